@@ -9,7 +9,8 @@ namespace legacy {
 std::string ReadWholeFile(const std::string& path);
 
 // Writes content to a new file beside path, flushes it to disk and renames
-// it over path, so path holds either its old content or all of content.
+// it over path (as the task store saves), so path holds either its old
+// content or all of content.
 // Throws CutFileError naming the file on failure.
 void WriteFileAtomically(const std::string& path, const std::string& content);
 

@@ -1,17 +1,30 @@
-// A temporary folder with helpers to put and read files in it.
+// A temporary folder, removed with its files, with helpers to put and read files.
 #pragma once
 
-#include <QTemporaryDir>
-
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+
+#include <stdlib.h>
 
 namespace legacy::test {
 
 class TempDir {
 public:
-    std::string path(const std::string& name) const { return (dir_.path() + "/").toStdString() + name; }
+    TempDir()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "legacy-test-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot create a temporary folder");
+        dir_ = pattern;
+    }
+    ~TempDir() { std::filesystem::remove_all(dir_); }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
 
     std::string put(const std::string& name, const std::string& content) const
     {
@@ -19,7 +32,16 @@ public:
         return path(name);
     }
 
-    static bool exists(const std::string& file) { return std::ifstream(file).good(); }
+    // Files in the folder, hidden ones included.
+    size_t fileCount() const
+    {
+        size_t count = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir_))
+            ++count;
+        return count;
+    }
+
+    static bool exists(const std::string& file) { return std::filesystem::exists(file); }
 
     static std::string read(const std::string& file)
     {
@@ -30,7 +52,7 @@ public:
     }
 
 private:
-    QTemporaryDir dir_;
+    std::filesystem::path dir_;
 };
 
 }  // namespace legacy::test

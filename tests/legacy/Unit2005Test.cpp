@@ -1,6 +1,7 @@
 #include "legacy/Unit2005.h"
 
 #include "legacy/CodePage.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -360,6 +361,118 @@ TEST(ReadCutFile, FailuresNameTheLineAndWhatWasExpected)
                 EXPECT_NE(std::string(e.what()).find(piece), std::string::npos) << e.what() << " lacks " << piece;
         }
     }
+}
+
+using test::TempDir;
+
+// A saved task with one of each, for the file-level tests.
+std::string saveSampleTask(const TempDir& dir, const std::string& name)
+{
+    TaskBuilder b;
+    b.raw("中密度板", 244000, 122000, 5);
+    b.part("门板", 70000, 40000, 2, true);
+    auto job = b.job(0, 1);
+    TaskBuilder::cut(*job, 0, 0, 0, 40000, 70000);
+    TaskBuilder::space(*job, "余料", 40300, 0, 203700, 122000);
+    b.task->setLengthUnit("米");
+    b.task->LayoutsChanged();
+    b.task->SaveToFile(dir.path(name));
+    return dir.path(name);
+}
+
+TEST(ExportImport, AnExportedTaskImportsOverAnotherTaskFile)
+{
+    TempDir dir;
+    const auto source = saveSampleTask(dir, "a.vnt");
+    ExportTask(source, dir.path("a.cut"));
+    ExportTask(source, dir.path("again.cut"));
+    auto first = linesOf(TempDir::read(dir.path("a.cut")));
+    auto second = linesOf(TempDir::read(dir.path("again.cut")));
+    ASSERT_EQ(first.size(), 70u);
+    EXPECT_EQ(first[8 + 5 + 6 + 15], source) << "the trailer starts with the task path";
+    first.erase(first.begin() + 8 + 5 + 6 + 15 + 1);
+    second.erase(second.begin() + 8 + 5 + 6 + 15 + 1);
+    EXPECT_EQ(first, second) << "two exports differ only in the date line";
+
+    const auto target = dir.put("b.vnt", "old");
+    ImportTask(dir.path("a.cut"), target);
+    const auto task = kw::CoTask::Create();
+    task->LoadFromFile(target);
+    EXPECT_EQ(task->Decimals(), 2);
+    ASSERT_EQ(task->Jobs()->Count(), 1);
+    const auto job = task->Jobs()->Item(0);
+    EXPECT_EQ(job->Name(), "作业1");
+    EXPECT_EQ(job->XSize(), 244000);
+    EXPECT_EQ(job->Spaces()->Item(0)->Name(), "余料");
+    EXPECT_EQ(job->Cuts()->Item(0)->XSize(), 40000);
+    EXPECT_EQ(task->Raws()->Item(0)->UsedNumber(), 1) << "the import recomputes the layouts' use";
+    EXPECT_EQ(task->Parts()->Item(0)->Name(), "门板");
+    EXPECT_EQ(task->LengthUnit(), "米");
+    EXPECT_EQ(dir.fileCount(), 4u) << "no temporary files are left";
+}
+
+TEST(ExportImport, AFileWithNoRecordsImportsAsAnEmptyTask)
+{
+    TempDir dir;
+    const auto target = saveSampleTask(dir, "a.vnt");
+    ImportTask(dir.put("empty.cut", cutFile({"0", "0", "0", "0", "0", "0", "0"})), target);
+    const auto task = kw::CoTask::Create();
+    task->LoadFromFile(target);
+    EXPECT_EQ(task->Raws()->Count(), 0);
+    EXPECT_EQ(task->Parts()->Count(), 0);
+    EXPECT_EQ(task->Jobs()->Count(), 0);
+}
+
+TEST(ExportImport, AFailedExportKeepsTheOldOutputAndCreatesNone)
+{
+    TempDir dir;
+    const auto old = dir.put("old.cut", "old content");
+    const auto empty = dir.path("empty.vnt");
+    kw::CoTask::Create()->SaveToFile(empty);
+    try {
+        ExportTask(empty, old);
+        FAIL() << "a task without raws cannot be exported";
+    } catch (const CutFileError& e) {
+        EXPECT_NE(std::string(e.what()).find("old.cut"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("no raws"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(TempDir::read(old), "old content");
+
+    EXPECT_THROW(ExportTask(dir.path("missing.vnt"), dir.path("new.cut")), kw::StoreError);
+    EXPECT_FALSE(TempDir::exists(dir.path("new.cut")));
+    EXPECT_THROW(ExportTask(saveSampleTask(dir, "a.vnt"), dir.path("no/such/folder/x.cut")), CutFileError);
+    EXPECT_EQ(dir.fileCount(), 3u) << "no temporary files are left";
+}
+
+TEST(ExportImport, AFailedImportLeavesTheTaskFileByteIdentical)
+{
+    TempDir dir;
+    const auto target = saveSampleTask(dir, "a.vnt");
+    const std::string before = TempDir::read(target);
+    const struct {
+        const char* name;
+        std::string content;
+        const char* piece;
+    } cases[] = {
+        {"wrong version", "Version=4\r\n0\r\n0\r\n0\r\n", "not a Lindar 2005 task file"},
+        {"bad count", "Version=3\r\nthree\r\n", "line 2"},
+        {"bad raw index", cutFile({"0", "0", "1", "0", "0", "0", "0", "0", "1", "0", "0", "0"}), "raw index 0"},
+        {"not GBK", cutFile({"1", "0", "0", "0", "0", "0", "0", "\xFF\xFF", "1", "1", "0", "1"}), "line 9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto cut = dir.put("bad.cut", c.content);
+        try {
+            ImportTask(cut, target);
+            ADD_FAILURE() << "expected CutFileError";
+        } catch (const CutFileError& e) {
+            EXPECT_NE(std::string(e.what()).find("bad.cut"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.piece), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(TempDir::read(target), before);
+    }
+    EXPECT_THROW(ImportTask(dir.path("missing.cut"), target), CutFileError);
+    EXPECT_EQ(TempDir::read(target), before);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "legacy/legacyout/Unit2.h"
 #include "legacy/ui/OpenDialog.h"
 #include "TempDir.h"
+#include "contract/TaskStore.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -97,6 +98,47 @@ TEST(ExportWindow, AFailureKeepsTheWindowAndTheOldOutput)
     EXPECT_ANY_THROW(form.FormShow());
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(TempDir::read(out), "old content");
+}
+
+// A saved task with one raw, for the windows to export.
+std::string saveTask(const TempDir& dir, const std::string& name)
+{
+    const auto task = kw::CoTask::Create();
+    const auto raw = task->Raws()->Add();
+    raw->setName("板");
+    raw->setXSize(1000);
+    raw->setYSize(2000);
+    task->SaveToFile(dir.path(name));
+    return dir.path(name);
+}
+
+TEST(Windows, ExportAndImportThroughTheirDialogs)
+{
+    TempDir dir;
+    const auto source = saveTask(dir, "a.vnt");
+    const auto out = dir.put("a.cut", "old content");
+    {
+        legacyout::TForm1 form(QString::fromStdString(source));
+        ScriptedDialog dialog{true, QString::fromStdString(out), {}};
+        dialog.install(form.OpenDialog1);
+        form.show();
+        QTRY_VERIFY(!form.isVisible());
+    }
+    EXPECT_EQ(TempDir::read(out).substr(0, 11), "Version=3\r\n");
+
+    const auto target = dir.put("b.vnt", "replaced by the import");
+    {
+        legacyin::TForm1 form(QString::fromStdString(target));
+        ScriptedDialog dialog{true, QString::fromStdString(out), {}};
+        dialog.install(form.OpenDialog1);
+        form.show();
+        QTRY_VERIFY(!form.isVisible());
+    }
+    const auto task = kw::CoTask::Create();
+    task->LoadFromFile(target);
+    ASSERT_EQ(task->Raws()->Count(), 1);
+    EXPECT_EQ(task->Raws()->Item(0)->Name(), "板");
+    EXPECT_EQ(task->Raws()->Item(0)->YSize(), 2000);
 }
 
 TEST(ImportWindow, HasItsCaptionSizeAndDialog)

@@ -7,6 +7,9 @@
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    // Windows open off screen also when test discovery runs the binary.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     legacy::Application app(argc, argv);
     return RUN_ALL_TESTS();
 }
