@@ -2,6 +2,7 @@
 
 #include "legacy/CodePage.h"
 #include "legacy/CutValues.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 
@@ -11,15 +12,6 @@ namespace {
 bool isBlank(char c)
 {
     return static_cast<unsigned char>(c) <= ' ';
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
 }
 
 // Shows a token from the file in a message (as UTF-8 where it is GBK text).
@@ -128,7 +120,7 @@ int32_t CutLineReader::count(std::string_view what, int linesPerRecord)
     if (atEnd())
         fail("expected " + std::string(what) + ", found the end of the file");
     const std::string_view line = lines_[next_++];
-    const auto value = ParseInteger(trimmed(line));
+    const auto value = kw::parseInt32(std::string(line));
     if (!value || *value < 0)
         fail("expected " + std::string(what) + " (a whole number of 0 or more), found " + quoted(line));
     const size_t left = lines_.size() - next_;
@@ -156,7 +148,7 @@ int32_t CutLineReader::integer(std::string_view what)
     const std::string_view t = token();
     if (t.empty())
         return 0;
-    const auto value = ParseInteger(t);
+    const auto value = kw::parseInt32(std::string(t));
     if (!value)
         fail("expected " + std::string(what) + " (an integer), found " + quoted(t));
     return *value;

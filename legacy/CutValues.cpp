@@ -41,19 +41,6 @@ std::string FormatReal(double value)
     return out;
 }
 
-std::optional<int32_t> ParseInteger(std::string_view text)
-{
-    const auto token = withoutPlus(text);
-    if (!token)
-        return std::nullopt;
-    int32_t value = 0;
-    const char* last = token->data() + token->size();
-    const auto [end, ec] = std::from_chars(token->data(), last, value);
-    if (ec != std::errc() || end != last)
-        return std::nullopt;
-    return value;
-}
-
 std::optional<double> ParseReal(std::string_view text)
 {
     const auto stripped = withoutPlus(text);

@@ -17,9 +17,6 @@ constexpr double kLengthFactor = 100.0;
 // the exponent's sign and four exponent digits (15 significant digits).
 std::string FormatReal(double value);
 
-// A decimal integer token: optional sign and digits, within 32 bits.
-std::optional<int32_t> ParseInteger(std::string_view token);
-
 // A decimal real token: optional sign, digits with an optional point and an
 // optional exponent. No hexadecimal, "inf" or "nan".
 std::optional<double> ParseReal(std::string_view token);

@@ -1,7 +1,7 @@
 #include "legacy/FileIo.h"
 
 #include "legacy/CutLines.h"
-#include "vorntask/AtomicFile.h"
+#include "platform/AtomicFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -26,7 +26,7 @@ std::string ReadWholeFile(const std::string& path)
 void WriteFileAtomically(const std::string& path, const std::string& content)
 {
     try {
-        kw::store::writeFileAtomically(path, content);
+        kw::writeFileAtomically(path, content);
     } catch (const std::system_error& e) {
         throw CutFileError("Cannot write '" + path + "': " + e.what());
     }

@@ -1,5 +1,5 @@
 // Runs the two programs in their batch mode, as scripts do.
-#include "TempDir.h"
+#include "Files.h"
 #include "contract/TaskStore.h"
 
 #include <QProcess>
@@ -10,6 +10,7 @@ namespace legacy {
 namespace {
 
 using test::TempDir;
+using test::readFile;
 
 struct ProgramRun {
     int exitCode;
@@ -36,15 +37,15 @@ TEST(Batch, ExportsAndImportsWithoutAWindow)
     const auto task = kw::CoTask::Create();
     task->Raws()->Add()->setName("原料");
     task->Parts()->Add()->setName("零件");
-    task->SaveToFile(dir.path("a.vnt"));
+    task->SaveToFile(dir.file("a.vnt"));
 
-    const ProgramRun exported = runProgram(KW_LEGACYOUT, {"--batch", q(dir.path("a.vnt")), q(dir.path("a.cut"))});
+    const ProgramRun exported = runProgram(KW_LEGACYOUT, {"--batch", q(dir.file("a.vnt")), q(dir.file("a.cut"))});
     EXPECT_EQ(exported.exitCode, 0) << exported.errors;
-    const ProgramRun imported = runProgram(KW_LEGACYIN, {"--batch", q(dir.path("a.cut")), q(dir.path("b.vnt"))});
+    const ProgramRun imported = runProgram(KW_LEGACYIN, {"--batch", q(dir.file("a.cut")), q(dir.file("b.vnt"))});
     EXPECT_EQ(imported.exitCode, 0) << imported.errors;
 
     const auto back = kw::CoTask::Create();
-    back->LoadFromFile(dir.path("b.vnt"));
+    back->LoadFromFile(dir.file("b.vnt"));
     ASSERT_EQ(back->Parts()->Count(), 1);
     EXPECT_EQ(back->Raws()->Item(0)->Name(), "原料");
     EXPECT_EQ(back->Parts()->Item(0)->Name(), "零件");
@@ -53,17 +54,17 @@ TEST(Batch, ExportsAndImportsWithoutAWindow)
 TEST(Batch, FailuresExitNonZeroWithTheErrorOnStderr)
 {
     TempDir dir;
-    const auto target = dir.put("b.vnt", "unchanged");
-    const ProgramRun imported = runProgram(KW_LEGACYIN, {"--batch", q(dir.put("x.cut", "Version=1\r\n")), q(target)});
+    const auto target = dir.write("b.vnt", "unchanged");
+    const ProgramRun imported = runProgram(KW_LEGACYIN, {"--batch", q(dir.write("x.cut", "Version=1\r\n")), q(target)});
     EXPECT_EQ(imported.exitCode, 1);
     EXPECT_NE(imported.errors.find("x.cut"), std::string::npos) << imported.errors;
     EXPECT_NE(imported.errors.find("not a Lindar 2005 task file"), std::string::npos) << imported.errors;
-    EXPECT_EQ(TempDir::read(target), "unchanged");
+    EXPECT_EQ(readFile(target), "unchanged");
 
-    const ProgramRun exported = runProgram(KW_LEGACYOUT, {"--batch", q(dir.path("missing.vnt")), q(dir.path("a.cut"))});
+    const ProgramRun exported = runProgram(KW_LEGACYOUT, {"--batch", q(dir.file("missing.vnt")), q(dir.file("a.cut"))});
     EXPECT_EQ(exported.exitCode, 1);
     EXPECT_NE(exported.errors.find("missing.vnt"), std::string::npos) << exported.errors;
-    EXPECT_FALSE(TempDir::exists(dir.path("a.cut")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("a.cut")));
 
     EXPECT_EQ(runProgram(KW_LEGACYOUT, {"--batch", q(target)}).exitCode, 2) << "two files are needed";
 }

@@ -32,18 +32,8 @@ TEST(FormatReal, WritesTwentyThreeCharactersRoundedToFifteenDigits)
     }
 }
 
-TEST(ParseNumbers, AcceptsDecimalTokensOnly)
+TEST(ParseReal, AcceptsDecimalTokensOnly)
 {
-    EXPECT_EQ(ParseInteger("0"), 0);
-    EXPECT_EQ(ParseInteger("-1"), -1);
-    EXPECT_EQ(ParseInteger("+7"), 7);
-    EXPECT_EQ(ParseInteger("16777215"), 16777215);
-    EXPECT_EQ(ParseInteger("-2147483648"), INT32_MIN);
-    for (const char* bad : {"", "-", "+", "+-1", "1.5", "2147483648", "0x10", "$10", "1e3", "12a"}) {
-        SCOPED_TRACE(bad);
-        EXPECT_FALSE(ParseInteger(bad));
-    }
-
     EXPECT_EQ(ParseReal("1.25000000000000E+0001"), 12.5);
     EXPECT_EQ(ParseReal("-3.00000000000000E+0000"), -3.0);
     EXPECT_EQ(ParseReal("1250"), 1250.0);

@@ -1,7 +1,7 @@
 #include "legacy/Unit2005.h"
 
 #include "legacy/CodePage.h"
-#include "TempDir.h"
+#include "Files.h"
 
 #include <gtest/gtest.h>
 
@@ -364,6 +364,8 @@ TEST(ReadCutFile, FailuresNameTheLineAndWhatWasExpected)
 }
 
 using test::TempDir;
+using test::readFile;
+using test::fileCount;
 
 // A saved task with one of each, for the file-level tests.
 std::string saveSampleTask(const TempDir& dir, const std::string& name)
@@ -376,26 +378,26 @@ std::string saveSampleTask(const TempDir& dir, const std::string& name)
     TaskBuilder::space(*job, "余料", 40300, 0, 203700, 122000);
     b.task->setLengthUnit("米");
     b.task->LayoutsChanged();
-    b.task->SaveToFile(dir.path(name));
-    return dir.path(name);
+    b.task->SaveToFile(dir.file(name));
+    return dir.file(name);
 }
 
 TEST(ExportImport, AnExportedTaskImportsOverAnotherTaskFile)
 {
     TempDir dir;
     const auto source = saveSampleTask(dir, "a.vnt");
-    ExportTask(source, dir.path("a.cut"));
-    ExportTask(source, dir.path("again.cut"));
-    auto first = linesOf(TempDir::read(dir.path("a.cut")));
-    auto second = linesOf(TempDir::read(dir.path("again.cut")));
+    ExportTask(source, dir.file("a.cut"));
+    ExportTask(source, dir.file("again.cut"));
+    auto first = linesOf(readFile(dir.file("a.cut")));
+    auto second = linesOf(readFile(dir.file("again.cut")));
     ASSERT_EQ(first.size(), 70u);
     EXPECT_EQ(first[8 + 5 + 6 + 15], source) << "the trailer starts with the task path";
     first.erase(first.begin() + 8 + 5 + 6 + 15 + 1);
     second.erase(second.begin() + 8 + 5 + 6 + 15 + 1);
     EXPECT_EQ(first, second) << "two exports differ only in the date line";
 
-    const auto target = dir.put("b.vnt", "old");
-    ImportTask(dir.path("a.cut"), target);
+    const auto target = dir.write("b.vnt", "old");
+    ImportTask(dir.file("a.cut"), target);
     const auto task = kw::CoTask::Create();
     task->LoadFromFile(target);
     EXPECT_EQ(task->Decimals(), 2);
@@ -408,14 +410,14 @@ TEST(ExportImport, AnExportedTaskImportsOverAnotherTaskFile)
     EXPECT_EQ(task->Raws()->Item(0)->UsedNumber(), 1) << "the import recomputes the layouts' use";
     EXPECT_EQ(task->Parts()->Item(0)->Name(), "门板");
     EXPECT_EQ(task->LengthUnit(), "米");
-    EXPECT_EQ(dir.fileCount(), 4u) << "no temporary files are left";
+    EXPECT_EQ(fileCount(dir), 4u) << "no temporary files are left";
 }
 
 TEST(ExportImport, AFileWithNoRecordsImportsAsAnEmptyTask)
 {
     TempDir dir;
     const auto target = saveSampleTask(dir, "a.vnt");
-    ImportTask(dir.put("empty.cut", cutFile({"0", "0", "0", "0", "0", "0", "0"})), target);
+    ImportTask(dir.write("empty.cut", cutFile({"0", "0", "0", "0", "0", "0", "0"})), target);
     const auto task = kw::CoTask::Create();
     task->LoadFromFile(target);
     EXPECT_EQ(task->Raws()->Count(), 0);
@@ -426,8 +428,8 @@ TEST(ExportImport, AFileWithNoRecordsImportsAsAnEmptyTask)
 TEST(ExportImport, AFailedExportKeepsTheOldOutputAndCreatesNone)
 {
     TempDir dir;
-    const auto old = dir.put("old.cut", "old content");
-    const auto empty = dir.path("empty.vnt");
+    const auto old = dir.write("old.cut", "old content");
+    const auto empty = dir.file("empty.vnt");
     kw::CoTask::Create()->SaveToFile(empty);
     try {
         ExportTask(empty, old);
@@ -436,19 +438,19 @@ TEST(ExportImport, AFailedExportKeepsTheOldOutputAndCreatesNone)
         EXPECT_NE(std::string(e.what()).find("old.cut"), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find("no raws"), std::string::npos) << e.what();
     }
-    EXPECT_EQ(TempDir::read(old), "old content");
+    EXPECT_EQ(readFile(old), "old content");
 
-    EXPECT_THROW(ExportTask(dir.path("missing.vnt"), dir.path("new.cut")), kw::StoreError);
-    EXPECT_FALSE(TempDir::exists(dir.path("new.cut")));
-    EXPECT_THROW(ExportTask(saveSampleTask(dir, "a.vnt"), dir.path("no/such/folder/x.cut")), CutFileError);
-    EXPECT_EQ(dir.fileCount(), 3u) << "no temporary files are left";
+    EXPECT_THROW(ExportTask(dir.file("missing.vnt"), dir.file("new.cut")), kw::StoreError);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("new.cut")));
+    EXPECT_THROW(ExportTask(saveSampleTask(dir, "a.vnt"), dir.file("no/such/folder/x.cut")), CutFileError);
+    EXPECT_EQ(fileCount(dir), 3u) << "no temporary files are left";
 }
 
 TEST(ExportImport, AFailedImportLeavesTheTaskFileByteIdentical)
 {
     TempDir dir;
     const auto target = saveSampleTask(dir, "a.vnt");
-    const std::string before = TempDir::read(target);
+    const std::string before = readFile(target);
     const struct {
         const char* name;
         std::string content;
@@ -461,7 +463,7 @@ TEST(ExportImport, AFailedImportLeavesTheTaskFileByteIdentical)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto cut = dir.put("bad.cut", c.content);
+        const auto cut = dir.write("bad.cut", c.content);
         try {
             ImportTask(cut, target);
             ADD_FAILURE() << "expected CutFileError";
@@ -469,10 +471,10 @@ TEST(ExportImport, AFailedImportLeavesTheTaskFileByteIdentical)
             EXPECT_NE(std::string(e.what()).find("bad.cut"), std::string::npos) << e.what();
             EXPECT_NE(std::string(e.what()).find(c.piece), std::string::npos) << e.what();
         }
-        EXPECT_EQ(TempDir::read(target), before);
+        EXPECT_EQ(readFile(target), before);
     }
-    EXPECT_THROW(ImportTask(dir.path("missing.cut"), target), CutFileError);
-    EXPECT_EQ(TempDir::read(target), before);
+    EXPECT_THROW(ImportTask(dir.file("missing.cut"), target), CutFileError);
+    EXPECT_EQ(readFile(target), before);
 }
 
 }  // namespace

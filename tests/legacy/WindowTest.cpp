@@ -1,7 +1,7 @@
 #include "legacy/legacyin/Unit1.h"
 #include "legacy/legacyout/Unit2.h"
 #include "legacy/ui/OpenDialog.h"
-#include "TempDir.h"
+#include "Files.h"
 #include "contract/TaskStore.h"
 
 #include <QApplication>
@@ -17,6 +17,7 @@ namespace legacy {
 namespace {
 
 using test::TempDir;
+using test::readFile;
 
 const QString kFilter = QStringLiteral("Lindar2005任务文件(*.cut)|*.cut|全部文件(*.*)|*.*");
 
@@ -76,28 +77,28 @@ TEST(ExportWindow, HasItsCaptionControlsAndDialog)
 TEST(ExportWindow, CancellingProposesTheCutNameAndWritesNothing)
 {
     TempDir dir;
-    const auto task = dir.put("a.vnt", "task");
+    const auto task = dir.write("a.vnt", "task");
     legacyout::TForm1 form(QString::fromStdString(task));
     ScriptedDialog dialog;
     dialog.install(form.OpenDialog1);
     form.show();
     QTRY_VERIFY(!form.isVisible());
-    EXPECT_EQ(dialog.proposed, QStringList{QString::fromStdString(dir.path("a.cut"))});
-    EXPECT_FALSE(TempDir::exists(dir.path("a.cut")));
-    EXPECT_EQ(TempDir::read(task), "task");
+    EXPECT_EQ(dialog.proposed, QStringList{QString::fromStdString(dir.file("a.cut"))});
+    EXPECT_FALSE(std::filesystem::exists(dir.file("a.cut")));
+    EXPECT_EQ(readFile(task), "task");
 }
 
 TEST(ExportWindow, AFailureKeepsTheWindowAndTheOldOutput)
 {
     TempDir dir;
-    const auto out = dir.put("old.cut", "old content");
-    legacyout::TForm1 form(QString::fromStdString(dir.path("missing.vnt")));
+    const auto out = dir.write("old.cut", "old content");
+    legacyout::TForm1 form(QString::fromStdString(dir.file("missing.vnt")));
     ScriptedDialog dialog{true, QString::fromStdString(out), {}};
     dialog.install(form.OpenDialog1);
     form.show();
     EXPECT_ANY_THROW(form.FormShow());
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(TempDir::read(out), "old content");
+    EXPECT_EQ(readFile(out), "old content");
 }
 
 // A saved task with one raw, for the windows to export.
@@ -108,15 +109,15 @@ std::string saveTask(const TempDir& dir, const std::string& name)
     raw->setName("板");
     raw->setXSize(1000);
     raw->setYSize(2000);
-    task->SaveToFile(dir.path(name));
-    return dir.path(name);
+    task->SaveToFile(dir.file(name));
+    return dir.file(name);
 }
 
 TEST(Windows, ExportAndImportThroughTheirDialogs)
 {
     TempDir dir;
     const auto source = saveTask(dir, "a.vnt");
-    const auto out = dir.put("a.cut", "old content");
+    const auto out = dir.write("a.cut", "old content");
     {
         legacyout::TForm1 form(QString::fromStdString(source));
         ScriptedDialog dialog{true, QString::fromStdString(out), {}};
@@ -124,9 +125,9 @@ TEST(Windows, ExportAndImportThroughTheirDialogs)
         form.show();
         QTRY_VERIFY(!form.isVisible());
     }
-    EXPECT_EQ(TempDir::read(out).substr(0, 11), "Version=3\r\n");
+    EXPECT_EQ(readFile(out).substr(0, 11), "Version=3\r\n");
 
-    const auto target = dir.put("b.vnt", "replaced by the import");
+    const auto target = dir.write("b.vnt", "replaced by the import");
     {
         legacyin::TForm1 form(QString::fromStdString(target));
         ScriptedDialog dialog{true, QString::fromStdString(out), {}};
@@ -156,21 +157,21 @@ TEST(ImportWindow, HasItsCaptionSizeAndDialog)
 TEST(ImportWindow, CancellingKeepsTheTaskFile)
 {
     TempDir dir;
-    const auto task = dir.put("a.vnt", "task");
+    const auto task = dir.write("a.vnt", "task");
     legacyin::TForm1 form(QString::fromStdString(task));
     ScriptedDialog dialog;
     dialog.install(form.OpenDialog1);
     form.show();
     QTRY_VERIFY(!form.isVisible());
     EXPECT_EQ(dialog.proposed, QStringList{"*.cut"});
-    EXPECT_EQ(TempDir::read(task), "task");
+    EXPECT_EQ(readFile(task), "task");
 }
 
 TEST(ImportWindow, AnErrorIsShownAndTheWindowStaysWithTheTaskFileUnchanged)
 {
     TempDir dir;
-    const auto task = dir.put("a.vnt", "task");
-    const auto cut = dir.put("b.cut", "Version=2\r\n");
+    const auto task = dir.write("a.vnt", "task");
+    const auto cut = dir.write("b.cut", "Version=2\r\n");
     legacyin::TForm1 form(QString::fromStdString(task));
     ScriptedDialog dialog{true, QString::fromStdString(cut), {}};
     dialog.install(form.OpenDialog1);
@@ -189,7 +190,7 @@ TEST(ImportWindow, AnErrorIsShownAndTheWindowStaysWithTheTaskFileUnchanged)
     EXPECT_TRUE(shown.contains("not a Lindar 2005 task file")) << shown.toStdString();
     EXPECT_TRUE(shown.contains("b.cut")) << shown.toStdString();
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(TempDir::read(task), "task");
+    EXPECT_EQ(readFile(task), "task");
 }
 
 }  // namespace
