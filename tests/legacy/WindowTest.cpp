@@ -88,6 +88,17 @@ TEST(ExportWindow, CancellingProposesTheCutNameAndWritesNothing)
     EXPECT_EQ(readFile(task), "task");
 }
 
+TEST(ExportWindow, WithoutATaskFileItProposesCutAndFailsToLoad)
+{
+    TempDir dir;
+    legacyout::TForm1 form("");
+    ScriptedDialog dialog{true, QString::fromStdString(dir.file("x.cut")), {}};
+    dialog.install(form.OpenDialog1);
+    EXPECT_THROW(form.FormShow(), kw::StoreError);
+    EXPECT_EQ(dialog.proposed, QStringList{"cut"});
+    EXPECT_FALSE(std::filesystem::exists(dir.file("x.cut")));
+}
+
 TEST(ExportWindow, AFailureKeepsTheWindowAndTheOldOutput)
 {
     TempDir dir;
