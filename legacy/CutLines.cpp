@@ -37,6 +37,11 @@ void CutLineWriter::line(std::string_view bytes)
 
 void CutLineWriter::text(std::string_view utf8, std::string_view what)
 {
+    // A line break would split the value over two lines and shift every
+    // later value of the file.
+    if (utf8.find_first_of("\r\n") != std::string_view::npos)
+        throw CutFileError("line " + std::to_string(lines_ + 1) + ", " + std::string(what) +
+                           ": a line break cannot stand in a .cut file");
     try {
         line(Utf8ToGbk(utf8));
     } catch (const CodePageError& e) {
@@ -46,7 +51,9 @@ void CutLineWriter::text(std::string_view utf8, std::string_view what)
 
 void CutLineWriter::informativeText(std::string_view utf8)
 {
-    line(Utf8ToGbkLossy(utf8));
+    std::string text = Utf8ToGbkLossy(utf8);
+    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, '?');
+    line(text);
 }
 
 void CutLineWriter::integer(int64_t value)

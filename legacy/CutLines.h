@@ -18,10 +18,11 @@ public:
 
 class CutLineWriter {
 public:
-    // A UTF-8 text; throws CutFileError naming `what` when code page 936
-    // cannot hold it.
+    // A UTF-8 text; throws CutFileError naming `what` when it holds a line
+    // break or code page 936 cannot hold it.
     void text(std::string_view utf8, std::string_view what);
-    // A UTF-8 text that is only informative: what cannot be converted becomes "?".
+    // A UTF-8 text that is only informative: a line break and what cannot
+    // be converted become "?".
     void informativeText(std::string_view utf8);
     // A line of plain ASCII text that needs no conversion.
     void fixedText(std::string_view ascii) { line(ascii); }

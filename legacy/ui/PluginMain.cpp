@@ -23,11 +23,13 @@ bool Application::notify(QObject* receiver, QEvent* event)
 
 namespace {
 
-bool wantsBatch(int argc, char** argv)
+// The batch mode and the help text need no display.
+bool needsNoWindow(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--batch") == 0)
-            return true;
+        for (const char* option : {"--batch", "--help", "-h", "--help-all"})
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
     return false;
 }
 
@@ -71,7 +73,7 @@ int runBatch(int argc, char** argv, const PluginProgram& program)
 
 int RunPlugin(int argc, char** argv, const PluginProgram& program)
 {
-    if (wantsBatch(argc, argv))
+    if (needsNoWindow(argc, argv))
         return runBatch(argc, argv, program);
     Application app(argc, argv);
     QCommandLineParser parser;

@@ -40,6 +40,10 @@ TEST(CutLineWriter, NamesTheValueAndLineATextFailsOn)
     CutLineWriter out;
     out.integer(1);
     expectError([&] { out.text("\xF0\x9F\x98\x80", "part 3's name"); }, {"line 2", "part 3's name"});
+    expectError([&] { out.text("two\nlines", "raw 1's name"); }, {"line 2", "raw 1's name", "line break"});
+    expectError([&] { out.text("cr\r", "the area unit"); }, {"line 2", "the area unit", "line break"});
+    out.informativeText("/a\nb\xF0\x9F\x98\x80.vnt");
+    EXPECT_EQ(out.content(), "1\r\n/a?b?.vnt\r\n");
 }
 
 TEST(CutLineReader, ReadsTextsWholeAndNumbersByToken)

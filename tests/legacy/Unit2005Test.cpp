@@ -473,8 +473,13 @@ TEST(ExportImport, AFailedImportLeavesTheTaskFileByteIdentical)
         }
         EXPECT_EQ(readFile(target), before);
     }
-    EXPECT_THROW(ImportTask(dir.file("missing.cut"), target), CutFileError);
-    EXPECT_EQ(readFile(target), before);
+    for (const auto& unreadable : {dir.file("missing.cut"), dir.path().string()}) {
+        SCOPED_TRACE(unreadable);
+        const std::string error = kw::test::errorOf<CutFileError>([&] { ImportTask(unreadable, target); });
+        EXPECT_NE(error.find("Cannot"), std::string::npos) << error;
+        EXPECT_EQ(error.find("Lindar"), std::string::npos) << error;
+        EXPECT_EQ(readFile(target), before);
+    }
 }
 
 }  // namespace
