@@ -189,11 +189,10 @@ private:
     std::shared_ptr<kw::ITask> task() const;
     std::shared_ptr<kw::IJob> job() const;
     std::shared_ptr<kw::IRaw> rawOf(const kw::IJob& job) const;
-    void parkIntoTarget(kw::ICut& cut, kw::IJob& job);
+    int32_t kerfOf(const kw::IJob& job) const;
     void growUnlimitedJob(kw::IJob& job);
-    void setSelection(int32_t i, int32_t selected);
-    void toggleCut(int32_t i, const kw::ICut& cut);
-    void ungroupSelected(kw::ICutCollection& cuts, kw::ISpaceCollection& spaces);
+    void setSelected(int32_t i, int32_t selected);
+    void toggleCut(int32_t i);
 };
 
 }  // namespace vornedit
