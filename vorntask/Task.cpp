@@ -7,6 +7,26 @@
 
 namespace kw::store {
 
+TaskImpl::TaskImpl()
+{
+    raws_->setReferences([jobs = jobs_](const ReferenceVisitor& visit) {
+        for (const auto& job : jobs->items()) {
+            int32_t r = job->RawIndex();
+            visit(r, job->slotIndex());
+            job->setRawIndex(r);
+        }
+    });
+    parts_->setReferences([jobs = jobs_](const ReferenceVisitor& visit) {
+        for (const auto& job : jobs->items()) {
+            for (const auto& cut : job->cutList().items()) {
+                int32_t p = cut->PartIndex();
+                visit(p, job->slotIndex());
+                cut->setPartIndex(p);
+            }
+        }
+    });
+}
+
 void TaskImpl::Assign(const ITask& s)
 {
     if (&s == this)

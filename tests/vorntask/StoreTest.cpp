@@ -119,6 +119,42 @@ TEST_F(StoreTest, AddInsertMoveDeleteKeepOrderAndHandedOutItems)
     EXPECT_EQ(a->Name(), "a");
 }
 
+TEST_F(StoreTest, JobsKeepPointingAtTheirRawAndPartsWhenListsChange)
+{
+    addRaw("r0");
+    addRaw("r1");
+    addRaw("r2");
+    for (int i = 0; i < 3; ++i)
+        task->Parts()->Add()->setName("p" + std::to_string(i));
+    auto job = addJob(1, 100, 100, 1);
+    auto cut = addCut(*job, 2, 0, 0, 10, 10);
+    auto rawOf = [&] { return task->Raws()->Item(job->RawIndex())->Name(); };
+    auto partOf = [&] { return task->Parts()->Item(cut->PartIndex())->Name(); };
+
+    task->Raws()->Insert(0);
+    EXPECT_EQ(rawOf(), "r1");
+    task->Raws()->Move(2, 0);
+    EXPECT_EQ(rawOf(), "r1");
+    task->Raws()->Move(0, 3);
+    EXPECT_EQ(rawOf(), "r1");
+    task->Raws()->Delete(0);
+    EXPECT_EQ(rawOf(), "r1");
+    task->Parts()->Delete(0);
+    EXPECT_EQ(partOf(), "p2");
+    task->Parts()->Move(1, 0);
+    EXPECT_EQ(partOf(), "p2");
+
+    // A raw or part a job uses cannot be removed, alone or by Clear.
+    const int32_t used = job->RawIndex();
+    EXPECT_EQ(errorOf([&] { task->Raws()->Delete(used); }),
+              "Raw " + std::to_string(used) + " cannot be removed: job 0 uses it");
+    EXPECT_NE(errorOf([&] { task->Parts()->Clear(); }), "");
+    EXPECT_EQ(task->Parts()->Count(), 2);
+    task->Jobs()->Clear();
+    task->Raws()->Delete(used);
+    task->Parts()->Clear();
+}
+
 TEST_F(StoreTest, MarkIsThePartsOneBasedNumber)
 {
     auto parts = task->Parts();
