@@ -679,5 +679,44 @@ TEST_F(LogicEditTest, RelabellingCountsAcrossJobs)
     EXPECT_EQ(cut(leader + 1)->Caption(), "2:Door");
 }
 
+// --- with the store's own undo history ---
+
+// Each change is preceded by a checkpoint, so one undo step takes it back.
+TEST(LogicEditUndoTest, OneUndoRevertsDropAndDelete)
+{
+    const auto history = kw::CoTaskHistory::Create();
+    const auto task = history->Task();
+    TLogicEdit logic;
+    logic.TaskHistory = history;
+    for (const int32_t size : {1000, 2000}) {
+        const auto raw = task->Raws()->Add();
+        raw->setXSize(size);
+        raw->setYSize(500);
+    }
+    task->Parts()->Add()->setName("A");
+    task->Jobs()->Add();
+    ASSERT_TRUE(logic.SetCurrentJob(0));
+    ASSERT_TRUE(logic.BeginRawDrag(0));
+    ASSERT_TRUE(logic.DropRawOnJob());
+    ASSERT_TRUE(logic.BeginRawDrag(1));
+    ASSERT_TRUE(logic.DropRawOnJob());
+
+    ASSERT_TRUE(history->Undo());
+    const auto job = task->Jobs()->Item(0);
+    EXPECT_EQ(job->RawIndex(), 0);
+    EXPECT_EQ(job->Spaces()->Item(0)->XSize(), 1000);
+    EXPECT_EQ(task->Raws()->Item(0)->UsedNumber(), 1);
+    EXPECT_EQ(task->Raws()->Item(1)->UsedNumber(), 0);
+
+    ASSERT_TRUE(logic.BeginPartPick(0));
+    ASSERT_TRUE(logic.StartPartPlacement());
+    ASSERT_TRUE(logic.PlaceCut());
+    ASSERT_TRUE(logic.DeleteSelectedCuts());
+    ASSERT_EQ(task->Jobs()->Item(0)->Cuts()->Count(), 0);
+    ASSERT_TRUE(history->Undo());
+    EXPECT_EQ(task->Jobs()->Item(0)->Cuts()->Count(), 1);
+    EXPECT_EQ(task->Parts()->Item(0)->UsedNumber(), 1);
+}
+
 }  // namespace
 }  // namespace vornedit
