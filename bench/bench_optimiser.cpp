@@ -236,15 +236,16 @@ std::vector<Case> InstanceCases(const std::filesystem::path& dir)
     const struct {
         const char* name;
         double optimum;
-    } strips[] = {{"C1_1", 20}, {"C3_1", 15}, {"C5_1", 90}, {"C7_1", 240}};
+        int32_t range;  // the largest one at range 1000 needs over a gigabyte
+    } strips[] = {{"C1_1", 20, 1000}, {"C3_1", 15, 1000}, {"C5_1", 90, 1000}, {"C7_1", 240, 100}};
     for (const auto& s : strips) {
         const auto items = dir / "hopper2001a" / "csv" / (std::string(s.name) + "_items.csv");
         const auto bins = dir / "hopper2001a" / "csv" / (std::string(s.name) + "_bins.csv");
         if (!std::filesystem::exists(items))
             continue;
         Case c;
-        c.name = std::string("hopper2001a/") + s.name + "/r1000/plain";
-        c.range = 1000;
+        c.name = std::string("hopper2001a/") + s.name + "/r" + std::to_string(s.range) + "/plain";
+        c.range = s.range;
         c.strategy = kOff;
         c.make = [items, bins] { return FromInstance(items, bins, true); };
         c.optimumLength = s.optimum;
