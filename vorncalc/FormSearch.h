@@ -55,4 +55,8 @@ public:
 using FormSearchFactory = std::function<std::unique_ptr<FormSearch>(
     const std::shared_ptr<kw::ITask>& task, const SearchStrategies& strategies)>;
 
+// The optimiser's search on the task, as the window and batch mode run it.
+std::unique_ptr<FormSearch> makeCalcSearch(const std::shared_ptr<kw::ITask>& task,
+                                           const SearchStrategies& strategies);
+
 }  // namespace vorncalc

@@ -112,6 +112,8 @@ void TForm1::createControls() {
     GroupBox2 = strategyGroup(TabSheet1, "GroupBox2", QStringLiteral("余料策略"));
     RadioButton3 = radio(GroupBox2, "RadioButton3", QStringLiteral("最省材料"));
     RadioButton4 = radio(GroupBox2, "RadioButton4", QStringLiteral("余料靠下方"));
+    for (QGroupBox* group : {GroupBox3, GroupBox1, GroupBox2})
+        static_cast<QVBoxLayout*>(group->layout())->addStretch();
     RadioButton5->setChecked(true);
     RadioButton1->setChecked(true);
     RadioButton3->setChecked(true);
@@ -126,6 +128,7 @@ void TForm1::createControls() {
     search->addWidget(Edit1, 0, 1);
     search->addWidget(Label5, 1, 0);
     search->addWidget(CheckBox1, 1, 1);
+    search->setRowStretch(2, 1);
 
     auto* bars = new QGridLayout;
     bars->addWidget(Label1, 0, 0);
@@ -134,12 +137,11 @@ void TForm1::createControls() {
     bars->addWidget(ProgressBar2, 1, 1);
     auto* strategies = new QHBoxLayout;
     for (QGroupBox* group : {GroupBox3, GroupBox1, GroupBox2, GroupBox4})
-        strategies->addWidget(group);
+        strategies->addWidget(group, 1);
     auto* page = new QVBoxLayout(TabSheet1);
     page->addLayout(bars);
     page->addWidget(Label3);
-    page->addLayout(strategies);
-    page->addStretch();
+    page->addLayout(strategies, 1);
 
     Button1 = named(new QPushButton(kStart, this), "Button1");
     Button1->setDefault(true);
