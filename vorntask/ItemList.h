@@ -6,6 +6,7 @@
 #include "contract/TaskStore.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,13 @@ private:
 };
 
 [[noreturn]] void throwIndexError(const char* kind, int32_t index, int32_t count);
+[[noreturn]] void throwReferencedError(const char* kind, int32_t index, int32_t job);
+
+// Reaches every reference into a list from elsewhere in the task (a job's
+// raw, a cut's part): calls visit(index, job) with the index, which visit
+// may change, and the job that holds the reference.
+using ReferenceVisitor = std::function<void(int32_t& index, int32_t job)>;
+using References = std::function<void(const ReferenceVisitor&)>;
 
 // Count, Item, Add and Delete over a vector of Impl (which implements Iface).
 // Base is IItemList<Iface> or IOrderedList<Iface>.
@@ -100,6 +108,8 @@ protected:
             items_[i]->setSlotIndex(-1);
     }
 
+    const char* kind() const { return kind_; }
+
     std::vector<std::shared_ptr<Impl>> items_;
 
 private:
@@ -110,7 +120,9 @@ private:
 template <class Iface, class Impl>
 using ItemList = ListCore<Iface, Impl, IItemList<Iface>>;
 
-// Raws, parts and jobs.
+// Raws, parts and jobs. When other items refer to this list's items by
+// index, Insert, Delete and Move keep those references on the same items, and
+// an item that is referred to cannot be deleted.
 template <class Iface, class Impl>
 class OrderedList : public ListCore<Iface, Impl, IOrderedList<Iface>> {
     using Core = ListCore<Iface, Impl, IOrderedList<Iface>>;
@@ -118,9 +130,21 @@ class OrderedList : public ListCore<Iface, Impl, IOrderedList<Iface>> {
 public:
     using Core::Core;
 
+    void setReferences(References references) { references_ = std::move(references); }
+
+    std::shared_ptr<Iface> Add() override { return Insert(this->count()); }
     std::shared_ptr<Iface> Insert(int32_t index) override
     {
-        return this->insertAt(index, std::make_shared<Impl>());
+        auto item = this->insertAt(index, std::make_shared<Impl>());
+        remap([index](int32_t r) { return r >= index ? r + 1 : r; });
+        return item;
+    }
+    void Delete(int32_t index) override
+    {
+        this->check(index, this->count());
+        refuseReferenced([index](int32_t r) { return r == index; });
+        Core::Delete(index);
+        remap([index](int32_t r) { return r > index ? r - 1 : r; });
     }
     void Move(int32_t from, int32_t to) override
     {
@@ -132,13 +156,47 @@ public:
         else
             std::rotate(first + to, first + from, first + from + 1);
         this->renumber(std::min(from, to), std::max(from, to) + 1);
+        remap([from, to](int32_t r) {
+            if (r == from)
+                return to;
+            if (from < to && r > from && r <= to)
+                return r - 1;
+            if (from > to && r >= to && r < from)
+                return r + 1;
+            return r;
+        });
     }
     void Assign(const IOrderedList<Iface>& source) override { this->copyFrom(source); }
     void Clear() override
     {
-        this->detach(0, this->count());
+        const int32_t n = this->count();
+        refuseReferenced([n](int32_t r) { return r < n; });
+        this->detach(0, n);
         this->items_.clear();
     }
+
+private:
+    // Throws when a reference to an item index matching hit exists.
+    void refuseReferenced(const std::function<bool(int32_t)>& hit) const
+    {
+        if (!references_)
+            return;
+        references_([&](int32_t& r, int32_t job) {
+            if (r >= 0 && hit(r))
+                throwReferencedError(this->kind(), r, job);
+        });
+    }
+    void remap(const std::function<int32_t(int32_t)>& map)
+    {
+        if (!references_)
+            return;
+        references_([&](int32_t& r, int32_t) {
+            if (r >= 0)
+                r = map(r);
+        });
+    }
+
+    References references_;
 };
 
 }  // namespace kw::store

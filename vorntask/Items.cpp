@@ -10,6 +10,12 @@ void throwIndexError(const char* kind, int32_t index, int32_t count)
     throw StoreError(std::string(kind) + " index " + std::to_string(index) + " is out of range " + range);
 }
 
+void throwReferencedError(const char* kind, int32_t index, int32_t job)
+{
+    throw StoreError(std::string(kind) + " " + std::to_string(index) + " cannot be removed: job " +
+                     std::to_string(job) + " uses it");
+}
+
 void checkUnused(const char* kind, int32_t slot, int32_t used, int32_t oldValue, int32_t newValue)
 {
     if (used == 0 || oldValue == newValue)

@@ -230,6 +230,8 @@ public:
     double JobRate() const override;
     void Assign(const IJob& source) override;
 
+    const CutList& cutList() const { return *cuts_; }
+
     // Area of the board and of the cuts on it, in squared internal units.
     double boardArea() const;
     double cutArea() const;

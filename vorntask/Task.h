@@ -11,6 +11,7 @@ namespace kw::store {
 
 class TaskImpl final : public ITask {
 public:
+    TaskImpl();
     std::shared_ptr<IRawCollection> Raws() const override { return raws_; }
     std::shared_ptr<IPartCollection> Parts() const override { return parts_; }
     std::shared_ptr<IJobCollection> Jobs() const override { return jobs_; }

@@ -1,5 +1,6 @@
 // Behaviour of the task store in memory: lists, derived values, units.
 #include "contract/TaskStore.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +11,9 @@
 namespace kw {
 namespace {
 
-// Runs f and returns the StoreError's text, or "" when nothing was thrown.
 std::string errorOf(const std::function<void()>& f)
 {
-    try {
-        f();
-    } catch (const StoreError& e) {
-        return e.what();
-    }
-    return {};
+    return test::errorOf<StoreError>(f);
 }
 
 std::vector<std::string> names(const IRawCollection& raws)
@@ -117,6 +112,42 @@ TEST_F(StoreTest, AddInsertMoveDeleteKeepOrderAndHandedOutItems)
     task->Raws()->Clear();
     EXPECT_EQ(task->Raws()->Count(), 0);
     EXPECT_EQ(a->Name(), "a");
+}
+
+TEST_F(StoreTest, JobsKeepPointingAtTheirRawAndPartsWhenListsChange)
+{
+    addRaw("r0");
+    addRaw("r1");
+    addRaw("r2");
+    for (int i = 0; i < 3; ++i)
+        task->Parts()->Add()->setName("p" + std::to_string(i));
+    auto job = addJob(1, 100, 100, 1);
+    auto cut = addCut(*job, 2, 0, 0, 10, 10);
+    auto rawOf = [&] { return task->Raws()->Item(job->RawIndex())->Name(); };
+    auto partOf = [&] { return task->Parts()->Item(cut->PartIndex())->Name(); };
+
+    task->Raws()->Insert(0);
+    EXPECT_EQ(rawOf(), "r1");
+    task->Raws()->Move(2, 0);
+    EXPECT_EQ(rawOf(), "r1");
+    task->Raws()->Move(0, 3);
+    EXPECT_EQ(rawOf(), "r1");
+    task->Raws()->Delete(0);
+    EXPECT_EQ(rawOf(), "r1");
+    task->Parts()->Delete(0);
+    EXPECT_EQ(partOf(), "p2");
+    task->Parts()->Move(1, 0);
+    EXPECT_EQ(partOf(), "p2");
+
+    // A raw or part a job uses cannot be removed, alone or by Clear.
+    const int32_t used = job->RawIndex();
+    EXPECT_EQ(errorOf([&] { task->Raws()->Delete(used); }),
+              "Raw " + std::to_string(used) + " cannot be removed: job 0 uses it");
+    EXPECT_NE(errorOf([&] { task->Parts()->Clear(); }), "");
+    EXPECT_EQ(task->Parts()->Count(), 2);
+    task->Jobs()->Clear();
+    task->Raws()->Delete(used);
+    task->Parts()->Clear();
 }
 
 TEST_F(StoreTest, MarkIsThePartsOneBasedNumber)
