@@ -1,5 +1,5 @@
 // The search as the calculation window drives it: one object per start,
-// created on a loaded task with the strategies of the window's controls.
+// created on the loaded task with the strategies of the window's controls.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "contract/TaskStore.h"
+#include "vorncalc/CalcData.h"
 
 namespace vorncalc {
 
@@ -31,17 +32,14 @@ struct SearchReports {
     std::function<void()> pendingEvents;
 };
 
-// A part the search leaves out because it fits no raw; index is zero-based
-// in the task's parts.
-struct UnplaceablePart {
-    int32_t index = 0;
-    std::string name;
-};
-
 class FormSearch {
 public:
     virtual ~FormSearch() = default;
-    virtual std::vector<UnplaceablePart> unplaceableParts() const = 0;
+    // The text that refuses a start (a raw of infinite width), or empty.
+    virtual std::string refusal() const = 0;
+    // Parts with a wanted quantity that no raw can take; the search leaves
+    // them out.
+    virtual std::vector<TUnplaceablePart> unplaceableParts() const = 0;
     // Beam width; the caller passes at least 1.
     virtual void setSearchRange(int32_t range) = 0;
     virtual void setReports(SearchReports reports) = 0;
@@ -55,7 +53,7 @@ public:
 using FormSearchFactory = std::function<std::unique_ptr<FormSearch>(
     const std::shared_ptr<kw::ITask>& task, const SearchStrategies& strategies)>;
 
-// The optimiser's search on the task, as the window and batch mode run it.
+// The optimiser's search on the task, on the same path as the batch mode.
 std::unique_ptr<FormSearch> makeCalcSearch(const std::shared_ptr<kw::ITask>& task,
                                            const SearchStrategies& strategies);
 

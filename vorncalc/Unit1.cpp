@@ -222,8 +222,15 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::startSearch() {
-    if (anyInfiniteRaw()) {
-        showMessage(Desktop::Icon::Warning, kWarning, QStringLiteral("XSize can not be infinite!"));
+    SearchStrategies strategies;
+    strategies.smallRaw = RadioButton6->isChecked();
+    strategies.goodOrder = RadioButton2->isChecked();
+    strategies.allowOffcut = RadioButton4->isChecked();
+    strategies.fastMode = CheckBox1->isChecked();
+    auto search = m_services.createSearch(m_task, strategies);
+
+    if (const std::string refusal = search->refusal(); !refusal.empty()) {
+        showMessage(Desktop::Icon::Warning, kWarning, QString::fromStdString(refusal));
         endProgram();
         return;
     }
@@ -236,15 +243,9 @@ void TForm1::startSearch() {
                     QStringLiteral("'%1' is not a valid integer value").arg(Edit1->text()));
         return;
     }
+    warnUnplaceable(search->unplaceableParts());
 
-    SearchStrategies strategies;
-    strategies.smallRaw = RadioButton6->isChecked();
-    strategies.goodOrder = RadioButton2->isChecked();
-    strategies.allowOffcut = RadioButton4->isChecked();
-    strategies.fastMode = CheckBox1->isChecked();
-    m_search = m_services.createSearch(m_task, strategies);
-    warnUnplaceable(m_search->unplaceableParts());
-
+    m_search = std::move(search);
     setRunning(true);
     m_search->setReports(makeReports());
     m_search->setSearchRange(std::max(range, 1));
@@ -301,21 +302,19 @@ SearchReports TForm1::makeReports() {
     return reports;
 }
 
-bool TForm1::anyInfiniteRaw() const {
-    const auto raws = m_task->Raws();
-    for (int32_t i = 0; i < raws->Count(); ++i) {
-        if (raws->Item(i)->XSize() < 0)
-            return true;
-    }
-    return false;
-}
-
-void TForm1::warnUnplaceable(const std::vector<UnplaceablePart>& parts) {
+void TForm1::warnUnplaceable(const std::vector<TUnplaceablePart>& parts) {
     if (parts.empty())
         return;
-    QString text = QStringLiteral("下列零件放不进任何原材料，不参与计算：\n");
-    for (const UnplaceablePart& part : parts)
-        text += QStringLiteral("\n零件 %1: %2").arg(part.index + 1).arg(QString::fromStdString(part.name));
+    const auto taskParts = m_task->Parts();
+    QString text = QStringLiteral("下列零件无法排入任何原材料，不参与计算：\n");
+    for (const TUnplaceablePart& part : parts) {
+        const QString why = part.Why == TUnplaceablePart::Reason::ZeroSize
+                                ? QStringLiteral("尺寸为零或负数")
+                                : QStringLiteral("比所有库存原材料都大");
+        text += QStringLiteral("\n零件 %1: %2 (%3)")
+                    .arg(part.Index + 1)
+                    .arg(QString::fromStdString(taskParts->Item(part.Index)->Name()), why);
+    }
     text += QStringLiteral("\n\n其余零件照常计算。");
     showMessage(Desktop::Icon::Warning, kWarning, text);
 }

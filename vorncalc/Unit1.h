@@ -89,8 +89,7 @@ private:
     void stopSearch();
     void setRunning(bool running);
     SearchReports makeReports();
-    bool anyInfiniteRaw() const;
-    void warnUnplaceable(const std::vector<UnplaceablePart>& parts);
+    void warnUnplaceable(const std::vector<TUnplaceablePart>& parts);
     void showMessage(Desktop::Icon icon, const QString& caption, const QString& text);
     void endProgram();
 

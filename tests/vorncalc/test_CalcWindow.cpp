@@ -44,7 +44,7 @@ public:
 
 // What the window handed to the searches it created.
 struct SearchLog {
-    int created = 0;
+    int runs = 0;
     SearchStrategies strategies;
     std::optional<int32_t> range;
 };
@@ -53,13 +53,17 @@ struct SearchLog {
 class SpySearch : public FormSearch {
 public:
     SpySearch(std::unique_ptr<FormSearch> inner, SearchLog& log) : m_inner(std::move(inner)), m_log(log) {}
-    std::vector<UnplaceablePart> unplaceableParts() const override { return m_inner->unplaceableParts(); }
+    std::string refusal() const override { return m_inner->refusal(); }
+    std::vector<TUnplaceablePart> unplaceableParts() const override { return m_inner->unplaceableParts(); }
     void setSearchRange(int32_t range) override {
         m_log.range = range;
         m_inner->setSearchRange(range);
     }
     void setReports(SearchReports reports) override { m_inner->setReports(std::move(reports)); }
-    bool run() override { return m_inner->run(); }
+    bool run() override {
+        ++m_log.runs;
+        return m_inner->run();
+    }
     void stop() override { m_inner->stop(); }
 
 private:
@@ -98,7 +102,6 @@ protected:
     std::unique_ptr<TForm1> openForm(const QString& path) {
         FormServices services{*settings, desktop,
                               [this](const std::shared_ptr<kw::ITask>& task, const SearchStrategies& s) {
-                                  ++log.created;
                                   log.strategies = s;
                                   return std::make_unique<SpySearch>(makeCalcSearch(task, s), log);
                               }};
@@ -117,6 +120,12 @@ protected:
     }
 
     static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+    // A narrow search keeps runs to the end short.
+    static void startNarrow(TForm1& form) {
+        form.Edit1->setText("10");
+        click(form.Button1);
+    }
 
     // Runs action at the search's first look at pending events.
     static void duringSearch(std::function<void()> action) { QTimer::singleShot(0, std::move(action)); }
@@ -205,7 +214,7 @@ TEST_F(CalcWindowTest, FinishedRunReportsProgressRewritesTheFileAndEnds) {
     auto form = openForm(path);
     form->show();
 
-    click(form->Button1);
+    startNarrow(*form);
 
     EXPECT_TRUE(desktop.messages.empty()) << warningTexts().toStdString();
     EXPECT_TRUE(form->ended());
@@ -242,8 +251,8 @@ TEST_F(CalcWindowTest, StopLeavesTheFileUntouchedAndTheWindowIdle) {
     EXPECT_TRUE(form->Button2->isEnabled());
 
     // A new start after a stop runs to the end.
-    click(form->Button1);
-    EXPECT_EQ(log.created, 2);
+    startNarrow(*form);
+    EXPECT_EQ(log.runs, 2);
     EXPECT_TRUE(form->ended());
     EXPECT_GT(load(path)->Jobs()->Count(), 0);
 }
@@ -277,7 +286,7 @@ TEST_F(CalcWindowTest, InfiniteRawWidthRefusesToStartAndEndsWithoutSaving) {
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0].caption, QStringLiteral("警告"));
     EXPECT_EQ(desktop.messages[0].text, QStringLiteral("XSize can not be infinite!"));
-    EXPECT_EQ(log.created, 0);
+    EXPECT_EQ(log.runs, 0);
     EXPECT_TRUE(form->ended());
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(bytes(path), before);
@@ -295,7 +304,7 @@ TEST_F(CalcWindowTest, RangeThatIsNoNumberShowsAnErrorAndLeavesTheWindowIdle) {
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0].icon, Desktop::Icon::Error);
     EXPECT_TRUE(desktop.messages[0].text.contains("12a"));
-    EXPECT_EQ(log.created, 0);
+    EXPECT_EQ(log.runs, 0);
     EXPECT_FALSE(form->ended());
     EXPECT_EQ(form->Button1->text(), QStringLiteral("开始"));
     EXPECT_TRUE(form->Button2->isEnabled());
@@ -395,7 +404,7 @@ TEST_F(CalcWindowTest, PartsThatFitNoRawAreListedBeforeTheSearchAndLeftOut) {
     auto form = openForm(path);
     form->show();
 
-    click(form->Button1);
+    startNarrow(*form);
 
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0].caption, QStringLiteral("警告"));
