@@ -273,6 +273,8 @@ TEST_F(CalcWindowTest, ClosingTheWindowDuringASearchStopsItAndSavesNoResult) {
     EXPECT_TRUE(stillOpenWhileRunning);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(bytes(path), before);
+    // The window's own settings are kept as at every close.
+    EXPECT_TRUE(settings->contains("calc", "Form Left"));
 }
 
 TEST_F(CalcWindowTest, InfiniteRawWidthRefusesToStartAndEndsWithoutSaving) {
