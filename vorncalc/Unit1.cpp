@@ -40,6 +40,7 @@ const char* const kDefaultHomePage = "https://kerfwise.org/";
 const char* const kDefaultDocumentation = "https://kerfwise.org/docs/";
 
 const QString kWarning = QStringLiteral("警告");
+const QString kError = QStringLiteral("Error");
 const QString kStart = QStringLiteral("开始");
 const QString kStop = QStringLiteral("停止");
 
@@ -174,7 +175,7 @@ void TForm1::FormCreate() {
         m_task = kw::CoTask::Create();
         m_task->LoadFromFile(QFile::encodeName(m_fileName).toStdString());
     } catch (const std::exception& error) {
-        showMessage(Desktop::Icon::Error, QStringLiteral("Error"), QString::fromStdString(error.what()));
+        showError(error);
         endProgram();
         return;
     }
@@ -239,7 +240,7 @@ void TForm1::startSearch() {
     bool isNumber = false;
     const int range = Edit1->text().trimmed().toInt(&isNumber);
     if (!isNumber) {
-        showMessage(Desktop::Icon::Error, QStringLiteral("Error"),
+        showMessage(Desktop::Icon::Error, kError,
                     QStringLiteral("'%1' is not a valid integer value").arg(Edit1->text()));
         return;
     }
@@ -249,30 +250,25 @@ void TForm1::startSearch() {
     setRunning(true);
     m_search->setReports(makeReports());
     m_search->setSearchRange(std::max(range, 1));
-
     bool finished = false;
     try {
         finished = m_search->run();
     } catch (const std::exception& error) {
-        m_search.reset();
-        setRunning(false);
-        showMessage(Desktop::Icon::Error, QStringLiteral("Error"), QString::fromStdString(error.what()));
-        if (m_closeRequested)
-            close();
-        return;
+        showError(error);
     }
     m_search.reset();
+    finishRun(finished);
+}
 
+void TForm1::finishRun(bool finished) {
     if (finished && !m_closeRequested) {
         try {
             m_task->SaveToFile(QFile::encodeName(m_fileName).toStdString());
-        } catch (const std::exception& error) {
-            setRunning(false);
-            showMessage(Desktop::Icon::Error, QStringLiteral("Error"), QString::fromStdString(error.what()));
+            endProgram();
             return;
+        } catch (const std::exception& error) {
+            showError(error);
         }
-        endProgram();
-        return;
     }
     setRunning(false);
     if (m_closeRequested)
@@ -327,6 +323,10 @@ void TForm1::Label8Click() { m_services.desktop.openUrl(m_documentation); }
 
 void TForm1::showMessage(Desktop::Icon icon, const QString& caption, const QString& text) {
     m_services.desktop.showMessage(this, icon, caption, text);
+}
+
+void TForm1::showError(const std::exception& error) {
+    showMessage(Desktop::Icon::Error, kError, QString::fromStdString(error.what()));
 }
 
 void TForm1::endProgram() {

@@ -3,6 +3,7 @@
 // click and, when it finishes, saves the result into the same file and ends.
 #pragma once
 
+#include <exception>
 #include <memory>
 
 #include <QDialog>
@@ -86,11 +87,15 @@ private:
     void readSettings();
     void writeSettings();
     void startSearch();
+    // After the run: save and end when it finished, else back to idle (and
+    // closed, when the window was closed during the search).
+    void finishRun(bool finished);
     void stopSearch();
     void setRunning(bool running);
     SearchReports makeReports();
     void warnUnplaceable(const std::vector<TUnplaceablePart>& parts);
     void showMessage(Desktop::Icon icon, const QString& caption, const QString& text);
+    void showError(const std::exception& error);
     void endProgram();
 
     QString m_fileName;
