@@ -3,7 +3,7 @@
 // or 300 part kinds of 1 to 20 pieces each. Every case runs in a child
 // process so that its peak memory is its own.
 //
-//   bench_optimiser            the default set (a few minutes)
+//   bench_optimiser            the default set (about two minutes of CPU)
 //   bench_optimiser --full     every board set, range and strategy
 //   bench_optimiser --data DIR also strip and bin packing instances from DIR
 //                              (a folder of public instances in csv form)
@@ -49,6 +49,7 @@ struct Case {
     Strategy strategy;
     std::function<TCQuestion()> make;
     double optimumLength = 0;  // strip instances: the known optimal length
+    int32_t bestKnownBoards = 0;  // bin packing instances, turning allowed
 };
 
 struct Figures {
@@ -186,6 +187,20 @@ TCQuestion FromInstance(const std::filesystem::path& items, const std::filesyste
     return q;
 }
 
+// The default set keeps to a few minutes: the plain search and the fast
+// tidy one, leaving out the two slowest plain runs (mixed boards at range
+// 1000 with 100 kinds, and at 300 kinds) and range 1000 at 300 kinds.
+bool InDefaultSet(int32_t kinds, int boards, int32_t range, const Strategy& st)
+{
+    const bool plain = &st == &kAll[0];
+    const bool goodFast = &st == &kAll[4];
+    if (!plain && !goodFast)
+        return false;
+    if (kinds == 300)
+        return range == 100 && (boards == 1 || goodFast);
+    return !(kinds == 100 && boards == 0 && range == 1000 && plain);
+}
+
 std::vector<Case> GeneratedCases(bool full)
 {
     std::vector<Case> cases;
@@ -194,16 +209,14 @@ std::vector<Case> GeneratedCases(bool full)
         for (int boards = 0; boards < 2; ++boards) {
             for (int32_t range : {100, 1000}) {
                 for (const Strategy& st : kAll) {
-                    const bool plainOrFast = &st == &kAll[0] || &st == &kAll[4];
-                    // The default set: both ranges for the plain search and
-                    // the fast tidy one, mixed boards only at 300 kinds.
-                    if (!full && (!plainOrFast || (kinds == 300 && boards == 1) ||
-                                  (kinds == 300 && range == 1000 && &st == &kAll[0])))
+                    if (!full && !InDefaultSet(kinds, boards, range, st))
                         continue;
                     const uint32_t seed = 1000u + static_cast<uint32_t>(kinds) * 10u + boards;
                     Case c;
-                    c.name = std::string(boardNames[boards]) + "/" + std::to_string(kinds) +
-                             "/r" + std::to_string(range) + "/" + st.name;
+                    char name[64];
+                    std::snprintf(name, sizeof name, "%s/%d/r%d/%s", boardNames[boards], kinds,
+                                  range, st.name);
+                    c.name = name;
                     c.partKinds = kinds;
                     c.range = range;
                     c.strategy = st;
@@ -237,23 +250,26 @@ std::vector<Case> InstanceCases(const std::filesystem::path& dir)
         c.optimumLength = s.optimum;
         cases.push_back(c);
     }
-    // Bin packing, class 1 with 100 items: boards against the area bound.
-    for (const char* name : {"Class_01.2bp_100_1", "Class_05.2bp_100_1", "Class_07.2bp_100_1"}) {
-        const auto items = dir / "berkey1987" / "csv" / (std::string(name) + "_items.csv");
-        const auto bins = dir / "berkey1987" / "csv" / (std::string(name) + "_bins.csv");
-        if (!std::filesystem::exists(items)) {
-            const auto other = dir / "martello1998" / "csv" / (std::string(name) + "_items.csv");
-            if (!std::filesystem::exists(other))
-                continue;
-        }
-        const auto folder = std::filesystem::exists(items) ? dir / "berkey1987" : dir / "martello1998";
-        const auto i2 = folder / "csv" / (std::string(name) + "_items.csv");
-        const auto b2 = folder / "csv" / (std::string(name) + "_bins.csv");
+    // Bin packing, 100 items on unlimited boards: boards against the area bound.
+    const struct {
+        const char* folder;
+        const char* name;
+        int32_t bestKnown;  // three-stage guillotine with turning, published
+    } bins[] = {{"berkey1987", "Class_01.2bp_100_1", 28},
+                {"berkey1987", "Class_05.2bp_100_1", 24},
+                {"martello1998", "Class_07.2bp_100_1", 25}};
+    for (const auto& b : bins) {
+        const auto csv = dir / b.folder / "csv";
+        const auto items = csv / (std::string(b.name) + "_items.csv");
+        const auto boards = csv / (std::string(b.name) + "_bins.csv");
+        if (!std::filesystem::exists(items))
+            continue;
         Case c;
-        c.name = folder.filename().string() + "/" + name + "/r1000/plain";
+        c.name = std::string(b.folder) + "/" + b.name + "/r1000/plain";
         c.range = 1000;
         c.strategy = kOff;
-        c.make = [i2, b2] { return FromInstance(i2, b2, false); };
+        c.make = [items, boards] { return FromInstance(items, boards, false); };
+        c.bestKnownBoards = b.bestKnown;
         cases.push_back(c);
     }
     return cases;
@@ -310,6 +326,8 @@ int main(int argc, char** argv)
             std::printf("  length %lld", static_cast<long long>(f.length));
         if (c.optimumLength > 0)
             std::printf(" (optimum %.0f)", c.optimumLength);
+        if (c.bestKnownBoards > 0)
+            std::printf("  (best known %d)", c.bestKnownBoards);
         if (f.mended)
             std::printf("  [mended]");
         std::printf("\n");

@@ -363,60 +363,63 @@ void TCalc::WriteResults(TCSolution* best)
 {
     if (!Task)
         return;
-    const auto jobs = Task->Jobs();
-    jobs->Clear();
-    if (best) {
-        const auto parts = Task->Parts();
-        best->Jobs.Sort([](const TCJob& a, const TCJob& b) { return a.RawIndex < b.RawIndex; });
-        int32_t n = 0;
-        for (int32_t i = 0; i < best->Jobs.Count(); ++i) {
-            const TCJob& X = best->Jobs.Items(i);
-            if (X.Cuts.Count() == 0)
-                continue;
-            const auto T = jobs->Add();
-            ++n;
-            T->setName("作业" + std::to_string(n));
-            T->setRawIndex(X.RawIndex);
-            T->setRepeat(X.Repeat);
-            T->setXSize(X.Width);
-            int32_t ySize = X.Height;
-            if (X.Height == kInfinite) {
-                int64_t top = 0;
-                for (const TCCut& c : X.Cuts)
-                    top = std::max(top, int64_t{c.Y} + c.Height);
-                ySize = static_cast<int32_t>(std::min<int64_t>(top * 110 / 100, kInfinite));
-            }
-            T->setYSize(ySize);
-            T->setCenterX(T->XSize() / 2);
-            T->setCenterY(T->YSize() / 2);
-            T->setZoom(1.0);
-            const auto cuts = T->Cuts();
-            for (const TCCut& c : X.Cuts) {
-                const auto D = cuts->Add();
-                const int32_t partIndex = Question.Parts[static_cast<size_t>(c.PartNo)].Index;
-                D->setPartIndex(partIndex);
-                D->setDirection(c.Orientation);
-                D->setX(c.X);
-                D->setY(c.Y);
-                D->setXSize(c.Width);
-                D->setYSize(c.Height);
-                D->setGroupId(-1);
-                const auto part = parts->Item(partIndex);
-                D->setCaption(part->Mark() + "-" + part->Name());
-            }
-            const auto spaces = T->Spaces();
-            for (const TCSpace& s : X.Spaces) {
-                if (s.Width == kInfinite || s.Height == kInfinite)
-                    continue;
-                const auto E = spaces->Add();
-                E->setX(s.X);
-                E->setY(s.Y);
-                E->setXSize(s.Width);
-                E->setYSize(s.Height);
-            }
-        }
+    Task->Jobs()->Clear();
+    if (!best)
+        return;
+    best->Jobs.Sort([](const TCJob& a, const TCJob& b) { return a.RawIndex < b.RawIndex; });
+    int32_t n = 0;
+    for (int32_t i = 0; i < best->Jobs.Count(); ++i) {
+        const TCJob& job = best->Jobs.Items(i);
+        if (job.Cuts.Count() > 0)
+            WriteJob(job, ++n);
     }
     Task->LayoutsChanged();
+}
+
+void TCalc::WriteJob(const TCJob& X, int32_t number)
+{
+    const auto parts = Task->Parts();
+    const auto T = Task->Jobs()->Add();
+    T->setName("作业" + std::to_string(number));
+    T->setRawIndex(X.RawIndex);
+    T->setRepeat(X.Repeat);
+    T->setXSize(X.Width);
+    int32_t ySize = X.Height;
+    if (X.Height == kInfinite) {
+        // An unlimited board is shown a tenth longer than its parts reach.
+        int64_t top = 0;
+        for (const TCCut& c : X.Cuts)
+            top = std::max(top, int64_t{c.Y} + c.Height);
+        ySize = static_cast<int32_t>(std::min<int64_t>(top * 110 / 100, kInfinite));
+    }
+    T->setYSize(ySize);
+    T->setCenterX(T->XSize() / 2);
+    T->setCenterY(T->YSize() / 2);
+    T->setZoom(1.0);
+    const auto cuts = T->Cuts();
+    for (const TCCut& c : X.Cuts) {
+        const auto D = cuts->Add();
+        const int32_t partIndex = Question.Parts[static_cast<size_t>(c.PartNo)].Index;
+        D->setPartIndex(partIndex);
+        D->setDirection(c.Orientation);
+        D->setX(c.X);
+        D->setY(c.Y);
+        D->setXSize(c.Width);
+        D->setYSize(c.Height);
+        D->setGroupId(-1);
+        const auto part = parts->Item(partIndex);
+        D->setCaption(part->Mark() + "-" + part->Name());
+    }
+    const auto spaces = T->Spaces();
+    for (const TCSpace& s : X.Spaces) {
+        if (s.Width == kInfinite || s.Height == kInfinite)
+            continue;
+        const auto E = spaces->Add();
+        E->setX(s.X);
+        E->setY(s.Y);
+        E->setXSize(s.Width);
+        E->setYSize(s.Height);
+    }
 }
 
 }  // namespace vorncalc

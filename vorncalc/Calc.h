@@ -98,6 +98,8 @@ private:
                    int32_t orientation, int32_t k, int32_t p, int32_t columns, int32_t rows,
                    bool acrossFirst);
     std::unique_ptr<TCSolution> TakeCuttable(TCSolutionList& L);
+    // Appends pattern X to the task's jobs as job number `number`.
+    void WriteJob(const TCJob& X, int32_t number);
 
     int32_t FGenerations = 0;
     bool FGuillotineSafe = false;

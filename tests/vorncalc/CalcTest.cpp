@@ -92,6 +92,49 @@ TEST_F(BlockTest, UnlimitedLengthGivesOneRow)
     EXPECT_EQ(Try(calc), (std::vector<std::pair<int32_t, int32_t>>{{4, 1}, {3, 1}, {2, 1}, {1, 1}}));
 }
 
+TEST(FillLastJobTest, ASmallSpaceTakesOnlyFillersAndClosesThePatternWhenNoneFits)
+{
+    // A 100 x 100 board with one 60 x 55 piece placed; the space right of it
+    // (40 x 55) spans less than the smallest ordinary part (50 + 50), so it
+    // is small, and it comes first in the scan.
+    const struct {
+        const char* name;
+        int32_t fillerSide;
+        bool closed;
+    } cases[] = {{"filler fits", 10, false}, {"no filler fits", 45, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TCQuestion q;
+        q.Raws = {Raw(0, 100, 100, -1)};
+        q.Parts = {Part(0, 60, 55, 1), Part(1, 50, 50, 2), Part(2, c.fillerSide, c.fillerSide, -1)};
+        q.Arrange();
+        TCalc calc = MakeCalc(std::move(q), false, false);
+        ASSERT_EQ(calc.Question.Raws[0].MinSpan, 100);
+        auto s = std::make_unique<TCSolution>(calc.Question);
+        TCJob& job = AddJob(*s, calc.Question, 0, 1, false);
+        AddCut(job, 0, 0, 0, 60, 55);
+        AddSpace(job, 60, 0, 40, 55).Small = true;
+        AddSpace(job, 0, 55, 100, 45);
+        s->PartLeft[0] = 0;
+        auto children = calc.NewList();
+        calc.FillLastJob(std::move(s), *children);
+        ASSERT_GE(children->Count(), 1);
+        bool anyClosed = false;
+        for (int32_t i = 0; i < children->Count(); ++i) {
+            const TCSolution& child = children->Items(i);
+            anyClosed = anyClosed || child.LastJob()->Closed;
+            if (!child.LastJob()->Closed) {
+                EXPECT_EQ(child.LastJob()->Cuts.Items(1).PartNo, 2);  // a filler went first
+            }
+        }
+        EXPECT_EQ(anyClosed, c.closed);
+        if (c.closed) {
+            EXPECT_EQ(children->Count(), 1);
+            EXPECT_FALSE(children->Items(0).Finished);  // part 1 is still wanted
+        }
+    }
+}
+
 TEST(OpenNewRawTest, ASingleRawKindStartsFromOneCandidateWithTheWholeBoardFree)
 {
     TCQuestion q;
