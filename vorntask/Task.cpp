@@ -1,6 +1,15 @@
 #include "vorntask/Task.h"
 
+#include "vorntask/AtomicFile.h"
+#include "vorntask/TaskFile.h"
+
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
 #include <limits>
 #include <sstream>
 #include <vector>
@@ -137,14 +146,28 @@ double TaskImpl::TaskRate() const
     return boards > 0 ? cuts / boards : 0.0;
 }
 
-void TaskImpl::LoadFromFile(const std::string&)
+void TaskImpl::LoadFromFile(const std::string& path)
 {
-    throw StoreError("Task files are not supported yet");
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        throw StoreError("Cannot read task file '" + path + "': it is a folder");
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw StoreError("Cannot read task file '" + path + "': " + std::strerror(errno));
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad())
+        throw StoreError("Cannot read task file '" + path + "': " + std::strerror(errno));
+    readTaskText(text, path, *this);
 }
 
-void TaskImpl::SaveToFile(const std::string&) const
+void TaskImpl::SaveToFile(const std::string& path) const
 {
-    throw StoreError("Task files are not supported yet");
+    std::string text = writeTaskText(*this, path);
+    try {
+        writeFileAtomically(path, text);
+    } catch (const std::system_error& e) {
+        throw StoreError("Cannot save task file '" + path + "': " + e.what());
+    }
 }
 
 }  // namespace kw::store

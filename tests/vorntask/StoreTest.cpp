@@ -1,5 +1,6 @@
 // Behaviour of the task store in memory: lists, derived values, units.
 #include "contract/TaskStore.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +11,9 @@
 namespace kw {
 namespace {
 
-// Runs f and returns the StoreError's text, or "" when nothing was thrown.
 std::string errorOf(const std::function<void()>& f)
 {
-    try {
-        f();
-    } catch (const StoreError& e) {
-        return e.what();
-    }
-    return {};
+    return test::errorOf<StoreError>(f);
 }
 
 std::vector<std::string> names(const IRawCollection& raws)

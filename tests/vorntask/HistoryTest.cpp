@@ -1,0 +1,111 @@
+// Undo history: checkpoints, undo, redo and the saved state.
+#include "contract/TaskStore.h"
+
+#include <gtest/gtest.h>
+
+namespace kw {
+namespace {
+
+class HistoryTest : public ::testing::Test {
+protected:
+    // Records a checkpoint, then changes the task's raw count to n.
+    void editTo(int32_t n)
+    {
+        history->Checkpoint();
+        auto raws = history->Task()->Raws();
+        while (raws->Count() < n)
+            raws->Add();
+        while (raws->Count() > n)
+            raws->Delete(raws->Count() - 1);
+    }
+    int32_t state() const { return history->Task()->Raws()->Count(); }
+
+    std::shared_ptr<ITaskHistory> history = CoTaskHistory::Create();
+};
+
+TEST_F(HistoryTest, UndoAndRedoWalkThroughTheCheckpoints)
+{
+    auto task = history->Task();
+    EXPECT_FALSE(history->CanUndo());
+    EXPECT_FALSE(history->Undo());
+    editTo(1);
+    editTo(2);
+    editTo(3);
+    EXPECT_TRUE(history->Undo());
+    EXPECT_EQ(state(), 2);
+    EXPECT_TRUE(history->Undo());
+    EXPECT_EQ(state(), 1);
+    EXPECT_TRUE(history->Redo());
+    EXPECT_EQ(state(), 2);
+    EXPECT_TRUE(history->Redo());
+    EXPECT_EQ(state(), 3);
+    EXPECT_FALSE(history->Redo());
+    EXPECT_EQ(history->Task(), task) << "the history keeps one task object";
+}
+
+TEST_F(HistoryTest, NewCheckpointDropsRedoSteps)
+{
+    editTo(1);
+    editTo(2);
+    history->Undo();
+    EXPECT_TRUE(history->CanRedo());
+    editTo(5);
+    EXPECT_FALSE(history->CanRedo());
+    history->Undo();
+    EXPECT_EQ(state(), 1);
+}
+
+TEST_F(HistoryTest, EveryCheckpointIsKept)
+{
+    history->Checkpoint();
+    history->Checkpoint();
+    EXPECT_TRUE(history->Undo());
+    EXPECT_TRUE(history->Undo());
+    EXPECT_FALSE(history->Undo());
+}
+
+TEST_F(HistoryTest, DepthIsBounded)
+{
+    for (int32_t i = 1; i <= 250; ++i)
+        editTo(i);
+    int undos = 0;
+    while (history->Undo())
+        ++undos;
+    EXPECT_EQ(undos, 200);
+    EXPECT_EQ(state(), 50);
+}
+
+TEST_F(HistoryTest, ModifiedComparesWithTheSavedState)
+{
+    EXPECT_FALSE(history->Modified());
+    editTo(1);
+    EXPECT_TRUE(history->Modified());
+    history->MarkSaved();
+    EXPECT_FALSE(history->Modified());
+    editTo(2);
+    EXPECT_TRUE(history->Modified());
+    history->Undo();
+    EXPECT_FALSE(history->Modified());
+    history->Task()->Raws()->Item(0)->setName("changed without a checkpoint");
+    EXPECT_TRUE(history->Modified());
+}
+
+TEST_F(HistoryTest, UndoRestoresLayoutsAndSettings)
+{
+    auto task = history->Task();
+    task->Raws()->Add();
+    task->Parts()->Add();
+    auto job = task->Jobs()->Add();
+    job->setRawIndex(0);
+    job->Cuts()->Add()->setPartIndex(0);
+    history->Checkpoint();
+    task->Jobs()->Clear();
+    task->setScale(10);
+    history->Undo();
+    ASSERT_EQ(task->Jobs()->Count(), 1);
+    EXPECT_EQ(task->Jobs()->Item(0)->Cuts()->Item(0)->PartIndex(), 0);
+    EXPECT_EQ(task->Scale(), 100);
+}
+
+}  // namespace
+}  // namespace kw

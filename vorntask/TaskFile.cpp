@@ -1,0 +1,411 @@
+#include "vorntask/TaskFile.h"
+
+#include "vorntask/Task.h"
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace kw::store {
+namespace {
+
+constexpr int32_t kMinInt = std::numeric_limits<int32_t>::min();
+constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
+
+// A problem at a place in the document, e.g. "raws[2].xSize".
+struct Problem {
+    std::string where;
+    std::string what;
+};
+
+template <class T>
+struct IntField {
+    const char* key;
+    int32_t (T::*get)() const;
+    void (T::*set)(int32_t);
+    int32_t min = kMinInt;
+    int32_t max = kMaxInt;
+};
+
+template <class T>
+struct BoolField {
+    const char* key;
+    bool (T::*get)() const;
+    void (T::*set)(bool);
+};
+
+template <class T>
+struct TextField {
+    const char* key;
+    std::string (T::*get)() const;
+    void (T::*set)(const std::string&);
+};
+
+// Every stored property of one kind of object. Integers are read in table
+// order, so a used number comes after the sizes it would freeze.
+template <class T>
+struct Fields {
+    std::vector<IntField<T>> ints;
+    std::vector<BoolField<T>> bools;
+    std::vector<TextField<T>> texts;
+};
+
+const Fields<ITask>& taskFields()
+{
+    static const Fields<ITask> f{
+        {
+            {"scale", &ITask::Scale, &ITask::setScale, 1},
+            {"decimals", &ITask::Decimals, &ITask::setDecimals, 0, TaskImpl::kMaxDecimals},
+            {"viewMode", &ITask::ViewMode, &ITask::setViewMode, 0, 1},
+            {"defaultType", &ITask::DefaultType, &ITask::setDefaultType, kTypeLine, kTypeCube},
+            {"defaultCutWidth", &ITask::DefaultCutWidth, &ITask::setDefaultCutWidth},
+            {"defaultCutLength", &ITask::DefaultCutLength, &ITask::setDefaultCutLength},
+            {"defaultMinCutSize", &ITask::DefaultMinCutSize, &ITask::setDefaultMinCutSize},
+            {"unitRateLength", &ITask::UnitRateLength, &ITask::setUnitRateLength},
+            {"unitRateArea", &ITask::UnitRateArea, &ITask::setUnitRateArea},
+        },
+        {
+            {"showSizes", &ITask::ShowSizes, &ITask::setShowSizes},
+            {"showCaptions", &ITask::ShowCaptions, &ITask::setShowCaptions},
+        },
+        {
+            {"lengthUnit", &ITask::LengthUnit, &ITask::setLengthUnit},
+            {"areaUnit", &ITask::AreaUnit, &ITask::setAreaUnit},
+        },
+    };
+    return f;
+}
+
+const Fields<IRaw>& rawFields()
+{
+    static const Fields<IRaw> f{
+        {
+            {"rawType", &IRaw::RawType, &IRaw::setRawType, kTypeLine, kTypeCube},
+            {"xSize", &IRaw::XSize, &IRaw::setXSize},
+            {"ySize", &IRaw::YSize, &IRaw::setYSize},
+            {"zSize", &IRaw::ZSize, &IRaw::setZSize},
+            {"stockNumber", &IRaw::StockNumber, &IRaw::setStockNumber},
+            {"usedNumber", &IRaw::UsedNumber, &IRaw::setUsedNumber},
+            {"cutWidth", &IRaw::CutWidth, &IRaw::setCutWidth},
+            {"cutLength", &IRaw::CutLength, &IRaw::setCutLength},
+            {"minCutSize", &IRaw::MinCutSize, &IRaw::setMinCutSize},
+        },
+        {
+            {"useFirst", &IRaw::UseFirst, &IRaw::setUseFirst},
+            {"committed", &IRaw::Committed, &IRaw::setCommitted},
+        },
+        {
+            {"spec", &IRaw::Spec, &IRaw::setSpec},
+            {"name", &IRaw::Name, &IRaw::setName},
+        },
+    };
+    return f;
+}
+
+const Fields<IPart>& partFields()
+{
+    static const Fields<IPart> f{
+        {
+            {"partType", &IPart::PartType, &IPart::setPartType, kTypeLine, kTypeCube},
+            {"xSize", &IPart::XSize, &IPart::setXSize},
+            {"ySize", &IPart::YSize, &IPart::setYSize},
+            {"zSize", &IPart::ZSize, &IPart::setZSize},
+            {"dirID", &IPart::DirID, &IPart::setDirID},
+            {"planNumber", &IPart::PlanNumber, &IPart::setPlanNumber},
+            {"usedNumber", &IPart::UsedNumber, &IPart::setUsedNumber},
+        },
+        {
+            {"dirXY", &IPart::DirXY, &IPart::setDirXY},
+            {"dirYX", &IPart::DirYX, &IPart::setDirYX},
+            {"dirXZ", &IPart::DirXZ, &IPart::setDirXZ},
+            {"dirZX", &IPart::DirZX, &IPart::setDirZX},
+            {"dirYZ", &IPart::DirYZ, &IPart::setDirYZ},
+            {"dirZY", &IPart::DirZY, &IPart::setDirZY},
+            {"committed", &IPart::Committed, &IPart::setCommitted},
+        },
+        {
+            {"spec", &IPart::Spec, &IPart::setSpec},
+            {"name", &IPart::Name, &IPart::setName},
+        },
+    };
+    return f;
+}
+
+// The job's rawIndex and the cut's partIndex and groupId are checked against
+// the lists after reading.
+const Fields<IJob>& jobFields()
+{
+    static const Fields<IJob> f{
+        {
+            {"rawIndex", &IJob::RawIndex, &IJob::setRawIndex, -1},
+            {"repeat", &IJob::Repeat, &IJob::setRepeat},
+            {"xSize", &IJob::XSize, &IJob::setXSize},
+            {"ySize", &IJob::YSize, &IJob::setYSize},
+            {"centerX", &IJob::CenterX, &IJob::setCenterX},
+            {"centerY", &IJob::CenterY, &IJob::setCenterY},
+        },
+        {},
+        {
+            {"name", &IJob::Name, &IJob::setName},
+        },
+    };
+    return f;
+}
+
+const Fields<ICut>& cutFields()
+{
+    static const Fields<ICut> f{
+        {
+            {"partIndex", &ICut::PartIndex, &ICut::setPartIndex},
+            {"direction", &ICut::Direction, &ICut::setDirection, kDirXY, kDirZY},
+            {"x", &ICut::X, &ICut::setX},
+            {"y", &ICut::Y, &ICut::setY},
+            {"xSize", &ICut::XSize, &ICut::setXSize},
+            {"ySize", &ICut::YSize, &ICut::setYSize},
+            {"groupId", &ICut::GroupId, &ICut::setGroupId},
+            {"groupRole", &ICut::GroupRole, &ICut::setGroupRole, 0, 3},
+            {"selected", &ICut::Selected, &ICut::setSelected, 0, 1},
+            {"placeState", &ICut::PlaceState, &ICut::setPlaceState, 0, 2},
+            {"groupOffsetX", &ICut::GroupOffsetX, &ICut::setGroupOffsetX},
+            {"groupOffsetY", &ICut::GroupOffsetY, &ICut::setGroupOffsetY},
+            {"ownXSize", &ICut::OwnXSize, &ICut::setOwnXSize},
+            {"ownYSize", &ICut::OwnYSize, &ICut::setOwnYSize},
+        },
+        {},
+        {
+            {"caption", &ICut::Caption, &ICut::setCaption},
+            {"ownCaption", &ICut::OwnCaption, &ICut::setOwnCaption},
+        },
+    };
+    return f;
+}
+
+const Fields<ISpace>& spaceFields()
+{
+    static const Fields<ISpace> f{
+        {
+            {"x", &ISpace::X, &ISpace::setX},
+            {"y", &ISpace::Y, &ISpace::setY},
+            {"xSize", &ISpace::XSize, &ISpace::setXSize},
+            {"ySize", &ISpace::YSize, &ISpace::setYSize},
+        },
+        {},
+        {
+            {"name", &ISpace::Name, &ISpace::setName},
+        },
+    };
+    return f;
+}
+
+template <class T>
+void writeFields(const Fields<T>& fields, const T& obj, Json& out)
+{
+    for (const auto& f : fields.ints)
+        out[f.key] = (obj.*f.get)();
+    for (const auto& f : fields.bools)
+        out[f.key] = (obj.*f.get)();
+    for (const auto& f : fields.texts)
+        out[f.key] = (obj.*f.get)();
+}
+
+template <class T, class Write>
+Json writeList(const IItemList<T>& list, const Write& write)
+{
+    Json out = Json::array();
+    for (int32_t i = 0; i < list.Count(); ++i) {
+        Json item = Json::object();
+        write(*list.Item(i), item);
+        out.push_back(std::move(item));
+    }
+    return out;
+}
+
+std::string range(int64_t min, int64_t max)
+{
+    return "expected a whole number from " + std::to_string(min) + " to " + std::to_string(max);
+}
+
+// Reads documents: each step knows where it is for the message.
+class Reader {
+public:
+    // The whole number v, checked against min..max.
+    static int32_t wholeNumber(const Json& v, const std::string& where, int64_t min, int64_t max)
+    {
+        int64_t n = 0;
+        if (v.is_number_unsigned() && max >= 0 && v.get<uint64_t>() <= static_cast<uint64_t>(max))
+            n = static_cast<int64_t>(v.get<uint64_t>());
+        else if (v.is_number_integer() && !v.is_number_unsigned())
+            n = v.get<int64_t>();
+        else
+            throw Problem{where, range(min, max)};
+        if (n < min || n > max)
+            throw Problem{where, range(min, max)};
+        return static_cast<int32_t>(n);
+    }
+
+    template <class T>
+    static void readFields(const Fields<T>& fields, const Json& in, const std::string& where, T& obj)
+    {
+        if (!in.is_object())
+            throw Problem{where, "expected an object"};
+        for (const auto& f : fields.ints) {
+            if (auto it = in.find(f.key); it != in.end())
+                (obj.*f.set)(wholeNumber(*it, where + "." + f.key, f.min, f.max));
+        }
+        for (const auto& f : fields.bools) {
+            if (auto it = in.find(f.key); it != in.end()) {
+                if (!it->is_boolean())
+                    throw Problem{where + "." + f.key, "expected true or false"};
+                (obj.*f.set)(it->template get<bool>());
+            }
+        }
+        for (const auto& f : fields.texts) {
+            if (auto it = in.find(f.key); it != in.end()) {
+                if (!it->is_string())
+                    throw Problem{where + "." + f.key, "expected a text"};
+                (obj.*f.set)(it->template get<std::string>());
+            }
+        }
+    }
+
+    // Calls read(element, where) for each element of the list at key.
+    template <class Read>
+    static void readList(const Json& in, const char* key, const std::string& where, const Read& read)
+    {
+        auto it = in.find(key);
+        if (it == in.end())
+            return;
+        std::string at = where.empty() ? key : where + "." + key;
+        if (!it->is_array())
+            throw Problem{at, "expected a list"};
+        for (size_t i = 0; i < it->size(); ++i)
+            read((*it)[i], at + "[" + std::to_string(i) + "]");
+    }
+
+    static void readJob(const Json& in, const std::string& where, IJob& job, int32_t rawCount, int32_t partCount)
+    {
+        readFields(jobFields(), in, where, job);
+        if (job.RawIndex() >= rawCount)
+            throw Problem{where + ".rawIndex", range(-1, rawCount - 1) + " (an index into raws)"};
+        if (auto it = in.find("zoom"); it != in.end()) {
+            if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() <= 0)
+                throw Problem{where + ".zoom", "expected a number above 0"};
+            job.setZoom(it->get<double>());
+        }
+        auto cuts = job.Cuts();
+        readList(in, "cuts", where, [&](const Json& c, const std::string& at) {
+            auto cut = cuts->Add();
+            readFields(cutFields(), c, at, *cut);
+            if (cut->PartIndex() < 0 || cut->PartIndex() >= partCount)
+                throw Problem{at + ".partIndex", partCount > 0
+                                                     ? range(0, partCount - 1) + " (an index into parts)"
+                                                     : "refers to a part, but the task has no parts"};
+            const int32_t d = cut->Direction();
+            if (d & (d - 1))
+                throw Problem{at + ".direction", "expected one of 1, 2, 4, 8, 16, 32"};
+        });
+        const int32_t cutCount = cuts->Count();
+        for (int32_t i = 0; i < cutCount; ++i) {
+            if (cuts->Item(i)->GroupId() < -1 || cuts->Item(i)->GroupId() >= cutCount)
+                throw Problem{where + ".cuts[" + std::to_string(i) + "].groupId",
+                              range(-1, cutCount - 1) + " (an index into the job's cuts)"};
+        }
+        auto spaces = job.Spaces();
+        readList(in, "spaces", where, [&](const Json& s, const std::string& at) {
+            readFields(spaceFields(), s, at, *spaces->Add());
+        });
+    }
+
+    static void readTask(const Json& doc, ITask& task)
+    {
+        if (!doc.is_object())
+            throw Problem{"top level", "expected an object"};
+        auto format = doc.find("format");
+        if (format == doc.end() || *format != kTaskFormat)
+            throw Problem{"format", std::string("not a Kerfwise task file (expected \"") + kTaskFormat + "\")"};
+        auto version = doc.find("version");
+        if (version == doc.end())
+            throw Problem{"version", "missing"};
+        if (wholeNumber(*version, "version", 1, kMaxInt) > kTaskFormatVersion)
+            throw Problem{"version", "the file was written by a newer version of Kerfwise (format version " +
+                                         version->dump() + ")"};
+        readFields(taskFields(), doc, "top level", task);
+        auto raws = task.Raws();
+        readList(doc, "raws", "", [&](const Json& r, const std::string& at) {
+            readFields(rawFields(), r, at, *raws->Add());
+        });
+        auto parts = task.Parts();
+        readList(doc, "parts", "", [&](const Json& p, const std::string& at) {
+            readFields(partFields(), p, at, *parts->Add());
+        });
+        auto jobs = task.Jobs();
+        readList(doc, "jobs", "", [&](const Json& j, const std::string& at) {
+            readJob(j, at, *jobs->Add(), raws->Count(), parts->Count());
+        });
+    }
+};
+
+// "[json.exception.parse_error.101] parse error at line 1, ..." without the
+// bracketed prefix.
+std::string withoutPrefix(const char* what)
+{
+    std::string text = what;
+    if (!text.empty() && text[0] == '[') {
+        if (auto end = text.find("] "); end != std::string::npos)
+            text.erase(0, end + 2);
+    }
+    return text;
+}
+
+}  // namespace
+
+Json taskToJson(const ITask& task)
+{
+    Json doc = Json::object();
+    doc["format"] = kTaskFormat;
+    doc["version"] = kTaskFormatVersion;
+    writeFields(taskFields(), task, doc);
+    doc["raws"] = writeList(*task.Raws(), [](const IRaw& r, Json& out) { writeFields(rawFields(), r, out); });
+    doc["parts"] = writeList(*task.Parts(), [](const IPart& p, Json& out) { writeFields(partFields(), p, out); });
+    doc["jobs"] = writeList(*task.Jobs(), [](const IJob& j, Json& out) {
+        writeFields(jobFields(), j, out);
+        out["zoom"] = j.Zoom();
+        out["cuts"] = writeList(*j.Cuts(), [](const ICut& c, Json& o) { writeFields(cutFields(), c, o); });
+        out["spaces"] = writeList(*j.Spaces(), [](const ISpace& s, Json& o) { writeFields(spaceFields(), s, o); });
+    });
+    return doc;
+}
+
+void readTaskText(const std::string& text, const std::string& name, ITask& task)
+{
+    const std::string prefix = "Cannot read task file '" + name + "': ";
+    // Read into a new task so that a failure leaves the caller's task alone.
+    TaskImpl loaded;
+    try {
+        Reader::readTask(Json::parse(text), loaded);
+    } catch (const Problem& p) {
+        throw StoreError(prefix + p.where + ": " + p.what);
+    } catch (const nlohmann::json::exception& e) {
+        throw StoreError(prefix + withoutPrefix(e.what()));
+    } catch (const StoreError& e) {
+        throw StoreError(prefix + e.what());
+    }
+    task.Assign(loaded);
+}
+
+std::string writeTaskText(const ITask& task, const std::string& name)
+{
+    Json doc = taskToJson(task);
+    // Text that is not valid UTF-8 is written with replacement characters
+    // rather than refusing to save the task.
+    std::string text = doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    try {
+        TaskImpl check;
+        Reader::readTask(doc, check);
+    } catch (const Problem& p) {
+        throw StoreError("Cannot save task file '" + name + "': " + p.where + ": " + p.what);
+    }
+    return text;
+}
+
+}  // namespace kw::store

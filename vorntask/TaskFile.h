@@ -1,0 +1,30 @@
+// The task file: UTF-8 JSON with the task's settings, then its raws, parts
+// and jobs, each job with its cuts and spaces. docs/task-file.md describes it.
+#pragma once
+
+#include "contract/TaskStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace kw::store {
+
+using Json = nlohmann::ordered_json;
+
+inline constexpr const char* kTaskFormat = "kerfwise-task";
+inline constexpr int kTaskFormatVersion = 1;
+
+// Every stored property of the task; derived values are left out.
+Json taskToJson(const ITask& task);
+
+// Replaces task with the task in text. On any problem throws StoreError
+// "Cannot read task file '<name>': <where>: <what>" and leaves task as it was.
+void readTaskText(const std::string& text, const std::string& name, ITask& task);
+
+// The text of the task file; throws StoreError when the task holds something
+// a task file cannot (a job pointing at a missing raw, ...), so that every
+// file written can be read back.
+std::string writeTaskText(const ITask& task, const std::string& name);
+
+}  // namespace kw::store
