@@ -144,6 +144,7 @@ public:
     static ComPtr adopt(T* p) { ComPtr c; c.p_ = p; return c; }
 
     T* get() const { return p_; }
+    friend bool operator==(const ComPtr& a, const ComPtr& b) { return a.p_ == b.p_; }
     T* operator->() const { return p_; }
     explicit operator bool() const { return p_ != nullptr; }
     void reset() { ComPtr().swapWith(*this); }
@@ -204,6 +205,7 @@ struct VariantBool {
 };
 struct Int16Ref {
     int16_t* ref = nullptr;
+    friend bool operator==(Int16Ref, Int16Ref) = default;
 };
 using Variant = std::variant<std::monostate, VariantBool, int16_t, int32_t, uint32_t, double,
                              std::string, ComPtr<IUnknown>, Int16Ref>;

@@ -736,7 +736,7 @@ void TTaskEdit::drawCell(TDrawGrid& grid, const TColSetting& column, int col, in
         return;
     }
     const QString s = QString::fromStdString(row == 0 ? column.Caption : text);
-    const int align = row == 0 ? kAlignCentre : column.Align;
+    const int align = row == 0 ? int{kAlignCentre} : int{column.Align};
     const QFontMetrics fm(p.font());
     const int tw = fm.horizontalAdvance(s);
     const int left = rect.left(), right = rect.right() + 1;

@@ -358,7 +358,7 @@ HRESULT TaskEditObject::invokeProperty(const MemberInfo& m, InvokeKind kind,
     const unsigned needed = get ? kGet
                             : kind == InvokeKind::PropertyPut    ? kPut
                             : kind == InvokeKind::PropertyPutRef ? kPutRef
-                                                                 : 0;
+                                                                 : 0u;
     if (!(m.access & needed)) return DISP_E_MEMBERNOTFOUND;
     if (get ? !args.empty() : args.size() != 1) return DISP_E_BADPARAMCOUNT;
     const Variant in = get ? Variant{} : args[0];
