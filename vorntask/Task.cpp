@@ -1,6 +1,6 @@
 #include "vorntask/Task.h"
 
-#include "vorntask/AtomicFile.h"
+#include "platform/AtomicFile.h"
 #include "vorntask/TaskFile.h"
 
 #include <cerrno>

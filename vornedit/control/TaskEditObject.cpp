@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "platform/ComRegistry.h"
+#include "platform/UserSettingsStore.h"
 #include "vornedit/control/QtCanvas.h"
 
 namespace vornedit {
@@ -136,6 +137,8 @@ std::string libraryPath() {
 }
 
 }  // namespace
+
+std::shared_ptr<kw::SettingsStore> UserSettings() { return kw::makeUserSettingsStore(); }
 
 TaskEditObject::TaskEditObject(std::shared_ptr<kw::SettingsStore> settings)
     : form_(new TTaskEdit(nullptr, std::move(settings))),

@@ -1,4 +1,4 @@
-#include "vorntask/AtomicFile.h"
+#include "platform/AtomicFile.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace kw::store {
+namespace kw {
 namespace {
 
 namespace fs = std::filesystem;
@@ -121,4 +121,4 @@ void writeFileAtomically(const std::string& path, const std::string& data)
     syncFolder(TempFile::dirOf(target));
 }
 
-}  // namespace kw::store
+}  // namespace kw

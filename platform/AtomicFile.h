@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace kw::store {
+namespace kw {
 
 // Replaces the contents of the file at path with data so that the file holds
 // either the old or the new contents, never a mix, even after a crash or a
@@ -12,4 +12,4 @@ namespace kw::store {
 // the old file is untouched and no temporary file is left behind.
 void writeFileAtomically(const std::string& path, const std::string& data);
 
-}  // namespace kw::store
+}  // namespace kw
