@@ -315,19 +315,20 @@ void TTaskEdit::buildWindow() {
 
     StatusBar1 = new QWidget(right);
     StatusBar1->setObjectName("StatusBar1");
-    auto* statusLay = new QHBoxLayout(StatusBar1);
-    statusLay->setContentsMargins(0, 0, 0, 0);
-    statusLay->setSpacing(2);
+    // Panels keep their widths and are cut off at the bar's end, so the bar
+    // never forces the control wider.
+    const int statusHeight = QFontMetrics(font()).height() + 6;
+    StatusBar1->setFixedHeight(statusHeight);
+    int x = 0;
     for (int i = 0; i < 4; ++i) {
         auto* l = new QLabel(StatusBar1);
         l->setObjectName(QString("StatusBar1Panel%1").arg(i));
         l->setFrameShape(QFrame::Panel);
         l->setFrameShadow(QFrame::Sunken);
-        l->setFixedWidth(kStatusWidths[i]);
-        statusLay->addWidget(l);
+        l->setGeometry(x, 0, kStatusWidths[i], statusHeight);
+        x += kStatusWidths[i] + 2;
         statusPanels_.push_back(l);
     }
-    statusLay->addStretch(1);
     rightLay->addWidget(StatusBar1);
 
     auto* tabArea = new QWidget(right);
