@@ -172,9 +172,16 @@ TEST_F(GridsTest, TabBarAddsDeletesAndClearsJobs) {
     EXPECT_EQ(t->Parts()->Item(0)->UsedNumber(), 0);
     EXPECT_EQ(edit->TabSet1->count(), 1);
 
+    addCut(*addJob(*t, 3), {0, 0, 100, 100});
+    t->LayoutsChanged();
+    ASSERT_EQ(t->Parts()->Item(0)->UsedNumber(), 3);
     const bool couldUndo = h->CanUndo();
     edit->ClearJob1Click();
     EXPECT_EQ(t->Jobs()->Count(), 0);
+    // Without layouts nothing is used, so sizes may be edited again.
+    EXPECT_EQ(t->Raws()->Item(0)->UsedNumber(), 0);
+    EXPECT_EQ(t->Parts()->Item(0)->UsedNumber(), 0);
+    EXPECT_NO_THROW(t->Parts()->Item(0)->setXSize(200));
     EXPECT_EQ(edit->TabSet1->count(), 0);
     EXPECT_EQ(edit->logic().CurrentJob, -1);
     EXPECT_TRUE(h->CanUndo() || couldUndo);

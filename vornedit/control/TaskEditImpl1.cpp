@@ -684,6 +684,8 @@ void TTaskEdit::ClearJob1Click() {
     taskHistory_->Checkpoint();
     const auto t = task();
     t->Jobs()->Clear();
+    // No layout is left, so every raw's and part's used count drops to 0.
+    t->LayoutsChanged();
     t->Refresh();
     Logic->SetCurrentJob(-1);
     Refresh();
