@@ -338,15 +338,19 @@ std::optional<QPageSize> PaperByName(const QString& name) {
 TReport::TReport(std::shared_ptr<const kw::ITask> task, QString title, QDate date)
     : task_(std::move(task)), title_(std::move(title)), date_(date) {}
 
-int TReport::PageCount(QPagedPaintDevice& device) const {
-    TPageWriter dry(device, false, 0);
+int TReport::PageCount(QPagedPaintDevice& device, PageTurning turning) const {
+    TPageWriter dry(device, false, 0, turning);
     run(dry);
     return dry.pageCount();
 }
 
-void TReport::Print(QPagedPaintDevice& device) const {
-    TPageWriter pages(device, true, PageCount(device));
-    run(pages);
+void TReport::Print(QPagedPaintDevice& device, PageTurning turning) const {
+    const auto orientation = device.pageLayout().orientation();
+    {
+        TPageWriter pages(device, true, PageCount(device, turning), turning);
+        run(pages);
+    }
+    device.setPageOrientation(orientation);
 }
 
 std::vector<CutLabel> TReport::JobLabels(int32_t jobIndex, QPagedPaintDevice& device) const {

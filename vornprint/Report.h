@@ -13,10 +13,9 @@
 
 #include "contract/TaskStore.h"
 #include "vornprint/CutLabels.h"
+#include "vornprint/ReportPages.h"
 
 namespace vornprint {
-
-class TPageWriter;
 
 // The paper names of the command line: "A4", "Letter", "A3".
 std::optional<QPageSize> PaperByName(const QString& name);
@@ -29,10 +28,11 @@ public:
     // title is what the first page names the task by (its file name).
     TReport(std::shared_ptr<const kw::ITask> task, QString title, QDate date);
 
-    // Paints every page on the device. Throws std::runtime_error when the
-    // device cannot be painted on, kw::StoreError on an inconsistent task.
-    void Print(QPagedPaintDevice& device) const;
-    int PageCount(QPagedPaintDevice& device) const;
+    // Paints every page on the device; the device's orientation is the same
+    // afterwards. Throws std::runtime_error when the device cannot be painted
+    // on, kw::StoreError on an inconsistent task.
+    void Print(QPagedPaintDevice& device, PageTurning turning = PageTurning::Turn) const;
+    int PageCount(QPagedPaintDevice& device, PageTurning turning = PageTurning::Turn) const;
 
     // How each cut of the job is labelled on its page (one entry per cut).
     std::vector<CutLabel> JobLabels(int32_t job, QPagedPaintDevice& device) const;

@@ -17,8 +17,9 @@ vornedit::TextSize MeasureCanvas::textExtent(const std::string& text) const {
     return {metrics_.horizontalAdvance(QString::fromStdString(text)), metrics_.height()};
 }
 
-TPageWriter::TPageWriter(QPagedPaintDevice& device, bool paint, int pageTotal)
-    : device_(device), pageTotal_(pageTotal) {
+TPageWriter::TPageWriter(QPagedPaintDevice& device, bool paint, int pageTotal,
+                         PageTurning turning)
+    : device_(device), pageTotal_(pageTotal), turning_(turning) {
     if (paint) painter_ = std::make_unique<QPainter>();
 }
 
@@ -40,23 +41,29 @@ QFont TPageWriter::font(double points, bool bold) const {
 
 void TPageWriter::startPage(QPageLayout::Orientation orientation) {
     ++page_;
-    QRect page;
+    const bool turn = turning_ == PageTurning::Turn;
+    QPageLayout layout = device_.pageLayout();
     if (painter_) {
-        // A printer that cannot turn pages while printing (the preview) keeps
-        // its orientation; the page is then laid out on the page it has.
-        if (device_.pageLayout().orientation() != orientation)
-            device_.setPageOrientation(orientation);
+        if (turn && layout.orientation() != orientation) device_.setPageOrientation(orientation);
         if (page_ == 1) {
             if (!painter_->begin(&device_))
                 throw std::runtime_error("The report cannot be written to this device.");
         } else if (!device_.newPage()) {
             throw std::runtime_error("A new page cannot be started.");
         }
-        page = device_.pageLayout().paintRectPixels(device_.logicalDpiX());
-    } else {
-        QPageLayout layout = device_.pageLayout();
+        painter_->resetTransform();
+        layout = device_.pageLayout();
+    } else if (turn) {
         layout.setOrientation(orientation);
-        page = layout.paintRectPixels(device_.logicalDpiX());
+    }
+    QRect page = layout.paintRectPixels(device_.logicalDpiX());
+    // A device that did not turn its page gets the page drawn rotated.
+    if (layout.orientation() != orientation) {
+        page = page.transposed();
+        if (painter_) {
+            painter_->translate(page.height(), 0);
+            painter_->rotate(90);
+        }
     }
     page.moveTopLeft({0, 0});
     const QFont footer = font(kFooterPoints);

@@ -42,10 +42,17 @@ struct TableColumn {
     Qt::Alignment align;
 };
 
+// How pages of the other orientation reach the device: turned (a PDF writer
+// or a printer changes its page layout between pages), or drawn rotated by
+// 90 degrees on a device that keeps its orientation (the print preview,
+// whose pages keep the layout they had when it started).
+enum class PageTurning { Turn, Rotate };
+
 class TPageWriter {
 public:
     // paint false: a dry run that counts pages and paints nothing.
-    TPageWriter(QPagedPaintDevice& device, bool paint, int pageTotal);
+    TPageWriter(QPagedPaintDevice& device, bool paint, int pageTotal,
+                PageTurning turning = PageTurning::Turn);
     ~TPageWriter();
 
     // Ends the current page, if any, and starts the next one. Throws
@@ -83,6 +90,7 @@ private:
     QPagedPaintDevice& device_;
     std::unique_ptr<QPainter> painter_;
     int pageTotal_;
+    PageTurning turning_;
     int page_ = 0;
     QRect body_;
 };

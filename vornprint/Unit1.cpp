@@ -41,7 +41,9 @@ TForm1::TForm1(std::shared_ptr<const TReport> report, QWidget* parent)
     connect(Close1, &QAction::triggered, this, &QWidget::close);
 }
 
-void TForm1::paintReport(QPrinter* printer) { report_->Print(*printer); }
+// The preview shows every page in the printer's orientation; pages of the
+// other one are shown turned, as they come out of the printer.
+void TForm1::paintReport(QPrinter* printer) { report_->Print(*printer, PageTurning::Rotate); }
 
 void TForm1::Print1Click() {
     QPrintDialog dialog(&printer_, this);

@@ -104,22 +104,27 @@ BatchRun runBatch(const QStringList& args) {
             QString::fromUtf8(p.readAllStandardError())};
 }
 
-// pdfinfo's "Pages:" and "Page size:" lines.
+// pdfinfo's "Pages:" and "Page size:" lines, and whether page 2 (the first
+// job page) lies wider than high.
 struct PdfInfo {
     int pages = -1;
     QString pageSize;
+    bool secondPageLandscape = false;
 };
 
 PdfInfo pdfInfo(const std::string& path) {
     QProcess p;
-    p.start(KW_PDFINFO, {QString::fromStdString(path)});
+    p.start(KW_PDFINFO, {"-f", "1", "-l", "2", QString::fromStdString(path)});
     p.waitForFinished(60000);
     const QString out = QString::fromUtf8(p.readAllStandardOutput());
     PdfInfo info;
     const auto pages = QRegularExpression(R"(Pages:\s+(\d+))").match(out);
     if (pages.hasMatch()) info.pages = pages.captured(1).toInt();
-    const auto size = QRegularExpression(R"(Page size:\s+(.*))").match(out);
+    const auto size = QRegularExpression(R"(Page\s+1 size:\s+(.*))").match(out);
     if (size.hasMatch()) info.pageSize = size.captured(1).trimmed();
+    const auto second = QRegularExpression(R"(Page\s+2 size:\s+([\d.]+) x ([\d.]+))").match(out);
+    info.secondPageLandscape =
+        second.hasMatch() && second.captured(1).toDouble() > second.captured(2).toDouble();
     return info;
 }
 
@@ -152,6 +157,7 @@ TEST(VornprintBatch, WritesOneSummaryPageAndOnePagePerJob) {
         const PdfInfo info = pdfInfo(dir.file("out.pdf"));
         EXPECT_EQ(info.pages, c.pages);
         EXPECT_TRUE(info.pageSize.contains(c.pageSize)) << info.pageSize.toStdString();
+        EXPECT_EQ(info.secondPageLandscape, c.pages > 1) << "a wide board's page lies landscape";
         EXPECT_EQ(dir.read("task.vnt"), before) << "the task file must stay untouched";
     }
 }
