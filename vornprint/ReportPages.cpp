@@ -1,6 +1,5 @@
 #include "vornprint/ReportPages.h"
 
-#include <QTextOption>
 #include <cmath>
 #include <numeric>
 #include <stdexcept>

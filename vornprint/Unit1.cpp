@@ -53,9 +53,10 @@ void TForm1::Print1Click() {
 }
 
 void TForm1::SaveAsPdf1Click() {
-    const QString path =
+    QString path =
         QFileDialog::getSaveFileName(this, "Save as PDF", QString(), "PDF files (*.pdf)");
     if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += ".pdf";
     const std::string error = WritePdf(*report_, path, printer_.pageLayout().pageSize());
     if (!error.empty()) QMessageBox::critical(this, "Error", QString::fromStdString(error));
 }
