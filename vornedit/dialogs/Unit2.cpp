@@ -70,6 +70,16 @@ SummaryFigures ComputeSummary(const kw::ITask& task) {
     return f;
 }
 
+SummaryTexts FormatSummary(const SummaryFigures& f, const std::string& areaUnit) {
+    const std::string unit = " " + areaUnit;
+    return {"Total Raw Area = " + FormatFixed(f.rawArea, 2) + unit,
+            "Total Raw Number = " + std::to_string(f.rawNumber),
+            "Total Part Area = " + FormatFixed(f.partArea, 2) + unit,
+            "Total Part Number = " + std::to_string(f.partNumber),
+            "Total Rate = " +
+                (f.rawArea > 0 ? FormatFixed(f.partArea / f.rawArea * 100, 2) + "%" : "0%")};
+}
+
 TForm2::TForm2(QWidget* parent, std::shared_ptr<kw::SettingsStore> settings)
     : QDialog(parent), settings_(std::move(settings)) {
     setObjectName("Form2");
@@ -132,14 +142,12 @@ TForm2::~TForm2() {
 
 void TForm2::ShowTask(const kw::ITask& task) {
     const SummaryFigures f = ComputeSummary(task);
-    const QString unit = " " + QString::fromStdString(task.AreaUnit());
-    const auto fixed2 = [](double v) { return QString::fromStdString(FormatFixed(v, 2)); };
-    Label1->setText("Total Raw Area = " + fixed2(f.rawArea) + unit);
-    Label2->setText("Total Raw Number = " + QString::number(f.rawNumber));
-    Label3->setText("Total Part Area = " + fixed2(f.partArea) + unit);
-    Label4->setText("Total Part Number = " + QString::number(f.partNumber));
-    Label5->setText("Total Rate = " +
-                    (f.rawArea > 0 ? fixed2(f.partArea / f.rawArea * 100) + "%" : QString("0%")));
+    const SummaryTexts t = FormatSummary(f, task.AreaUnit());
+    Label1->setText(QString::fromStdString(t.rawArea));
+    Label2->setText(QString::fromStdString(t.rawNumber));
+    Label3->setText(QString::fromStdString(t.partArea));
+    Label4->setText(QString::fromStdString(t.partNumber));
+    Label5->setText(QString::fromStdString(t.rate));
 
     ListView1->clear();
     const auto raws = task.Raws();

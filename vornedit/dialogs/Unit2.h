@@ -28,6 +28,12 @@ struct SummaryFigures {
 };
 SummaryFigures ComputeSummary(const kw::ITask& task);
 
+// The five figure lines ("Total Raw Area = 6.00 m2", ..., "Total Rate = 25.00%").
+struct SummaryTexts {
+    std::string rawArea, rawNumber, partArea, partNumber, rate;
+};
+SummaryTexts FormatSummary(const SummaryFigures& f, const std::string& areaUnit);
+
 class TForm2 : public QDialog {
     Q_OBJECT
 public:

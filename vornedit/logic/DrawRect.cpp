@@ -25,7 +25,24 @@ void writeIfFits(Canvas& canvas, const std::string& text, Fits fits, Where where
     write(x, y, text);
 }
 
+// Texts lie flat below 10/9 of the width in height; otherwise they stand.
+bool liesFlat(int w, int h) { return h * 9 < w * 10; }
+
+// The caption needs a 2-pixel margin on its two sides in the corner.
+bool captionFits(TextSize s, int w, int h, bool flat)
+{
+    return flat ? s.width + 4 < w && s.height + 4 < h : s.height + 4 < w && s.width + 4 < h;
+}
+
 }  // namespace
+
+bool CaptionFits(const Canvas& canvas, int left, int top, int right, int bottom,
+                 const std::string& caption)
+{
+    const int w = std::abs(right - left);
+    const int h = std::abs(bottom - top);
+    return !caption.empty() && captionFits(canvas.textExtent(caption), w, h, liesFlat(w, h));
+}
 
 void DrawCutRect(Canvas& canvas, int left, int top, int right, int bottom,
                  const std::string& caption, const std::string& xSizeText,
@@ -62,14 +79,13 @@ void DrawCutRect(Canvas& canvas, int left, int top, int right, int bottom,
     const auto horizontal = [&](int x, int y, const std::string& text) { canvas.textOut(x, y, text); };
     const auto upright = [&](int x, int y, const std::string& text) { TextOutRotated(canvas, x, y, text); };
 
-    // Below 10/9 of the width in height the texts lie; otherwise they stand.
-    if ((bottom - top) * 9 < (right - left) * 10) {
+    if (liesFlat(w, h)) {
         const auto sizeFits = [&](TextSize s) { return 2 * s.width + 4 < w && 2 * s.height + 4 < h; };
         writeIfFits(canvas, xSizeText, sizeFits,
                     [&](TextSize s) { return std::pair((left + right - s.width) / 2, top + 2); }, horizontal);
         writeIfFits(canvas, ySizeText, sizeFits,
                     [&](TextSize s) { return std::pair(left + 2, (top + bottom - s.height) / 2); }, horizontal);
-        writeIfFits(canvas, caption, [&](TextSize s) { return s.width + 4 < w && s.height + 4 < h; },
+        writeIfFits(canvas, caption, [&](TextSize s) { return captionFits(s, w, h, true); },
                     [&](TextSize s) { return std::pair(right - s.width - 2, bottom - s.height - 2); },
                     horizontal);
     } else {
@@ -78,7 +94,7 @@ void DrawCutRect(Canvas& canvas, int left, int top, int right, int bottom,
                     [&](TextSize s) { return std::pair((left + right - s.height) / 2, bottom - 2); }, upright);
         writeIfFits(canvas, ySizeText, sizeFits,
                     [&](TextSize s) { return std::pair(left + 2, (top + bottom + s.width) / 2); }, upright);
-        writeIfFits(canvas, caption, [&](TextSize s) { return s.height + 4 < w && s.width + 4 < h; },
+        writeIfFits(canvas, caption, [&](TextSize s) { return captionFits(s, w, h, false); },
                     [&](TextSize s) { return std::pair(right - s.height - 2, top + s.width + 2); }, upright);
     }
 }

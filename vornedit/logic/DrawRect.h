@@ -77,4 +77,9 @@ void DrawCutRect(Canvas& canvas, int left, int top, int right, int bottom,
                  const std::string& caption, const std::string& xSizeText,
                  const std::string& ySizeText, bool selected, bool grouped);
 
+// Whether DrawCutRect writes the caption in a box with these corners: it
+// needs the caption's extent plus a margin, flat or upright by the box's shape.
+bool CaptionFits(const Canvas& canvas, int left, int top, int right, int bottom,
+                 const std::string& caption);
+
 }  // namespace vornedit

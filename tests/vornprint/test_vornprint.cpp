@@ -1,0 +1,250 @@
+// The cutting report: pages of the batch mode's PDF, failures that leave no
+// PDF, the task file left untouched, and how cuts are labelled.
+#include <gtest/gtest.h>
+
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+
+#include "tests/support/TestSupport.h"
+#include "vornprint/ReportPages.h"
+#include "vornprint/Report.h"
+#include "vornprint/Unit1.h"
+
+namespace {
+
+using kw::test::TempDir;
+using vornprint::CutLabel;
+
+// A cabinet task in millimetres (Scale 1): one 2440 x 1220 board.
+class TaskBuilder {
+public:
+    TaskBuilder() : task_(kw::CoTask::Create()) {
+        task_->setScale(1);
+        task_->setDecimals(1);
+        task_->setLengthUnit("mm");
+        const auto raw = task_->Raws()->Add();
+        raw->setName("Birch 2440 x 1220");
+        raw->setXSize(2440);
+        raw->setYSize(1220);
+        raw->setZSize(18);
+        raw->setStockNumber(20);
+    }
+    int32_t part(const std::string& name, int32_t x, int32_t y) {
+        const auto p = task_->Parts()->Add();
+        p->setName(name);
+        p->setXSize(x);
+        p->setYSize(y);
+        p->setPlanNumber(10);
+        return task_->Parts()->Count() - 1;
+    }
+    // A job on the board; cuts are added left to right from the origin.
+    std::shared_ptr<kw::IJob> job(const std::string& name, int32_t repeat) {
+        const auto j = task_->Jobs()->Add();
+        j->setName(name);
+        j->setRawIndex(0);
+        j->setRepeat(repeat);
+        j->setXSize(2440);
+        j->setYSize(1220);
+        return j;
+    }
+    void cut(kw::IJob& job, int32_t part, int32_t x, int32_t y) {
+        const auto p = task_->Parts()->Item(part);
+        const auto c = job.Cuts()->Add();
+        c->setPartIndex(part);
+        c->setDirection(kw::kDirXY);
+        c->setX(x);
+        c->setY(y);
+        c->setXSize(p->XSize());
+        c->setYSize(p->YSize());
+    }
+    void space(kw::IJob& job, int32_t x, int32_t y, int32_t xs, int32_t ys) {
+        const auto s = job.Spaces()->Add();
+        s->setX(x);
+        s->setY(y);
+        s->setXSize(xs);
+        s->setYSize(ys);
+    }
+    std::shared_ptr<kw::ITask> done() {
+        task_->LayoutsChanged();
+        return task_;
+    }
+
+private:
+    std::shared_ptr<kw::ITask> task_;
+};
+
+std::shared_ptr<kw::ITask> threeJobTask() {
+    TaskBuilder b;
+    const int32_t side = b.part("Side panel", 720, 560);
+    const int32_t shelf = b.part("Shelf", 564, 540);
+    const int32_t block = b.part("Block", 20, 20);
+    for (int i = 0; i < 3; ++i) {
+        const auto j = b.job("Job " + std::to_string(i + 1), i + 1);
+        b.cut(*j, side, 0, 0);
+        b.cut(*j, side, 720, 0);
+        b.cut(*j, shelf, 0, 560);
+        b.cut(*j, block, 564, 560);
+        b.space(*j, 1440, 0, 1000, 1220);
+    }
+    return b.done();
+}
+
+struct BatchRun {
+    int exitCode;
+    QString errors;
+};
+
+BatchRun runBatch(const QStringList& args) {
+    QProcess p;
+    p.start(KW_VORNPRINT, QStringList{"--batch"} + args);
+    p.waitForFinished(120000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+// pdfinfo's "Pages:" and "Page size:" lines, and whether page 2 (the first
+// job page) lies wider than high.
+struct PdfInfo {
+    int pages = -1;
+    QString pageSize;
+    bool secondPageLandscape = false;
+};
+
+PdfInfo pdfInfo(const std::string& path) {
+    QProcess p;
+    p.start(KW_PDFINFO, {"-f", "1", "-l", "2", QString::fromStdString(path)});
+    p.waitForFinished(60000);
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    PdfInfo info;
+    const auto pages = QRegularExpression(R"(Pages:\s+(\d+))").match(out);
+    if (pages.hasMatch()) info.pages = pages.captured(1).toInt();
+    const auto size = QRegularExpression(R"(Page\s+1 size:\s+(.*))").match(out);
+    if (size.hasMatch()) info.pageSize = size.captured(1).trimmed();
+    const auto second = QRegularExpression(R"(Page\s+2 size:\s+([\d.]+) x ([\d.]+))").match(out);
+    info.secondPageLandscape =
+        second.hasMatch() && second.captured(1).toDouble() > second.captured(2).toDouble();
+    return info;
+}
+
+bool havePdfInfo() { return std::string(KW_PDFINFO).find("NOTFOUND") == std::string::npos && *KW_PDFINFO; }
+
+TEST(VornprintBatch, WritesOneSummaryPageAndOnePagePerJob) {
+    if (!havePdfInfo()) GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
+    struct Case {
+        const char* name;
+        std::shared_ptr<kw::ITask> task;
+        QStringList extra;
+        int pages;
+        const char* pageSize;
+    };
+    const std::vector<Case> cases = {
+        {"three jobs", threeJobTask(), {}, 4, "(A4)"},
+        {"no jobs", TaskBuilder().done(), {}, 1, "(A4)"},
+        {"letter paper", threeJobTask(), {"--paper", "Letter"}, 4, "(letter)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string taskFile = dir.file("task.vnt");
+        c.task->SaveToFile(taskFile);
+        const std::string before = dir.read("task.vnt");
+        const BatchRun run = runBatch(QStringList{QString::fromStdString(taskFile),
+                                                  QString::fromStdString(dir.file("out.pdf"))} +
+                                      c.extra);
+        ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        const PdfInfo info = pdfInfo(dir.file("out.pdf"));
+        EXPECT_EQ(info.pages, c.pages);
+        EXPECT_TRUE(info.pageSize.contains(c.pageSize)) << info.pageSize.toStdString();
+        EXPECT_EQ(info.secondPageLandscape, c.pages > 1) << "a wide board's page lies landscape";
+        EXPECT_EQ(dir.read("task.vnt"), before) << "the task file must stay untouched";
+    }
+}
+
+TEST(VornprintBatch, FailsWithAMessageAndNoPdf) {
+    TempDir dir;
+    const std::string good = dir.file("good.vnt");
+    threeJobTask()->SaveToFile(good);
+    const std::string text = dir.read("good.vnt");
+    struct Case {
+        const char* name;
+        QStringList args;
+    };
+    const QString out = QString::fromStdString(dir.file("out.pdf"));
+    const std::vector<Case> cases = {
+        {"damaged task file",
+         {QString::fromStdString(dir.write("damaged.vnt", text.substr(0, text.size() / 2))), out}},
+        {"missing task file", {QString::fromStdString(dir.file("missing.vnt")), out}},
+        {"unknown paper", {QString::fromStdString(good), out, "--paper", "B5"}},
+        {"no output file", {QString::fromStdString(good)}},
+        {"unwritable output",
+         {QString::fromStdString(good), QString::fromStdString(dir.file("no/such/dir/out.pdf"))}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BatchRun run = runBatch(c.args);
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_FALSE(run.errors.trimmed().isEmpty());
+        EXPECT_FALSE(std::filesystem::exists(dir.file("out.pdf")));
+    }
+}
+
+// A job page's labels are decided on the real page: A4, landscape for the
+// wide board, at the report's resolution.
+TEST(VornprintLabels, SmallPartGetsANumberLargePartItsCaption) {
+    TaskBuilder b;
+    const int32_t block = b.part("Drawer front", 20, 20);
+    const int32_t door = b.part("Drawer front", 600, 400);
+    const auto j = b.job("Job", 1);
+    b.cut(*j, block, 0, 0);
+    b.cut(*j, door, 100, 0);
+    b.cut(*j, block, 800, 0);
+    const vornprint::TReport report(b.done(), "t.vnt", QDate(2026, 1, 2));
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    QPdfWriter pdf(&file);
+    pdf.setResolution(vornprint::kReportDpi);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    EXPECT_EQ(report.JobLabels(0, pdf),
+              (std::vector<CutLabel>{CutLabel::Number, CutLabel::Caption, CutLabel::Number}));
+}
+
+// The rule itself, on boxes of known pixel sizes: the caption needs its
+// extent plus the editor's margins, a number its glyphs plus 1 pixel a side.
+TEST(VornprintLabels, ChooseCutLabelByBoxSize) {
+    QImage image(10, 10, QImage::Format_RGB32);
+    QFont font;
+    font.setPixelSize(20);
+    const vornprint::MeasureCanvas canvas(font, image);
+    const QFontMetrics fm(font, &image);
+    const int tw = fm.horizontalAdvance("Caption"), th = fm.height();
+    const QSize number(8, 12);
+    struct Case {
+        int w, h;
+        CutLabel expected;
+    };
+    const std::vector<Case> cases = {
+        {tw + 5, th + 5, CutLabel::Caption},  // lies flat: width and height plus 4 margins
+        {tw + 4, th + 5, CutLabel::Number},   // one pixel short
+        {th + 5, tw + 5, CutLabel::Caption},  // upright in a tall box
+        {11, 15, CutLabel::Number},
+        {10, 15, CutLabel::None},
+        {11, 14, CutLabel::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+        EXPECT_EQ(vornprint::ChooseCutLabel(canvas, 0, 0, c.w, c.h, "Caption", number), c.expected);
+    }
+}
+
+TEST(VornprintWindow, PreviewShowsTheReport) {
+    const auto report = std::make_shared<vornprint::TReport>(threeJobTask(), "t.vnt", QDate(2026, 1, 2));
+    vornprint::TForm1 form(report);
+    form.PrintPreview->updatePreview();
+    EXPECT_EQ(form.PrintPreview->pageCount(), 4);
+    EXPECT_NE(form.findChild<QAction*>("SaveAsPdf1"), nullptr);
+    EXPECT_EQ(form.SaveAsPdf1->text(), "Save as PDF...");
+}
+
+}  // namespace
