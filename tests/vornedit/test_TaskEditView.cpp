@@ -1,0 +1,276 @@
+// The layout view: rendering a job into the view and reading pixels at the
+// positions the view's own mappings give.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "platform/SettingsStore.h"
+#include "tests/vornedit/TaskEditFixture.h"
+#include "vornedit/control/LayoutDrawing.h"
+#include "vornedit/control/ModeSwitch.h"
+#include "vornedit/control/QtCanvas.h"
+#include "vornedit/control/TaskEditImpl1.h"
+
+using namespace vornedit;
+using namespace kw::test;
+
+namespace {
+
+QRgb rgb(Color c) { return toQColor(c).rgb() & 0xFFFFFF; }
+
+class LayoutViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        history = makeHistory();
+        task = history->Task();
+        addPart(*task, 1000, 600);
+        job = addJob(*task, 3);
+        addCut(*job, {0, 0, 1000, 600, kw::kDirXY});            // 0 white
+        addCut(*job, {1010, 0, 600, 500, kw::kDirXZ});          // 1 XZ tint
+        addCut(*job, {0, 610, 400, 400, kw::kDirYZ});           // 2 YZ tint
+        addCut(*job, {1700, 400, 300, 300, kw::kDirXY, 1});     // 3 lying loose
+        addSpace(*job, 1620, 0, 820, 1220);                     // 0
+        addSpace(*job, 410, 610, 500, 600);                     // 1
+        edit = std::make_unique<TTaskEdit>(nullptr, settings);
+        edit->Panel13->setFixedSize(400, 300);
+        edit->show();
+        QApplication::processEvents();
+        edit->setTaskHistory(history);
+        QApplication::processEvents();
+    }
+
+    QImage view() {
+        edit->RedrawLayout();
+        return edit->Panel13->grab().toImage();
+    }
+    // The view pixel at layout point (x, y).
+    QRgb at(const QImage& img, int32_t x, int32_t y) {
+        return img.pixel(edit->LayoutToScreenX(x), edit->LayoutToScreenY(y)) & 0xFFFFFF;
+    }
+
+    std::shared_ptr<kw::SettingsStore> settings = kw::makeMemorySettingsStore();
+    std::shared_ptr<kw::ITaskHistory> history;
+    std::shared_ptr<kw::ITask> task;
+    std::shared_ptr<kw::IJob> job;
+    std::unique_ptr<TTaskEdit> edit;
+};
+
+}  // namespace
+
+TEST_F(LayoutViewTest, FitPageZoomOfTheSelectedJob) {
+    ASSERT_EQ(edit->TabSet1->currentIndex(), 0);
+    EXPECT_DOUBLE_EQ(job->Zoom(), 400.0 / 2440 * 0.9);
+    EXPECT_EQ(job->CenterX(), 1220);
+    EXPECT_EQ(job->CenterY(), 610);
+}
+
+TEST_F(LayoutViewTest, DrawsRawCutsAndSpacesInTheirColours) {
+    const QImage img = view();
+    const struct {
+        const char* what;
+        int32_t x, y;
+        Color expected;
+    } cases[] = {
+        {"cut XY", 500, 300, kColorWhite},
+        {"cut XZ", 1300, 250, kFillXZ},
+        {"cut YZ", 200, 800, kFillYZ},
+        {"free space", 600, 900, kSpaceColor},
+        {"raw interior without cut or space", 1200, 1100, kViewColor},
+        {"outside the raw", 1220, -100, kViewColor},
+        // Shadow: 0xAAAAAA masked (AND) over the space's 0xDDDDDD.
+        {"shadow of a loose cut", 2010, 710, 0x888888},
+        {"loose cut", 1850, 550, kColorWhite},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(at(img, c.x, c.y), rgb(c.expected));
+    }
+    // The shadow lies 16 pixels right and down of the cut.
+    const int x2 = edit->LayoutToScreenX(2000), y2 = edit->LayoutToScreenY(700);
+    EXPECT_EQ(img.pixel(x2 + 14, y2 + 14) & 0xFFFFFF, 0x888888u);
+    EXPECT_EQ(img.pixel(x2 + 20, y2 + 20) & 0xFFFFFF, rgb(kSpaceColor));
+}
+
+TEST_F(LayoutViewTest, TargetSpaceOfAMoveIsYellow) {
+    edit->logic().TargetSpace = 1;
+    const QImage img = view();
+    EXPECT_EQ(at(img, 600, 900), rgb(kColorYellow));
+    EXPECT_EQ(at(img, 2200, 100), rgb(kSpaceColor));
+}
+
+TEST_F(LayoutViewTest, MovingCutSnapsToTheTargetBelowTenPixels) {
+    auto cut = job->Cuts()->Item(3);
+    auto& logic = edit->logic();
+    logic.State = Moving;
+    logic.CurrentCut = 3;
+    logic.TargetSpace = 0;
+    edit->RedrawLayout();  // settles the zoom
+    const int targetRight = edit->LayoutToScreenX(2440);
+    const int y = edit->LayoutToScreenY(550);
+    for (int gap : {9, 10}) {
+        SCOPED_TRACE(gap);
+        // A layout position whose box ends gap pixels left of the target's edge.
+        int32_t x = 0;
+        for (x = 1500; x < 2440; ++x)
+            if (edit->LayoutToScreenX(x + 300) + 1 == targetRight - gap) break;
+        ASSERT_LT(x, 2440);
+        cut->setX(x);
+        const QImage img = view();
+        // Snapped, the cut covers the pixels up to the edge; otherwise its
+        // shadow (masked over the yellow target) shows there.
+        const QRgb expected = gap < 10 ? rgb(kColorWhite) : qRgb(0xAA, 0xAA, 0) & 0xFFFFFF;
+        EXPECT_EQ(img.pixel(targetRight - 5, y) & 0xFFFFFF, expected);
+    }
+}
+
+TEST_F(LayoutViewTest, SnapMovesTheWholeBoxEdgeByEdge) {
+    const ScreenBox target{100, 100, 300, 200};
+    const struct {
+        ScreenBox box, snapped;
+    } cases[] = {
+        {{200, 150, 291, 180}, {209, 150, 300, 180}},  // right within 9
+        {{199, 150, 290, 180}, {199, 150, 290, 180}},  // right 10 away
+        {{105, 95, 150, 130}, {100, 100, 145, 135}},   // left and top
+        {{120, 150, 160, 195}, {120, 155, 160, 200}},  // bottom
+    };
+    for (const auto& c : cases) {
+        const ScreenBox r = SnapToTarget(c.box, target);
+        EXPECT_EQ(r.x1, c.snapped.x1);
+        EXPECT_EQ(r.y1, c.snapped.y1);
+        EXPECT_EQ(r.x2, c.snapped.x2);
+        EXPECT_EQ(r.y2, c.snapped.y2);
+    }
+}
+
+TEST_F(LayoutViewTest, NoJobOrNoRawClearsTheViewAndKeepsTheStatus) {
+    const QString before = edit->StatusText(0);
+    EXPECT_EQ(before, "Raw Size(1)Board:2440x1220x18");
+    job->setRawIndex(-1);
+    QImage img = view();
+    EXPECT_EQ(img.pixel(200, 150) & 0xFFFFFF, rgb(kViewColor));
+    EXPECT_EQ(edit->StatusText(0), before);
+    task->Jobs()->Clear();
+    edit->Refresh();
+    EXPECT_EQ(edit->TabSet1->currentIndex(), -1);
+    img = edit->Panel13->grab().toImage();
+    EXPECT_EQ(img.pixel(200, 150) & 0xFFFFFF, rgb(kViewColor));
+}
+
+TEST_F(LayoutViewTest, GroupLeadersOpaqueInPrintModeOnly) {
+    // Cut 0 leads a group; in edit mode it is a masked outline over the
+    // raw's grey, in print mode an opaque white box.
+    auto leader = job->Cuts()->Item(0);
+    leader->setGroupRole(kLeaderOfOnePart);
+    leader->setGroupId(-1);
+    EXPECT_EQ(at(view(), 500, 300), rgb(kViewColor));
+    task->setViewMode(0);
+    EXPECT_EQ(at(view(), 500, 300), rgb(kColorWhite));
+}
+
+TEST(StatusTexts, RatesAndSizes) {
+    const struct {
+        int32_t cutX, cutY;
+        const char* jobRate;
+    } cases[] = {
+        {8766, 9999, "Job Rate:87.65%"},
+        {5000, 10000, "Job Rate:50%"},
+    };
+    for (const auto& c : cases) {
+        auto h = makeHistory(10000, 10000);
+        auto t = h->Task();
+        t->setScale(10);
+        addPart(*t, c.cutX, c.cutY);
+        auto j = addJob(*t, 2);
+        addCut(*j, {0, 0, c.cutX, c.cutY});
+        const StatusTexts s = MakeStatusTexts(*t, *t->Raws()->Item(0), *j);
+        EXPECT_EQ(s.raw, "Raw Size(1)Board:1000x1000x1.8");
+        EXPECT_EQ(s.repeat, "Repeat:2");
+        EXPECT_EQ(s.jobRate, c.jobRate);
+        EXPECT_EQ(s.taskRate, std::string("Task") + (c.jobRate + 3));
+    }
+}
+
+TEST(ApplyZoom, StylesSetZoomAndCentre) {
+    auto h = makeHistory();
+    auto j = addJob(*h->Task());
+    j->setCenterX(7);
+    j->setCenterY(9);
+    const struct {
+        ZoomStyle style;
+        double zoom;
+        int32_t cx, cy;
+    } cases[] = {
+        {zs100, 0.9, 7, 9},
+        {zs25, 0.25 * 0.9, 7, 9},
+        {zsFitWidth, 400.0 / 2440 * 0.9, 1220, 9},
+        {zsFitHeight, 300.0 / 1220 * 0.9, 1220, 610},
+        {zsFitPage, 400.0 / 2440 * 0.9, 1220, 610},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.style);
+        ApplyZoom(c.style, *j, 400, 300);
+        EXPECT_DOUBLE_EQ(j->Zoom(), c.zoom);
+        EXPECT_EQ(j->CenterX(), c.cx);
+        EXPECT_EQ(j->CenterY(), c.cy);
+    }
+    // A custom zoom stays as it is, redraw after redraw.
+    j->setZoom(0.3);
+    ApplyZoom(zsCustom, *j, 400, 300);
+    ApplyZoom(zsCustom, *j, 400, 300);
+    EXPECT_DOUBLE_EQ(j->Zoom(), 0.3);
+}
+
+TEST(ViewGeometry, MappingsRoundHalfToEvenAroundExactHalves) {
+    // W = 401 puts the centre at 200.5.
+    const LayoutGeometry g{0.5, 100, 0, 401, 300};
+    EXPECT_EQ(g.LayoutToScreenX(100), 200);   // 200.5 -> 200
+    EXPECT_EQ(g.LayoutToScreenX(103), 202);   // 202.0
+    EXPECT_EQ(g.LayoutToScreenX(105), 203);   // 203.0
+    EXPECT_EQ(g.LayoutToScreenX(101), 201);   // 201.0
+    EXPECT_EQ(g.LayoutToScreenX(102), 202);   // 201.5 -> 202
+    EXPECT_EQ(g.ScreenToLayoutX(201), 101);
+    EXPECT_EQ(g.LayoutToScreenY(3), 152);     // 151.5 -> 152
+    EXPECT_EQ(g.ScreenToLayoutY(150), 0);
+}
+
+TEST(ModeSwitch, HoverAndClickTransitions) {
+    const struct {
+        uint8_t from;
+        int x, y;
+        uint8_t to;
+    } moves[] = {
+        {0, 20, 5, 1}, {0, 17, 5, 5}, {1, 16, 5, 5}, {1, 17, 5, 1}, {2, 17, 5, 4},
+        {2, 16, 5, 3}, {3, 18, 5, 4}, {3, 17, 5, 3}, {4, 16, 5, 3}, {5, 18, 5, 1},
+        {5, 17, 5, 5}, {1, 40, 5, 0}, {5, 0, 5, 0}, {3, 10, 16, 2}, {4, 33, 1, 2},
+        {0, 40, 5, 0}, {2, 40, 5, 2},
+    };
+    for (const auto& m : moves) {
+        SCOPED_TRACE(::testing::Message() << int(m.from) << " at " << m.x << "," << m.y);
+        EXPECT_EQ(SwitchMove(m.from, m.x, m.y), m.to);
+    }
+    const struct {
+        uint8_t from, to;
+        int viewMode;
+    } clicks[] = {{1, 2, 0}, {4, 2, 0}, {3, 0, 1}, {5, 0, 1}, {0, 0, -1}, {2, 2, -1}};
+    for (const auto& c : clicks) {
+        EXPECT_EQ(SwitchClicked(c.from).state, c.to);
+        EXPECT_EQ(SwitchClicked(c.from).viewMode, c.viewMode);
+    }
+}
+
+TEST_F(LayoutViewTest, SwitchHoverLeavesTheModeAndClickChangesIt) {
+    ASSERT_EQ(edit->switchState(), 0);
+    edit->Panel11MouseMove(25, 8);  // over the print half
+    EXPECT_EQ(edit->switchState(), 1);
+    EXPECT_EQ(edit->Panel11->visibleState(), 1);
+    edit->Panel11MouseMove(50, 8);  // away
+    EXPECT_EQ(edit->switchState(), 0);
+    EXPECT_EQ(task->ViewMode(), 1);
+
+    edit->Panel11MouseMove(25, 8);
+    edit->Panel11Click();
+    EXPECT_EQ(edit->switchState(), 2);
+    EXPECT_EQ(edit->Panel11->visibleState(), 2);
+    EXPECT_EQ(task->ViewMode(), 0);
+}

@@ -1,0 +1,90 @@
+// An owner-drawn grid without data of its own: every cell is painted by the
+// OnDrawCell hook, and the grid's events (cell selection, edit text, keys,
+// row moves, double click, mouse) are hooks as well, so that any owner can
+// route a grid to its handlers. Row 0 and column 0 are fixed (header) cells
+// that stay in place while the rest scrolls.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QPainter>
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace vornedit {
+
+class TDrawGrid : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    enum CellState { gdSelected = 1, gdFocused = 2, gdFixed = 4 };
+
+    explicit TDrawGrid(QWidget* parent = nullptr);
+
+    int ColCount() const { return static_cast<int>(colWidths_.size()); }
+    void setColCount(int n);
+    int RowCount() const { return rowCount_; }
+    void setRowCount(int n);
+    int ColWidth(int col) const { return colWidths_.at(static_cast<size_t>(col)); }
+    void setColWidth(int col, int width);
+    int DefaultColWidth() const { return defaultColWidth_; }
+    int DefaultRowHeight() const { return rowHeight_; }
+    void setDefaultRowHeight(int h);
+    int Col() const { return col_; }
+    int Row() const { return row_; }
+    // Moves the current cell there when OnSelectCell allows it.
+    bool setCurrent(int col, int row);
+    int Tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+    bool RangeSelect() const { return rangeSelect_; }
+    void setRangeSelect(bool on) { rangeSelect_ = on; }
+    // The fixed (header) cells' colour.
+    QColor FixedColor() const { return fixedColor_; }
+
+    // The cell's rectangle in viewport pixels.
+    QRect CellRect(int col, int row) const;
+    // The cell under a viewport point; -1, -1 outside the cells.
+    QPoint MouseToCell(const QPoint& p) const;
+    // The painter while a cell is being painted, else null.
+    QPainter* Canvas() const { return canvas_; }
+    // Repaints the whole grid later.
+    void Invalidate();
+
+    std::function<void(int col, int row, const QRect& rect, int state)> OnDrawCell;
+    std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
+    std::function<void(int col, int row, QString& text)> OnGetEditText;
+    std::function<void(int col, int row, const QString& text)> OnSetEditText;
+    // key is a Qt::Key; a handler that uses the key sets it to 0.
+    std::function<void(int& key, Qt::KeyboardModifiers modifiers)> OnKeyDown;
+    std::function<void(int fromIndex, int toIndex)> OnRowMoved;
+    std::function<void()> OnDblClick;
+    std::function<void(QMouseEvent* e)> OnMouseDown;
+    std::function<void(QMouseEvent* e)> OnMouseMove;
+    std::function<void(QMouseEvent* e)> OnMouseUp;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    int colLeft(int col) const;
+    int rowTop(int row) const { return row * rowHeight_; }
+    void updateScrollBars();
+
+    std::vector<int> colWidths_;
+    int rowCount_ = 0;
+    int rowHeight_ = 19;
+    int defaultColWidth_ = 64;
+    int col_ = 1;
+    int row_ = 1;
+    int tag_ = 0;
+    bool rangeSelect_ = false;
+    QColor fixedColor_;
+    QPainter* canvas_ = nullptr;
+};
+
+}  // namespace vornedit

@@ -1,0 +1,274 @@
+#include "vornedit/control/LayoutDrawing.h"
+
+#include <algorithm>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+
+namespace vornedit {
+
+namespace {
+
+bool isMoving(const LayoutScene& s, int32_t i) {
+    return s.logic.State == Moving && i == s.logic.CurrentCut;
+}
+
+bool editMode(const LayoutScene& s) { return s.task.ViewMode() == 1; }
+
+// Size texts of a cut or space box, when they are to be shown.
+struct BoxTexts {
+    std::string caption, xSize, ySize;
+};
+
+BoxTexts sizeTexts(const kw::ITask& task, int32_t xs, int32_t ys, bool show) {
+    if (!show) return {};
+    const double scale = task.Scale();
+    return {"", FormatFixed(xs / scale, task.Decimals()), FormatFixed(ys / scale, task.Decimals())};
+}
+
+BoxTexts cutTexts(const LayoutScene& s, const kw::ICut& c) {
+    BoxTexts t = sizeTexts(s.task, c.XSize(), c.YSize(), s.task.ShowSizes());
+    if (s.task.ShowCaptions()) t.caption = c.Caption();
+    return t;
+}
+
+// Outline of group member m placed relative to its leader g.
+void drawMemberOutline(Canvas& canvas, const LayoutScene& s, const kw::ICut& g,
+                       const kw::ICut& m) {
+    const auto& G = s.geometry;
+    const int32_t x = g.X() + m.GroupOffsetX();
+    const int32_t y = g.Y() + m.GroupOffsetY();
+    canvas.rectangle(G.LayoutToScreenX(x), G.LayoutToScreenY(y),
+                     G.LayoutToScreenX(x + m.OwnXSize()) + 1,
+                     G.LayoutToScreenY(y + m.OwnYSize()) + 1);
+}
+
+void setGroupOutlinePen(Canvas& canvas) {
+    canvas.setPen(Pen{kGroupOutlineColor, 1, PenStyle::Solid, PenMode::Copy});
+    canvas.setBrush(Brush{kColorWhite, BrushStyle::Solid});
+}
+
+// Pen and brush of a cut box: a group leader in edit mode is drawn as a
+// masked outline over its members, every other cut opaque.
+void setCutPen(Canvas& canvas, const LayoutScene& s, const kw::ICut& c, Color fill) {
+    if (editMode(s) && c.GroupRole() != kNotGrouped) {
+        canvas.setPen(Pen{kColorBlack, 1, PenStyle::Solid, PenMode::Mask});
+        canvas.setBrush(Brush{fill, BrushStyle::Clear});
+    } else {
+        canvas.setPen(Pen{kColorBlack, 1, PenStyle::Solid, PenMode::Copy});
+        canvas.setBrush(Brush{fill, BrushStyle::Solid});
+    }
+}
+
+void drawCutBox(Canvas& canvas, const LayoutScene& s, const kw::ICut& c) {
+    const auto& G = s.geometry;
+    const BoxTexts t = cutTexts(s, c);
+    DrawCutRect(canvas, G.LayoutToScreenX(c.X()), G.LayoutToScreenY(c.Y()),
+                G.LayoutToScreenX(c.X() + c.XSize()), G.LayoutToScreenY(c.Y() + c.YSize()),
+                t.caption, t.xSize, t.ySize, c.Selected() != 0, c.GroupRole() != kNotGrouped);
+}
+
+ScreenBox targetBox(const LayoutScene& s, const kw::ISpace& sp) {
+    const auto& G = s.geometry;
+    ScreenBox t{G.LayoutToScreenX(sp.X()), G.LayoutToScreenY(sp.Y()), 0, 0};
+    t.x2 = sp.XSize() < 0 ? G.LayoutToScreenX(s.job.XSize())
+                          : G.LayoutToScreenX(sp.X() + sp.XSize());
+    t.y2 = sp.YSize() < 0 ? G.LayoutToScreenY(s.job.YSize())
+                          : G.LayoutToScreenY(sp.Y() + sp.YSize());
+    return t;
+}
+
+void drawSnapGuide(Canvas& canvas, int code, const ScreenBox& b, const ScreenBox& t) {
+    canvas.setPen(Pen{kColorBlue, 1, PenStyle::Dash, PenMode::Copy});
+    switch (code) {
+    case 2: case 6: case 10:  // top reached first
+        canvas.line(t.x1 - kGuideOverhang, b.y2 - 1, t.x2 + kGuideOverhang, b.y2 - 1);
+        break;
+    case 3: case 9: case 11:  // right first
+        canvas.line(b.x1, t.y1 - kGuideOverhang, b.x1, t.y2 + kGuideOverhang);
+        break;
+    case 4: case 8: case 12:  // bottom first
+        canvas.line(t.x1 - kGuideOverhang, b.y1, t.x2 + kGuideOverhang, b.y1);
+        break;
+    case 1: case 5: case 7:  // left first
+        canvas.line(b.x2 - 1, t.y1 - kGuideOverhang, b.x2 - 1, t.y2 + kGuideOverhang);
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+Color CutFillColor(int32_t direction) {
+    switch (direction) {
+    case kw::kDirXZ: case kw::kDirZX: return kFillXZ;
+    case kw::kDirYZ: case kw::kDirZY: return kFillYZ;
+    default: return kColorWhite;
+    }
+}
+
+void ClearLayout(Canvas& canvas, int surfaceWidth, int surfaceHeight) {
+    canvas.setPen(Pen{kViewColor, 1, PenStyle::Solid, PenMode::Copy});
+    canvas.setBrush(Brush{kViewColor, BrushStyle::Solid});
+    canvas.rectangle(0, 0, surfaceWidth, surfaceHeight);
+}
+
+void DrawLayout(Canvas& canvas, const LayoutScene& s) {
+    const auto& G = s.geometry;
+    const auto cuts = s.job.Cuts();
+    const auto spaces = s.job.Spaces();
+    const bool edit = editMode(s);
+
+    // Background.
+    canvas.setPen(Pen{kColorBlack, 1, PenStyle::Solid, PenMode::Copy});
+    canvas.setBrush(Brush{kViewColor, BrushStyle::Solid});
+    canvas.rectangle(0, 0, s.surfaceWidth, s.surfaceHeight);
+
+    // The raw, with dashed open ends where it is unlimited.
+    const int x1 = G.LayoutToScreenX(0), y1 = G.LayoutToScreenY(0);
+    const int x2 = G.LayoutToScreenX(s.job.XSize()), y2 = G.LayoutToScreenY(s.job.YSize());
+    canvas.rectangle(x1, y1, x2 + 1, y2 + 1);
+    canvas.setPen(Pen{kColorBlack, 1, PenStyle::Dash, PenMode::Copy});
+    if (s.raw.XSize() < 0) canvas.line(x2, y1, x2, y2);
+    if (s.raw.YSize() < 0) canvas.line(x1, y2, x2, y2);
+
+    // Outlines of the members of parked groups.
+    if (edit) {
+        setGroupOutlinePen(canvas);
+        for (int32_t i = 0; i < cuts->Count(); ++i) {
+            const auto c = cuts->Item(i);
+            if (isMoving(s, i) || c->PlaceState() != Parked || c->GroupId() < 0) continue;
+            drawMemberOutline(canvas, s, *cuts->Item(c->GroupId()), *c);
+        }
+    }
+
+    // Parked cuts.
+    for (int32_t i = 0; i < cuts->Count(); ++i) {
+        const auto c = cuts->Item(i);
+        if (isMoving(s, i) || c->PlaceState() != Parked || c->GroupRole() == kGroupMember)
+            continue;
+        setCutPen(canvas, s, *c, CutFillColor(c->Direction()));
+        drawCutBox(canvas, s, *c);
+    }
+
+    // Free spaces; the target of a move in yellow.
+    for (int32_t i = 0; i < spaces->Count(); ++i) {
+        const auto sp = spaces->Item(i);
+        if (sp->XSize() < 0 || sp->YSize() < 0) continue;
+        canvas.setPen(Pen{kColorBlack, 1, PenStyle::Solid, PenMode::Copy});
+        canvas.setBrush(
+            Brush{i == s.logic.TargetSpace ? kColorYellow : kSpaceColor, BrushStyle::Solid});
+        BoxTexts t = sizeTexts(s.task, sp->XSize(), sp->YSize(), s.task.ShowSizes());
+        if (s.task.ShowCaptions()) t.caption = sp->Name();
+        DrawCutRect(canvas, G.LayoutToScreenX(sp->X()), G.LayoutToScreenY(sp->Y()),
+                    G.LayoutToScreenX(sp->X() + sp->XSize()),
+                    G.LayoutToScreenY(sp->Y() + sp->YSize()), t.caption, t.xSize, t.ySize, false,
+                    false);
+    }
+
+    // Shadows of the cuts that lie loose on the layout.
+    canvas.setPen(Pen{kShadowColor, 1, PenStyle::Solid, PenMode::Mask});
+    canvas.setBrush(Brush{kShadowColor, BrushStyle::Solid});
+    for (int32_t i = 0; i < cuts->Count(); ++i) {
+        const auto c = cuts->Item(i);
+        if (isMoving(s, i) || c->PlaceState() == Parked || c->GroupRole() == kGroupMember)
+            continue;
+        canvas.rectangle(G.LayoutToScreenX(c->X()) + kShadowOffset,
+                         G.LayoutToScreenY(c->Y()) + kShadowOffset,
+                         G.LayoutToScreenX(c->X() + c->XSize()) + 1 + kShadowOffset,
+                         G.LayoutToScreenY(c->Y() + c->YSize()) + 1 + kShadowOffset);
+    }
+
+    // The loose cuts themselves, on top, each with its members' outlines.
+    for (int32_t i = 0; i < cuts->Count(); ++i) {
+        const auto c = cuts->Item(i);
+        if (isMoving(s, i) || c->PlaceState() == Parked || c->GroupRole() == kGroupMember)
+            continue;
+        if (edit) {
+            setGroupOutlinePen(canvas);
+            for (int32_t m = 0; m < cuts->Count(); ++m) {
+                const auto member = cuts->Item(m);
+                if (member->GroupId() == i) drawMemberOutline(canvas, s, *c, *member);
+            }
+        }
+        setCutPen(canvas, s, *c, kColorWhite);
+        drawCutBox(canvas, s, *c);
+    }
+}
+
+ScreenBox SnapToTarget(ScreenBox b, const ScreenBox& t) {
+    if (std::abs(b.x2 - t.x2) < kSnapDistance) { const int d = t.x2 - b.x2; b.x1 += d; b.x2 += d; }
+    if (std::abs(b.x1 - t.x1) < kSnapDistance) { const int d = t.x1 - b.x1; b.x1 += d; b.x2 += d; }
+    if (std::abs(b.y2 - t.y2) < kSnapDistance) { const int d = t.y2 - b.y2; b.y1 += d; b.y2 += d; }
+    if (std::abs(b.y1 - t.y1) < kSnapDistance) { const int d = t.y1 - b.y1; b.y1 += d; b.y2 += d; }
+    return b;
+}
+
+void DrawOverlay(Canvas& canvas, const LayoutScene& s) {
+    const auto& G = s.geometry;
+    const auto& logic = s.logic;
+    if (logic.State == BandSelect) {
+        canvas.setPen(Pen{kColorBlue, 1, PenStyle::Dot, PenMode::Copy});
+        canvas.setBrush(Brush{kColorWhite, BrushStyle::Clear});
+        canvas.rectangle(G.LayoutToScreenX(logic.BandX1), G.LayoutToScreenY(logic.BandY1),
+                         G.LayoutToScreenX(logic.BandX2) + 1, G.LayoutToScreenY(logic.BandY2) + 1);
+        return;
+    }
+    if (logic.State != Moving) return;
+    const auto cuts = s.job.Cuts();
+    if (logic.CurrentCut < 0 || logic.CurrentCut >= cuts->Count()) return;
+    const auto spaces = s.job.Spaces();
+    const bool hasTarget = logic.TargetSpace >= 0 && logic.TargetSpace < spaces->Count();
+
+    const auto c = cuts->Item(logic.CurrentCut);
+    ScreenBox b{G.LayoutToScreenX(c->X()), G.LayoutToScreenY(c->Y()),
+                G.LayoutToScreenX(c->X() + c->XSize()) + 1,
+                G.LayoutToScreenY(c->Y() + c->YSize()) + 1};
+    ScreenBox t{};
+    if (hasTarget) {
+        t = targetBox(s, *spaces->Item(logic.TargetSpace));
+        b = SnapToTarget(b, t);
+    }
+    canvas.setPen(Pen{kShadowColor, 3, PenStyle::Solid, PenMode::Mask});
+    canvas.setBrush(Brush{kShadowColor, BrushStyle::Solid});
+    canvas.rectangle(b.x1 + kShadowOffset, b.y1 + kShadowOffset, b.x2 + kShadowOffset,
+                     b.y2 + kShadowOffset);
+    canvas.setPen(Pen{kColorBlack, 3, PenStyle::Solid, PenMode::Copy});
+    canvas.setBrush(Brush{kColorWhite, BrushStyle::Solid});
+    const BoxTexts t2 = sizeTexts(s.task, c->XSize(), c->YSize(), true);
+    DrawCutRect(canvas, b.x1, b.y1, b.x2, b.y2, c->Caption(), t2.xSize, t2.ySize,
+                c->Selected() != 0, c->GroupRole() != kNotGrouped);
+    if (hasTarget) drawSnapGuide(canvas, logic.ParkCode(), b, t);
+}
+
+std::string FormatGeneral(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", v);
+    std::string s(buf);
+    // snprintf follows the C locale; show the user's separator instead.
+    const std::lconv* lc = std::localeconv();
+    const char sep = lc && lc->decimal_point && *lc->decimal_point ? *lc->decimal_point : '.';
+    std::replace(s.begin(), s.end(), '.', sep);
+    return s;
+}
+
+std::string FormatFixed(double v, int decimals) {
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.*f", std::clamp(decimals, 0, 18), v);
+    return buf;
+}
+
+StatusTexts MakeStatusTexts(const kw::ITask& task, const kw::IRaw& raw, const kw::IJob& job) {
+    const auto percent = [](double rate) {
+        return FormatGeneral(RoundHalfEven(rate * 10000) / 100.0) + "%";
+    };
+    return {"Raw Size(" + std::to_string(job.RawIndex() + 1) + ")" + raw.Name() + ":" +
+                FormatGeneral(task.ToDisplay(job.XSize())) + "x" +
+                FormatGeneral(task.ToDisplay(job.YSize())) + "x" +
+                FormatGeneral(task.ToDisplay(raw.ZSize())),
+            "Repeat:" + std::to_string(job.Repeat()), "Job Rate:" + percent(job.JobRate()),
+            "Task Rate:" + percent(task.TaskRate())};
+}
+
+}  // namespace vornedit

@@ -1,0 +1,842 @@
+#include "vornedit/control/TaskEditImpl1.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "vornedit/control/GridCells.h"
+#include "vornedit/control/LayoutDrawing.h"
+#include "vornedit/control/ModeSwitch.h"
+#include "vornedit/control/QtCanvas.h"
+#include "vornedit/dialogs/PropertiesForm.h"
+#include "vornedit/dialogs/Unit2.h"
+
+namespace vornedit {
+
+using kw::com::Int16Ref;
+using kw::com::Variant;
+
+namespace {
+
+constexpr int kDesignWidth = 662;
+constexpr int kDesignHeight = 419;
+constexpr int kLeftWidth = 257;
+constexpr int kRawsHeight = 185;
+constexpr int kHeaderHeight = 25;
+constexpr int kTabBarHeight = 21;
+constexpr int kTabMargin = 40;
+constexpr int kStatusWidths[] = {250, 100, 150, 100};
+constexpr Color kCurrentRowColor = 16764108;
+const QColor kSilver(192, 192, 192);
+
+QLabel* headerBar(const QString& text, const char* name, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setFixedHeight(kHeaderHeight);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Raised);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+// A grid in a lowered panel, with its hidden type list.
+QFrame* gridPanel(TDrawGrid* grid, QComboBox* types, QWidget* parent) {
+    auto* panel = new QFrame(parent);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Sunken);
+    auto* lay = new QVBoxLayout(panel);
+    lay->setContentsMargins(1, 1, 1, 1);
+    grid->setParent(panel);
+    lay->addWidget(grid);
+    types->setParent(grid->viewport());
+    types->addItems({"Line", "Rect", "Cube"});
+    types->hide();
+    return panel;
+}
+
+QPixmap checkPicture(bool ticked) {
+    QPixmap pm(13, 13);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    p.setPen(QColor(128, 128, 128));
+    p.drawRect(0, 0, 12, 12);
+    if (ticked) {
+        p.setPen(QPen(Qt::black, 2));
+        p.drawLine(3, 6, 5, 9);
+        p.drawLine(5, 9, 10, 3);
+    }
+    return pm;
+}
+
+// One picture of the mode switch: an edit half with a list symbol and a
+// print half with a page symbol, each plain, highlighted or tinted.
+enum class Segment { Plain, Highlighted, Tinted, Strong };
+
+QPixmap switchPicture(Segment edit, Segment print) {
+    QPixmap pm(kSwitchWidth, kSwitchHeight);
+    pm.fill(QColor(212, 208, 200));
+    QPainter p(&pm);
+    const auto fill = [](Segment s) {
+        switch (s) {
+        case Segment::Highlighted: return QColor(255, 255, 255);
+        case Segment::Tinted: return QColor(200, 220, 255);
+        case Segment::Strong: return QColor(150, 185, 255);
+        default: return QColor(212, 208, 200);
+        }
+    };
+    const QRect left(0, 0, 17, 17), right(17, 0, 17, 17);
+    p.fillRect(left, fill(edit));
+    p.fillRect(right, fill(print));
+    p.setPen(QColor(128, 128, 128));
+    p.drawRect(0, 0, kSwitchWidth - 1, kSwitchHeight - 1);
+    p.drawLine(17, 0, 17, kSwitchHeight - 1);
+    p.setPen(Qt::black);
+    for (int y = 4; y <= 12; y += 4) {  // list symbol
+        p.drawPoint(4, y);
+        p.drawLine(6, y, 12, y);
+    }
+    p.drawRect(22, 3, 8, 10);  // page symbol
+    p.drawLine(24, 6, 28, 6);
+    p.drawLine(24, 9, 28, 9);
+    return pm;
+}
+
+}  // namespace
+
+// --- surface, view panel, switch ---
+
+TLayoutSurface::TLayoutSurface(QWidget* parent) : QWidget(parent) {
+    setObjectName("Image1");
+    setMouseTracking(true);
+}
+
+void TLayoutSurface::ensureSize(int w, int h) {
+    if (picture_.width() >= w && picture_.height() >= h) return;
+    QImage grown(std::max(w, picture_.width()), std::max(h, picture_.height()),
+                 QImage::Format_RGB32);
+    grown.fill(toQColor(kViewColor));
+    QPainter(&grown).drawImage(0, 0, picture_);
+    picture_ = std::move(grown);
+}
+
+void TLayoutSurface::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage(0, 0, picture_);
+}
+
+void TLayoutSurface::mousePressEvent(QMouseEvent* e) {
+    if (OnMouseDown) OnMouseDown(e);
+}
+
+void TLayoutSurface::mouseMoveEvent(QMouseEvent* e) {
+    if (OnMouseMove) OnMouseMove(e);
+}
+
+void TLayoutSurface::mouseReleaseEvent(QMouseEvent* e) {
+    if (OnMouseUp) OnMouseUp(e);
+}
+
+void TViewPanel::resizeEvent(QResizeEvent* e) {
+    QFrame::resizeEvent(e);
+    if (OnResize) OnResize();
+}
+
+TModeSwitchPanel::TModeSwitchPanel(QWidget* parent) : QFrame(parent) {
+    setObjectName("Panel11");
+    setFixedSize(kSwitchWidth, kSwitchHeight);
+    setToolTip("Edit/Print Mode Switch");
+    setMouseTracking(true);
+    const struct {
+        const char* name;
+        Segment edit, print;
+    } kPictures[] = {
+        {"img10", Segment::Highlighted, Segment::Plain},
+        {"img12", Segment::Highlighted, Segment::Tinted},
+        {"img01", Segment::Plain, Segment::Highlighted},
+        {"img21", Segment::Highlighted, Segment::Plain},  // as state 0
+        {"img02", Segment::Plain, Segment::Strong},
+        {"img20", Segment::Strong, Segment::Plain},
+    };
+    for (const auto& pic : kPictures) {
+        auto* l = new QLabel(this);
+        l->setObjectName(pic.name);
+        l->setPixmap(switchPicture(pic.edit, pic.print));
+        l->setGeometry(0, 0, kSwitchWidth, kSwitchHeight);
+        l->setMouseTracking(true);
+        l->installEventFilter(this);
+        l->hide();
+        pictures_.push_back(l);
+    }
+    pictures_[0]->show();
+}
+
+void TModeSwitchPanel::showState(uint8_t state) {
+    for (size_t i = 0; i < pictures_.size(); ++i) pictures_[i]->setVisible(i == state);
+}
+
+int TModeSwitchPanel::visibleState() const {
+    for (size_t i = 0; i < pictures_.size(); ++i)
+        if (!pictures_[i]->isHidden()) return static_cast<int>(i);
+    return -1;
+}
+
+bool TModeSwitchPanel::eventFilter(QObject* watched, QEvent* e) {
+    auto* picture = qobject_cast<QLabel*>(watched);
+    if (!picture) return false;
+    if (e->type() == QEvent::MouseMove) {
+        // Capture the mouse so that leaving the switch is noticed.
+        if (QWidget::mouseGrabber() != this) grabMouse();
+        mouseMoveEvent(static_cast<QMouseEvent*>(e));
+        return true;
+    }
+    if (e->type() == QEvent::MouseButtonRelease) {
+        mouseReleaseEvent(static_cast<QMouseEvent*>(e));
+        return true;
+    }
+    return false;
+}
+
+void TModeSwitchPanel::mouseMoveEvent(QMouseEvent* e) {
+    const QPoint p = mapFromGlobal(e->globalPosition().toPoint());
+    if (OnMouseMove) OnMouseMove(p.x(), p.y());
+}
+
+void TModeSwitchPanel::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && rect().contains(mapFromGlobal(e->globalPosition().toPoint())))
+        if (OnClick) OnClick();
+}
+
+// --- the control ---
+
+TTaskEdit::TTaskEdit(QWidget* parent, std::shared_ptr<kw::SettingsStore> settings)
+    : QWidget(parent), settings_(std::move(settings)) {
+    setObjectName("TaskEdit");
+    buildWindow();
+    buildMenus();
+    Initialize();
+}
+
+TTaskEdit::~TTaskEdit() {
+    fire(eventid::OnDestroy);
+    qApp->removeEventFilter(this);
+    Logic.reset();
+    RawColumns.Save(*settings_);
+    PartColumns.Save(*settings_);
+    settings_->flush();
+}
+
+void TTaskEdit::buildWindow() {
+    resize(kDesignWidth, kDesignHeight);
+    setAutoFillBackground(true);
+    QFont f("MS Sans Serif");
+    f.setPointSize(8);
+    setFont(f);
+
+    Splitter2 = new QSplitter(Qt::Horizontal, this);
+    Splitter2->setObjectName("Splitter2");
+    Splitter2->setHandleWidth(3);
+
+    // Left: raws above parts.
+    Panel1 = new QWidget(Splitter2);
+    Panel1->setObjectName("Panel1");
+    auto* leftLay = new QVBoxLayout(Panel1);
+    leftLay->setContentsMargins(0, 0, 0, 0);
+    Splitter1 = new QSplitter(Qt::Vertical, Panel1);
+    Splitter1->setObjectName("Splitter1");
+    Splitter1->setHandleWidth(3);
+    leftLay->addWidget(Splitter1);
+
+    auto* raws = new QWidget(Splitter1);
+    auto* rawsLay = new QVBoxLayout(raws);
+    rawsLay->setContentsMargins(0, 0, 0, 0);
+    rawsLay->setSpacing(0);
+    Panel5 = headerBar("Raws", "Panel5", raws);
+    DrawGrid1 = new TDrawGrid;
+    DrawGrid1->setObjectName("DrawGrid1");
+    DrawGrid1->setRangeSelect(true);
+    ComboBox1 = new QComboBox;
+    ComboBox1->setObjectName("ComboBox1");
+    ComboBox1->setEditable(false);
+    rawsLay->addWidget(Panel5);
+    rawsLay->addWidget(gridPanel(DrawGrid1, ComboBox1, raws));
+
+    auto* parts = new QWidget(Splitter1);
+    auto* partsLay = new QVBoxLayout(parts);
+    partsLay->setContentsMargins(0, 0, 0, 0);
+    partsLay->setSpacing(0);
+    Panel7 = headerBar("Parts", "Panel7", parts);
+    DrawGrid2 = new TDrawGrid;
+    DrawGrid2->setObjectName("DrawGrid2");
+    ComboBox5 = new QComboBox;
+    ComboBox5->setObjectName("ComboBox5");
+    ComboBox5->setEditable(true);
+    partsLay->addWidget(Panel7);
+    partsLay->addWidget(gridPanel(DrawGrid2, ComboBox5, parts));
+    Image2 = new QLabel(parts);
+    Image2->setObjectName("Image2");
+    Image2->setPixmap(checkPicture(false));
+    Image2->hide();
+    Image3 = new QLabel(parts);
+    Image3->setObjectName("Image3");
+    Image3->setPixmap(checkPicture(true));
+    Image3->hide();
+    Splitter1->setSizes({kRawsHeight, kDesignHeight - kRawsHeight});
+
+    // Right: the view framed by scroll bars, the status bar, the tab bar.
+    auto* right = new QWidget(Splitter2);
+    auto* rightLay = new QVBoxLayout(right);
+    rightLay->setContentsMargins(0, 0, 0, 0);
+    rightLay->setSpacing(0);
+    auto* viewArea = new QWidget(right);
+    auto* viewGrid = new QGridLayout(viewArea);
+    viewGrid->setContentsMargins(0, 0, 0, 0);
+    viewGrid->setSpacing(0);
+    Panel13 = new TViewPanel(viewArea);
+    Panel13->setObjectName("Panel13");
+    Panel13->setAutoFillBackground(true);
+    QPalette pal = Panel13->palette();
+    pal.setColor(QPalette::Window, toQColor(kViewColor));
+    Panel13->setPalette(pal);
+    Image1 = new TLayoutSurface(Panel13);
+    ScrollBar1 = new QScrollBar(Qt::Horizontal, viewArea);
+    ScrollBar1->setObjectName("ScrollBar1");
+    ScrollBar2 = new QScrollBar(Qt::Vertical, viewArea);
+    ScrollBar2->setObjectName("ScrollBar2");
+    viewGrid->addWidget(Panel13, 0, 0);
+    viewGrid->addWidget(ScrollBar2, 0, 1);
+    viewGrid->addWidget(ScrollBar1, 1, 0);
+    rightLay->addWidget(viewArea, 1);
+
+    StatusBar1 = new QWidget(right);
+    StatusBar1->setObjectName("StatusBar1");
+    auto* statusLay = new QHBoxLayout(StatusBar1);
+    statusLay->setContentsMargins(0, 0, 0, 0);
+    statusLay->setSpacing(2);
+    for (int i = 0; i < 4; ++i) {
+        auto* l = new QLabel(StatusBar1);
+        l->setObjectName(QString("StatusBar1Panel%1").arg(i));
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        l->setFixedWidth(kStatusWidths[i]);
+        statusLay->addWidget(l);
+        statusPanels_.push_back(l);
+    }
+    statusLay->addStretch(1);
+    rightLay->addWidget(StatusBar1);
+
+    auto* tabArea = new QWidget(right);
+    tabArea->setFixedHeight(kTabBarHeight);
+    auto* tabLay = new QHBoxLayout(tabArea);
+    tabLay->setContentsMargins(kTabMargin, 0, 0, 0);
+    tabLay->setSpacing(0);
+    TabSet1 = new QTabBar(tabArea);
+    TabSet1->setObjectName("TabSet1");
+    TabSet1->setShape(QTabBar::RoundedSouth);
+    TabSet1->setExpanding(false);
+    TabSet1->setDrawBase(false);
+    tabLay->addWidget(TabSet1);
+    tabLay->addStretch(1);
+    // The switch sits in the tab bar's free left margin, at its bottom.
+    Panel11 = new TModeSwitchPanel(tabArea);
+    Panel11->move(3, kTabBarHeight - kSwitchHeight - 2);
+    rightLay->addWidget(tabArea);
+
+    Splitter2->addWidget(Panel1);
+    Splitter2->addWidget(right);
+    Splitter2->setSizes({kLeftWidth, kDesignWidth - kLeftWidth});
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->addWidget(Splitter2);
+
+    DrawGrid1->setDefaultRowHeight(19);
+    DrawGrid2->setDefaultRowHeight(19);
+    DrawGrid1->OnDrawCell = [this](int c, int r, const QRect& rc, int s) { DrawGrid1DrawCell(c, r, rc, s); };
+    DrawGrid2->OnDrawCell = [this](int c, int r, const QRect& rc, int s) { DrawGrid2DrawCell(c, r, rc, s); };
+    Panel13->OnResize = [this] {
+        Image1->setGeometry(Panel13->rect());
+        Panel13Resize();
+    };
+    connect(TabSet1, &QTabBar::currentChanged, this, [this](int) { TabSet1Click(); });
+    Panel11->OnMouseMove = [this](int x, int y) { Panel11MouseMove(x, y); };
+    Panel11->OnClick = [this] { Panel11Click(); };
+}
+
+void TTaskEdit::buildMenus() {
+    const auto action = [](QMenu* m, const QString& text, const char* name) {
+        QAction* a = m->addAction(text);
+        a->setObjectName(name);
+        return a;
+    };
+    const auto gridMenu = [&](const char* name, int copyTag, const char* suffix) {
+        auto* m = new QMenu(this);
+        m->setObjectName(name);
+        connect(action(m, "Undo", qPrintable(QString("Undo%1").arg(suffix))),
+                &QAction::triggered, this, &TTaskEdit::Undo1Click);
+        connect(action(m, "Redo", qPrintable(QString("Redo%1").arg(suffix))),
+                &QAction::triggered, this, &TTaskEdit::Redo1Click);
+        m->addSeparator();
+        // "Copy All" and "Paste" act with the clipboard commands; the tag
+        // tells which grid they serve.
+        action(m, "Copy All", qPrintable(QString("CopyAll%1").arg(suffix)))->setData(copyTag);
+        action(m, "Paste", qPrintable(QString("Paste%1").arg(suffix)))->setData(copyTag);
+        m->addSeparator();
+        connect(action(m, "Grids Options", qPrintable(QString("GridsOptions%1").arg(suffix))),
+                &QAction::triggered, this, &TTaskEdit::GridsOptions1Click);
+        return m;
+    };
+    PopupMenu1 = gridMenu("PopupMenu1", 0, "1");
+    PopupMenu4 = gridMenu("PopupMenu4", 1, "2");
+
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName("PopupMenu2");
+    connect(action(PopupMenu2, "Add Job", "AddJob1"), &QAction::triggered, this, &TTaskEdit::AddJob1Click);
+    connect(action(PopupMenu2, "Delete Job", "DelJob1"), &QAction::triggered, this, &TTaskEdit::DelJob1Click);
+    PopupMenu2->addSeparator();
+    connect(action(PopupMenu2, "Clear All Jobs", "ClearJob1"), &QAction::triggered, this,
+            &TTaskEdit::ClearJob1Click);
+    action(PopupMenu2, "Move Left", "MoveLeft1")->setVisible(false);
+    action(PopupMenu2, "Move Right", "MoveRight1")->setVisible(false);
+
+    // The view menu's items act with the layout's mouse editing.
+    PopupMenu3 = new QMenu(this);
+    PopupMenu3->setObjectName("PopupMenu3");
+    action(PopupMenu3, "Delete", "Delete1");
+    QMenu* rotate = PopupMenu3->addMenu("Rotate");
+    rotate->setObjectName("Rotate1");
+    rotate->menuAction()->setObjectName("Rotate1");
+    const char* dirs[][2] = {{"Dir XY", "DirXY1"}, {"Dir YX", "DirYX1"}, {"Dir XZ", "DirXZ1"},
+                             {"Dir ZX", "DirZX1"}, {"Dir YZ", "DirYZ1"}, {"Dir ZY", "DirZY1"}};
+    for (const auto& d : dirs) action(rotate, d[0], d[1]);
+    PopupMenu3->addSeparator();
+    action(PopupMenu3, "Group", "Group1");
+    action(PopupMenu3, "Ungroup", "Ungroup1");
+
+    const auto popupOn = [this](QWidget* w, QMenu* m) {
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(w, &QWidget::customContextMenuRequested, this,
+                [w, m](const QPoint& p) { m->popup(w->mapToGlobal(p)); });
+    };
+    popupOn(DrawGrid1, PopupMenu1);
+    popupOn(DrawGrid2, PopupMenu4);
+    popupOn(TabSet1, PopupMenu2);
+    popupOn(Image1, PopupMenu3);
+}
+
+void TTaskEdit::Initialize() {
+    // Forward the form's events; keys are previewed for the whole control.
+    qApp->installEventFilter(this);
+    taskHistory_.reset();
+    materSpecs_ = kw::CoMaterSpecCollection::Create();
+    RawColumns.Load(*settings_);
+    PartColumns.Load(*settings_);
+    DrawGrid1->setColCount(RawColumns.Count());
+    DrawGrid2->setColCount(PartColumns.Count());
+    DrawGrid1->setColWidth(0, 16);
+    DrawGrid2->setColWidth(0, 16);
+    while (TabSet1->count() > 0) TabSet1->removeTab(0);
+    zoomStyle_ = zsFitPage;
+    Logic = std::make_unique<TLogicEdit>();
+    const QSize screen = QGuiApplication::primaryScreen()
+                             ? QGuiApplication::primaryScreen()->size()
+                             : QSize(kDesignWidth, kDesignHeight);
+    Image1->ensureSize(screen.width(), screen.height());
+    fire(eventid::OnCreate);
+}
+
+void TTaskEdit::fire(DISPID id) {
+    if (!RaiseEvent) return;
+    std::vector<Variant> none;
+    RaiseEvent(id, none);
+}
+
+std::shared_ptr<kw::ITask> TTaskEdit::task() const {
+    return taskHistory_ ? taskHistory_->Task() : nullptr;
+}
+
+std::shared_ptr<kw::IJob> TTaskEdit::selectedJob() const {
+    const auto t = task();
+    const int i = TabSet1->currentIndex();
+    if (!t || i < 0 || i >= t->Jobs()->Count()) return nullptr;
+    return t->Jobs()->Item(i);
+}
+
+// --- component operations ---
+
+void TTaskEdit::setTaskHistory(std::shared_ptr<kw::ITaskHistory> history) {
+    taskHistory_ = std::move(history);
+    Logic->TaskHistory = taskHistory_;
+    if (!taskHistory_) return;
+    NotifyDataChange();
+    SwitchState = taskHistory_->Task()->ViewMode() == 1 ? 0 : 2;
+    Refresh();
+}
+
+void TTaskEdit::NotifyDataChange() {
+    if (!taskHistory_) return;
+    taskHistory_->Checkpoint();
+    fire(eventid::OnDataChange);
+}
+
+void TTaskEdit::selectTab(int index) {
+    {
+        const QSignalBlocker block(TabSet1);
+        TabSet1->setCurrentIndex(index);
+    }
+    if (index >= 0) TabSet1Click();
+}
+
+void TTaskEdit::Refresh() {
+    update();
+    if (!taskHistory_) return;
+    ComboBox1->hide();
+    DrawGrid1->Invalidate();
+    DrawGrid2->Invalidate();
+    const int remembered = TabSet1->currentIndex();
+    const auto t = task();
+    {
+        const QSignalBlocker block(TabSet1);
+        while (TabSet1->count() > 0) TabSet1->removeTab(0);
+        t->Refresh();
+        const auto jobs = t->Jobs();
+        for (int32_t i = 0; i < jobs->Count(); ++i)
+            TabSet1->addTab(QString::fromStdString(jobs->Item(i)->Name()));
+        TabSet1->setCurrentIndex(-1);
+    }
+    const int count = TabSet1->count();
+    if (remembered < count)
+        selectTab(std::max(remembered, std::min(0, count - 1)));
+    else if (count > 0)
+        selectTab(0);
+    UpdateModeSwitch();
+    RedrawLayout();
+}
+
+void TTaskEdit::ShowPropertyPage() {
+    if (!taskHistory_) return;
+    taskHistory_->Checkpoint();
+    TForm1 dialog(this, settings_);
+    try {
+        const auto t = task();
+        const int32_t scale = t->Scale();
+        dialog.LoadFrom(*t, scale);
+        if (dialog.exec() == QDialog::Accepted) {
+            dialog.ApplyTo(*t, scale);
+            NotifyDataChange();
+        }
+    } catch (const std::exception&) {
+        // A value that is not a number: the task returns to the state before
+        // the dialog, without a message.
+        taskHistory_->Undo();
+    }
+    dialog.StoreDefaults();
+    Refresh();
+}
+
+void TTaskEdit::ShowSummary() {
+    if (!taskHistory_) return;
+    TForm2 summary(this, settings_);
+    summary.ShowTask(*task());
+    summary.exec();
+}
+
+void TTaskEdit::Undo1Click() {
+    if (!taskHistory_) return;
+    taskHistory_->Undo();
+    Refresh();
+    RedrawLayout();
+}
+
+void TTaskEdit::Redo1Click() {
+    if (!taskHistory_) return;
+    taskHistory_->Redo();
+    Refresh();
+}
+
+void TTaskEdit::GridsOptions1Click() {
+    if (RunOptionsDialog) RunOptionsDialog(nullptr, RawColumns, PartColumns);
+    Refresh();
+}
+
+// --- layout view ---
+
+LayoutGeometry TTaskEdit::geometry() const {
+    const auto job = selectedJob();
+    if (!job) return LayoutGeometry{1.0, 0, 0, Panel13->width(), Panel13->height()};
+    return LayoutGeometry::of(*job, Panel13->width(), Panel13->height());
+}
+
+int32_t TTaskEdit::LayoutToScreenX(int32_t x) const { return geometry().LayoutToScreenX(x); }
+int32_t TTaskEdit::LayoutToScreenY(int32_t y) const { return geometry().LayoutToScreenY(y); }
+int32_t TTaskEdit::ScreenToLayoutX(int32_t sx) const { return geometry().ScreenToLayoutX(sx); }
+int32_t TTaskEdit::ScreenToLayoutY(int32_t sy) const { return geometry().ScreenToLayoutY(sy); }
+
+QString TTaskEdit::StatusText(int panel) const {
+    return statusPanels_.at(static_cast<size_t>(panel))->text();
+}
+
+void TTaskEdit::ApplyZoom(kw::IJob& job) {
+    vornedit::ApplyZoom(zoomStyle_, job, Panel13->width(), Panel13->height());
+}
+
+void TTaskEdit::ClearLayout() {
+    QImage& pic = Image1->Picture();
+    QPainter p(&pic);
+    QtCanvas canvas(p);
+    vornedit::ClearLayout(canvas, pic.width(), pic.height());
+    Image1->update();
+}
+
+void TTaskEdit::RedrawLayout() {
+    if (!taskHistory_ || Drawing) return;
+    Drawing = true;
+    const auto t = task();
+    const auto job = selectedJob();
+    if (!job || job->RawIndex() < 0) {
+        ClearLayout();
+    } else {
+        const auto raw = t->Raws()->Item(job->RawIndex());
+        ApplyZoom(*job);
+        Image1->ensureSize(Panel13->width(), Panel13->height());
+        QImage& pic = Image1->Picture();
+        {
+            QPainter p(&pic);
+            p.setFont(font());
+            QtCanvas canvas(p);
+            const LayoutScene scene{*t, *raw, *job, *Logic, geometry(), pic.width(), pic.height()};
+            DrawLayout(canvas, scene);
+            DrawOverlay(canvas, scene);
+        }
+        const StatusTexts s = MakeStatusTexts(*t, *raw, *job);
+        statusPanels_[0]->setText(QString::fromStdString(s.raw));
+        statusPanels_[1]->setText(QString::fromStdString(s.repeat));
+        statusPanels_[2]->setText(QString::fromStdString(s.jobRate));
+        statusPanels_[3]->setText(QString::fromStdString(s.taskRate));
+        Image1->update();
+    }
+    Drawing = false;
+}
+
+void TTaskEdit::UpdateModeSwitch() {
+    Panel11->showState(SwitchState);
+    Drawing = false;
+}
+
+// --- tabs ---
+
+void TTaskEdit::TabSet1Click() {
+    if (!taskHistory_) return;
+    Logic->SetCurrentJob(TabSet1->currentIndex());
+    RedrawLayout();
+}
+
+void TTaskEdit::AddJob1Click() {
+    if (!taskHistory_) return;
+    const auto jobs = task()->Jobs();
+    const auto job = jobs->Add();
+    job->setRepeat(1);
+    const int index = jobs->Count() - 1;
+    {
+        const QSignalBlocker block(TabSet1);
+        TabSet1->addTab(QString::fromStdString(job->Name()));
+    }
+    selectTab(index);
+    Logic->SetCurrentJob(index);
+}
+
+void TTaskEdit::DelJob1Click() {
+    if (!taskHistory_) return;
+    const int index = TabSet1->currentIndex();
+    if (index < 0) return;
+    const auto t = task();
+    const auto job = t->Jobs()->Item(index);
+    if (job->RawIndex() >= 0) {
+        const auto raw = t->Raws()->Item(job->RawIndex());
+        raw->setUsedNumber(raw->UsedNumber() - job->Repeat());
+        const auto cuts = job->Cuts();
+        for (int32_t i = 0; i < cuts->Count(); ++i) {
+            const auto part = t->Parts()->Item(cuts->Item(i)->PartIndex());
+            part->setUsedNumber(part->UsedNumber() - job->Repeat());
+        }
+    }
+    t->Jobs()->Delete(index);
+    {
+        const QSignalBlocker block(TabSet1);
+        TabSet1->removeTab(index);
+    }
+    Logic->SetCurrentJob(TabSet1->currentIndex());
+    Refresh();
+}
+
+void TTaskEdit::ClearJob1Click() {
+    if (!taskHistory_) return;
+    taskHistory_->Checkpoint();
+    const auto t = task();
+    t->Jobs()->Clear();
+    t->Refresh();
+    Logic->SetCurrentJob(-1);
+    Refresh();
+}
+
+// --- mode switch ---
+
+void TTaskEdit::Panel11MouseMove(int x, int y) {
+    if (!SwitchContains(x, y)) {
+        Panel11->releaseMouse();
+    } else {
+        Panel11->setToolTip(SwitchHint(x));
+    }
+    SwitchState = SwitchMove(SwitchState, x, y);
+    Panel11->showState(SwitchState);
+}
+
+void TTaskEdit::Panel11Click() {
+    if (!taskHistory_) return;
+    const SwitchClick c = SwitchClicked(SwitchState);
+    SwitchState = c.state;
+    if (c.viewMode >= 0) task()->setViewMode(c.viewMode);
+    UpdateModeSwitch();
+    RedrawLayout();
+    Panel11->releaseMouse();
+}
+
+void TTaskEdit::Panel13Resize() {
+    if (taskHistory_) RedrawLayout();
+}
+
+// --- grid painting ---
+
+void TTaskEdit::drawCell(TDrawGrid& grid, const TColSetting& column, int col, int row,
+                         const QRect& rect, int32_t& markedRow, const std::string& text,
+                         bool checkColumn) {
+    QPainter& p = *grid.Canvas();
+    QColor fill = grid.FixedColor();
+    if (row > 0 && col > 0) {
+        if (row == grid.Row() && row != markedRow) {
+            // The current row moved: repaint the whole grid in its new colours.
+            markedRow = row;
+            grid.Invalidate();
+            return;
+        }
+        fill = row == grid.Row() ? toQColor(kCurrentRowColor) : QColor(Qt::white);
+    }
+    p.setPen(kSilver);
+    p.setBrush(fill);
+    p.drawRect(rect.adjusted(-1, -1, 0, 0));
+
+    if (row > 0 && checkColumn) {
+        const QPixmap pic = (text == kYesText ? Image3 : Image2)->pixmap();
+        p.drawPixmap((rect.left() + rect.right() + 1 - pic.width()) / 2,
+                     (rect.top() + rect.bottom() + 1 - pic.height()) / 2, pic);
+        return;
+    }
+    const QString s = QString::fromStdString(row == 0 ? column.Caption : text);
+    const int align = row == 0 ? int{kAlignCentre} : int{column.Align};
+    const QFontMetrics fm(p.font());
+    const int tw = fm.horizontalAdvance(s);
+    const int left = rect.left(), right = rect.right() + 1;
+    if (grid.ColWidth(col) < tw + 8) {
+        // Widening repaints the grid; the text comes with that repaint.
+        grid.setColWidth(col, tw + 8);
+        return;
+    }
+    const int x = align == kAlignRight    ? right - tw - 4
+                  : align == kAlignCentre ? (left + right - tw) / 2
+                                          : left + 4;
+    const int y = (rect.top() + rect.bottom() + 1 - fm.height()) / 2;
+    p.setPen(Qt::black);
+    p.drawText(x, y + fm.ascent(), s);
+}
+
+void TTaskEdit::DrawGrid1DrawCell(int col, int row, const QRect& rect, int) {
+    const auto t = task();
+    if (!t) return;
+    if (DrawGrid1->ColCount() != RawColumns.Count()) DrawGrid1->setColCount(RawColumns.Count());
+    const auto raws = t->Raws();
+    if (raws->Count() == 0) {
+        const auto r = raws->Add();
+        r->setRawType(t->DefaultType());
+        r->setCutWidth(t->DefaultCutWidth());
+        r->setCutLength(t->DefaultCutLength());
+        r->setMinCutSize(t->DefaultMinCutSize());
+    }
+    const int rows = std::max(2, raws->Count() + 1);
+    if (DrawGrid1->RowCount() != rows) DrawGrid1->setRowCount(rows);
+    if (col >= RawColumns.Count()) return;
+    const TRawCol& column = RawColumns.Item(col);
+    const std::string text = row > 0 ? RawCellText(*t, row - 1, column.ColType) : "";
+    drawCell(*DrawGrid1, column, col, row, rect, RawsMarkedRow, text,
+             col > 0 && IsRawCheckColumn(column.ColType));
+}
+
+void TTaskEdit::DrawGrid2DrawCell(int col, int row, const QRect& rect, int) {
+    const auto t = task();
+    if (!t) return;
+    if (DrawGrid2->ColCount() != PartColumns.Count()) DrawGrid2->setColCount(PartColumns.Count());
+    const auto parts = t->Parts();
+    if (parts->Count() == 0) parts->Add();
+    const int rows = std::max(2, parts->Count() + 1);
+    if (DrawGrid2->RowCount() != rows) DrawGrid2->setRowCount(rows);
+    if (col >= PartColumns.Count()) return;
+    const TPartCol& column = PartColumns.Item(col);
+    const std::string text = row > 0 ? PartCellText(*t, row - 1, column.ColType) : "";
+    drawCell(*DrawGrid2, column, col, row, rect, PartsMarkedRow, text,
+             col > 0 && IsPartCheckColumn(column.ColType));
+}
+
+// --- form events ---
+
+bool TTaskEdit::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) fire(eventid::OnActivate);
+    if (e->type() == QEvent::WindowDeactivate) fire(eventid::OnDeactivate);
+    return QWidget::event(e);
+}
+
+void TTaskEdit::paintEvent(QPaintEvent* e) {
+    QWidget::paintEvent(e);
+    fire(eventid::OnPaint);
+}
+
+void TTaskEdit::mouseReleaseEvent(QMouseEvent* e) {
+    QWidget::mouseReleaseEvent(e);
+    fire(eventid::OnClick);
+}
+
+void TTaskEdit::mouseDoubleClickEvent(QMouseEvent* e) {
+    QWidget::mouseDoubleClickEvent(e);
+    fire(eventid::OnDblClick);
+}
+
+bool TTaskEdit::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() != QEvent::KeyPress || !KeyPreview || !RaiseEvent) return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || (w != this && !isAncestorOf(w))) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->text().isEmpty() || !k->spontaneous()) return false;
+    // The application's filters see a key again for every parent it is
+    // offered to; raise it once.
+    static const QKeyEvent* lastKey = nullptr;
+    static quint64 lastStamp = 0;
+    if (k == lastKey && k->timestamp() == lastStamp) return false;
+    lastKey = k;
+    lastStamp = k->timestamp();
+
+    int16_t key = static_cast<int16_t>(k->text().at(0).unicode());
+    const int16_t original = key;
+    std::vector<Variant> args{Int16Ref{&key}};
+    RaiseEvent(eventid::OnKeyPress, args);
+    if (key == original) return false;
+    if (key != 0) {
+        // The sink replaced the character: deliver the new one instead.
+        QKeyEvent replaced(QEvent::KeyPress, 0, k->modifiers(), QString(QChar(key)));
+        QCoreApplication::sendEvent(watched, &replaced);
+    }
+    return true;
+}
+
+}  // namespace vornedit

@@ -1,0 +1,217 @@
+// The task editor control: raws and parts grids on the left, the job tabs
+// and the layout view with its status bar and mode switch on the right. It
+// works on the current task of the task history the container hands over,
+// records history steps after its changes and tells the container through
+// its event callback.
+#pragma once
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTabBar>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "contract/TaskStore.h"
+#include "platform/ComLite.h"
+#include "platform/SettingsStore.h"
+#include "vornedit/control/DrawGrid.h"
+#include "vornedit/control/ViewGeometry.h"
+#include "vornedit/control/vornedit_TLB.h"
+#include "vornedit/logic/ColSettings.h"
+#include "vornedit/logic/LogicEdit.h"
+
+namespace vornedit {
+
+class TTaskEdit;
+
+// The drawing surface of the layout view: an image as large as the screen,
+// of which the view shows the top-left part. Mouse events go to hooks.
+class TLayoutSurface : public QWidget {
+    Q_OBJECT
+public:
+    explicit TLayoutSurface(QWidget* parent);
+    QImage& Picture() { return picture_; }
+    // Grows the picture to at least w x h pixels.
+    void ensureSize(int w, int h);
+
+    std::function<void(QMouseEvent*)> OnMouseDown;
+    std::function<void(QMouseEvent*)> OnMouseMove;
+    std::function<void(QMouseEvent*)> OnMouseUp;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    QImage picture_;
+};
+
+// The layout view panel: tells its owner when it is resized.
+class TViewPanel : public QFrame {
+    Q_OBJECT
+public:
+    using QFrame::QFrame;
+    std::function<void()> OnResize;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+};
+
+// The edit/print mode switch: six pictures, one visible at a time.
+class TModeSwitchPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit TModeSwitchPanel(QWidget* parent);
+    // Shows the picture of state 0..5.
+    void showState(uint8_t state);
+    int visibleState() const;
+
+    std::function<void(int x, int y)> OnMouseMove;
+    std::function<void()> OnClick;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    std::vector<QLabel*> pictures_;
+};
+
+class TTaskEdit : public QWidget {
+    Q_OBJECT
+public:
+    // settings: where the column sets and the dialogs' values are kept.
+    TTaskEdit(QWidget* parent, std::shared_ptr<kw::SettingsStore> settings);
+    ~TTaskEdit() override;
+
+    // --- operations of the component surface ---
+    std::shared_ptr<kw::ITaskHistory> TaskHistory() const { return taskHistory_; }
+    // Hands the history over, checkpoints, raises OnDataChange and refreshes.
+    // A null history clears it: the control becomes inert.
+    void setTaskHistory(std::shared_ptr<kw::ITaskHistory> history);
+    std::shared_ptr<kw::IMaterSpecCollection> MaterSpecs() const { return materSpecs_; }
+    void Refresh();
+    vornedit::ZoomStyle zoomStyle() const { return zoomStyle_; }
+    // Takes effect at the next redraw.
+    void setZoomStyle(vornedit::ZoomStyle style) { zoomStyle_ = style; }
+    void ShowPropertyPage();
+    void ShowSummary();
+
+    // The history's Checkpoint, then OnDataChange.
+    void NotifyDataChange();
+    // Events go to this callback (the component object forwards them to the
+    // container's sink when one is connected).
+    std::function<void(DISPID, std::vector<kw::com::Variant>&)> RaiseEvent;
+    // Whether keys are previewed and raised as OnKeyPress.
+    bool KeyPreview = true;
+
+    // --- layout view ---
+    void RedrawLayout();
+    void ApplyZoom(kw::IJob& job);
+    void ClearLayout();
+    void UpdateModeSwitch();
+    // The mappings of the selected job's view.
+    int32_t LayoutToScreenX(int32_t x) const;
+    int32_t LayoutToScreenY(int32_t y) const;
+    int32_t ScreenToLayoutX(int32_t sx) const;
+    int32_t ScreenToLayoutY(int32_t sy) const;
+    QString StatusText(int panel) const;
+    bool isDrawing() const { return Drawing; }
+    uint8_t switchState() const { return SwitchState; }
+    TLogicEdit& logic() { return *Logic; }
+
+    // --- handlers ---
+    void TabSet1Click();
+    void AddJob1Click();
+    void DelJob1Click();
+    void ClearJob1Click();
+    void Panel11Click();
+    void Panel11MouseMove(int x, int y);
+    void Panel13Resize();
+    void Undo1Click();
+    void Redo1Click();
+    void GridsOptions1Click();
+    void DrawGrid1DrawCell(int col, int row, const QRect& rect, int state);
+    void DrawGrid2DrawCell(int col, int row, const QRect& rect, int state);
+
+    // Runs the "Editor Options" dialog on the two column sets; set by the
+    // dialogs part of the library.
+    std::function<void(QWidget* parent, TRawColCollection&, TPartColCollection&)>
+        RunOptionsDialog;
+
+    // --- visual components ---
+    QWidget* Panel1;          // left side
+    QLabel* Panel5;           // "Raws" header bar
+    TDrawGrid* DrawGrid1;     // raws
+    QComboBox* ComboBox1;     // raws type list
+    QLabel* Panel7;           // "Parts" header bar
+    TDrawGrid* DrawGrid2;     // parts
+    QComboBox* ComboBox5;     // parts type list
+    QLabel* Image2;           // empty check box picture
+    QLabel* Image3;           // ticked check box picture
+    QSplitter* Splitter1;     // between the two grids
+    QSplitter* Splitter2;     // between left and right
+    TViewPanel* Panel13;      // layout view
+    TLayoutSurface* Image1;   // drawing surface
+    QScrollBar* ScrollBar1;   // horizontal
+    QScrollBar* ScrollBar2;   // vertical
+    QWidget* StatusBar1;
+    QTabBar* TabSet1;
+    TModeSwitchPanel* Panel11;
+    QMenu* PopupMenu1;        // raws grid
+    QMenu* PopupMenu2;        // tab bar
+    QMenu* PopupMenu3;        // layout view
+    QMenu* PopupMenu4;        // parts grid
+
+    // --- state ---
+    TRawColCollection RawColumns;
+    TPartColCollection PartColumns;
+    int32_t GridDownX = 0;
+    int32_t GridDownY = 0;
+    uint8_t DragKind = 0;
+    int32_t RawsMarkedRow = 0;
+    int32_t PartsMarkedRow = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    void buildWindow();
+    void buildMenus();
+    void Initialize();
+    void fire(DISPID id);
+    std::shared_ptr<kw::ITask> task() const;
+    // The selected job, or null.
+    std::shared_ptr<kw::IJob> selectedJob() const;
+    LayoutGeometry geometry() const;
+    void selectTab(int index);
+    // Shared part of both grids' painting.
+    void drawCell(TDrawGrid& grid, const TColSetting& column, int col, int row,
+                  const QRect& rect, int32_t& markedRow, const std::string& text,
+                  bool checkColumn);
+
+    std::shared_ptr<kw::SettingsStore> settings_;
+    std::shared_ptr<kw::ITaskHistory> taskHistory_;
+    std::shared_ptr<kw::IMaterSpecCollection> materSpecs_;
+    std::unique_ptr<TLogicEdit> Logic;
+    vornedit::ZoomStyle zoomStyle_ = zsFitPage;
+    uint8_t SwitchState = 0;
+    bool Drawing = false;
+    std::vector<QLabel*> statusPanels_;
+};
+
+}  // namespace vornedit

@@ -1,0 +1,205 @@
+#include "vornedit/dialogs/PropertiesForm.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <charconv>
+#include <stdexcept>
+
+#include "vornedit/control/LayoutDrawing.h"
+#include "vornedit/control/ViewGeometry.h"
+
+namespace vornedit {
+
+namespace {
+
+constexpr const char* kSection = "taskedit";
+
+QLineEdit* lineEdit(const char* name, const QString& text, QWidget* parent) {
+    auto* e = new QLineEdit(text, parent);
+    e->setObjectName(name);
+    return e;
+}
+
+QComboBox* unitBox(const char* name, const QStringList& items, const QString& text,
+                   QWidget* parent) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setEditable(true);
+    c->addItems(items);
+    c->setCurrentText(text);
+    return c;
+}
+
+// Shortest text that reads back as the same double, '.' as separator.
+std::string storedDouble(double v) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+}  // namespace
+
+double ParseDecimal(const QString& text) {
+    bool ok = false;
+    const double v = QLocale().toDouble(text.trimmed(), &ok);
+    if (!ok) throw std::invalid_argument("'" + text.toStdString() + "' is not a valid number");
+    return v;
+}
+
+int32_t ParseInteger(const QString& text) {
+    bool ok = false;
+    const int v = QLocale().toInt(text.trimmed(), &ok);
+    if (!ok) throw std::invalid_argument("'" + text.toStdString() + "' is not a valid integer");
+    return v;
+}
+
+TForm1::TForm1(QWidget* parent, std::shared_ptr<kw::SettingsStore> settings)
+    : QDialog(parent), settings_(std::move(settings)) {
+    setObjectName("Form1");
+    setWindowTitle("Properties");
+    setFixedSize(442, 311);
+
+    auto* tabs = new QTabWidget(this);
+    auto* page = new QWidget;
+    tabs->addTab(page, "General");
+    auto* pageLay = new QVBoxLayout(page);
+
+    auto* typeGroup = new QGroupBox("Default Material Type", page);
+    auto* typeLay = new QHBoxLayout(typeGroup);
+    LineButton = new QRadioButton("Line", typeGroup);
+    LineButton->setObjectName("LineButton");
+    RectButton = new QRadioButton("Rectangle", typeGroup);
+    RectButton->setObjectName("RectButton");
+    CubeButton = new QRadioButton("Cube", typeGroup);
+    CubeButton->setObjectName("CubeButton");
+    for (auto* b : {LineButton, RectButton, CubeButton}) {
+        b->setAutoExclusive(true);
+        typeLay->addWidget(b);
+    }
+    RectButton->setChecked(true);
+    pageLay->addWidget(typeGroup);
+
+    auto* cutGroup = new QGroupBox("Cut Parameters", page);
+    auto* cutLay = new QFormLayout(cutGroup);
+    CutWidthEdit = lineEdit("CutWidthEdit", "0", cutGroup);
+    CutLengthEdit = lineEdit("CutLengthEdit", "-1", cutGroup);
+    MinCutSizeEdit = lineEdit("MinCutSizeEdit", "0", cutGroup);
+    cutLay->addRow("Cut Width :", CutWidthEdit);
+    cutLay->addRow("Cut Length :", CutLengthEdit);
+    cutLay->addRow("Min Cut Size :", MinCutSizeEdit);
+    pageLay->addWidget(cutGroup);
+
+    auto* unitGroup = new QGroupBox("Length & Area Units", page);
+    auto* unitLay = new QHBoxLayout(unitGroup);
+    LengthUnitEdit = lineEdit("LengthUnitEdit", "1000000", unitGroup);
+    LengthUnitBox = unitBox("LengthUnitBox", {"mm x mm", "m x m", "in. x in.", "ft. x in."},
+                            "mm x mm", unitGroup);
+    AreaUnitEdit = lineEdit("AreaUnitEdit", "1", unitGroup);
+    AreaUnitBox = unitBox("AreaUnitBox", {"mm x mm", "m x m", "in. x in.", "ft. x ft."},
+                          "m x m", unitGroup);
+    DecEdit = new QSpinBox(unitGroup);
+    DecEdit->setObjectName("DecEdit");
+    DecEdit->setRange(0, 15);
+    DecEdit->setValue(2);
+    unitLay->addWidget(new QLabel("Length Unit :", unitGroup));
+    unitLay->addWidget(LengthUnitEdit);
+    unitLay->addWidget(LengthUnitBox);
+    unitLay->addWidget(new QLabel("=", unitGroup));
+    unitLay->addWidget(new QLabel("Area Unit :", unitGroup));
+    unitLay->addWidget(AreaUnitEdit);
+    unitLay->addWidget(AreaUnitBox);
+    unitLay->addWidget(new QLabel("Dec :", unitGroup));
+    unitLay->addWidget(DecEdit);
+    pageLay->addWidget(unitGroup);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName("OKButton");
+    buttons->button(QDialogButtonBox::Ok)->setText("OK");
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName("CancelButton");
+    buttons->button(QDialogButtonBox::Cancel)->setText("Cancel");
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(tabs);
+    lay->addWidget(buttons);
+}
+
+void TForm1::LoadFrom(const kw::ITask& task, int32_t scale) {
+    // Clearing needs the buttons out of their exclusive group for a moment.
+    for (auto* b : {LineButton, RectButton, CubeButton}) {
+        b->setAutoExclusive(false);
+        b->setChecked(false);
+    }
+    switch (task.DefaultType()) {
+    case kw::kTypeLine: LineButton->setChecked(true); break;
+    case kw::kTypeRect: RectButton->setChecked(true); break;
+    case kw::kTypeCube: CubeButton->setChecked(true); break;
+    default: break;
+    }
+    for (auto* b : {LineButton, RectButton, CubeButton}) b->setAutoExclusive(true);
+    const auto general = [&](int32_t v) {
+        return QString::fromStdString(FormatGeneral(static_cast<double>(v) / scale));
+    };
+    CutWidthEdit->setText(general(task.DefaultCutWidth()));
+    CutLengthEdit->setText(task.DefaultCutLength() < 0 ? "-1" : general(task.DefaultCutLength()));
+    MinCutSizeEdit->setText(general(task.DefaultMinCutSize()));
+    AreaUnitEdit->setText(QString::number(task.UnitRateArea()));
+    LengthUnitEdit->setText(QString::number(task.UnitRateLength()));
+    LengthUnitBox->setCurrentText(QString::fromStdString(task.LengthUnit()));
+    AreaUnitBox->setCurrentText(QString::fromStdString(task.AreaUnit()));
+    DecEdit->setValue(task.Decimals());
+}
+
+void TForm1::ApplyTo(kw::ITask& task, int32_t scale) const {
+    if (LineButton->isChecked())
+        task.setDefaultType(kw::kTypeLine);
+    else if (RectButton->isChecked())
+        task.setDefaultType(kw::kTypeRect);
+    else if (CubeButton->isChecked())
+        task.setDefaultType(kw::kTypeCube);
+    const auto internal = [&](QLineEdit* e) { return RoundHalfEven(ParseDecimal(e->text()) * scale); };
+    task.setDefaultCutWidth(internal(CutWidthEdit));
+    task.setDefaultCutLength(internal(CutLengthEdit));
+    if (task.DefaultCutLength() < 0) task.setDefaultCutLength(-1);
+    task.setDefaultMinCutSize(internal(MinCutSizeEdit));
+    task.setUnitRateArea(ParseInteger(AreaUnitEdit->text()));
+    task.setUnitRateLength(ParseInteger(LengthUnitEdit->text()));
+    task.setLengthUnit(LengthUnitBox->currentText().toStdString());
+    task.setAreaUnit(AreaUnitBox->currentText().toStdString());
+    task.setDecimals(DecEdit->value());
+}
+
+void TForm1::StoreDefaults() const {
+    auto& s = *settings_;
+    s.writeBool(kSection, "DefaultLine", LineButton->isChecked());
+    s.writeBool(kSection, "DefaultRect", RectButton->isChecked());
+    s.writeBool(kSection, "DefaultCube", CubeButton->isChecked());
+    try {
+        s.writeString(kSection, "DefaultCutWidth", storedDouble(ParseDecimal(CutWidthEdit->text())));
+        s.writeString(kSection, "DefaultCutLength", storedDouble(ParseDecimal(CutLengthEdit->text())));
+        s.writeString(kSection, "DefaultMinCutSize",
+                      storedDouble(ParseDecimal(MinCutSizeEdit->text())));
+        s.writeInt(kSection, "UnitRateLength", ParseInteger(LengthUnitEdit->text()));
+        s.writeInt(kSection, "UnitRateArea", ParseInteger(AreaUnitEdit->text()));
+        // Each unit text under its own name, so that a new task gets the
+        // units the user chose and not the two swapped.
+        s.writeString(kSection, "AreaUnit", AreaUnitBox->currentText().toStdString());
+        s.writeString(kSection, "LengthUnit", LengthUnitBox->currentText().toStdString());
+        s.writeInt(kSection, "DecSize", DecEdit->value());
+    } catch (const std::invalid_argument&) {
+        // A box without a number ends the storing there; the values before
+        // it are kept. The task itself was already restored by the caller,
+        // so there is nothing the user needs to be told.
+    }
+    s.flush();
+}
+
+}  // namespace vornedit

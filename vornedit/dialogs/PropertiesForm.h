@@ -1,0 +1,54 @@
+// The "Properties" dialog: the task-wide defaults for new raws and parts, the
+// length and area units and the number of decimals. Whatever the user leaves
+// in it is also kept as the defaults for new tasks.
+#pragma once
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <memory>
+
+#include "contract/TaskStore.h"
+#include "platform/SettingsStore.h"
+
+namespace vornedit {
+
+class TForm1 : public QDialog {
+    Q_OBJECT
+public:
+    TForm1(QWidget* parent, std::shared_ptr<kw::SettingsStore> settings);
+
+    // Fills the controls from the task; scale is the task's Scale.
+    void LoadFrom(const kw::ITask& task, int32_t scale);
+    // Writes the controls into the task in the dialog's order. Throws
+    // std::invalid_argument at the first box that does not hold a number;
+    // the values before it are already written.
+    void ApplyTo(kw::ITask& task, int32_t scale) const;
+    // Stores the values as the defaults for new tasks (section "taskedit"),
+    // stopping at the first number box that does not hold a number.
+    void StoreDefaults() const;
+
+    QRadioButton* LineButton;
+    QRadioButton* RectButton;
+    QRadioButton* CubeButton;
+    QLineEdit* CutWidthEdit;
+    QLineEdit* CutLengthEdit;
+    QLineEdit* MinCutSizeEdit;
+    QLineEdit* LengthUnitEdit;
+    QComboBox* LengthUnitBox;
+    QLineEdit* AreaUnitEdit;
+    QComboBox* AreaUnitBox;
+    QSpinBox* DecEdit;
+
+private:
+    std::shared_ptr<kw::SettingsStore> settings_;
+};
+
+// Number parsing of the dialogs, in the user's locale; throws
+// std::invalid_argument naming the text when it is not a number.
+double ParseDecimal(const QString& text);
+int32_t ParseInteger(const QString& text);
+
+}  // namespace vornedit

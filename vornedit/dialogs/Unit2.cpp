@@ -1,0 +1,169 @@
+#include "vornedit/dialogs/Unit2.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "vornedit/control/GridCells.h"
+#include "vornedit/control/LayoutDrawing.h"
+#include "vornedit/logic/Common.h"
+
+namespace vornedit {
+
+namespace {
+
+constexpr const char* kSection = "taskedit";
+constexpr int kStoredColumns = 8;
+
+// A raw's extent that a job actually lays out: an unlimited (negative) size
+// counts as the job's size in that direction.
+double laidOut(int32_t rawSize, int32_t jobSize) { return rawSize < 0 ? jobSize : rawSize; }
+
+QLabel* figureLabel(const char* name, QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    return l;
+}
+
+}  // namespace
+
+SummaryFigures ComputeSummary(const kw::ITask& task) {
+    SummaryFigures f;
+    const auto raws = task.Raws();
+    const auto parts = task.Parts();
+    const auto jobs = task.Jobs();
+    std::vector<int64_t> boards(static_cast<size_t>(raws->Count()), 0);
+    double rawArea = 0, partArea = 0;
+    for (int32_t j = 0; j < jobs->Count(); ++j) {
+        const auto job = jobs->Item(j);
+        const int32_t t = job->Repeat();
+        // A job without a raw holds no board.
+        if (job->RawIndex() >= 0 && job->RawIndex() < raws->Count()) {
+            const auto r = raws->Item(job->RawIndex());
+            boards[static_cast<size_t>(job->RawIndex())] += t;
+            f.rawNumber += t;
+            rawArea += laidOut(r->XSize(), job->XSize()) * laidOut(r->YSize(), job->YSize()) * t;
+        }
+        const auto cuts = job->Cuts();
+        for (int32_t c = 0; c < cuts->Count(); ++c) {
+            const auto p = parts->Item(cuts->Item(c)->PartIndex());
+            f.partNumber += t;
+            partArea += static_cast<double>(p->XSize()) * p->YSize() * t;
+        }
+    }
+    const double s = task.Scale();
+    double r = s * s * task.UnitRateLength() / task.UnitRateArea();
+    // Rates of 0 would divide by zero or by infinity; show plain squared
+    // display units then.
+    if (!std::isfinite(r) || r <= 0) r = s * s > 0 ? s * s : 1;
+    f.rawArea = rawArea / r;
+    f.partArea = partArea / r;
+    for (size_t i = 0; i < boards.size(); ++i)
+        if (boards[i] > 0)
+            f.rows.push_back({static_cast<int32_t>(i), static_cast<int32_t>(boards[i])});
+    return f;
+}
+
+TForm2::TForm2(QWidget* parent, std::shared_ptr<kw::SettingsStore> settings)
+    : QDialog(parent), settings_(std::move(settings)) {
+    setObjectName("Form2");
+    setWindowTitle("Summary");
+    resize(600, 400);
+    setSizeGripEnabled(true);
+
+    auto* group = new QGroupBox("Summary", this);
+    auto* grid = new QGridLayout(group);
+    Label1 = figureLabel("Label1", group);
+    Label2 = figureLabel("Label2", group);
+    Label3 = figureLabel("Label3", group);
+    Label4 = figureLabel("Label4", group);
+    Label5 = figureLabel("Label5", group);
+    grid->addWidget(Label1, 0, 0);
+    grid->addWidget(Label2, 1, 0);
+    grid->addWidget(Label3, 0, 1);
+    grid->addWidget(Label4, 1, 1);
+    grid->addWidget(Label5, 0, 2);
+
+    ListView1 = new QTreeWidget(this);
+    ListView1->setObjectName("ListView1");
+    ListView1->setRootIsDecorated(false);
+    ListView1->setHeaderLabels({"No.", "Raw No.", "Raw Type", "Raw Spec", "Raw Name", "XSize",
+                                "YSize", "ZSize", "Number"});
+    auto* close = new QPushButton("Close", this);
+    close->setObjectName("CloseButton");
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(group);
+    lay->addWidget(new QLabel("Raws Used List :", this));
+    lay->addWidget(ListView1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    lay->addLayout(buttons);
+
+    const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size()
+                                                          : QSize(600, 400);
+    const auto& st = *settings_;
+    setGeometry(st.readInt(kSection, "Form2 Left", 0), st.readInt(kSection, "Form2 Top", 0),
+                st.readInt(kSection, "Form2 Width", screen.width()),
+                st.readInt(kSection, "Form2 Height", screen.height()));
+    for (int i = 0; i < kStoredColumns; ++i)
+        ListView1->setColumnWidth(
+            i, st.readInt(kSection, "Col" + std::to_string(i) + " Width", i == 0 ? 50 : 100));
+}
+
+TForm2::~TForm2() {
+    auto& st = *settings_;
+    st.writeInt(kSection, "Form2 Left", geometry().left());
+    st.writeInt(kSection, "Form2 Top", geometry().top());
+    st.writeInt(kSection, "Form2 Width", geometry().width());
+    st.writeInt(kSection, "Form2 Height", geometry().height());
+    for (int i = 0; i < kStoredColumns; ++i)
+        st.writeInt(kSection, "Col" + std::to_string(i) + " Width", ListView1->columnWidth(i));
+    st.flush();
+}
+
+void TForm2::ShowTask(const kw::ITask& task) {
+    const SummaryFigures f = ComputeSummary(task);
+    const QString unit = " " + QString::fromStdString(task.AreaUnit());
+    const auto fixed2 = [](double v) { return QString::fromStdString(FormatFixed(v, 2)); };
+    Label1->setText("Total Raw Area = " + fixed2(f.rawArea) + unit);
+    Label2->setText("Total Raw Number = " + QString::number(f.rawNumber));
+    Label3->setText("Total Part Area = " + fixed2(f.partArea) + unit);
+    Label4->setText("Total Part Number = " + QString::number(f.partNumber));
+    Label5->setText("Total Rate = " +
+                    (f.rawArea > 0 ? fixed2(f.partArea / f.rawArea * 100) + "%" : QString("0%")));
+
+    ListView1->clear();
+    const auto raws = task.Raws();
+    const double s = task.Scale();
+    const auto size = [&](int32_t v) {
+        return QString::fromStdString(v < 0 ? std::string(kInfiniteText)
+                                            : FormatFixed(v / s, task.Decimals()));
+    };
+    int no = 0;
+    for (const auto& row : f.rows) {
+        const auto r = raws->Item(row.rawIndex);
+        auto* item = new QTreeWidgetItem(ListView1);
+        item->setText(0, QString::number(++no));
+        item->setText(1, QString::number(row.rawIndex + 1));
+        item->setText(2, QString::fromStdString(TypeText(r->RawType())));
+        item->setText(3, QString::fromStdString(r->Spec()));
+        item->setText(4, QString::fromStdString(r->Name()));
+        item->setText(5, size(r->XSize()));
+        item->setText(6, size(r->YSize()));
+        item->setText(7, size(r->ZSize()));
+        item->setText(8, QString::number(row.boards));
+        item->setTextAlignment(1, Qt::AlignCenter);
+        for (int c : {5, 6, 7, 8}) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    }
+}
+
+}  // namespace vornedit

@@ -1,0 +1,51 @@
+// The "Summary" window: how much material the task's layouts use, and which
+// raws are cut how many times. It only reads the task.
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QTreeWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "contract/TaskStore.h"
+#include "platform/SettingsStore.h"
+
+namespace vornedit {
+
+// The figures of the summary, computed from the task.
+struct SummaryRow {
+    int32_t rawIndex;
+    int32_t boards;
+};
+struct SummaryFigures {
+    double rawArea = 0;   // in area units
+    double partArea = 0;
+    int64_t rawNumber = 0;
+    int64_t partNumber = 0;
+    std::vector<SummaryRow> rows;  // raws in list order whose board count is above 0
+};
+SummaryFigures ComputeSummary(const kw::ITask& task);
+
+class TForm2 : public QDialog {
+    Q_OBJECT
+public:
+    TForm2(QWidget* parent, std::shared_ptr<kw::SettingsStore> settings);
+    ~TForm2() override;
+
+    // Fills the labels and the list from the task.
+    void ShowTask(const kw::ITask& task);
+
+    QLabel* Label1;  // total raw area
+    QLabel* Label2;  // total raw number
+    QLabel* Label3;  // total part area
+    QLabel* Label4;  // total part number
+    QLabel* Label5;  // total rate
+    QTreeWidget* ListView1;
+
+private:
+    std::shared_ptr<kw::SettingsStore> settings_;
+};
+
+}  // namespace vornedit

@@ -1,0 +1,145 @@
+#include "vornedit/logic/ColSettings.h"
+
+#include "platform/SettingsStore.h"
+
+#include <array>
+
+namespace vornedit {
+namespace {
+
+constexpr const char* kSection = "taskedit";
+constexpr const char* kRawCount = "Raw Columns Count";
+constexpr const char* kPartCount = "Part Columns Count";
+
+constexpr std::array<const char*, kRawColTypeCount> kRawCaptions = {
+    "No.", "Type", "Spec", "Name", "X-Size", "Y-Size", "Z-Size", "Stock Number",
+    "Left Number", "Used Number", "Cut Width", "Cut Length", "Min Cut Size", "Use First",
+};
+
+constexpr std::array<const char*, kPartColTypeCount> kPartCaptions = {
+    "No.", "Type", "Spec", "Name", "X-Size", "Y-Size", "Z-Size", "DirXY", "DirYX",
+    "DirXZ", "DirZX", "DirYZ", "DirZY", "DirID", "Plan Number", "Left Number", "Used Number",
+};
+
+template <size_t N>
+std::string captionOf(const std::array<const char*, N>& captions, int colType)
+{
+    if (colType < 0 || colType >= static_cast<int>(N))
+        return {};
+    return captions[static_cast<size_t>(colType)];
+}
+
+struct DefaultColumn {
+    uint8_t colType;
+    bool canEdit;
+    bool tabStop;
+    uint8_t align;
+};
+
+constexpr DefaultColumn kRawDefaults[] = {
+    {kRawNo, false, false, kAlignCentre},
+    {kRawType, true, false, kAlignCentre},
+    {kRawSpec, true, false, kAlignLeft},
+    {kRawName, true, true, kAlignLeft},
+    {kRawXSize, true, true, kAlignRight},
+    {kRawYSize, true, true, kAlignRight},
+    {kRawStockNumber, true, true, kAlignRight},
+    {kRawLeftNumber, false, false, kAlignRight},
+    {kRawCutWidth, false, false, kAlignRight},
+};
+
+constexpr DefaultColumn kPartDefaults[] = {
+    {kPartNo, false, false, kAlignCentre},
+    {kPartType, true, false, kAlignCentre},
+    {kPartSpec, true, false, kAlignLeft},
+    {kPartName, true, true, kAlignLeft},
+    {kPartXSize, true, true, kAlignRight},
+    {kPartYSize, true, true, kAlignRight},
+    {kPartDirYX, false, true, kAlignCentre},
+    {kPartDirID, false, true, kAlignCentre},
+    {kPartPlanNumber, true, true, kAlignRight},
+    {kPartLeftNumber, false, false, kAlignRight},
+};
+
+// What differs between the raw and the part columns in the store.
+struct Layout {
+    const char* countName;
+    const char* sectionPrefix;
+    // ColType read when a stored column lacks it: the index, or always 0.
+    bool typeDefaultsToIndex;
+    std::string (*defaultCaption)(int);
+};
+
+constexpr Layout kRawLayout = {kRawCount, "rawedit[", true, RawColDefaultCaption};
+constexpr Layout kPartLayout = {kPartCount, "partedit[", false, PartColDefaultCaption};
+
+std::string sectionName(const Layout& layout, int index)
+{
+    return layout.sectionPrefix + std::to_string(index) + "]";
+}
+
+template <class Collection, size_t N>
+void loadDefaults(Collection& columns, const Layout& layout, const DefaultColumn (&defaults)[N])
+{
+    columns.Clear();
+    for (const DefaultColumn& d : defaults) {
+        auto& column = columns.Add();
+        column.Caption = layout.defaultCaption(d.colType);
+        column.ColType = d.colType;
+        column.CanEdit = d.canEdit;
+        column.TabStop = d.tabStop;
+        column.Align = d.align;
+    }
+}
+
+template <class Collection, size_t N>
+void load(Collection& columns, const kw::SettingsStore& store, const Layout& layout,
+          const DefaultColumn (&defaults)[N])
+{
+    const int count = store.readInt(kSection, layout.countName, 0);
+    if (count <= 0) {
+        loadDefaults(columns, layout, defaults);
+        return;
+    }
+    columns.Clear();
+    for (int i = 0; i < count; ++i) {
+        const std::string section = sectionName(layout, i);
+        auto& column = columns.Add();
+        column.Caption = store.readString(section, "Caption", "");
+        column.ColType = static_cast<uint8_t>(
+            store.readInt(section, "ColType", layout.typeDefaultsToIndex ? i : 0));
+        column.CanEdit = store.readBool(section, "CanEdit", true);
+        column.TabStop = store.readBool(section, "TabStop", true);
+        column.Align = static_cast<uint8_t>(store.readInt(section, "Align", kAlignLeft));
+    }
+}
+
+template <class Collection>
+void save(const Collection& columns, kw::SettingsStore& store, const Layout& layout)
+{
+    store.writeInt(kSection, layout.countName, columns.Count());
+    for (int i = 0; i < columns.Count(); ++i) {
+        const std::string section = sectionName(layout, i);
+        const auto& column = columns.Item(i);
+        store.writeString(section, "Caption", column.Caption);
+        store.writeInt(section, "ColType", column.ColType);
+        store.writeBool(section, "CanEdit", column.CanEdit);
+        store.writeBool(section, "TabStop", column.TabStop);
+        store.writeInt(section, "Align", column.Align);
+    }
+}
+
+}  // namespace
+
+std::string RawColDefaultCaption(int colType) { return captionOf(kRawCaptions, colType); }
+std::string PartColDefaultCaption(int colType) { return captionOf(kPartCaptions, colType); }
+
+void TRawColCollection::LoadDefaults() { loadDefaults(*this, kRawLayout, kRawDefaults); }
+void TRawColCollection::Load(const kw::SettingsStore& store) { load(*this, store, kRawLayout, kRawDefaults); }
+void TRawColCollection::Save(kw::SettingsStore& store) const { save(*this, store, kRawLayout); }
+
+void TPartColCollection::LoadDefaults() { loadDefaults(*this, kPartLayout, kPartDefaults); }
+void TPartColCollection::Load(const kw::SettingsStore& store) { load(*this, store, kPartLayout, kPartDefaults); }
+void TPartColCollection::Save(kw::SettingsStore& store) const { save(*this, store, kPartLayout); }
+
+}  // namespace vornedit

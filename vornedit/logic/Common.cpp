@@ -1,0 +1,36 @@
+#include "vornedit/logic/Common.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+namespace vornedit {
+
+void RaiseEditError(const std::string& text)
+{
+    throw EditError(text);
+}
+
+std::string FormatLength(double value, int decimals)
+{
+    if (!(value >= 0))
+        return kInfiniteText;
+    // Beyond 18 digits a double carries no more information; to_chars keeps
+    // the point a '.' whatever locale the program set.
+    const int digits = std::clamp(decimals, 0, 18);
+    const double shown = value == 0 ? 0.0 : value;  // no "-0"
+    std::array<char, 400> buffer{};
+    const auto result = value < 1e18
+        ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), shown,
+                        std::chars_format::fixed, digits)
+        : std::to_chars(buffer.data(), buffer.data() + buffer.size(), shown,
+                        std::chars_format::scientific, 17);
+    return std::string(buffer.data(), result.ptr);
+}
+
+std::string FormatCount(int n)
+{
+    return n < 0 ? std::string(kInfiniteText) : std::to_string(n);
+}
+
+}  // namespace vornedit

@@ -1,0 +1,29 @@
+// Formatting of lengths and counts that may be unlimited, and the error the
+// editor control raises for a refused edit.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace vornedit {
+
+// Text shown for an unlimited length or count.
+inline constexpr const char* kInfiniteText = "Infinite";
+
+// A refused edit operation; the control shows its text in an error box.
+class EditError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Throws EditError carrying text.
+[[noreturn]] void RaiseEditError(const std::string& text);
+
+// value >= 0: fixed notation with decimals digits after the point (0..18,
+// '.' as separator whatever the locale); negative: "Infinite".
+std::string FormatLength(double value, int decimals);
+
+// n < 0: "Infinite"; otherwise the decimal integer.
+std::string FormatCount(int n);
+
+}  // namespace vornedit
