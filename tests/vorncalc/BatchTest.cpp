@@ -1,0 +1,148 @@
+// The headless mode: arguments, failures and what it writes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "TaskBuilder.h"
+#include "contract/TaskStore.h"
+#include "vorncalc/Batch.h"
+
+namespace vorncalc {
+namespace {
+
+using namespace vorncalc::testing;
+namespace fs = std::filesystem;
+
+struct BatchRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+BatchRun Batch(const std::vector<std::string>& args)
+{
+    std::ostringstream out, err;
+    const int status = RunBatch(args, out, err, false);
+    return {status, out.str(), err.str()};
+}
+
+std::string ReadAll(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class BatchTest : public ::testing::Test {
+protected:
+    BatchTest()
+        : dir(fs::temp_directory_path() /
+              ("vorncalc-batch-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+    {
+        fs::create_directories(dir);
+        file = (dir / "task.vnt").string();
+    }
+    ~BatchTest() override { fs::remove_all(dir); }
+
+    // A board, two ordinary parts and one too large for it.
+    void SaveTask(int32_t rawX = 1000, int32_t stock = -1)
+    {
+        const auto task = kw::CoTask::Create();
+        AddRaw(*task, rawX, 600, stock);
+        AddPart(*task, "Door", 400, 300, 3);
+        AddPart(*task, "Giant", 2000, 2000, 1);
+        AddPart(*task, "Shelf", 200, 100, 5);
+        task->SaveToFile(file);
+    }
+
+    fs::path dir;
+    std::string file;
+};
+
+TEST_F(BatchTest, BadArgumentsAreRefusedWithUsage)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"--batch"},
+        {"--batch", "a.vnt", "--range"},
+        {"--batch", "a.vnt", "--range", "ten"},
+        {"--batch", "a.vnt", "--range", "12x"},
+        {"--batch", "a.vnt", "--wide"},
+        {"--batch", "a.vnt", "--batch", "b.vnt"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        const BatchRun run = Batch(args);
+        EXPECT_EQ(run.status, kBatchBadArguments);
+        EXPECT_NE(run.err.find("vorncalc: "), std::string::npos);
+        EXPECT_NE(run.err.find("usage: vorncalc --batch"), std::string::npos);
+        EXPECT_TRUE(run.out.empty());
+    }
+}
+
+TEST_F(BatchTest, MissingOrDamagedTaskFilesFailWithAMessage)
+{
+    std::ofstream(dir / "damaged.vnt") << "{\"format\": \"kerfwise-task\", \"version\": 1, \"raws\": [";
+    for (const fs::path& path : {dir / "none.vnt", dir / "damaged.vnt"}) {
+        SCOPED_TRACE(path.filename().string());
+        const BatchRun run = Batch({"--batch", path.string()});
+        EXPECT_EQ(run.status, kBatchFailed);
+        EXPECT_EQ(run.err.rfind("vorncalc: ", 0), 0u);
+        EXPECT_NE(run.err.find(path.filename().string()), std::string::npos);
+        EXPECT_TRUE(run.out.empty());
+    }
+}
+
+TEST_F(BatchTest, WritesTheLayoutIntoTheFileAndNamesThePartsLeftOut)
+{
+    SaveTask();
+    const BatchRun run = Batch({"--batch", file, "--range", "50", "--good-order", "--fast"});
+    ASSERT_EQ(run.status, kBatchOk) << run.err;
+    EXPECT_NE(run.out.find("pieces 8/9, rate "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("parts left out: 2-Giant: larger than every raw in stock"),
+              std::string::npos)
+        << run.out;
+
+    const auto task = kw::CoTask::Create();
+    task->LoadFromFile(file);
+    const auto jobs = task->Jobs();
+    ASSERT_GE(jobs->Count(), 1);
+    EXPECT_EQ(jobs->Item(0)->Name(), "作业1");
+    int32_t pieces = 0;
+    for (int32_t j = 0; j < jobs->Count(); ++j) {
+        const auto cuts = jobs->Item(j)->Cuts();
+        for (int32_t c = 0; c < cuts->Count(); ++c) {
+            EXPECT_NE(cuts->Item(c)->PartIndex(), 1);
+            pieces += jobs->Item(j)->Repeat();
+        }
+    }
+    EXPECT_EQ(pieces, 8);
+    EXPECT_NE(run.out.find("jobs " + std::to_string(jobs->Count()) + ", "), std::string::npos);
+}
+
+TEST_F(BatchTest, RefusalsAndEmptyStockLeaveTheFileAsItWas)
+{
+    const struct {
+        const char* name;
+        int32_t rawX, stock;
+        int status;
+        const char* message;
+    } cases[] = {
+        {"unlimited width", -1, -1, kBatchFailed, "XSize can not be infinite!"},
+        {"no stock", 1000, 0, kBatchOk, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveTask(c.rawX, c.stock);
+        const std::string before = ReadAll(file);
+        const BatchRun run = Batch({"--batch", file});
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(ReadAll(file), before);
+    }
+}
+
+}  // namespace
+}  // namespace vorncalc

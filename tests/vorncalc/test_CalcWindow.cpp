@@ -1,0 +1,424 @@
+// The calculation window driven offscreen: start-up checks, a finished run,
+// Stop, closing during a search, the search range and the stored settings.
+#include "vorncalc/Unit1.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include "vorncalc/LinkLabel.h"
+
+namespace vorncalc {
+namespace {
+
+class RecordingDesktop : public Desktop {
+public:
+    struct Message {
+        Icon icon;
+        QString caption;
+        QString text;
+    };
+    void showMessage(QWidget*, Icon icon, const QString& caption, const QString& text) override {
+        messages.push_back({icon, caption, text});
+    }
+    void openUrl(const QUrl& url) override { opened.push_back(url); }
+
+    std::vector<Message> messages;
+    std::vector<QUrl> opened;
+};
+
+// What the window handed to the searches it created.
+struct SearchLog {
+    int runs = 0;
+    SearchStrategies strategies;
+    std::optional<int32_t> range;
+};
+
+// Passes everything on to the real search and notes what the window set.
+class SpySearch : public FormSearch {
+public:
+    SpySearch(std::unique_ptr<FormSearch> inner, SearchLog& log) : m_inner(std::move(inner)), m_log(log) {}
+    std::string refusal() const override { return m_inner->refusal(); }
+    std::vector<TUnplaceablePart> unplaceableParts() const override { return m_inner->unplaceableParts(); }
+    void setSearchRange(int32_t range) override {
+        m_log.range = range;
+        m_inner->setSearchRange(range);
+    }
+    void setReports(SearchReports reports) override { m_inner->setReports(std::move(reports)); }
+    bool run() override {
+        ++m_log.runs;
+        return m_inner->run();
+    }
+    void stop() override { m_inner->stop(); }
+
+private:
+    std::unique_ptr<FormSearch> m_inner;
+    SearchLog& m_log;
+};
+
+class CalcWindowTest : public ::testing::Test {
+protected:
+    // A board 1000 x 600 in stock 5 and three parts, 20 pieces in all.
+    QString writeTask(const std::function<void(kw::ITask&)>& change = {}) {
+        auto task = kw::CoTask::Create();
+        auto raw = task->Raws()->Add();
+        raw->setName("Board");
+        raw->setXSize(1000);
+        raw->setYSize(600);
+        raw->setStockNumber(5);
+        addPart(*task, "A", 300, 200, 6);
+        addPart(*task, "B", 250, 150, 4);
+        addPart(*task, "C", 120, 80, 10);
+        if (change)
+            change(*task);
+        const QString path = dir.filePath("task.vnt");
+        task->SaveToFile(QFile::encodeName(path).toStdString());
+        return path;
+    }
+
+    static void addPart(kw::ITask& task, const std::string& name, int32_t x, int32_t y, int32_t count) {
+        auto part = task.Parts()->Add();
+        part->setName(name);
+        part->setXSize(x);
+        part->setYSize(y);
+        part->setPlanNumber(count);
+    }
+
+    std::unique_ptr<TForm1> openForm(const QString& path) {
+        FormServices services{*settings, desktop,
+                              [this](const std::shared_ptr<kw::ITask>& task, const SearchStrategies& s) {
+                                  log.strategies = s;
+                                  return std::make_unique<SpySearch>(makeCalcSearch(task, s), log);
+                              }};
+        return std::make_unique<TForm1>(path, std::move(services));
+    }
+
+    static QByteArray bytes(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static std::shared_ptr<kw::ITask> load(const QString& path) {
+        auto task = kw::CoTask::Create();
+        task->LoadFromFile(QFile::encodeName(path).toStdString());
+        return task;
+    }
+
+    static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+    // A narrow search keeps runs to the end short.
+    static void startNarrow(TForm1& form) {
+        form.Edit1->setText("10");
+        click(form.Button1);
+    }
+
+    // Runs action at the search's first look at pending events.
+    static void duringSearch(std::function<void()> action) { QTimer::singleShot(0, std::move(action)); }
+
+    QString warningTexts() const {
+        QStringList texts;
+        for (const auto& message : desktop.messages)
+            texts << message.caption + ": " + message.text;
+        return texts.join('\n');
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<kw::SettingsStore> settings = kw::makeMemorySettingsStore();
+    RecordingDesktop desktop;
+    SearchLog log;
+};
+
+TEST_F(CalcWindowTest, WithoutFileNameWarnsAndEndsWithoutTouchingSettings) {
+    settings->writeString("calc", "SearchRange", "77");
+    auto form = openForm(QString());
+
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].icon, Desktop::Icon::Warning);
+    EXPECT_EQ(desktop.messages[0].caption, QStringLiteral("警告"));
+    EXPECT_EQ(desktop.messages[0].text, QStringLiteral("File name is null!"));
+    EXPECT_TRUE(form->ended());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(settings->readString("calc", "SearchRange", ""), "77");
+    EXPECT_FALSE(settings->contains("calc", "Form Left"));
+}
+
+TEST_F(CalcWindowTest, UnreadableTaskFileShowsTheStoreMessageAndEnds) {
+    const QString path = dir.filePath("broken.vnt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{ not a task");
+    file.close();
+
+    auto form = openForm(path);
+
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].icon, Desktop::Icon::Error);
+    EXPECT_FALSE(desktop.messages[0].text.isEmpty());
+    EXPECT_TRUE(form->ended());
+    EXPECT_EQ(bytes(path), QByteArray("{ not a task"));
+}
+
+TEST_F(CalcWindowTest, OpensIdleWithDefaultsAtTheScreenCentre) {
+    const QString path = writeTask();
+    auto form = openForm(path);
+
+    EXPECT_TRUE(desktop.messages.empty()) << warningTexts().toStdString();
+    EXPECT_FALSE(form->ended());
+    EXPECT_EQ(form->windowTitle(), path);
+    EXPECT_EQ(form->size(), QSize(577, 290));
+    EXPECT_EQ(form->Edit1->text(), "1000");
+    EXPECT_TRUE(form->RadioButton5->isChecked());
+    EXPECT_TRUE(form->RadioButton1->isChecked());
+    EXPECT_TRUE(form->RadioButton3->isChecked());
+    EXPECT_FALSE(form->CheckBox1->isChecked());
+    EXPECT_EQ(form->Button1->text(), QStringLiteral("开始"));
+    EXPECT_TRUE(form->Button1->isDefault());
+    EXPECT_TRUE(form->Button2->isEnabled());
+    EXPECT_TRUE(form->Label3->text().isEmpty());
+
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(form->pos(), QPoint((screen.width() - 577) / 2, (screen.height() - 290) / 2));
+
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    // Raw, part, offcut and search strategy, left to right.
+    const QList<QGroupBox*> groups{form->GroupBox3, form->GroupBox1, form->GroupBox2, form->GroupBox4};
+    for (int i = 1; i < groups.size(); ++i)
+        EXPECT_LT(groups[i - 1]->geometry().right(), groups[i]->geometry().left()) << i;
+    for (QWidget* control : form->findChildren<QWidget*>()) {
+        if (!control->isVisible())
+            continue;
+        EXPECT_TRUE(form->rect().contains(control->mapTo(form.get(), control->rect().bottomRight())))
+            << control->objectName().toStdString();
+    }
+}
+
+TEST_F(CalcWindowTest, FinishedRunReportsProgressRewritesTheFileAndEnds) {
+    const QString path = writeTask();
+    const QByteArray before = bytes(path);
+    auto form = openForm(path);
+    form->show();
+
+    startNarrow(*form);
+
+    EXPECT_TRUE(desktop.messages.empty()) << warningTexts().toStdString();
+    EXPECT_TRUE(form->ended());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_NE(bytes(path), before);
+    auto task = load(path);
+    ASSERT_GT(task->Jobs()->Count(), 0);
+    EXPECT_EQ(task->Jobs()->Item(0)->Name(), "作业1");
+    EXPECT_EQ(form->ProgressBar1->maximum(), 20);
+    EXPECT_EQ(form->ProgressBar1->value(), 20);
+    EXPECT_TRUE(form->Label3->text().startsWith(QStringLiteral("优化率:")))
+        << form->Label3->text().toStdString();
+    EXPECT_TRUE(settings->contains("calc", "Form Left"));
+}
+
+TEST_F(CalcWindowTest, StopLeavesTheFileUntouchedAndTheWindowIdle) {
+    const QString path = writeTask();
+    const QByteArray before = bytes(path);
+    auto form = openForm(path);
+    form->show();
+
+    bool runningSeen = false;
+    duringSearch([&] {
+        runningSeen = form->Button1->text() == QStringLiteral("停止") && !form->Button2->isEnabled();
+        click(form->Button1);
+    });
+    click(form->Button1);
+
+    EXPECT_TRUE(runningSeen);
+    EXPECT_EQ(bytes(path), before);
+    EXPECT_FALSE(form->ended());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->Button1->text(), QStringLiteral("开始"));
+    EXPECT_TRUE(form->Button2->isEnabled());
+
+    // A new start after a stop runs to the end.
+    startNarrow(*form);
+    EXPECT_EQ(log.runs, 2);
+    EXPECT_TRUE(form->ended());
+    EXPECT_GT(load(path)->Jobs()->Count(), 0);
+}
+
+TEST_F(CalcWindowTest, ClosingTheWindowDuringASearchStopsItAndSavesNoResult) {
+    const QString path = writeTask();
+    const QByteArray before = bytes(path);
+    auto form = openForm(path);
+    form->show();
+
+    bool stillOpenWhileRunning = false;
+    duringSearch([&] {
+        form->close();
+        stillOpenWhileRunning = form->isVisible();
+    });
+    click(form->Button1);
+
+    EXPECT_TRUE(stillOpenWhileRunning);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(bytes(path), before);
+}
+
+TEST_F(CalcWindowTest, InfiniteRawWidthRefusesToStartAndEndsWithoutSaving) {
+    const QString path = writeTask([](kw::ITask& task) { task.Raws()->Item(0)->setXSize(-1); });
+    const QByteArray before = bytes(path);
+    auto form = openForm(path);
+    form->show();
+
+    click(form->Button1);
+
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].caption, QStringLiteral("警告"));
+    EXPECT_EQ(desktop.messages[0].text, QStringLiteral("XSize can not be infinite!"));
+    EXPECT_EQ(log.runs, 0);
+    EXPECT_TRUE(form->ended());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(bytes(path), before);
+}
+
+TEST_F(CalcWindowTest, RangeThatIsNoNumberShowsAnErrorAndLeavesTheWindowIdle) {
+    const QString path = writeTask();
+    const QByteArray before = bytes(path);
+    auto form = openForm(path);
+    form->show();
+    form->Edit1->setText("12a");
+
+    click(form->Button1);
+
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].icon, Desktop::Icon::Error);
+    EXPECT_TRUE(desktop.messages[0].text.contains("12a"));
+    EXPECT_EQ(log.runs, 0);
+    EXPECT_FALSE(form->ended());
+    EXPECT_EQ(form->Button1->text(), QStringLiteral("开始"));
+    EXPECT_TRUE(form->Button2->isEnabled());
+    EXPECT_EQ(bytes(path), before);
+
+    form->Edit1->setText("5");
+    click(form->Button1);
+    EXPECT_TRUE(form->ended());
+}
+
+TEST_F(CalcWindowTest, SearchGetsTheRangeOfAtLeastOneAndTheChosenStrategies) {
+    struct Case {
+        const char* text;
+        int32_t range;
+        bool strategiesOn;
+    };
+    for (const Case& c : {Case{"0", 1, false}, Case{"-7", 1, true}, Case{" 25 ", 25, false}}) {
+        SCOPED_TRACE(c.text);
+        log = {};
+        auto form = openForm(writeTask());
+        form->Edit1->setText(c.text);
+        (c.strategiesOn ? form->RadioButton6 : form->RadioButton5)->setChecked(true);
+        (c.strategiesOn ? form->RadioButton2 : form->RadioButton1)->setChecked(true);
+        (c.strategiesOn ? form->RadioButton4 : form->RadioButton3)->setChecked(true);
+        form->CheckBox1->setChecked(c.strategiesOn);
+
+        click(form->Button1);
+
+        EXPECT_EQ(log.range, c.range);
+        EXPECT_EQ(log.strategies.smallRaw, c.strategiesOn);
+        EXPECT_EQ(log.strategies.goodOrder, c.strategiesOn);
+        EXPECT_EQ(log.strategies.allowOffcut, c.strategiesOn);
+        EXPECT_EQ(log.strategies.fastMode, c.strategiesOn);
+        EXPECT_TRUE(form->ended());
+    }
+}
+
+TEST_F(CalcWindowTest, SettingsWrittenAtCloseAreRestoredAtTheNextStart) {
+    struct Case {
+        const char* range;
+        bool flags;
+        QPoint position;
+    };
+    for (const Case& c : {Case{"abc", true, QPoint(123, 45)}, Case{"250", false, QPoint(7, 300)}}) {
+        SCOPED_TRACE(c.range);
+        const QString path = writeTask();
+        {
+            auto form = openForm(path);
+            form->Edit1->setText(c.range);
+            (c.flags ? form->RadioButton2 : form->RadioButton1)->setChecked(true);
+            (c.flags ? form->RadioButton4 : form->RadioButton3)->setChecked(true);
+            (c.flags ? form->RadioButton6 : form->RadioButton5)->setChecked(true);
+            form->CheckBox1->setChecked(c.flags);
+            form->show();
+            form->move(c.position);
+            click(form->Button2);
+            EXPECT_FALSE(form->isVisible());
+        }
+        const std::string flag = c.flags ? "1" : "0";
+        EXPECT_EQ(settings->readString("calc", "SearchRange", ""), c.range);
+        for (const char* name : {"GoodOrder", "AllowOffcut", "SmallRaw", "Force Fast Calculate"})
+            EXPECT_EQ(settings->readString("calc", name, ""), flag) << name;
+
+        auto form = openForm(path);
+        EXPECT_EQ(form->Edit1->text(), c.range);
+        EXPECT_EQ(form->RadioButton2->isChecked(), c.flags);
+        EXPECT_EQ(form->RadioButton4->isChecked(), c.flags);
+        EXPECT_EQ(form->RadioButton6->isChecked(), c.flags);
+        EXPECT_EQ(form->CheckBox1->isChecked(), c.flags);
+        EXPECT_EQ(form->pos(), c.position);
+    }
+}
+
+TEST_F(CalcWindowTest, LinkLabelsOpenTheAddressesOfTheSettings) {
+    const QString path = writeTask();
+    auto defaults = openForm(path);
+    click(defaults->Label7);
+    click(defaults->Label8);
+    ASSERT_EQ(desktop.opened.size(), 2u);
+    EXPECT_TRUE(desktop.opened[0].isValid());
+    EXPECT_NE(desktop.opened[0], desktop.opened[1]);
+    EXPECT_TRUE(defaults->Label7->text().startsWith(QStringLiteral("国际域名: ")));
+    EXPECT_TRUE(defaults->Label8->text().startsWith(QStringLiteral("国内域名: ")));
+
+    settings->writeString("calc", "Home Page", "https://example.org/home");
+    settings->writeString("calc", "Documentation", "https://example.org/docs");
+    desktop.opened.clear();
+    auto configured = openForm(path);
+    click(configured->Label8);
+    click(configured->Label7);
+    EXPECT_EQ(desktop.opened, (std::vector<QUrl>{QUrl("https://example.org/docs"), QUrl("https://example.org/home")}));
+    EXPECT_EQ(configured->Label7->text(), QStringLiteral("国际域名: https://example.org/home"));
+}
+
+TEST_F(CalcWindowTest, PartsThatFitNoRawAreListedBeforeTheSearchAndLeftOut) {
+    const QString path = writeTask([](kw::ITask& task) { addPart(task, "大板", 5000, 5000, 1); });
+    auto form = openForm(path);
+    form->show();
+
+    startNarrow(*form);
+
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].caption, QStringLiteral("警告"));
+    EXPECT_TRUE(desktop.messages[0].text.contains(QStringLiteral("零件 4: 大板")))
+        << desktop.messages[0].text.toStdString();
+    EXPECT_TRUE(form->ended());
+    auto task = load(path);
+    ASSERT_GT(task->Jobs()->Count(), 0);
+    for (int32_t j = 0; j < task->Jobs()->Count(); ++j) {
+        auto cuts = task->Jobs()->Item(j)->Cuts();
+        for (int32_t c = 0; c < cuts->Count(); ++c)
+            EXPECT_NE(cuts->Item(c)->PartIndex(), 3);
+    }
+}
+
+}  // namespace
+}  // namespace vorncalc

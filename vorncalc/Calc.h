@@ -1,0 +1,108 @@
+// TCalc: the layout search. A beam search over partial layouts: each
+// generation expands every unfinished candidate by one step (a new board, or
+// one block of identical parts in one free rectangle of the open board) and
+// keeps the best SearchRange children. Every placement is a guillotine cut.
+//
+// Driving it (the window and the batch mode do the same, see CalcSession.h):
+//   TCalc calc(task, smallRaw, goodOrder, allowOffcut, fastMode);
+//   calc.SearchRange = 1000;
+//   calc.OnTaskProgress = [](int32_t placed) { ... };   // optional callbacks
+//   calc.OnPendingEvents = [] { /* process window events; may set Stopped */ };
+//   bool finished = calc.Run();   // writes the jobs into the task when true
+// Run is called once per TCalc. Single-threaded; Stopped is read before each
+// candidate and after each generation.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "vorncalc/CalcData.h"
+
+namespace kw {
+class ITask;
+}
+
+namespace vorncalc {
+
+class TCalc {
+public:
+    // Reads the question from the task; store errors propagate.
+    TCalc(std::shared_ptr<kw::ITask> task, bool smallRaw, bool goodOrder, bool allowOffcut,
+          bool fastMode);
+    // Searches a question built by the caller; Run writes nothing, Result()
+    // holds the layout.
+    TCalc(TCQuestion question, bool smallRaw, bool goodOrder, bool allowOffcut, bool fastMode);
+
+    std::shared_ptr<kw::ITask> Task;  // may be empty (see above)
+    TCQuestion Question;
+    bool FastMode;
+    bool SmallRaw;
+    bool GoodOrder;
+    bool AllowOffcut;
+    int32_t SearchRange = 1;  // beam width, at least 1
+
+    // Progress: pieces wanted (range) and placed in the best candidate;
+    // candidates in the generation (range) and the one being expanded.
+    std::function<void(int32_t)> OnTaskRange;
+    std::function<void(int32_t)> OnJobRange;
+    std::function<void(int32_t)> OnTaskProgress;
+    std::function<void(int32_t)> OnJobProgress;
+    std::function<void(const std::string&)> OnStatus;
+    // Called before each candidate; the window processes its events here.
+    std::function<void()> OnPendingEvents;
+    // Set (from OnPendingEvents) to stop the search.
+    bool Stopped = false;
+    // Free physical memory for the candidate lists' memory guard.
+    TFreeMemoryProbe FreeMemory = ThrottledFreePhysicalMemory;
+
+    // The whole search; writes the result into Task. True when it ended
+    // normally (written or nothing to write), false when stopped (nothing
+    // written). Stopped is false again on return.
+    bool Run();
+
+    int64_t CreatedSolutions() const { return Question.CreatedSolutions; }
+    int32_t Generations() const { return FGenerations; }
+    // The layout the last Run chose (written into Task when there is one);
+    // empty when it was stopped or had nothing to lay out.
+    const TCSolution* Result() const { return FResult.get(); }
+    // True when the plain search's best layout could not be cut and another
+    // candidate or a guillotine-safe search gave the result.
+    bool MendedLayout() const { return FMended; }
+
+    // "优化率:<rate>%          搜索次数:<CreatedSolutions>" for the best candidate.
+    std::string StatusText(const TCSolution& best) const;
+
+    // The steps of the search, public so a caller can drive or test them.
+    std::unique_ptr<TCSolutionList> ExpandAll(std::unique_ptr<TCSolutionList> L);
+    void Expand(std::unique_ptr<TCSolution> S, TCSolutionList& N);
+    void OpenNewRaw(std::unique_ptr<TCSolution> S, TCSolutionList& N);
+    void FillLastJob(std::unique_ptr<TCSolution> S, TCSolutionList& N);
+    bool PlaceBothWays(const TCSolution& S, int32_t p, TCSolutionList& N, int32_t k);
+    // Blocks of i columns by j rows of part p, each piece B along X and A
+    // along Y, in the space k of S's open pattern.
+    bool PlaceBlock(const TCSolution& S, TCSolutionList& N, int32_t B, int32_t A,
+                    int32_t orientation, int32_t k, int32_t p);
+    // Replaces the task's jobs with the patterns of best (none: clears them).
+    void WriteResults(TCSolution* best);
+    std::unique_ptr<TCSolutionList> NewList();
+
+private:
+    enum class Outcome { NothingToDo, Stopped, Finished };
+
+    void SetMinSpans();
+    Outcome Search(std::unique_ptr<TCSolutionList>& L);
+    void Generation(std::unique_ptr<TCSolutionList>& L);
+    void MakeChild(const TCSolution& S, TCSolutionList& N, int32_t B, int32_t A,
+                   int32_t orientation, int32_t k, int32_t p, int32_t columns, int32_t rows,
+                   bool acrossFirst);
+    std::unique_ptr<TCSolution> TakeCuttable(TCSolutionList& L);
+
+    int32_t FGenerations = 0;
+    bool FGuillotineSafe = false;
+    bool FMended = false;
+    std::unique_ptr<TCSolution> FResult;
+};
+
+}  // namespace vorncalc

@@ -1,0 +1,304 @@
+// The optimiser's in-memory model: the question read from a task, partial
+// and complete solutions with their cutting patterns, and the candidate list
+// of one generation of the beam search with its admission, scoring, duplicate
+// and pruning rules. No Qt, no store writes; only the question reads a task.
+//
+// Speed: copying a solution is the search's main cost. A solution holds its
+// patterns through shared pointers; a closed pattern never changes, so every
+// copy shares it, and only the open pattern is copied, on its first change
+// (TCJobList::Edit). Cuts and spaces are stored inline in their pattern, so a
+// pattern copy costs two allocations however many parts it holds. Scores and
+// the admission test keep running totals in each shared pattern, so a
+// candidate costs work for its open pattern only, not for all its patterns.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kw {
+class ITask;
+}
+
+namespace vorncalc {
+
+// Marks an unlimited extent.
+inline constexpr int32_t kInfinite = 2147483647;
+
+// a + b where an infinite operand (or a sum beyond 32 bits) gives infinite.
+int32_t AddInf(int32_t a, int32_t b);
+
+// An owning list that keeps its elements inline (cuts and spaces of a
+// pattern): copying the list is one allocation, not one per element.
+template <class T>
+class TObjectList {
+public:
+    int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
+    T& Items(int32_t i) { return FItems.at(static_cast<size_t>(i)); }
+    const T& Items(int32_t i) const { return FItems.at(static_cast<size_t>(i)); }
+    T& AddNew() { return FItems.emplace_back(); }
+    void Assign(const TObjectList& source) { FItems = source.FItems; }
+    void Clear() { FItems.clear(); }
+    // An index outside 0..Count-1 does nothing.
+    void Delete(int32_t i)
+    {
+        if (i >= 0 && i < Count())
+            FItems.erase(FItems.begin() + i);
+    }
+    void Reserve(int32_t n) { FItems.reserve(static_cast<size_t>(n)); }
+
+    auto begin() const { return FItems.begin(); }
+    auto end() const { return FItems.end(); }
+    auto begin() { return FItems.begin(); }
+    auto end() { return FItems.end(); }
+
+protected:
+    std::vector<T> FItems;
+};
+
+// A part placed on a pattern.
+struct TCCut {
+    int32_t PartNo = 0;       // position in the question's part array
+    int32_t Orientation = 1;  // 1: part XSize along X; 2: turned by 90 degrees
+    int32_t X = 0;
+    int32_t Y = 0;
+    int32_t Width = 0;
+    int32_t Height = 0;
+};
+
+// A free rectangle of a pattern; Width and Height may be infinite.
+struct TCSpace {
+    int32_t X = 0;
+    int32_t Y = 0;
+    int32_t Width = 0;
+    int32_t Height = 0;
+    int32_t FirstPart = 0;  // lowest part position the filling step tries here
+    bool Small = false;     // cannot take any ordinary part
+};
+
+class TCCutList : public TObjectList<TCCut> {};
+
+class TCSpaceList : public TObjectList<TCSpace> {
+public:
+    // A copied space starts again at part position 0.
+    void Assign(const TCSpaceList& source);
+};
+
+// Running totals over a solution's patterns up to and including one pattern,
+// kept in that pattern (see TCSolution::Evaluate and IsCanonical).
+struct TCJobTotals {
+    bool RateValid = false;
+    bool SmallRaw = false;
+    bool AllowOffcut = false;
+    int32_t MaxDim = 0;
+    double Total = 0;
+    double Used = 0;
+    int64_t LeftoverCount = 0;
+
+    // Admission walk after this pattern: 0 undecided, 1 true, 2 false.
+    bool CanonValid = false;
+    int8_t CanonState = 0;
+    int32_t FirstWanted = -1;  // lowest part still wanted after it, -1: none
+};
+
+// One cutting pattern on one kind of raw.
+struct TCJob {
+    int32_t RawIndex = -1;  // index in the task's raws
+    int32_t RawNo = -1;     // position in the question's raws
+    int32_t Width = 0;
+    int32_t Height = 0;
+    int32_t Repeat = -1;    // boards cut with this pattern; 1 while open
+    TCCutList Cuts;
+    TCSpaceList Spaces;
+    bool Closed = false;
+
+    // A copy takes every field; the copied spaces restart at part position 0.
+    void Assign(const TCJob& source);
+
+    mutable TCJobTotals Totals;  // cache, owned by TCSolution
+};
+
+struct TCJobNode;
+
+// The patterns of a solution, in order of creation, kept as a chain from
+// the last pattern back to the first. Solutions share chains: Assign copies
+// one pointer, and a copy that appends a pattern or changes its last one
+// keeps sharing every pattern before it. Access near the end is cheap;
+// Items(i) walks back Count - 1 - i links.
+class TCJobList {
+public:
+    int32_t Count() const { return FCount; }
+    const TCJob& Items(int32_t i) const;
+    // Pattern i for changing: this list's own copy of it (and of the
+    // patterns after it) when another solution shares it.
+    TCJob& Edit(int32_t i);
+    TCJob& AddNew();
+    void Assign(const TCJobList& source);
+    void Clear();
+    // An index outside 0..Count-1 does nothing.
+    void Delete(int32_t i);
+    // Stable sort by the given order.
+    void Sort(const std::function<bool(const TCJob&, const TCJob&)>& less);
+    // The last link of the chain (none when empty).
+    const TCJobNode* Last() const { return FLast.get(); }
+
+private:
+    // Replaces the patterns from position i on by the given ones.
+    void Rebuild(int32_t i, const std::vector<const TCJob*>& jobs);
+
+    std::shared_ptr<TCJobNode> FLast;
+    int32_t FCount = 0;
+};
+
+struct TCJobNode {
+    TCJob Job;
+    std::shared_ptr<TCJobNode> Prev;
+};
+
+struct TCRawRecord {
+    int32_t Index = 0;     // index in the task
+    int32_t XSize = 0;     // may be infinite
+    int32_t YSize = 0;
+    int32_t Quantity = 0;  // boards in stock: 0 none, negative unlimited
+    int32_t MinSpan = 0;
+};
+
+struct TCPartRecord {
+    int32_t Index = 0;
+    int32_t XSize = 0;
+    int32_t YSize = 0;
+    int32_t Quantity = 0;  // pieces wanted; negative: filler part
+};
+
+// A part the search leaves out because no board can ever take it.
+struct TUnplaceablePart {
+    enum class Reason { ZeroSize, TooLarge };
+    int32_t Index = 0;  // index in the task
+    Reason Why = Reason::TooLarge;
+};
+
+// The problem of one run.
+class TCQuestion {
+public:
+    std::vector<TCRawRecord> Raws;
+    std::vector<TCPartRecord> Parts;
+    int32_t MaxDim = 0;
+    // Parts left out of Parts by Arrange, in task order.
+    std::vector<TUnplaceablePart> Unplaceable;
+    // Solutions created since the start of the run ("searches").
+    int64_t CreatedSolutions = 0;
+
+    // Reads raws (stock as quantity) and parts (plan as quantity) and
+    // arranges them. Store errors propagate as kw::StoreError.
+    static TCQuestion Create(const kw::ITask& task);
+
+    // Leaves out the parts no board can take, sorts raws and parts into
+    // search order and sets MaxDim. Call after filling Raws and Parts.
+    void Arrange();
+
+    // Scratch for the admission test, so it allocates nothing per call.
+    mutable std::vector<int32_t> Scratch;
+};
+
+// The parts of a task that have a wanted quantity but can never be placed:
+// a side of zero or negative length, or larger than every raw in stock in
+// both orientations.
+std::vector<TUnplaceablePart> FindUnplaceableParts(const std::vector<TCRawRecord>& raws,
+                                                   const std::vector<TCPartRecord>& parts);
+
+// A partial or complete layout.
+class TCSolution {
+public:
+    explicit TCSolution(TCQuestion& question);
+    // A new solution of the question with source's state: the same as
+    // creating one and calling Assign(source), without filling it twice.
+    TCSolution(TCQuestion& question, const TCSolution& source);
+
+    std::vector<int32_t> RawLeft;   // boards still available, negative unlimited
+    std::vector<int32_t> PartLeft;  // pieces still to place, fillers negative
+    TCJobList Jobs;
+    double Rate = 0;
+    bool Finished = false;
+    int32_t LeftoverCount = 0;
+    int32_t TotalQuantity = 0;
+    int32_t Placed = 0;
+    int32_t Remaining = 0;
+    int32_t AddOrder = 0;
+
+    // Copies RawLeft, PartLeft, Jobs (sharing the patterns), Rate, Finished.
+    void Assign(const TCSolution& source);
+    const TCJob* LastJob() const;
+
+    // Recomputes Remaining and Placed; returns Placed.
+    int32_t UpdateRemaining();
+    // Sets Rate and LeftoverCount.
+    void Evaluate(const TCQuestion& question, bool smallRaw, bool allowOffcut);
+    // Fixes the last pattern's Repeat and books its further boards and pieces.
+    void RepeatLastJob();
+    // Joins touching free rectangles of the last pattern and drops the ones
+    // of zero size. With guillotineSafe, a join is made only when the
+    // pattern's cuts and free rectangles can still be separated by straight
+    // cuts through the board.
+    void MergeSpaces(int32_t gap, bool guillotineSafe = false);
+    // Admission test: every pattern holds the highest-priority part still
+    // wanted when it starts. Relies on PartLeft being the wanted quantity
+    // less every booked piece, which every operation here keeps.
+    bool IsCanonical(const TCQuestion& question) const;
+    // IsCanonical of this solution with a block of part extraPart (-1:
+    // none) added to its open pattern, without making that copy.
+    bool IsCanonicalWith(const TCQuestion& question, int32_t extraPart) const;
+    bool SameState(const TCSolution& other) const;
+
+private:
+    friend class TCSolutionList;
+    // Hash of RawLeft and PartLeft, computed when first needed while listed.
+    uint64_t ListedHash();
+    bool FHashed = false;
+    uint64_t FHash = 0;
+};
+
+// Candidate-list order: true when a comes before b.
+bool CompareSolutions(const TCSolution& a, const TCSolution& b);
+
+// Free physical memory in bytes; the default asks the platform once per
+// 1024 calls, since the guard runs on every admission.
+using TFreeMemoryProbe = std::function<uint64_t()>;
+uint64_t ThrottledFreePhysicalMemory();
+
+// The candidate list of one generation; owns its solutions.
+class TCSolutionList {
+public:
+    TCSolutionList(TCQuestion& question, bool allowOffcut, bool goodOrder, int32_t width);
+
+    int32_t Width;
+    TCQuestion& Question;
+    bool GoodOrder;
+    bool AllowOffcut;
+    // Merge free rectangles only where the layout stays guillotine.
+    bool GuillotineSafe = false;
+    TFreeMemoryProbe FreeMemory = ThrottledFreePhysicalMemory;
+
+    int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
+    TCSolution& Items(int32_t i) const;
+
+    // Admits, scores, merges duplicates and appends; takes ownership.
+    void AddCandidate(std::unique_ptr<TCSolution> solution, bool smallRaw);
+    void PruneByRate();
+    void PruneAndSort();
+    bool AllDone() const;
+    // Keeps the best solution and undoes its last pattern.
+    void ReopenLastJob();
+    // Empties slot i and hands its solution to the caller.
+    std::unique_ptr<TCSolution> Detach(int32_t i);
+
+private:
+    std::vector<std::unique_ptr<TCSolution>> FItems;
+};
+
+// True when the cuts of the pattern can be separated by straight cuts
+// through the board, recursively (a guillotine saw can cut it).
+bool IsGuillotine(const TCJob& job);
+
+}  // namespace vorncalc

@@ -1,0 +1,88 @@
+#include "vorncalc/CalcSession.h"
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+
+#include "contract/TaskStore.h"
+
+namespace vorncalc {
+
+CalcSession::CalcSession(std::shared_ptr<kw::ITask> task) : FTask(std::move(task)) {}
+
+std::string CalcSession::Refusal() const
+{
+    const auto raws = FTask->Raws();
+    for (int32_t i = 0; i < raws->Count(); ++i)
+        if (raws->Item(i)->XSize() < 0)
+            return "XSize can not be infinite!";
+    return {};
+}
+
+std::vector<TUnplaceablePart> CalcSession::UnplaceableParts() const
+{
+    return TCQuestion::Create(*FTask).Unplaceable;
+}
+
+std::string CalcSession::Describe(const TUnplaceablePart& part) const
+{
+    const auto item = FTask->Parts()->Item(part.Index);
+    const char* why = part.Why == TUnplaceablePart::Reason::ZeroSize
+                          ? "a side is zero or negative"
+                          : "larger than every raw in stock";
+    return item->Mark() + "-" + item->Name() + ": " + why;
+}
+
+TCalc& CalcSession::Prepare(const CalcOptions& options)
+{
+    FCalc = std::make_unique<TCalc>(FTask, options.SmallRaw, options.GoodOrder, options.AllowOffcut,
+                                    options.FastMode);
+    FCalc->SearchRange = std::max(options.SearchRange, 1);
+    FSeconds = 0;
+    return *FCalc;
+}
+
+bool CalcSession::Run()
+{
+    if (!FCalc)
+        throw std::logic_error("CalcSession::Run without Prepare");
+    const auto start = std::chrono::steady_clock::now();
+    const bool finished = FCalc->Run();
+    FSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return finished;
+}
+
+bool CalcSession::Wrote() const
+{
+    return FCalc && FCalc->Result();
+}
+
+CalcSummary CalcSession::Summary() const
+{
+    CalcSummary summary;
+    const auto parts = FTask->Parts();
+    std::vector<int32_t> wanted(static_cast<size_t>(parts->Count()));
+    for (int32_t i = 0; i < parts->Count(); ++i) {
+        wanted[static_cast<size_t>(i)] = parts->Item(i)->PlanNumber();
+        summary.Wanted += std::max(wanted[static_cast<size_t>(i)], 0);
+    }
+    const auto jobs = FTask->Jobs();
+    summary.Jobs = jobs->Count();
+    for (int32_t j = 0; j < jobs->Count(); ++j) {
+        const auto job = jobs->Item(j);
+        summary.Boards += job->Repeat();
+        const auto cuts = job->Cuts();
+        for (int32_t c = 0; c < cuts->Count(); ++c) {
+            const int32_t part = cuts->Item(c)->PartIndex();
+            if (part >= 0 && part < parts->Count() && wanted[static_cast<size_t>(part)] > 0)
+                summary.Placed += job->Repeat();
+        }
+    }
+    summary.Rate = FTask->TaskRate();
+    if (FCalc)
+        summary.Searches = FCalc->CreatedSolutions();
+    summary.Seconds = FSeconds;
+    return summary;
+}
+
+}  // namespace vorncalc

@@ -1,0 +1,67 @@
+// The path from a loaded task to a finished search that the window and the
+// batch mode share: the checks before a start, the search with its options,
+// and a summary of what was written.
+//
+//   CalcSession session(task);
+//   if (!session.Refusal().empty()) { report it; stop }
+//   for (auto& part : session.UnplaceableParts()) warn(session.Describe(part));
+//   TCalc& calc = session.Prepare(options);   // install callbacks on calc
+//   if (session.Run()) { task->SaveToFile(path); report(session.Summary()); }
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vorncalc/Calc.h"
+
+namespace vorncalc {
+
+struct CalcOptions {
+    int32_t SearchRange = 1000;  // below 1 counts as 1
+    bool SmallRaw = false;
+    bool GoodOrder = false;
+    bool AllowOffcut = false;
+    bool FastMode = false;
+};
+
+struct CalcSummary {
+    int32_t Jobs = 0;
+    int64_t Boards = 0;
+    int64_t Placed = 0;  // pieces of parts with a wanted quantity
+    int64_t Wanted = 0;
+    double Rate = 0;     // area of the parts / area of the boards
+    int64_t Searches = 0;
+    double Seconds = 0;
+};
+
+class CalcSession {
+public:
+    explicit CalcSession(std::shared_ptr<kw::ITask> task);
+
+    // The text that refuses a start ("XSize can not be infinite!"), or empty.
+    std::string Refusal() const;
+    // Parts with a wanted quantity that no raw in stock can take; the search
+    // leaves them out and they get no cuts.
+    std::vector<TUnplaceablePart> UnplaceableParts() const;
+    // "<Mark>-<Name>: <why>" for a warning or a report.
+    std::string Describe(const TUnplaceablePart& part) const;
+
+    // Creates the search for one start (a new one each time).
+    TCalc& Prepare(const CalcOptions& options);
+    TCalc* Search() { return FCalc.get(); }
+    // Runs the prepared search; true when it finished (the task holds the
+    // result if there was one), false when it was stopped.
+    bool Run();
+    // True when the last Run wrote jobs into the task.
+    bool Wrote() const;
+    CalcSummary Summary() const;
+
+private:
+    std::shared_ptr<kw::ITask> FTask;
+    std::unique_ptr<TCalc> FCalc;
+    double FSeconds = 0;
+};
+
+}  // namespace vorncalc

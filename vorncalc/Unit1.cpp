@@ -1,0 +1,364 @@
+#include "vorncalc/Unit1.h"
+
+#include <algorithm>
+#include <exception>
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "vorncalc/LinkLabel.h"
+
+namespace vorncalc {
+namespace {
+
+const std::string kSection = "calc";
+const std::string kSearchRange = "SearchRange";
+const std::string kGoodOrder = "GoodOrder";
+const std::string kAllowOffcut = "AllowOffcut";
+const std::string kSmallRaw = "SmallRaw";
+const std::string kFormLeft = "Form Left";
+const std::string kFormTop = "Form Top";
+const std::string kFastMode = "Force Fast Calculate";
+const std::string kHomePage = "Home Page";
+const std::string kDocumentation = "Documentation";
+const char* const kDefaultHomePage = "https://kerfwise.org/";
+const char* const kDefaultDocumentation = "https://kerfwise.org/docs/";
+
+const QString kWarning = QStringLiteral("警告");
+const QString kStart = QStringLiteral("开始");
+const QString kStop = QStringLiteral("停止");
+
+template <typename Widget>
+Widget* named(Widget* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QRadioButton* radio(QGroupBox* group, const char* name, const QString& caption) {
+    auto* button = named(new QRadioButton(caption, group), name);
+    group->layout()->addWidget(button);
+    return button;
+}
+
+QGroupBox* strategyGroup(QWidget* parent, const char* name, const QString& caption) {
+    auto* group = named(new QGroupBox(caption, parent), name);
+    new QVBoxLayout(group);
+    return group;
+}
+
+QProgressBar* progressBar(QWidget* parent, const char* name) {
+    auto* bar = named(new QProgressBar(parent), name);
+    bar->setTextVisible(false);
+    bar->setRange(0, 1);
+    bar->setValue(0);
+    return bar;
+}
+
+// A range of n counts 0..n; an empty range keeps one step so the bar shows
+// empty instead of Qt's busy animation.
+void setBarRange(QProgressBar* bar, int32_t n) { bar->setRange(0, std::max<int32_t>(n, 1)); }
+
+}  // namespace
+
+TForm1::TForm1(const QString& taskFileName, FormServices services, QWidget* parent)
+    : QDialog(parent), m_fileName(taskFileName), m_services(std::move(services)) {
+    createControls();
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Label7, &LinkLabel::clicked, this, &TForm1::Label7Click);
+    connect(Label8, &LinkLabel::clicked, this, &TForm1::Label8Click);
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::createControls() {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Calculate"));
+    setFixedSize(577, 290);
+
+    PageControl1 = named(new QTabWidget(this), "PageControl1");
+    TabSheet1 = named(new QWidget(PageControl1), "TabSheet1");
+    PageControl1->addTab(TabSheet1, QStringLiteral("计算"));
+
+    Label1 = named(new QLabel(QStringLiteral("任务 :"), TabSheet1), "Label1");
+    ProgressBar1 = progressBar(TabSheet1, "ProgressBar1");
+    Label2 = named(new QLabel(QStringLiteral("作业 :"), TabSheet1), "Label2");
+    ProgressBar2 = progressBar(TabSheet1, "ProgressBar2");
+    Label3 = named(new QLabel(TabSheet1), "Label3");
+    Label3->setFixedWidth(485);
+
+    GroupBox3 = strategyGroup(TabSheet1, "GroupBox3", QStringLiteral("原材料策略"));
+    RadioButton5 = radio(GroupBox3, "RadioButton5", QStringLiteral("最省材料"));
+    RadioButton6 = radio(GroupBox3, "RadioButton6", QStringLiteral("小零件优先"));
+    GroupBox1 = strategyGroup(TabSheet1, "GroupBox1", QStringLiteral("零件策略"));
+    RadioButton1 = radio(GroupBox1, "RadioButton1", QStringLiteral("最省材料"));
+    RadioButton2 = radio(GroupBox1, "RadioButton2", QStringLiteral("尽量排列整齐"));
+    GroupBox2 = strategyGroup(TabSheet1, "GroupBox2", QStringLiteral("余料策略"));
+    RadioButton3 = radio(GroupBox2, "RadioButton3", QStringLiteral("最省材料"));
+    RadioButton4 = radio(GroupBox2, "RadioButton4", QStringLiteral("余料靠下方"));
+    for (QGroupBox* group : {GroupBox3, GroupBox1, GroupBox2})
+        static_cast<QVBoxLayout*>(group->layout())->addStretch();
+    RadioButton5->setChecked(true);
+    RadioButton1->setChecked(true);
+    RadioButton3->setChecked(true);
+
+    GroupBox4 = named(new QGroupBox(QStringLiteral("搜索策略"), TabSheet1), "GroupBox4");
+    Label4 = named(new QLabel(QStringLiteral("范围 :"), GroupBox4), "Label4");
+    Edit1 = named(new QLineEdit(QStringLiteral("1000"), GroupBox4), "Edit1");
+    Label5 = named(new QLabel(QStringLiteral("快速 : "), GroupBox4), "Label5");
+    CheckBox1 = named(new QCheckBox(GroupBox4), "CheckBox1");
+    auto* search = new QGridLayout(GroupBox4);
+    search->addWidget(Label4, 0, 0);
+    search->addWidget(Edit1, 0, 1);
+    search->addWidget(Label5, 1, 0);
+    search->addWidget(CheckBox1, 1, 1);
+    search->setRowStretch(2, 1);
+
+    auto* bars = new QGridLayout;
+    bars->addWidget(Label1, 0, 0);
+    bars->addWidget(ProgressBar1, 0, 1);
+    bars->addWidget(Label2, 1, 0);
+    bars->addWidget(ProgressBar2, 1, 1);
+    auto* strategies = new QHBoxLayout;
+    for (QGroupBox* group : {GroupBox3, GroupBox1, GroupBox2, GroupBox4})
+        strategies->addWidget(group, 1);
+    auto* page = new QVBoxLayout(TabSheet1);
+    page->addLayout(bars);
+    page->addWidget(Label3);
+    page->addLayout(strategies, 1);
+
+    Button1 = named(new QPushButton(kStart, this), "Button1");
+    Button1->setDefault(true);
+    Button2 = named(new QPushButton(QStringLiteral("关闭"), this), "Button2");
+    Label7 = named(new LinkLabel(this), "Label7");
+    Label8 = named(new LinkLabel(this), "Label8");
+
+    auto* links = new QVBoxLayout;
+    links->setSpacing(0);
+    links->addWidget(Label7);
+    links->addWidget(Label8);
+    auto* bottom = new QHBoxLayout;
+    bottom->addLayout(links);
+    bottom->addStretch();
+    bottom->addWidget(Button1);
+    bottom->addWidget(Button2);
+    auto* form = new QVBoxLayout(this);
+    form->setContentsMargins(8, 8, 8, 6);
+    form->addWidget(PageControl1, 1);
+    form->addLayout(bottom);
+}
+
+void TForm1::FormCreate() {
+    if (m_fileName.isEmpty()) {
+        showMessage(Desktop::Icon::Warning, kWarning, QStringLiteral("File name is null!"));
+        endProgram();
+        return;
+    }
+    try {
+        m_task = kw::CoTask::Create();
+        m_task->LoadFromFile(QFile::encodeName(m_fileName).toStdString());
+    } catch (const std::exception& error) {
+        showMessage(Desktop::Icon::Error, QStringLiteral("Error"), QString::fromStdString(error.what()));
+        endProgram();
+        return;
+    }
+    setWindowTitle(m_fileName);
+    readSettings();
+    m_loaded = true;
+}
+
+void TForm1::readSettings() {
+    const kw::SettingsStore& settings = m_services.settings;
+    Edit1->setText(QString::fromStdString(settings.readString(kSection, kSearchRange, "1000")));
+    (settings.readBool(kSection, kGoodOrder, false) ? RadioButton2 : RadioButton1)->setChecked(true);
+    (settings.readBool(kSection, kAllowOffcut, false) ? RadioButton4 : RadioButton3)->setChecked(true);
+    (settings.readBool(kSection, kSmallRaw, false) ? RadioButton6 : RadioButton5)->setChecked(true);
+    CheckBox1->setChecked(settings.readBool(kSection, kFastMode, false));
+
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    move(settings.readInt(kSection, kFormLeft, (screen.width() - width()) / 2),
+         settings.readInt(kSection, kFormTop, (screen.height() - height()) / 2));
+
+    m_homePage = QUrl(QString::fromStdString(settings.readString(kSection, kHomePage, kDefaultHomePage)));
+    m_documentation = QUrl(
+        QString::fromStdString(settings.readString(kSection, kDocumentation, kDefaultDocumentation)));
+    Label7->setText(QStringLiteral("国际域名: ") + m_homePage.toString());
+    Label8->setText(QStringLiteral("国内域名: ") + m_documentation.toString());
+}
+
+void TForm1::writeSettings() {
+    kw::SettingsStore& settings = m_services.settings;
+    settings.writeString(kSection, kSearchRange, Edit1->text().toStdString());
+    settings.writeBool(kSection, kGoodOrder, RadioButton2->isChecked());
+    settings.writeBool(kSection, kAllowOffcut, RadioButton4->isChecked());
+    settings.writeBool(kSection, kSmallRaw, RadioButton6->isChecked());
+    settings.writeInt(kSection, kFormLeft, x());
+    settings.writeInt(kSection, kFormTop, y());
+    settings.writeBool(kSection, kFastMode, CheckBox1->isChecked());
+    settings.flush();
+}
+
+void TForm1::Button1Click() {
+    if (m_running)
+        stopSearch();
+    else if (!m_search)  // a stopped search that is still unwinding cannot be restarted yet
+        startSearch();
+}
+
+void TForm1::startSearch() {
+    SearchStrategies strategies;
+    strategies.smallRaw = RadioButton6->isChecked();
+    strategies.goodOrder = RadioButton2->isChecked();
+    strategies.allowOffcut = RadioButton4->isChecked();
+    strategies.fastMode = CheckBox1->isChecked();
+    auto search = m_services.createSearch(m_task, strategies);
+
+    if (const std::string refusal = search->refusal(); !refusal.empty()) {
+        showMessage(Desktop::Icon::Warning, kWarning, QString::fromStdString(refusal));
+        endProgram();
+        return;
+    }
+    // The range is read before the window turns to running, so a text that
+    // is not a whole number leaves the window fully idle.
+    bool isNumber = false;
+    const int range = Edit1->text().trimmed().toInt(&isNumber);
+    if (!isNumber) {
+        showMessage(Desktop::Icon::Error, QStringLiteral("Error"),
+                    QStringLiteral("'%1' is not a valid integer value").arg(Edit1->text()));
+        return;
+    }
+    warnUnplaceable(search->unplaceableParts());
+
+    m_search = std::move(search);
+    setRunning(true);
+    m_search->setReports(makeReports());
+    m_search->setSearchRange(std::max(range, 1));
+
+    bool finished = false;
+    try {
+        finished = m_search->run();
+    } catch (const std::exception& error) {
+        m_search.reset();
+        setRunning(false);
+        showMessage(Desktop::Icon::Error, QStringLiteral("Error"), QString::fromStdString(error.what()));
+        if (m_closeRequested)
+            close();
+        return;
+    }
+    m_search.reset();
+
+    if (finished && !m_closeRequested) {
+        try {
+            m_task->SaveToFile(QFile::encodeName(m_fileName).toStdString());
+        } catch (const std::exception& error) {
+            setRunning(false);
+            showMessage(Desktop::Icon::Error, QStringLiteral("Error"), QString::fromStdString(error.what()));
+            return;
+        }
+        endProgram();
+        return;
+    }
+    setRunning(false);
+    if (m_closeRequested)
+        close();
+}
+
+void TForm1::stopSearch() {
+    setRunning(false);
+    if (m_search)
+        m_search->stop();
+}
+
+void TForm1::setRunning(bool running) {
+    m_running = running;
+    Button1->setText(running ? kStop : kStart);
+    Button2->setEnabled(!running);
+}
+
+SearchReports TForm1::makeReports() {
+    SearchReports reports;
+    reports.taskRange = [this](int32_t n) { setBarRange(ProgressBar1, n); };
+    reports.jobRange = [this](int32_t n) { setBarRange(ProgressBar2, n); };
+    reports.taskProgress = [this](int32_t n) { ProgressBar1->setValue(n); };
+    reports.jobProgress = [this](int32_t n) { ProgressBar2->setValue(n); };
+    reports.status = [this](const std::string& text) { Label3->setText(QString::fromStdString(text)); };
+    reports.pendingEvents = [] { QCoreApplication::processEvents(); };
+    return reports;
+}
+
+void TForm1::warnUnplaceable(const std::vector<TUnplaceablePart>& parts) {
+    if (parts.empty())
+        return;
+    const auto taskParts = m_task->Parts();
+    QString text = QStringLiteral("下列零件无法排入任何原材料，不参与计算：\n");
+    for (const TUnplaceablePart& part : parts) {
+        const QString why = part.Why == TUnplaceablePart::Reason::ZeroSize
+                                ? QStringLiteral("尺寸为零或负数")
+                                : QStringLiteral("比所有库存原材料都大");
+        text += QStringLiteral("\n零件 %1: %2 (%3)")
+                    .arg(part.Index + 1)
+                    .arg(QString::fromStdString(taskParts->Item(part.Index)->Name()), why);
+    }
+    text += QStringLiteral("\n\n其余零件照常计算。");
+    showMessage(Desktop::Icon::Warning, kWarning, text);
+}
+
+void TForm1::Button2Click() { close(); }
+
+void TForm1::Label7Click() { m_services.desktop.openUrl(m_homePage); }
+
+void TForm1::Label8Click() { m_services.desktop.openUrl(m_documentation); }
+
+void TForm1::showMessage(Desktop::Icon icon, const QString& caption, const QString& text) {
+    m_services.desktop.showMessage(this, icon, caption, text);
+}
+
+void TForm1::endProgram() {
+    m_ended = true;
+    close();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (m_fileName.isEmpty())
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (m_search) {
+        // Closed by the title bar during a search: stop it and close once its
+        // run has returned; the task file stays as it was.
+        m_closeRequested = true;
+        stopSearch();
+        event->ignore();
+        return;
+    }
+    if (m_loaded)
+        writeSettings();
+    event->accept();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    // Escape would reject the dialog and hide it past the close handling.
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace vorncalc
