@@ -56,6 +56,46 @@ TEST_F(WithControl, TheControlShowsTheJobsAPluginWrote)
     EXPECT_EQ(tabs()->count(), 2);
 }
 
+#ifdef KW_VORNCALC
+// The optimiser as a plug-in: a wrapper program runs its batch mode on the
+// task file the host hands over.
+TEST_F(WithControl, GoWithTheOptimiserShowsItsLayouts)
+{
+    const std::string wrapper = path("optimise");
+    std::ofstream(wrapper) << "#!/bin/sh\nexec \"" KW_VORNCALC "\" --batch \"$1\" --range 5 >/dev/null\n";
+    fs::permissions(wrapper, fs::perms::owner_exec, fs::perm_options::add);
+    writePluginList("[Root]\nCount=1\n[Plugin[0]]\nTypeId=1\nPluginName=Optimise\nLocation=" + wrapper + "\n");
+
+    auto task = kw::CoTask::Create();
+    auto raw = task->Raws()->Add();
+    raw->setXSize(1000 * task->Scale());
+    raw->setYSize(500 * task->Scale());
+    raw->setStockNumber(10);
+    auto part = task->Parts()->Add();
+    part->setXSize(300 * task->Scale());
+    part->setYSize(200 * task->Scale());
+    part->setPlanNumber(12);
+    part->setDirXY(true);
+    task->SaveToFile(path("parts to cut.vnt"));
+
+    auto& form = start();
+    expectFile(path("parts to cut.vnt"));
+    form.Open1Click();
+    EXPECT_EQ(tabs()->count(), 0);
+    form.Go1->trigger();
+    ASSERT_GT(jobs(), 0);
+    EXPECT_EQ(tabs()->count(), jobs());
+    int placed = 0;
+    for (int j = 0; j < jobs(); ++j) {
+        const auto job = form.document().task().Jobs()->Item(j);
+        placed += job->Cuts()->Count() * job->Repeat();
+    }
+    EXPECT_EQ(placed, 12);
+    form.Undo1Click();
+    EXPECT_EQ(tabs()->count(), 0);
+}
+#endif
+
 TEST(ControlRegistration, AnUnregisteredControlIsReportedClearly)
 {
     const auto registry = kw::makeMemorySettingsStore();

@@ -4,12 +4,42 @@
 #include <cstdio>
 
 #include <QFile>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QTextDocument>
 #include <QUrl>
+
+namespace {
+
+// Pictures wider than the text are shrunk to its width (the height follows).
+void fitImages(QTextDocument& document)
+{
+    constexpr double kTextWidth = 620;  // A4 less the margins, in the document's units
+    QTextCursor cursor(&document);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextImageFormat image = fragment.charFormat().toImageFormat();
+            if (!image.isValid())
+                continue;
+            const QVariant resource = document.resource(QTextDocument::ImageResource, QUrl(image.name()));
+            const double width = resource.value<QImage>().width();
+            if (width <= kTextWidth)
+                continue;
+            image.setWidth(kTextWidth);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(image);
+        }
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -30,10 +60,13 @@ int main(int argc, char** argv)
 
     QTextDocument document;
     // Pictures named in the text are found beside it.
-    document.setBaseUrl(QUrl::fromLocalFile(QFileInfo(args[1]).absolutePath() + "/"));
+    const QUrl source = QUrl::fromLocalFile(QFileInfo(args[1]).absoluteFilePath());
+    document.setBaseUrl(source);
+    document.setMetaInformation(QTextDocument::DocumentUrl, source.toString());
     QFont font("DejaVu Sans", 10);
     document.setDefaultFont(font);
     document.setMarkdown(QString::fromUtf8(input.readAll()));
+    fitImages(document);
 
     QPdfWriter writer(args[2]);
     writer.setTitle(args.size() > 3 ? args[3] : QFileInfo(args[1]).baseName());
