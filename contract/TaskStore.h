@@ -22,6 +22,8 @@ enum : int32_t { kTypeLine = 0, kTypeRect = 1, kTypeCube = 2 };
 // Cut orientation codes.
 enum : int32_t { kDirXY = 1, kDirYX = 2, kDirXZ = 4, kDirZX = 8, kDirYZ = 16, kDirZY = 32 };
 
+// While a raw's or part's UsedNumber is not 0, setting another type or size
+// throws StoreError: layouts depend on them.
 class IRaw {
 public:
     virtual ~IRaw() = default;
@@ -169,6 +171,9 @@ public:
 };
 
 // Lists of raws, parts and jobs add Insert, Move, Assign and Clear.
+// In the raws and parts lists, Insert, Delete and Move keep every job's
+// RawIndex and every cut's PartIndex on the same raw and part; deleting or
+// clearing a raw or part that a job uses throws StoreError.
 template <class T>
 class IOrderedList : public IItemList<T> {
 public:
@@ -215,6 +220,9 @@ using IRawCollection = IOrderedList<IRaw>;
 using IPartCollection = IOrderedList<IPart>;
 using IJobCollection = IOrderedList<IJob>;
 
+// LoadFromFile, Assign and the history's Undo and Redo replace the task's
+// items with new objects: items fetched before stay valid but no longer
+// belong to the task, so fetch them again afterwards.
 class ITask {
 public:
     virtual ~ITask() = default;

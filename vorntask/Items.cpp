@@ -79,10 +79,7 @@ void CutImpl::Assign(const ICut& s)
 {
     partIndex_ = s.PartIndex();
     direction_ = s.Direction();
-    x_ = s.X();
-    y_ = s.Y();
-    xSize_ = s.XSize();
-    ySize_ = s.YSize();
+    assignRect(s);
     groupId_ = s.GroupId();
     groupRole_ = s.GroupRole();
     selected_ = s.Selected();
@@ -97,10 +94,7 @@ void CutImpl::Assign(const ICut& s)
 
 void SpaceImpl::Assign(const ISpace& s)
 {
-    x_ = s.X();
-    y_ = s.Y();
-    xSize_ = s.XSize();
-    ySize_ = s.YSize();
+    assignRect(s);
     name_ = s.Name();
 }
 

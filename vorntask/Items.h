@@ -126,12 +126,10 @@ private:
     int32_t planNumber_ = 1;
 };
 
-class CutImpl final : public ICut, public ListSlot {
+// The rectangle of a cut or space on its job's board.
+template <class Iface>
+class BoardRect : public Iface, public ListSlot {
 public:
-    int32_t PartIndex() const override { return partIndex_; }
-    void setPartIndex(int32_t v) override { partIndex_ = v; }
-    int32_t Direction() const override { return direction_; }
-    void setDirection(int32_t v) override { direction_ = v; }
     int32_t X() const override { return x_; }
     void setX(int32_t v) override { x_ = v; }
     int32_t Y() const override { return y_; }
@@ -140,6 +138,29 @@ public:
     void setXSize(int32_t v) override { xSize_ = v; }
     int32_t YSize() const override { return ySize_; }
     void setYSize(int32_t v) override { ySize_ = v; }
+
+protected:
+    void assignRect(const Iface& s)
+    {
+        x_ = s.X();
+        y_ = s.Y();
+        xSize_ = s.XSize();
+        ySize_ = s.YSize();
+    }
+
+private:
+    int32_t x_ = 0;
+    int32_t y_ = 0;
+    int32_t xSize_ = 0;
+    int32_t ySize_ = 0;
+};
+
+class CutImpl final : public BoardRect<ICut> {
+public:
+    int32_t PartIndex() const override { return partIndex_; }
+    void setPartIndex(int32_t v) override { partIndex_ = v; }
+    int32_t Direction() const override { return direction_; }
+    void setDirection(int32_t v) override { direction_ = v; }
     int32_t GroupId() const override { return groupId_; }
     void setGroupId(int32_t v) override { groupId_ = v; }
     int32_t GroupRole() const override { return groupRole_; }
@@ -166,10 +187,6 @@ public:
 private:
     int32_t partIndex_ = -1;
     int32_t direction_ = kDirXY;
-    int32_t x_ = 0;
-    int32_t y_ = 0;
-    int32_t xSize_ = 0;
-    int32_t ySize_ = 0;
     int32_t groupId_ = -1;
     int32_t groupRole_ = 0;
     int32_t selected_ = 0;
@@ -182,25 +199,13 @@ private:
     std::string ownCaption_;
 };
 
-class SpaceImpl final : public ISpace, public ListSlot {
+class SpaceImpl final : public BoardRect<ISpace> {
 public:
-    int32_t X() const override { return x_; }
-    void setX(int32_t v) override { x_ = v; }
-    int32_t Y() const override { return y_; }
-    void setY(int32_t v) override { y_ = v; }
-    int32_t XSize() const override { return xSize_; }
-    void setXSize(int32_t v) override { xSize_ = v; }
-    int32_t YSize() const override { return ySize_; }
-    void setYSize(int32_t v) override { ySize_ = v; }
     std::string Name() const override { return name_; }
     void setName(const std::string& v) override { name_ = v; }
     void Assign(const ISpace& source);
 
 private:
-    int32_t x_ = 0;
-    int32_t y_ = 0;
-    int32_t xSize_ = 0;
-    int32_t ySize_ = 0;
     std::string name_;
 };
 

@@ -81,8 +81,10 @@ double TaskImpl::ToDisplay(int32_t v) const
 int32_t TaskImpl::FromDisplay(double d) const
 {
     // std::nearbyint rounds half to even in the default rounding mode.
+    if (std::isnan(d))
+        throw StoreError("The length is not a number");
     double v = std::nearbyint(d * scale_);
-    if (!std::isfinite(v) || v < std::numeric_limits<int32_t>::min() ||
+    if (std::isinf(v) || v < std::numeric_limits<int32_t>::min() ||
         v > std::numeric_limits<int32_t>::max()) {
         std::ostringstream text;
         text << "The length " << d << " is too large for this task";

@@ -10,6 +10,9 @@
 
 #include "platform/ComRegistry.h"
 #include "platform/ControlHost.h"
+#include "platform/UserSettingsStore.h"
+
+#include <dlfcn.h>
 #include "tests/vornedit/TaskEditFixture.h"
 #include "vornedit/control/vornedit_TLB.h"
 
@@ -96,6 +99,40 @@ TEST(CreateControl, UnregisteredClassGivesAClearError) {
         EXPECT_NE(std::string(e.what()).find("{95AE9746-A3CF-4010-B985-6E4DC92B4058} is not registered"),
                   std::string::npos);
     }
+}
+
+TEST(Registration, RegisterWritesTheClassRecordAndUnregisterRemovesIt) {
+    void* lib = dlopen(KW_VORNEDIT_LIBRARY, RTLD_NOW);
+    ASSERT_NE(lib, nullptr) << dlerror();
+    auto reg = reinterpret_cast<DllRegisterServerFn>(dlsym(lib, "DllRegisterServer"));
+    auto unreg = reinterpret_cast<DllRegisterServerFn>(dlsym(lib, "DllUnregisterServer"));
+    auto canUnload = reinterpret_cast<DllCanUnloadNowFn>(dlsym(lib, "DllCanUnloadNow"));
+    ASSERT_TRUE(reg && unreg && canUnload);
+    ASSERT_EQ(reg(), S_OK);
+
+    auto store = kw::makeUserSettingsStore();
+    const auto record = readClassRecord(*store, CLSID_TaskEdit);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->name, "TaskEdit Control");
+    EXPECT_EQ(record->threadingModel, "Apartment");
+    EXPECT_TRUE(record->control);
+    EXPECT_EQ(record->miscStatus, 0x12000u);
+    EXPECT_EQ(record->toolboxBitmap, 4);
+    EXPECT_EQ(record->typeLib, LIBID_vornedit);
+    EXPECT_EQ(record->typeLibVersion, "1.0");
+    EXPECT_TRUE(readTypeLibRecord(*store, LIBID_vornedit));
+    {
+        // A container finds the control through the user's records.
+        QWidget parent;
+        HostedControl c = createControl(CLSID_TaskEdit, &parent, *store);
+        EXPECT_EQ(c.widget->parentWidget(), &parent);
+        EXPECT_EQ(canUnload(), S_FALSE);
+    }
+    ASSERT_EQ(unreg(), S_OK);
+    auto after = kw::makeUserSettingsStore();
+    EXPECT_FALSE(readClassRecord(*after, CLSID_TaskEdit));
+    EXPECT_FALSE(readTypeLibRecord(*after, LIBID_vornedit));
+    dlclose(lib);
 }
 
 TEST_F(TaskEditComTest, EmbedsTheControlInTheContainer) {

@@ -312,6 +312,16 @@ TEST_F(TaskFileTest, TaskThatCouldNotBeReadBackIsNotSaved)
     EXPECT_EQ(dir.read("job.vnt"), old);
 }
 
+TEST_F(TaskFileTest, TextThatIsNotUtf8IsSavedWithReplacementCharacters)
+{
+    auto task = makeFixture();
+    task->Raws()->Item(0)->setName("bad \xff byte");
+    task->SaveToFile(dir.file("t.vnt"));
+    auto loaded = CoTask::Create();
+    loaded->LoadFromFile(dir.file("t.vnt"));
+    EXPECT_EQ(loaded->Raws()->Item(0)->Name(), "bad \xef\xbf\xbd byte");
+}
+
 TEST_F(TaskFileTest, SaveReplacesThroughALinkAndKeepsPermissions)
 {
     auto task = makeFixture();

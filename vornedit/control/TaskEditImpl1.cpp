@@ -287,6 +287,8 @@ void TTaskEdit::buildWindow() {
     Image3->setPixmap(checkPicture(true));
     Image3->hide();
     Splitter1->setSizes({kRawsHeight, kDesignHeight - kRawsHeight});
+    Splitter1->setStretchFactor(0, 0);
+    Splitter1->setStretchFactor(1, 1);
 
     // Right: the view framed by scroll bars, the status bar, the tab bar.
     auto* right = new QWidget(Splitter2);
@@ -315,19 +317,20 @@ void TTaskEdit::buildWindow() {
 
     StatusBar1 = new QWidget(right);
     StatusBar1->setObjectName("StatusBar1");
-    auto* statusLay = new QHBoxLayout(StatusBar1);
-    statusLay->setContentsMargins(0, 0, 0, 0);
-    statusLay->setSpacing(2);
+    // Panels keep their widths and are cut off at the bar's end, so the bar
+    // never forces the control wider.
+    const int statusHeight = QFontMetrics(font()).height() + 6;
+    StatusBar1->setFixedHeight(statusHeight);
+    int x = 0;
     for (int i = 0; i < 4; ++i) {
         auto* l = new QLabel(StatusBar1);
         l->setObjectName(QString("StatusBar1Panel%1").arg(i));
         l->setFrameShape(QFrame::Panel);
         l->setFrameShadow(QFrame::Sunken);
-        l->setFixedWidth(kStatusWidths[i]);
-        statusLay->addWidget(l);
+        l->setGeometry(x, 0, kStatusWidths[i], statusHeight);
+        x += kStatusWidths[i] + 2;
         statusPanels_.push_back(l);
     }
-    statusLay->addStretch(1);
     rightLay->addWidget(StatusBar1);
 
     auto* tabArea = new QWidget(right);
@@ -350,6 +353,9 @@ void TTaskEdit::buildWindow() {
     Splitter2->addWidget(Panel1);
     Splitter2->addWidget(right);
     Splitter2->setSizes({kLeftWidth, kDesignWidth - kLeftWidth});
+    // A larger control gives the extra room to the parts grid and the view.
+    Splitter2->setStretchFactor(0, 0);
+    Splitter2->setStretchFactor(1, 1);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(Splitter2);

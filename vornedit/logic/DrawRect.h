@@ -59,9 +59,10 @@ public:
     virtual TextSize textExtent(const std::string& text) const = 0;
     // Text with its top-left corner at (x, y).
     virtual void textOut(int x, int y, const std::string& text) = 0;
-    // Text turned by 90 degrees so that it reads from bottom to top; (x, y) is
-    // where its baseline starts, so the text covers x .. x + height and
-    // y - width .. y. The canvas font is unchanged afterwards.
+    // Text turned by 90 degrees so that it reads from bottom to top: the
+    // corner that is the top-left of the unturned text lands at (x, y), so
+    // the text covers x .. x + height and y - width .. y. The canvas font is
+    // unchanged afterwards.
     virtual void textOutRotated(int x, int y, const std::string& text) = 0;
 };
 

@@ -5,6 +5,7 @@
 
 #include "vornedit/logic/LayoutGeometry.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <string>

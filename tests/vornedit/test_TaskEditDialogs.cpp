@@ -1,0 +1,197 @@
+// The Properties dialog as ShowPropertyPage runs it, and the Summary window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "platform/SettingsStore.h"
+#include "tests/vornedit/TaskEditFixture.h"
+#include "vornedit/control/TaskEditImpl1.h"
+#include "vornedit/dialogs/PropertiesForm.h"
+#include "vornedit/dialogs/Unit2.h"
+
+using namespace vornedit;
+using namespace kw::test;
+
+namespace {
+
+class PropertiesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        history = makeHistory();
+        task = history->Task();
+        task->setScale(100);
+        task->setDefaultCutWidth(350);
+        edit = std::make_unique<TTaskEdit>(nullptr, settings);
+        edit->setTaskHistory(history);
+    }
+
+    // Runs ShowPropertyPage; act sees the dialog as it shows and closes it.
+    // Returns whether any other window (a message box) came up meanwhile.
+    bool runDialog(const std::function<void(TForm1&)>& act) {
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<TForm1*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            act(*d);
+        });
+        // A message box would block the run: note it and close it.
+        bool messageBox = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                messageBox = true;
+                box->close();
+            }
+        });
+        watch.start(10);
+        edit->ShowPropertyPage();
+        return messageBox;
+    }
+
+    std::shared_ptr<kw::SettingsStore> settings = kw::makeMemorySettingsStore();
+    std::shared_ptr<kw::ITaskHistory> history;
+    std::shared_ptr<kw::ITask> task;
+    std::unique_ptr<TTaskEdit> edit;
+};
+
+}  // namespace
+
+TEST_F(PropertiesTest, ShowsDisplayUnitsAndStoresRoundedInternalUnits) {
+    QString shown;
+    runDialog([&](TForm1& d) {
+        shown = d.CutWidthEdit->text();
+        d.CutWidthEdit->setText("2.125");
+        d.CutLengthEdit->setText("-5");
+        d.MinCutSizeEdit->setText("0.5");
+        d.CubeButton->setChecked(true);
+        d.accept();
+    });
+    EXPECT_EQ(shown, "3.5");
+    EXPECT_EQ(task->DefaultCutWidth(), 212);  // 212.5 rounds to the even 212
+    EXPECT_EQ(task->DefaultCutLength(), -1);
+    EXPECT_EQ(task->DefaultMinCutSize(), 50);
+    EXPECT_EQ(task->DefaultType(), kw::kTypeCube);
+    EXPECT_TRUE(settings->readBool("taskedit", "DefaultCube", false));
+}
+
+TEST_F(PropertiesTest, ABadNumberUndoesEverythingSilently) {
+    const bool message = runDialog([&](TForm1& d) {
+        d.LineButton->setChecked(true);
+        d.CutWidthEdit->setText("1.5");
+        d.CutLengthEdit->setText("abc");
+        d.accept();
+    });
+    EXPECT_FALSE(message);
+    EXPECT_EQ(task->DefaultType(), kw::kTypeRect);
+    EXPECT_EQ(task->DefaultCutWidth(), 350);
+    EXPECT_EQ(task->DefaultCutLength(), -1);
+    // Storing the defaults stops at the bad box: the width before it is kept.
+    EXPECT_EQ(settings->readString("taskedit", "DefaultCutWidth", ""), "1.5");
+    EXPECT_FALSE(settings->contains("taskedit", "DefaultCutLength"));
+}
+
+TEST_F(PropertiesTest, CancelKeepsTheTaskButStoresTheDefaults) {
+    const bool canUndoBefore = history->CanUndo();
+    runDialog([&](TForm1& d) {
+        d.CutWidthEdit->setText("7");
+        d.LengthUnitBox->setCurrentText("in. x in.");
+        d.AreaUnitBox->setCurrentText("ft. x ft.");
+        d.reject();
+    });
+    EXPECT_EQ(task->DefaultCutWidth(), 350);
+    EXPECT_EQ(settings->readString("taskedit", "DefaultCutWidth", ""), "7");
+    EXPECT_EQ(settings->readString("taskedit", "LengthUnit", ""), "in. x in.");
+    EXPECT_EQ(settings->readString("taskedit", "AreaUnit", ""), "ft. x ft.");
+    EXPECT_EQ(settings->readInt("taskedit", "DecSize", -1), 2);
+    // The dialog recorded its checkpoint even though nothing changed.
+    EXPECT_TRUE(history->CanUndo());
+    (void)canUndoBefore;
+}
+
+TEST_F(PropertiesTest, AnUnknownDefaultTypeSelectsNothingAndStays) {
+    task->setDefaultType(3);
+    bool anyChecked = true;
+    runDialog([&](TForm1& d) {
+        anyChecked = d.LineButton->isChecked() || d.RectButton->isChecked() || d.CubeButton->isChecked();
+        d.accept();
+    });
+    EXPECT_FALSE(anyChecked);
+    EXPECT_EQ(task->DefaultType(), 3);
+    for (const char* name : {"DefaultLine", "DefaultRect", "DefaultCube"}) {
+        EXPECT_TRUE(settings->contains("taskedit", name));
+        EXPECT_FALSE(settings->readBool("taskedit", name, true)) << name;
+    }
+}
+
+TEST(Summary, FiguresOfTheExample) {
+    auto h = makeHistory(2000, 1000);
+    auto t = h->Task();
+    t->setUnitRateLength(1000000);
+    t->setUnitRateArea(1);
+    t->setAreaUnit("m x m");
+    addPart(*t, 500, 500);
+    auto j = addJob(*t, 3);
+    addCut(*j, {0, 0, 500, 500});
+    addCut(*j, {510, 0, 500, 500});
+    auto settings = std::shared_ptr<kw::SettingsStore>(kw::makeMemorySettingsStore());
+    {
+        TForm2 f(nullptr, settings);
+        f.ShowTask(*t);
+        EXPECT_EQ(f.Label1->text(), "Total Raw Area = 6.00 m x m");
+        EXPECT_EQ(f.Label2->text(), "Total Raw Number = 3");
+        EXPECT_EQ(f.Label3->text(), "Total Part Area = 1.50 m x m");
+        EXPECT_EQ(f.Label4->text(), "Total Part Number = 6");
+        EXPECT_EQ(f.Label5->text(), "Total Rate = 25.00%");
+        ASSERT_EQ(f.ListView1->topLevelItemCount(), 1);
+        EXPECT_EQ(f.ListView1->topLevelItem(0)->text(8), "3");
+        f.ListView1->setColumnWidth(2, 77);
+        f.setGeometry(10, 20, 500, 300);
+    }
+    // Placement and column widths are kept for the next showing.
+    TForm2 again(nullptr, settings);
+    EXPECT_EQ(again.ListView1->columnWidth(2), 77);
+    EXPECT_EQ(again.geometry().width(), 500);
+}
+
+TEST(Summary, ListsUsedRawsInOrderAndCountsUnlimitedOnesAsLaidOut) {
+    auto h = makeHistory(2000, 1000);
+    auto t = h->Task();
+    auto unused = t->Raws()->Add();
+    auto endless = t->Raws()->Add();
+    endless->setXSize(1000);
+    endless->setYSize(-1);
+    addJob(*t, 1);
+    addJob(*t, 2);
+    auto j = t->Jobs()->Add();
+    j->setRawIndex(2);
+    j->setRepeat(1);
+    j->setXSize(1000);
+    j->setYSize(3000);
+    const SummaryFigures f = ComputeSummary(*t);
+    ASSERT_EQ(f.rows.size(), 2u);
+    EXPECT_EQ(f.rows[0].rawIndex, 0);
+    EXPECT_EQ(f.rows[0].boards, 3);
+    EXPECT_EQ(f.rows[1].rawIndex, 2);
+    EXPECT_EQ(f.rawNumber, 4);
+    // 3 boards of 2000 x 1000 and one laid out 1000 x 3000, in m x m.
+    EXPECT_DOUBLE_EQ(f.rawArea, (3 * 2000.0 * 1000 + 1000.0 * 3000) / 1000000);
+    auto settings = std::shared_ptr<kw::SettingsStore>(kw::makeMemorySettingsStore());
+    TForm2 form(nullptr, settings);
+    form.ShowTask(*t);
+    EXPECT_EQ(form.ListView1->topLevelItem(1)->text(1), "3");
+    EXPECT_EQ(form.ListView1->topLevelItem(1)->text(6), "Infinite");
+}
+
+TEST(Summary, NoJobsShowsZeros) {
+    auto h = makeHistory();
+    auto t = h->Task();
+    t->setAreaUnit("m x m");
+    auto settings = std::shared_ptr<kw::SettingsStore>(kw::makeMemorySettingsStore());
+    TForm2 f(nullptr, settings);
+    f.ShowTask(*t);
+    EXPECT_EQ(f.Label1->text(), "Total Raw Area = 0.00 m x m");
+    EXPECT_EQ(f.Label5->text(), "Total Rate = 0%");
+    EXPECT_EQ(f.ListView1->topLevelItemCount(), 0);
+}
