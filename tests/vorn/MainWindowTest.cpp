@@ -1,0 +1,253 @@
+#include <QAction>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QToolButton>
+
+#include "HostFixture.h"
+
+namespace vorn_test {
+namespace {
+
+using MainWindow = HostFixture;
+
+TEST_F(MainWindow, StartsWithANewUntitledDocumentAndTheScreenAsPlacement)
+{
+    auto& form = start();
+    EXPECT_EQ(form.windowTitle().toStdString(), "Kerfwise - " + path("data/vorn.vnt"));
+    EXPECT_FALSE(form.Save1->isEnabled());
+    EXPECT_FALSE(form.ToolButton5->isEnabled());
+    EXPECT_FALSE(form.document().modified());
+    EXPECT_FALSE(form.Go1->isEnabled());
+    EXPECT_FALSE(form.ToolButton10->isEnabled());
+    EXPECT_EQ(form.findChild<QToolButton*>("ToolButton12")->text(), "Demo");
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(form.pos(), QPoint(0, 0));
+    EXPECT_EQ(form.size(), screen.size());
+
+    form.move(12, 34);
+    form_.reset();
+    EXPECT_EQ(settings_->readInt("vorn", "Form Left", -1), 12);
+    EXPECT_EQ(settings_->readInt("vorn", "Form Top", -1), 34);
+    EXPECT_EQ(settings_->readInt("vorn", "Form Width", -1), screen.width());
+}
+
+TEST_F(MainWindow, LogoTextReplacesTheStatusLineOnlyWhenLongerThanTenCharacters)
+{
+    const QString builtIn = start().statusText();
+    std::ofstream(path("Logo.txt")) << "1234567890\n";
+    EXPECT_EQ(start().statusText(), builtIn);
+    std::ofstream(path("Logo.txt")) << "12345678901\n";
+    EXPECT_EQ(start().statusText(), "12345678901");
+}
+
+TEST_F(MainWindow, SaveOfAnUntitledDocumentAsksWhereThenCaptionsFollowTheFile)
+{
+    auto& form = start();
+    editor_->edit([](kw::ITask& t) { t.Jobs()->Add(); });
+    EXPECT_TRUE(form.Save1->isEnabled());
+    EXPECT_TRUE(form.ToolButton5->isEnabled());
+    EXPECT_TRUE(form.document().modified());
+
+    const std::string target = path("saved task.vnt");
+    expectFile(target);
+    form.Save1Click();
+    EXPECT_EQ(shown.back().caption, "SaveDialog1");
+    EXPECT_EQ(form.windowTitle().toStdString(), "KerfWise 2006 \"" + target + "\"");
+    EXPECT_FALSE(form.Save1->isEnabled());
+    EXPECT_FALSE(form.document().modified());
+    EXPECT_TRUE(fs::exists(target));
+    EXPECT_FALSE(fs::exists(path("data/vorn.vnt")));
+
+    form.Undo1Click();
+    EXPECT_EQ(form.windowTitle().toStdString(), "Kerfwise - " + target);
+    EXPECT_FALSE(form.Save1->isEnabled()) << "Undo leaves Save as it is";
+
+    // With a file of its own, Save writes there without asking.
+    editor_->edit([](kw::ITask& t) { t.Jobs()->Add()->setName("second"); });
+    form.Save1Click();
+    EXPECT_TRUE(allAnswersUsed());
+    auto reread = kw::CoTask::Create();
+    reread->LoadFromFile(target);
+    EXPECT_EQ(reread->Jobs()->Item(reread->Jobs()->Count() - 1)->Name(), "second");
+    EXPECT_FALSE(form.Save1->isEnabled());
+}
+
+TEST_F(MainWindow, OpenAndTheSampleTaskReplaceTheDocument)
+{
+    const std::string task = writeTask("my task.vnt");
+    fs::copy_file(writeTask("sample.vnt", "sample job"), path("Demo.vnt"));
+    auto& form = start();
+    const auto firstHistory = form.document().history();
+
+    expectFile(task);
+    form.Open1Click();
+    EXPECT_EQ(form.windowTitle().toStdString(), "Kerfwise - " + task);
+    EXPECT_NE(form.document().history(), firstHistory);
+    EXPECT_EQ(editor_->jobsShown, 1);
+    EXPECT_FALSE(form.Save1->isEnabled());
+    EXPECT_FALSE(form.document().modified());
+
+    expectCancel();
+    form.Open1Click();
+    EXPECT_EQ(form.document().fileName(), task);
+
+    form.ToolButton12Click();
+    EXPECT_EQ(form.document().fileName(), path("Demo.vnt"));
+    EXPECT_EQ(form.document().task().Jobs()->Item(0)->Name(), "sample job");
+}
+
+TEST_F(MainWindow, AFileThatDoesNotLoadKeepsTheOpenDocument)
+{
+    std::ofstream(path("broken.vnt")) << "{ broken";
+    auto& form = start();
+    editor_->edit([](kw::ITask& t) { t.Jobs()->Add(); });
+    expectButton(QMessageBox::No);
+    expectFile(path("broken.vnt"));
+    EXPECT_THROW(form.Open1Click(), kw::StoreError);
+    EXPECT_EQ(form.document().fileName(), path("data/vorn.vnt"));
+    EXPECT_EQ(jobs(), 1);
+    EXPECT_TRUE(form.Save1->isEnabled());
+    expectButton(QMessageBox::No);
+    EXPECT_THROW(form.ToolButton12Click(), kw::StoreError) << "no Demo.vnt beside the program";
+    EXPECT_TRUE(form.document().modified());
+}
+
+// The save prompt before New and the sample task, for each answer.
+TEST_F(MainWindow, SavePromptAnswers)
+{
+    fs::copy_file(writeTask("sample.vnt"), path("Demo.vnt"));
+    enum Outcome { kProceeds, kCancelled };
+    const struct {
+        const char* name;
+        std::function<void(HostFixture&)> script;
+        bool savedElsewhere;
+        Outcome outcome;
+    } cases[] = {
+        {"No", [](HostFixture& f) { f.expectButton(QMessageBox::No); }, false, kProceeds},
+        {"Cancel", [](HostFixture& f) { f.expectButton(QMessageBox::Cancel); }, false, kCancelled},
+        {"Yes then save",
+         [](HostFixture& f) {
+             f.expectButton(QMessageBox::Yes);
+             f.expectFile(f.path("kept.vnt"));
+         },
+         true, kProceeds},
+        {"Yes then cancel the dialog",
+         [](HostFixture& f) {
+             f.expectButton(QMessageBox::Yes);
+             f.expectCancel();
+         },
+         false, kCancelled},
+    };
+    const std::pair<const char*, void (vorn::TForm1::*)()> commands[] = {
+        {"New", &vorn::TForm1::New1Click}, {"Demo", &vorn::TForm1::ToolButton12Click}};
+    for (const auto& [command, handler] : commands) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(command) + ": " + c.name);
+            fs::remove(path("kept.vnt"));
+            shown.clear();
+            auto& form = start();
+            editor_->edit([](kw::ITask& t) { t.Jobs()->Add()->setName("unsaved"); });
+            c.script(*this);
+            (form.*handler)();
+            EXPECT_TRUE(allAnswersUsed());
+            ASSERT_FALSE(shown.empty());
+            EXPECT_EQ(shown.front().caption, "提示");
+            EXPECT_EQ(shown.front().text, "数据已经修改，保存吗？");
+            EXPECT_EQ(fs::exists(path("kept.vnt")), c.savedElsewhere);
+            if (c.outcome == kCancelled) {
+                EXPECT_TRUE(form.document().modified());
+                EXPECT_EQ(jobs(), 1);
+                EXPECT_TRUE(form.Save1->isEnabled());
+            } else {
+                EXPECT_FALSE(form.document().modified());
+                EXPECT_FALSE(form.Save1->isEnabled());
+            }
+        }
+    }
+}
+
+TEST_F(MainWindow, ClosingWithChangesAsksTheSavePrompt)
+{
+    auto& form = start();
+    EXPECT_TRUE(form.close()) << "nothing to ask about";
+
+    start();
+    editor_->edit([](kw::ITask& t) { t.Jobs()->Add(); });
+    expectButton(QMessageBox::Cancel);
+    EXPECT_FALSE(form_->close());
+    expectButton(QMessageBox::Yes);
+    expectCancel();
+    EXPECT_FALSE(form_->close());
+    expectButton(QMessageBox::Yes);
+    expectFile(path("closing.vnt"));
+    EXPECT_TRUE(form_->close());
+    EXPECT_TRUE(fs::exists(path("closing.vnt")));
+
+    start();
+    editor_->edit([](kw::ITask& t) { t.Jobs()->Add(); });
+    expectButton(QMessageBox::No);
+    form_->Exit1->trigger();
+    EXPECT_TRUE(allAnswersUsed());
+}
+
+TEST_F(MainWindow, PluginListBuildsTheMenus)
+{
+    writePluginList("[Root]\nCount=7\n"
+                    "[Plugin[0]]\nTypeId=1\nPluginName=Old optimiser\nLocation=/old\n"
+                    "[Plugin[1]]\nTypeId=0\nPluginName=Tool A\nLocation=/a\n"
+                    "[Plugin[2]]\nTypeId=1\nPluginName=Optimise\nLocation=/new\n"
+                    "[Plugin[3]]\nTypeId=0\nPluginName=Tool B\nLocation=/b\n"
+                    "[Plugin[4]]\nTypeId=4\nPluginName=To old format\nLocation=/out\n"
+                    "[Plugin[5]]\nTypeId=77\nPluginName=Unknown\nLocation=/x\n"
+                    "[Plugin[6]]\nTypeId=9\nPluginName=On close\nLocation=/close\n");
+    auto& form = start();
+    EXPECT_EQ(form.Go1->text(), "Optimise");
+    EXPECT_EQ(form.Go1->data().toString(), "/new");
+    EXPECT_TRUE(form.Go1->isEnabled());
+    EXPECT_TRUE(form.ToolButton10->isEnabled());
+    EXPECT_EQ(form.ToolButton10->text(), "Go");
+    EXPECT_FALSE(form.Print1->isEnabled());
+    EXPECT_FALSE(form.ToolButton7->isEnabled());
+
+    QStringList tools;
+    for (QAction* a : form.ools1->actions())
+        tools << a->text();
+    EXPECT_EQ(tools, (QStringList{"Plugins Manage ...", "", "Optimise", "Tool A", "Tool B"}));
+    EXPECT_FALSE(form.Import1->menuAction()->isEnabled());
+    ASSERT_TRUE(form.Export1->menuAction()->isEnabled());
+    ASSERT_EQ(form.Export1->actions().size(), 1);
+    EXPECT_EQ(form.Export1->actions()[0]->text(), "To old format");
+    EXPECT_EQ(form.hookLists()[vorn::kHookClose], std::vector<std::string>{"/close"});
+}
+
+TEST_F(MainWindow, HelpEntriesOpenTheManualAndTheSite)
+{
+    settings_->writeString("vorn", "Domestic Site Address", "https://local.example/");
+    auto& form = start();
+    form.UserManual1Click();
+    form.ToolButton13Click();
+    form.DomesticSite1Click();
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(QString::fromStdString(path("Manual.pdf"))));
+    EXPECT_EQ(opened[1].host(), "www.kerfwise.example");
+    EXPECT_EQ(opened[2], QUrl("https://local.example/"));
+    EXPECT_EQ(form.DomesticSite1->text(), "https://local.example/");
+}
+
+TEST_F(MainWindow, TheSplashShowsOnceWhenTheWindowFirstShows)
+{
+    auto& form = start();
+    expectCancel();
+    form.show();
+    form.hide();
+    form.show();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].caption, "Form3");
+    expectCancel();
+    form.About1Click();
+    EXPECT_EQ(shown.size(), 2u);
+}
+
+}  // namespace
+}  // namespace vorn_test

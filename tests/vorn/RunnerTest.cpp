@@ -1,0 +1,112 @@
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+
+#include "HostFixture.h"
+
+namespace vorn_test {
+namespace {
+
+class PluginRun : public HostFixture {
+protected:
+    // The test plug-in under a location with spaces, registered for "Go".
+    std::string installPlugin(const std::string& location)
+    {
+        fs::create_directories(fs::path(path(location)).parent_path());
+        fs::copy_file(KW_TEST_PLUGIN, path(location));
+        writePluginList("[Root]\nCount=1\n[Plugin[0]]\nTypeId=1\nPluginName=Optimise\nLocation=" + path(location) +
+                        "\n");
+        return path(location);
+    }
+    std::vector<std::string> loggedArguments() const
+    {
+        std::ifstream in(log_);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    }
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        log_ = path("arguments.log");
+        qputenv("KW_TEST_PLUGIN_LOG", QByteArray::fromStdString(log_));
+    }
+    void TearDown() override
+    {
+        qunsetenv("KW_TEST_PLUGIN_LOG");
+        HostFixture::TearDown();
+    }
+    std::string log_;
+};
+
+TEST_F(PluginRun, GoRunsThePluginOnTheFileAndShowsItsResult)
+{
+    installPlugin("plug ins/test plugin");
+    const std::string task = writeTask("a \"quoted\" task's name.vnt");
+    auto& form = start();
+    expectFile(task);
+    form.Open1Click();
+    editor_->edit([](kw::ITask& t) { t.Jobs()->Item(0)->setName("edited"); });
+
+    form.ToolButton10Click();
+    EXPECT_EQ(loggedArguments(), std::vector<std::string>{task});
+    ASSERT_EQ(jobs(), 2);
+    EXPECT_EQ(form.document().task().Jobs()->Item(0)->Name(), "edited") << "saved before the run";
+    EXPECT_EQ(form.document().task().Jobs()->Item(1)->Name(), "Plugged");
+    EXPECT_EQ(editor_->jobsShown, 2);
+    EXPECT_EQ(form.windowTitle().toStdString(), "Kerfwise - " + task);
+    EXPECT_FALSE(form.document().modified());
+    EXPECT_TRUE(form.Save1->isEnabled());
+    EXPECT_TRUE(form.ToolButton5->isEnabled());
+
+    form.Undo1Click();
+    EXPECT_EQ(jobs(), 1);
+    EXPECT_EQ(form.document().task().Jobs()->Item(0)->Name(), "edited");
+    EXPECT_EQ(editor_->jobsShown, 1);
+}
+
+TEST_F(PluginRun, AMissingProgramWarnsAndTheFileIsStillReloaded)
+{
+    writePluginList("[Root]\nCount=1\n[Plugin[0]]\nTypeId=0\nPluginName=Gone\nLocation=" + path("no such program") +
+                    "\n");
+    const std::string task = writeTask("task.vnt");
+    auto& form = start();
+    expectFile(task);
+    form.Open1Click();
+    writeTask("task.vnt", "changed outside");
+
+    shown.clear();
+    expectButton(QMessageBox::Ok);
+    QAction* gone = form.ools1->actions().last();
+    ASSERT_EQ(gone->text(), "Gone");
+    gone->trigger();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].caption, "Warning");
+    EXPECT_EQ(shown[0].text, "System Error !");
+    EXPECT_EQ(form.document().task().Jobs()->Item(0)->Name(), "changed outside");
+}
+
+TEST_F(PluginRun, HookListsRunAfterTheirEvents)
+{
+    fs::copy_file(KW_TEST_PLUGIN, path("hook"));
+    writePluginList("[Root]\nCount=2\n"
+                    "[Plugin[0]]\nTypeId=5\nLocation=" + path("hook") + "\n"
+                    "[Plugin[1]]\nTypeId=7\nLocation=" + path("hook") + "\n");
+    auto& form = start();
+    form.New1Click();
+    EXPECT_EQ(loggedArguments(), std::vector<std::string>{path("data/vorn.vnt")});
+    ASSERT_EQ(jobs(), 1);
+    EXPECT_EQ(editor_->jobsShown, 1);
+
+    expectFile(path("saved.vnt"));
+    form.SaveAs1Click();
+    EXPECT_EQ(loggedArguments().size(), 2u);
+    EXPECT_EQ(jobs(), 2);
+    auto saved = kw::CoTask::Create();
+    saved->LoadFromFile(path("saved.vnt"));
+    EXPECT_EQ(saved->Jobs()->Count(), 2);
+}
+
+}  // namespace
+}  // namespace vorn_test

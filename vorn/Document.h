@@ -1,0 +1,53 @@
+// The open document of the host: one task history, the file it belongs to and
+// whether it changed since it was created, loaded, saved or reloaded.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "contract/TaskStore.h"
+
+namespace kw {
+class SettingsStore;
+}
+
+namespace vorn {
+
+class Document {
+public:
+    // scratchPath is where a document that was never saved or opened is kept
+    // while plug-ins work on it.
+    explicit Document(std::string scratchPath);
+
+    const std::shared_ptr<kw::ITaskHistory>& history() const { return history_; }
+    kw::ITask& task() const { return *history_->Task(); }
+    const std::string& fileName() const { return fileName_; }
+    // True while the document has no file chosen by the user.
+    bool untitled() const { return untitled_; }
+    bool modified() const { return modified_; }
+    void setModified(bool modified) { modified_ = modified; }
+
+    // A fresh task with the user's new-task defaults, kept in the scratch file.
+    void create(const kw::SettingsStore& settings);
+    // Replaces the document by the file's task. On failure throws and keeps
+    // the current document exactly as it was.
+    void open(const std::string& path);
+    // Writes the task to its file and marks it saved; not for untitled ones.
+    void save();
+    // Writes the task to path, which becomes the document's file. On failure
+    // throws and keeps the current file name.
+    void saveAs(const std::string& path);
+    // Writes the task to its file without marking anything (before plug-ins).
+    void writeFile() const;
+    // Replaces the task by the contents of its file (after plug-ins).
+    void reload();
+
+private:
+    std::string scratchPath_;
+    std::shared_ptr<kw::ITaskHistory> history_;
+    std::string fileName_;
+    bool untitled_ = true;
+    bool modified_ = false;
+};
+
+}  // namespace vorn

@@ -1,0 +1,51 @@
+#include "vorn/NewTaskDefaults.h"
+
+#include <charconv>
+
+#include "contract/TaskStore.h"
+#include "platform/SettingsStore.h"
+
+namespace vorn {
+namespace {
+
+const char kSection[] = "taskedit";
+
+// A length in display units; a value that is not a number reads as fallback.
+double readDisplayLength(const kw::SettingsStore& settings, const char* name, double fallback)
+{
+    const std::string text = settings.readString(kSection, name, "");
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return fallback;
+    return value;
+}
+
+}  // namespace
+
+void applyNewTaskDefaults(const kw::SettingsStore& settings, kw::ITask& task)
+{
+    // Each set flag assigns its type in this order, so the last set one wins.
+    const struct {
+        const char* name;
+        bool fallback;
+        int32_t type;
+    } types[] = {{"DefaultLine", false, kw::kTypeLine},
+                 {"DefaultRect", true, kw::kTypeRect},
+                 {"DefaultCube", false, kw::kTypeCube}};
+    for (const auto& t : types)
+        if (settings.readBool(kSection, t.name, t.fallback))
+            task.setDefaultType(t.type);
+
+    task.setDefaultCutWidth(task.FromDisplay(readDisplayLength(settings, "DefaultCutWidth", 0)));
+    task.setDefaultCutLength(task.FromDisplay(readDisplayLength(settings, "DefaultCutLength", -1)));
+    task.setDefaultMinCutSize(task.FromDisplay(readDisplayLength(settings, "DefaultMinCutSize", 0)));
+    task.setUnitRateLength(settings.readInt(kSection, "UnitRateLength", 1000000));
+    task.setUnitRateArea(settings.readInt(kSection, "UnitRateArea", 1));
+    // The Properties dialog keeps its length unit under "AreaUnit" and its
+    // area unit under "LengthUnit"; read them back the same way round.
+    task.setLengthUnit(settings.readString(kSection, "AreaUnit", "mm"));
+    task.setAreaUnit(settings.readString(kSection, "LengthUnit", "m"));
+}
+
+}  // namespace vorn

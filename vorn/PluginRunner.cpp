@@ -1,0 +1,46 @@
+#include "vorn/PluginRunner.h"
+
+#include "vorn/Document.h"
+
+namespace vorn {
+
+PluginRunner::PluginRunner(Document& document, ProgramLauncher& launcher,
+                           std::function<void(const std::string&)> startFailed)
+    : document_(document), launcher_(launcher), startFailed_(std::move(startFailed))
+{
+}
+
+void PluginRunner::runPlugin(const std::string& location)
+{
+    // The state before the run is the undo step of everything the plug-in did.
+    document_.history()->Checkpoint();
+    handOver();
+    start(location);
+    document_.reload();
+}
+
+void PluginRunner::runHooks(const std::vector<std::string>& locations)
+{
+    if (locations.empty())
+        return;
+    handOver();
+    for (const std::string& location : locations)
+        start(location);
+    document_.reload();
+}
+
+// An untitled document is written even when unchanged: its scratch file may
+// hold an older task, or none at all.
+void PluginRunner::handOver()
+{
+    if (document_.modified() || document_.untitled())
+        document_.writeFile();
+}
+
+void PluginRunner::start(const std::string& location)
+{
+    if (!launcher_.run(location, document_.fileName()))
+        startFailed_(location);
+}
+
+}  // namespace vorn

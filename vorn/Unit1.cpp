@@ -1,0 +1,517 @@
+#include "vorn/Unit1.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "platform/IniFile.h"
+#include "platform/SettingsStore.h"
+#include "vorn/StatusLine.h"
+#include "vorn/Unit2.h"
+#include "vorn/Unit3.h"
+
+namespace vorn {
+namespace {
+
+const char kSection[] = "vorn";
+const char kSiteKey[] = "Site Address";
+const char kSiteDefault[] = "https://www.kerfwise.example/";
+const char kDomesticSiteKey[] = "Domestic Site Address";
+const char kDomesticSiteDefault[] = "https://cn.kerfwise.example/";
+const char kContactLine[] = "Kerfwise 2006 - cutting plans for boards - www.kerfwise.example";
+// Linux file names need no dot, so "All Files" matches "*" here.
+const QStringList kTaskFileFilters = {"Vorn Task Files(*.vnt)", "All Files(*)"};
+
+QString qs(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+TForm1::TForm1(kw::SettingsStore& settings, const EditorControlFactory& makeEditor, ProgramLauncher& launcher,
+               HostPaths paths, QWidget* parent)
+    : QMainWindow(parent),
+      settings_(settings),
+      paths_(std::move(paths)),
+      document_(paths_.scratchPath),
+      runner_(document_, launcher, [this](const std::string&) { showError("Warning", "System Error !"); })
+{
+    setObjectName("Form1");
+    createMenus();
+    createToolBar();
+    createDialogs();
+
+    TaskEdit1 = makeEditor(this);
+    TaskEdit1->widget()->setObjectName("TaskEdit1");
+    setCentralWidget(TaskEdit1->widget());
+    TaskEdit1->setDataChangeHandler([this] { TaskEdit1DataChange(); });
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName("StatusBar1");
+    statusLabel_ = new QLabel(kContactLine, StatusBar1);
+    StatusBar1->addWidget(statusLabel_, 1);
+    StatusBar1->installEventFilter(this);
+    statusLabel_->installEventFilter(this);
+    setStatusBar(StatusBar1);
+
+    Form2 = new TForm2(pluginListPath(paths_.programPath), modal, this);
+
+    document_.create(settings_);
+    TaskEdit1->setTaskHistory(document_.history());
+    loadPluginMenus();
+    TaskEdit1->refresh();
+    setDocumentCaption();
+    setSaveEnabled(false);
+    readPlacement();
+    if (const auto line = logoStatusLine(paths_.logoTextPath))
+        statusLabel_->setText(qs(*line));
+    document_.setModified(false);
+}
+
+TForm1::~TForm1()
+{
+    writePlacement();
+}
+
+QString TForm1::statusText() const
+{
+    return statusLabel_->text();
+}
+
+std::string TForm1::programFolder() const
+{
+    const auto slash = paths_.programPath.find_last_of("/\\");
+    return slash == std::string::npos ? std::string() : paths_.programPath.substr(0, slash + 1);
+}
+
+void TForm1::createMenus()
+{
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName("MainMenu1");
+    const auto action = [this](QMenu* menu, const char* text, const char* name, void (TForm1::*handler)()) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(name);
+        if (handler)
+            connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    const auto menu = [this](QMenu* parentMenu, const char* text, const char* name) {
+        QMenu* m = parentMenu ? parentMenu->addMenu(text) : MainMenu1->addMenu(text);
+        m->setObjectName(name);
+        return m;
+    };
+
+    File1 = menu(nullptr, "File", "File1");
+    New1 = action(File1, "New", "New1", &TForm1::New1Click);
+    File1->addSeparator();
+    Open1 = action(File1, "Open", "Open1", &TForm1::Open1Click);
+    Save1 = action(File1, "Save", "Save1", &TForm1::Save1Click);
+    SaveAs1 = action(File1, "Save As", "SaveAs1", &TForm1::SaveAs1Click);
+    File1->addSeparator();
+    Import1 = menu(File1, "Imports ...", "Import1");
+    Import1->menuAction()->setEnabled(false);
+    Export1 = menu(File1, "Exports ...", "Export1");
+    Export1->menuAction()->setEnabled(false);
+    File1->addSeparator();
+    Print1 = action(File1, "Print", "Print1", nullptr);
+    Print1->setEnabled(false);
+    connect(Print1, &QAction::triggered, this, [this] { Print1Click(Print1); });
+    File1->addSeparator();
+    Properties1 = action(File1, "Properties", "Properties1", &TForm1::Properties1Click);
+    File1->addSeparator();
+    // Exit closes the window, with the save prompt of closing.
+    Exit1 = action(File1, "Exit", "Exit1", nullptr);
+    connect(Exit1, &QAction::triggered, this, &QWidget::close);
+
+    Edit1 = menu(nullptr, "Edit", "Edit1");
+    Undo1 = action(Edit1, "Undo", "Undo1", &TForm1::Undo1Click);
+    Redo1 = action(Edit1, "Redo", "Redo1", &TForm1::Redo1Click);
+
+    ools1 = menu(nullptr, "Tools", "ools1");
+    PluginsManage1 = action(ools1, "Plugins Manage ...", "PluginsManage1", &TForm1::PluginsManage1Click);
+    ools1->addSeparator();
+    Go1 = action(ools1, "Go", "Go1", nullptr);
+    Go1->setEnabled(false);
+    connect(Go1, &QAction::triggered, this, [this] { Print1Click(Go1); });
+
+    Help1 = menu(nullptr, "Help", "Help1");
+    UserManual1 = action(Help1, "User Manual", "UserManual1", &TForm1::UserManual1Click);
+    Help1->addSeparator();
+    About1 = action(Help1, "About ...", "About1", &TForm1::About1Click);
+    Help1->addSeparator();
+    const QString site = qs(settings_.readString(kSection, kSiteKey, kSiteDefault));
+    const QString domestic = qs(settings_.readString(kSection, kDomesticSiteKey, kDomesticSiteDefault));
+    InternationalSite1 = action(Help1, "", "InternationalSite1", &TForm1::InternationalSite1Click);
+    InternationalSite1->setText(site);
+    DomesticSite1 = action(Help1, "", "DomesticSite1", &TForm1::DomesticSite1Click);
+    DomesticSite1->setText(domestic);
+}
+
+void TForm1::createToolBar()
+{
+    ToolBar2 = addToolBar("ToolBar2");
+    ToolBar2->setObjectName("ToolBar2");
+    ToolBar2->setMovable(false);
+    ToolBar2->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    const auto button = [this](const char* text, const char* name, const char* icon, void (TForm1::*handler)()) {
+        auto* b = new QToolButton(ToolBar2);
+        b->setObjectName(name);
+        b->setText(text);
+        b->setIcon(QIcon(QString(":/vorn/icons/%1.png").arg(icon)));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        connect(b, &QToolButton::clicked, this, handler);
+        ToolBar2->addWidget(b);
+        return b;
+    };
+    ToolButton1 = button("New", "ToolButton1", "new", &TForm1::New1Click);
+    ToolButton4 = button("Open", "ToolButton4", "open", &TForm1::Open1Click);
+    ToolButton5 = button("Save", "ToolButton5", "save", &TForm1::Save1Click);
+    ToolBar2->addSeparator();
+    ToolButton10 = button("Go", "ToolButton10", "go", &TForm1::ToolButton10Click);
+    ToolButton10->setEnabled(false);
+    ToolButton7 = button("Print", "ToolButton7", "print", &TForm1::ToolButton7Click);
+    ToolButton7->setEnabled(false);
+    ToolBar2->addSeparator();
+    ToolButton2 = button("Summary", "ToolButton2", "summary", &TForm1::ToolButton2Click);
+    ToolBar2->addSeparator();
+    ToolButton9 = button("Properties", "ToolButton9", "properties", &TForm1::Properties1Click);
+    ToolBar2->addSeparator();
+    ToolButton12 = button("Demo", "ToolButton12", "demo", &TForm1::ToolButton12Click);
+    ToolBar2->addSeparator();
+    ToolButton13 = button("Site", "ToolButton13", "site", &TForm1::ToolButton13Click);
+}
+
+void TForm1::createDialogs()
+{
+    const auto dialog = [this](const char* name, QFileDialog::AcceptMode mode) {
+        auto* d = new QFileDialog(this);
+        d->setObjectName(name);
+        d->setAcceptMode(mode);
+        d->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        d->setNameFilters(kTaskFileFilters);
+        d->setDefaultSuffix("vnt");
+        return d;
+    };
+    OpenDialog1 = dialog("OpenDialog1", QFileDialog::AcceptOpen);
+    SaveDialog1 = dialog("SaveDialog1", QFileDialog::AcceptSave);
+}
+
+// The list is read once, at start; the manager's changes show at the next.
+void TForm1::loadPluginMenus()
+{
+    kw::IniFile file(pluginListPath(paths_.programPath));
+    const PluginMenus menus = PluginMenus::build(readPluginEntries(file));
+    hooks_ = menus.hooks;
+    if (menus.calculate) {
+        bindPluginCommand(Go1, *menus.calculate);
+        ToolButton10->setEnabled(true);
+    }
+    if (menus.print) {
+        bindPluginCommand(Print1, *menus.print);
+        ToolButton7->setEnabled(true);
+    }
+    for (const PluginEntry& entry : menus.tools)
+        addPluginCommand(ools1, entry);
+    for (const PluginEntry& entry : menus.imports)
+        addPluginCommand(Import1, entry);
+    for (const PluginEntry& entry : menus.exports)
+        addPluginCommand(Export1, entry);
+}
+
+void TForm1::addPluginCommand(QMenu* menu, const PluginEntry& entry)
+{
+    QAction* action = menu->addAction(QString());
+    bindPluginCommand(action, entry);
+    connect(action, &QAction::triggered, this, [this, action] { Print1Click(action); });
+    menu->menuAction()->setEnabled(true);
+}
+
+void TForm1::bindPluginCommand(QAction* action, const PluginEntry& entry)
+{
+    action->setText(qs(entry.pluginName));
+    action->setData(qs(entry.location));
+    action->setEnabled(true);
+}
+
+void TForm1::readPlacement()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    move(settings_.readInt(kSection, "Form Left", 0), settings_.readInt(kSection, "Form Top", 0));
+    resize(settings_.readInt(kSection, "Form Width", screen.width()),
+           settings_.readInt(kSection, "Form Height", screen.height()));
+}
+
+void TForm1::writePlacement()
+{
+    settings_.writeInt(kSection, "Form Left", pos().x());
+    settings_.writeInt(kSection, "Form Top", pos().y());
+    settings_.writeInt(kSection, "Form Width", width());
+    settings_.writeInt(kSection, "Form Height", height());
+    settings_.flush();
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+void TForm1::FormShow()
+{
+    TForm3 splash(true, this);
+    modal.exec(splash);
+    TaskEdit1->refresh();
+}
+
+// Closing asks the save prompt, so unsaved changes are never lost unasked.
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (!promptSave()) {
+        event->ignore();
+        return;
+    }
+    runHooks(kHookClose);
+    event->accept();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == StatusBar1 || watched == statusLabel_) && event->type() == QEvent::MouseButtonRelease) {
+        StatusBar1Click();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::New1Click()
+{
+    if (!promptSave())
+        return;
+    startNewDocument();
+}
+
+void TForm1::startNewDocument()
+{
+    document_.create(settings_);
+    documentReplaced();
+    runHooks(kHookNew);
+}
+
+void TForm1::Open1Click()
+{
+    if (!promptSave())
+        return;
+    const QString file = modal.chooseFile(*OpenDialog1);
+    if (!file.isEmpty())
+        openDocument(file.toStdString());
+}
+
+void TForm1::ToolButton12Click()
+{
+    if (!promptSave())
+        return;
+    openDocument(programFolder() + "Demo.vnt");
+}
+
+// A file that cannot be loaded throws before anything is replaced, so the
+// current document stays as it was.
+void TForm1::openDocument(const std::string& path)
+{
+    document_.open(path);
+    documentReplaced();
+    runHooks(kHookOpen);
+}
+
+void TForm1::documentReplaced()
+{
+    // Handing over the history raises the control's change event; the new
+    // document is nevertheless unchanged.
+    TaskEdit1->setTaskHistory(document_.history());
+    document_.setModified(false);
+    TaskEdit1->refresh();
+    setDocumentCaption();
+    setSaveEnabled(false);
+}
+
+void TForm1::Save1Click()
+{
+    // A document without a file of its own asks where to go.
+    if (document_.untitled()) {
+        saveAsDialog();
+        return;
+    }
+    document_.save();
+    documentSaved();
+}
+
+void TForm1::SaveAs1Click()
+{
+    saveAsDialog();
+}
+
+bool TForm1::saveAsDialog()
+{
+    const QString file = modal.chooseFile(*SaveDialog1);
+    if (file.isEmpty())
+        return false;
+    document_.saveAs(file.toStdString());
+    setWindowTitle("KerfWise 2006 \"" + qs(document_.fileName()) + "\"");
+    documentSaved();
+    return true;
+}
+
+void TForm1::documentSaved()
+{
+    setSaveEnabled(false);
+    runHooks(kHookSave);
+}
+
+bool TForm1::promptSave()
+{
+    if (!document_.modified())
+        return true;
+    QMessageBox box(QMessageBox::Question, "提示", "数据已经修改，保存吗？",
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    switch (modal.exec(box)) {
+    case QMessageBox::Yes:
+        // Cancelling the Save As dialog cancels the command: the changes
+        // are kept rather than dropped.
+        return saveAsDialog();
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TForm1::Undo1Click()
+{
+    document_.history()->Undo();
+    TaskEdit1->refresh();
+    setDocumentCaption();
+}
+
+void TForm1::Redo1Click()
+{
+    document_.history()->Redo();
+    TaskEdit1->refresh();
+    setDocumentCaption();
+}
+
+void TForm1::Properties1Click()
+{
+    TaskEdit1->showPropertyPage();
+}
+
+void TForm1::ToolButton2Click()
+{
+    TaskEdit1->showSummary();
+}
+
+void TForm1::Print1Click(QAction* sender)
+{
+    runner_.runPlugin(sender->data().toString().toStdString());
+    TaskEdit1->refresh();
+    setDocumentCaption();
+    document_.setModified(false);
+    setSaveEnabled(true);
+    runHooks(kHookAfterRun);
+}
+
+void TForm1::ToolButton10Click()
+{
+    Print1Click(Go1);
+}
+
+void TForm1::ToolButton7Click()
+{
+    Print1Click(Print1);
+}
+
+void TForm1::PluginsManage1Click()
+{
+    modal.exec(*Form2);
+}
+
+void TForm1::UserManual1Click()
+{
+    modal.openUrl(QUrl::fromLocalFile(qs(programFolder() + "Manual.pdf")));
+}
+
+void TForm1::About1Click()
+{
+    TForm3 splash(false, this);
+    modal.exec(splash);
+}
+
+void TForm1::ToolButton13Click()
+{
+    openSite(kSiteKey, kSiteDefault);
+}
+
+void TForm1::StatusBar1Click()
+{
+    openSite(kSiteKey, kSiteDefault);
+}
+
+void TForm1::InternationalSite1Click()
+{
+    openSite(kSiteKey, kSiteDefault);
+}
+
+void TForm1::DomesticSite1Click()
+{
+    openSite(kDomesticSiteKey, kDomesticSiteDefault);
+}
+
+void TForm1::openSite(const char* name, const char* fallback)
+{
+    modal.openUrl(QUrl(qs(settings_.readString(kSection, name, fallback))));
+}
+
+void TForm1::TaskEdit1DataChange()
+{
+    setSaveEnabled(true);
+    document_.setModified(true);
+}
+
+// Hooks that changed the file are shown at once.
+void TForm1::runHooks(HookList list)
+{
+    if (hooks_[list].empty())
+        return;
+    runner_.runHooks(hooks_[list]);
+    TaskEdit1->refresh();
+}
+
+void TForm1::setSaveEnabled(bool enabled)
+{
+    Save1->setEnabled(enabled);
+    ToolButton5->setEnabled(enabled);
+}
+
+void TForm1::setDocumentCaption()
+{
+    setWindowTitle("Kerfwise - " + qs(document_.fileName()));
+}
+
+void TForm1::showError(const QString& caption, const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, this);
+    modal.exec(box);
+}
+
+}  // namespace vorn
