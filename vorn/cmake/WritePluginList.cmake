@@ -10,7 +10,7 @@ if(EXISTS "${list_file}")
   return()
 endif()
 file(WRITE "${list_file}" "[Root]
-Count=3
+Count=4
 
 [Plugin[0]]
 TypeId=1
@@ -29,4 +29,10 @@ TypeId=3
 TypeName=Data Import Plugin
 PluginName=Lindar 2005 file (.cut) ...
 Location=${PROGRAMS}/legacyin
+
+[Plugin[3]]
+TypeId=2
+TypeName=Print Plugin
+PluginName=Print
+Location=${PROGRAMS}/vornprint
 ")
