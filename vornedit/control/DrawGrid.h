@@ -95,6 +95,8 @@ private:
     int colLeft(int col) const;
     int rowTop(int row) const { return row * rowHeight_; }
     void updateScrollBars();
+    // The column whose right border in the header row is under p, or -1.
+    int borderAt(const QPoint& p) const;
 
     std::vector<int> colWidths_;
     int rowCount_ = 0;
@@ -111,6 +113,7 @@ private:
     int movingRow_ = -1;
     QColor fixedColor_;
     QPainter* canvas_ = nullptr;
+    int sizingCol_ = -1;  // column being widened by the user's drag
 };
 
 }  // namespace vornedit
