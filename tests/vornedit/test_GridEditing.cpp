@@ -246,3 +246,14 @@ TEST_F(GridEditingTest, HandlersDoNothingWithoutAHistory) {
     EXPECT_EQ(raw(0)->Name(), "");
     EXPECT_TRUE(messages.empty());
 }
+
+TEST_F(GridEditingTest, TheCurrentCellIsScrolledIntoView) {
+    for (int i = 0; i < 60; ++i) task->Raws()->Add();
+    paint(raws());
+    ASSERT_TRUE(raws()->setCurrent(6, 61));
+    const QRect cell = raws()->CellRect(6, 61);
+    EXPECT_TRUE(raws()->viewport()->rect().contains(cell));
+    EXPECT_GE(cell.top(), raws()->DefaultRowHeight());  // not under the fixed row
+    ASSERT_TRUE(raws()->setCurrent(3, 1));
+    EXPECT_EQ(raws()->CellRect(3, 1).top(), raws()->DefaultRowHeight());
+}
