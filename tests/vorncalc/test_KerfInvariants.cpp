@@ -104,19 +104,23 @@ TEST(KerfInvariantsTest, GuillotineCheckWantsAGapOfOneKerfThroughTheWholePiece)
     EXPECT_FALSE(IsGuillotine(job, 4));
 }
 
-TEST(KerfInvariantsTest, MergingJoinsFreeRectanglesOneKerfApartKerfIncluded)
+TEST(KerfInvariantsTest, AdmissionJoinsFreeRectanglesOneKerfApartKerfIncluded)
 {
     TCQuestion q;
     q.Raws = {Raw(0, 200, 100, -1)};
+    q.Raws[0].CutWidth = 4;
     q.Parts = {Part(0, 10, 10, 1)};
     q.Arrange();
-    TCSolution s(q);
-    TCJob& job = AddJob(s, q, 0, 1, false);
+    auto s = std::make_unique<TCSolution>(q);
+    TCJob& job = AddJob(*s, q, 0, 1, false);
     AddSpace(job, 0, 0, 50, 30);
     AddSpace(job, 54, 0, 40, 30);    // one kerf right of the first
     AddSpace(job, 0, 40, 94, 20);    // 10 above: too far
-    s.MergeSpaces(4, true);
-    const TCSpaceList& spaces = s.Jobs.Items(0).Spaces;
+    TCSolutionList list(q, false, false, 10);
+    list.GuillotineSafe = true;
+    list.FreeMemory = [] { return uint64_t{1} << 40; };
+    list.AddCandidate(std::move(s), false);
+    const TCSpaceList& spaces = list.Items(0).Jobs.Items(0).Spaces;
     ASSERT_EQ(spaces.Count(), 2);
     EXPECT_EQ(spaces.Items(0).Width, 94);
     EXPECT_EQ(spaces.Items(1).Y, 40);
