@@ -1,9 +1,10 @@
 // Times the layout search. Tasks are generated from fixed seeds: a few board
 // kinds (some with limited stock, one of unlimited length) and 10, 30, 100
-// or 300 part kinds of 1 to 20 pieces each. Every case runs in a child
+// or 300 part kinds of 1 to 20 pieces each. Each plain case runs again with
+// a saw kerf of 4 on every board ("+kerf4"). Every case runs in a child
 // process so that its peak memory is its own.
 //
-//   bench_optimiser            the default set (about two minutes of CPU)
+//   bench_optimiser            the default set (a few minutes of CPU)
 //   bench_optimiser --full     every board set, range and strategy
 //   bench_optimiser --data DIR also strip and bin packing instances from DIR
 //                              (a folder of public instances in csv form)
@@ -48,6 +49,7 @@ struct Case {
     int32_t range = 0;
     Strategy strategy;
     std::function<TCQuestion()> make;
+    int32_t kerf = 0;          // the saw's kerf on every board
     double optimumLength = 0;  // strip instances: the known optimal length
     int32_t bestKnownBoards = 0;  // bin packing instances, turning allowed
 };
@@ -88,7 +90,10 @@ TCQuestion Generated(uint32_t seed, int32_t partKinds, int boards)
 
 Figures RunCase(const Case& c)
 {
-    TCalc calc(c.make(), c.strategy.smallRaw, c.strategy.goodOrder, c.strategy.allowOffcut,
+    TCQuestion question = c.make();
+    for (TCRawRecord& raw : question.Raws)
+        raw.CutWidth = c.kerf;
+    TCalc calc(std::move(question), c.strategy.smallRaw, c.strategy.goodOrder, c.strategy.allowOffcut,
                c.strategy.fastMode);
     calc.SearchRange = c.range;
     const auto start = std::chrono::steady_clock::now();
@@ -222,6 +227,12 @@ std::vector<Case> GeneratedCases(bool full)
                     c.strategy = st;
                     c.make = [seed, kinds, boards] { return Generated(seed, kinds, boards); };
                     cases.push_back(c);
+                    // The same task cut with a 4 mm saw blade, beside the plain run.
+                    if (&st == &kAll[0]) {
+                        c.name += "+kerf4";
+                        c.kerf = 4;
+                        cases.push_back(c);
+                    }
                 }
             }
         }

@@ -113,9 +113,9 @@ void TCalc::Generation(std::unique_ptr<TCSolutionList>& L)
 
 std::unique_ptr<TCSolution> TCalc::TakeCuttable(TCSolutionList& L)
 {
-    const auto cuttable = [](const TCSolution& s) {
+    const auto cuttable = [this](const TCSolution& s) {
         for (int32_t i = 0; i < s.Jobs.Count(); ++i)
-            if (!IsGuillotine(s.Jobs.Items(i)))
+            if (!IsGuillotine(s.Jobs.Items(i), KerfOf(Question, s.Jobs.Items(i))))
                 return false;
         return true;
     };
@@ -255,39 +255,53 @@ void TCalc::FillLastJob(std::unique_ptr<TCSolution> S, TCSolutionList& N)
 bool TCalc::PlaceBothWays(const TCSolution& S, int32_t p, TCSolutionList& N, int32_t k)
 {
     const TCPartRecord& part = Question.Parts[static_cast<size_t>(p)];
-    const bool upright = PlaceBlock(S, N, part.XSize, part.YSize, 1, k, p);
-    const bool turned = PlaceBlock(S, N, part.YSize, part.XSize, 2, k, p);
+    const bool upright = part.DirXY && PlaceBlock(S, N, part.XSize, part.YSize, 1, k, p);
+    const bool turned = part.DirYX && PlaceBlock(S, N, part.YSize, part.XSize, 2, k, p);
     return upright || turned;
 }
 
 bool TCalc::PlaceBlock(const TCSolution& S, TCSolutionList& N, int32_t B, int32_t A,
                        int32_t orientation, int32_t k, int32_t p)
 {
-    const TCSpace P = S.LastJob()->Spaces.Items(k);
+    const TCJob& J = *S.LastJob();
+    const TCSpace P = J.Spaces.Items(k);
+    const TCRawRecord& raw = Question.Raws[static_cast<size_t>(J.RawNo)];
+    const int32_t kerf = raw.CutWidth;
     const int32_t f = GoodOrder ? S.PartLeft[static_cast<size_t>(p)] : 1;
     const bool wideOpen = P.Width == kInfinite;
     const bool tallOpen = P.Height == kInfinite;
+    // Pieces that fit across an extent, one kerf between neighbours.
+    const auto fitting = [kerf](int32_t extent, int32_t piece) {
+        return static_cast<int32_t>((int64_t{extent} + kerf) / (int64_t{piece} + kerf));
+    };
+    // A strip thinner than the minimum cut size cannot be sawn off.
+    const auto sawable = [&raw, kerf](int32_t extent, int64_t used) {
+        const int64_t strip = extent - used - kerf;
+        return extent == kInfinite || strip <= 0 || strip >= raw.MinCutSize;
+    };
 
     int32_t nx = 1;
     if (!wideOpen)
-        nx = f > 0 ? std::min(f, P.Width / B) : P.Width / B;
+        nx = f > 0 ? std::min(f, fitting(P.Width, B)) : fitting(P.Width, B);
     bool result = false;
     for (int32_t i = nx; i >= 1; --i) {
         if (result && FastMode)
             return result;
-        const int64_t w = int64_t{B} * i;
+        const int64_t w = int64_t{B} * i + int64_t{kerf} * (i - 1);
         if (!wideOpen && P.Width < w)
             continue;
         int32_t ny = 1;
         if (!tallOpen)
-            ny = f > 0 ? std::min(f / i, P.Height / A) : P.Height / A;
+            ny = f > 0 ? std::min(f / i, fitting(P.Height, A)) : fitting(P.Height, A);
         if (ny < 1)
             continue;
         for (int32_t j = ny; j >= 1; --j) {
             if (result && FastMode)
                 return result;
-            const int64_t h = int64_t{A} * j;
+            const int64_t h = int64_t{A} * j + int64_t{kerf} * (j - 1);
             if (!tallOpen && P.Height < h)
+                continue;
+            if (!sawable(P.Width, w) || !sawable(P.Height, h))
                 continue;
             result = true;
             MakeChild(S, N, B, A, orientation, k, p, i, j, true);
@@ -310,10 +324,13 @@ void TCalc::MakeChild(const TCSolution& S, TCSolutionList& N, int32_t B, int32_t
     auto child = std::make_unique<TCSolution>(Question, S);
     TCJob& J = child->Jobs.Edit(child->Jobs.Count() - 1);
     const TCSpace P = J.Spaces.Items(k);
-    const int32_t minSpan = Question.Raws[static_cast<size_t>(J.RawNo)].MinSpan;
-    // Block extents fit the space (or the space is unlimited that way).
-    const int32_t w = B * columns;
-    const int32_t h = A * rows;
+    const TCRawRecord& raw = Question.Raws[static_cast<size_t>(J.RawNo)];
+    const int32_t minSpan = raw.MinSpan;
+    const int32_t kerf = raw.CutWidth;
+    // Block extents fit the space (or the space is unlimited that way); the
+    // pieces of a block are one kerf apart.
+    const int32_t w = B * columns + kerf * (columns - 1);
+    const int32_t h = A * rows + kerf * (rows - 1);
 
     J.Cuts.Reserve(J.Cuts.Count() + columns * rows);
     for (int32_t m = 0; m < columns; ++m) {
@@ -321,8 +338,8 @@ void TCalc::MakeChild(const TCSolution& S, TCSolutionList& N, int32_t B, int32_t
             TCCut& cut = J.Cuts.AddNew();
             cut.PartNo = p;
             cut.Orientation = orientation;
-            cut.X = P.X + m * B;
-            cut.Y = P.Y + v * A;
+            cut.X = P.X + m * (B + kerf);
+            cut.Y = P.Y + v * (A + kerf);
             cut.Width = B;
             cut.Height = A;
         }
@@ -339,20 +356,28 @@ void TCalc::MakeChild(const TCSolution& S, TCSolutionList& N, int32_t B, int32_t
         s.Small = P.Small || AddInf(width, height) < minSpan;
         return s;
     };
-    const bool roomRight = P.Width != kInfinite && P.Width >= w;
-    const bool roomAbove = P.Height != kInfinite && P.Height >= h;
+    // A remainder starts one kerf from the block. Without a kerf it is made
+    // even when empty (merging drops it); with one, only when something is
+    // left beyond the kerf.
+    const auto room = [kerf](int32_t extent, int32_t used) {
+        return extent != kInfinite && (kerf == 0 || extent - used - kerf > 0);
+    };
+    const bool roomRight = room(P.Width, w);
+    const bool roomAbove = room(P.Height, h);
+    const int32_t rightX = P.X + w + kerf;
+    const int32_t aboveY = P.Y + h + kerf;
     if (acrossFirst) {
         if (roomAbove)
-            J.Spaces.AddNew() = rect(P.X, P.Y + h, P.Width, P.Height - h);
+            J.Spaces.AddNew() = rect(P.X, aboveY, P.Width, P.Height - h - kerf);
         if (roomRight)
-            J.Spaces.Items(k) = rect(P.X + w, P.Y, P.Width - w, h);
+            J.Spaces.Items(k) = rect(rightX, P.Y, P.Width - w - kerf, h);
         else
             J.Spaces.Delete(k);
     } else {
         if (roomRight)
-            J.Spaces.AddNew() = rect(P.X + w, P.Y, P.Width - w, P.Height);
+            J.Spaces.AddNew() = rect(rightX, P.Y, P.Width - w - kerf, P.Height);
         if (roomAbove)
-            J.Spaces.Items(k) = rect(P.X, P.Y + h, w, P.Height - h);
+            J.Spaces.Items(k) = rect(P.X, aboveY, w, P.Height - h - kerf);
         else
             J.Spaces.Delete(k);
     }

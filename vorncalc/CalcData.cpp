@@ -28,10 +28,39 @@ int32_t LongerSide(int32_t x, int32_t y) { return std::max(x, y); }
 
 int32_t InfiniteIfNegative(int32_t v) { return v < 0 ? kInfinite : v; }
 
-bool Fits(const TCPartRecord& part, const TCRawRecord& raw)
+int32_t AtLeastZero(int32_t v) { return std::max(v, 0); }
+
+// True when some row of at most `most` pieces of `piece` (`most` <= 0: any
+// number), one kerf apart, fits `extent` and leaves no strip beside it that
+// is thinner than the minimum cut size.
+bool RowFits(int32_t piece, int32_t extent, int32_t most, const TCRawRecord& raw, int32_t minCut)
 {
-    return (part.XSize <= raw.XSize && part.YSize <= raw.YSize) ||
-           (part.YSize <= raw.XSize && part.XSize <= raw.YSize);
+    if (piece > extent)
+        return false;
+    if (extent == kInfinite)
+        return true;
+    const int64_t step = int64_t{piece} + raw.CutWidth;
+    int64_t count = (int64_t{extent} + raw.CutWidth) / step;
+    if (most > 0)
+        count = std::min<int64_t>(count, most);
+    for (int64_t n = 1; n <= count; ++n) {
+        const int64_t strip = extent - n * step;
+        if (strip <= 0 || strip >= minCut)
+            return true;
+    }
+    return false;
+}
+
+// A fresh board of the raw takes a block of the part in an allowed
+// orientation (leaving no strip thinner than minCut).
+bool Fits(const TCPartRecord& part, const TCRawRecord& raw, int32_t minCut)
+{
+    const auto fits = [&](int32_t alongX, int32_t alongY) {
+        return RowFits(alongX, raw.XSize, part.Quantity, raw, minCut) &&
+               RowFits(alongY, raw.YSize, part.Quantity, raw, minCut);
+    };
+    return (part.DirXY && fits(part.XSize, part.YSize)) ||
+           (part.DirYX && fits(part.YSize, part.XSize));
 }
 
 // A rectangle with 64-bit edges; an infinite extent ends at kInfinite.
@@ -49,10 +78,10 @@ Box MakeBox(int32_t x, int32_t y, int32_t width, int32_t height)
 }
 
 // True when the boxes can be separated by straight cuts through their
-// region, recursively. Any cut that crosses no box may be taken first: the
+// region, recursively, each cut along a gap at least one kerf wide. Any cut that crosses no box may be taken first: the
 // two sides are subsets of the whole, and a subset of a separable set is
 // separable.
-bool Separable(std::span<Box> boxes)
+bool Separable(std::span<Box> boxes, int32_t kerf)
 {
     if (boxes.size() <= 1)
         return true;
@@ -61,8 +90,8 @@ bool Separable(std::span<Box> boxes)
                   [axis](const Box& a, const Box& b) { return a.Start[axis] < b.Start[axis]; });
         int64_t reach = boxes[0].End[axis];
         for (size_t i = 1; i < boxes.size(); ++i) {
-            if (boxes[i].Start[axis] >= reach)
-                return Separable(boxes.first(i)) && Separable(boxes.subspan(i));
+            if (boxes[i].Start[axis] - reach >= kerf)
+                return Separable(boxes.first(i), kerf) && Separable(boxes.subspan(i), kerf);
             reach = std::max(reach, boxes[i].End[axis]);
         }
     }
@@ -79,7 +108,8 @@ std::vector<Box> CutBoxes(const TCJob& job)
 }
 
 // Would the pattern stay guillotine with spaces s and t joined into merged?
-bool MergeKeepsGuillotine(const TCJob& job, int32_t s, int32_t t, const TCSpace& merged)
+bool MergeKeepsGuillotine(const TCJob& job, int32_t s, int32_t t, const TCSpace& merged,
+                          int32_t kerf)
 {
     std::vector<Box> boxes = CutBoxes(job);
     for (int32_t k = 0; k < job.Spaces.Count(); ++k) {
@@ -88,7 +118,7 @@ bool MergeKeepsGuillotine(const TCJob& job, int32_t s, int32_t t, const TCSpace&
         const TCSpace& sp = k == s ? merged : job.Spaces.Items(k);
         boxes.push_back(MakeBox(sp.X, sp.Y, sp.Width, sp.Height));
     }
-    return Separable(boxes);
+    return Separable(boxes, kerf);
 }
 
 int32_t LowestPositive(const std::vector<int32_t>& quantities)
@@ -254,11 +284,19 @@ std::vector<TUnplaceablePart> FindUnplaceableParts(const std::vector<TCRawRecord
             result.push_back({part.Index, TUnplaceablePart::Reason::ZeroSize});
             continue;
         }
-        const bool fitsSome = std::any_of(raws.begin(), raws.end(), [&part](const TCRawRecord& raw) {
-            return raw.Quantity != 0 && Fits(part, raw);
-        });
-        if (!fitsSome)
+        if (!part.DirXY && !part.DirYX) {
+            result.push_back({part.Index, TUnplaceablePart::Reason::NoOrientation});
+            continue;
+        }
+        const auto fitsSome = [&](bool minCut) {
+            return std::any_of(raws.begin(), raws.end(), [&](const TCRawRecord& raw) {
+                return raw.Quantity != 0 && Fits(part, raw, minCut ? raw.MinCutSize : 0);
+            });
+        };
+        if (!fitsSome(false))
             result.push_back({part.Index, TUnplaceablePart::Reason::TooLarge});
+        else if (!fitsSome(true))
+            result.push_back({part.Index, TUnplaceablePart::Reason::ThinStrip});
     }
     std::sort(result.begin(), result.end(),
               [](const TUnplaceablePart& a, const TUnplaceablePart& b) { return a.Index < b.Index; });
@@ -272,12 +310,14 @@ TCQuestion TCQuestion::Create(const kw::ITask& task)
     for (int32_t i = 0; i < raws->Count(); ++i) {
         const auto raw = raws->Item(i);
         q.Raws.push_back({i, InfiniteIfNegative(raw->XSize()), InfiniteIfNegative(raw->YSize()),
-                          raw->StockNumber(), 0});
+                          raw->StockNumber(), 0, AtLeastZero(raw->CutWidth()),
+                          AtLeastZero(raw->MinCutSize())});
     }
     const auto parts = task.Parts();
     for (int32_t i = 0; i < parts->Count(); ++i) {
         const auto part = parts->Item(i);
-        q.Parts.push_back({i, part->XSize(), part->YSize(), part->PlanNumber()});
+        q.Parts.push_back(
+            {i, part->XSize(), part->YSize(), part->PlanNumber(), part->DirXY(), part->DirYX()});
     }
     q.Arrange();
     return q;
@@ -514,7 +554,7 @@ std::optional<Join> FindJoin(const TCJob& job, int32_t gap, bool guillotineSafe)
             else
                 continue;
             // A space matching itself has zero size and only goes away.
-            if (guillotineSafe && si != ti && !MergeKeepsGuillotine(job, si, ti, joined))
+            if (guillotineSafe && si != ti && !MergeKeepsGuillotine(job, si, ti, joined, gap))
                 continue;
             return Join{si, ti, joined};
         }
@@ -695,7 +735,7 @@ void TCSolutionList::AddCandidate(std::unique_ptr<TCSolution> solution, bool sma
             return;
         }
     }
-    solution->MergeSpaces(0, GuillotineSafe);
+    solution->MergeSpaces(last ? KerfOf(Question, *last) : 0, GuillotineSafe);
     solution->AddOrder = Count();
     FItems.push_back(std::move(solution));
 
@@ -779,10 +819,15 @@ std::unique_ptr<TCSolution> TCSolutionList::Detach(int32_t i)
     return std::move(FItems.at(static_cast<size_t>(i)));
 }
 
-bool IsGuillotine(const TCJob& job)
+bool IsGuillotine(const TCJob& job, int32_t kerf)
 {
     std::vector<Box> boxes = CutBoxes(job);
-    return Separable(boxes);
+    return Separable(boxes, kerf);
+}
+
+int32_t KerfOf(const TCQuestion& question, const TCJob& job)
+{
+    return question.Raws[static_cast<size_t>(job.RawNo)].CutWidth;
 }
 
 }  // namespace vorncalc

@@ -163,6 +163,8 @@ struct TCRawRecord {
     int32_t YSize = 0;
     int32_t Quantity = 0;  // boards in stock: 0 none, negative unlimited
     int32_t MinSpan = 0;
+    int32_t CutWidth = 0;    // the saw's kerf, at least 0
+    int32_t MinCutSize = 0;  // thinnest strip the saw can take off, at least 0
 };
 
 struct TCPartRecord {
@@ -170,11 +172,13 @@ struct TCPartRecord {
     int32_t XSize = 0;
     int32_t YSize = 0;
     int32_t Quantity = 0;  // pieces wanted; negative: filler part
+    bool DirXY = true;     // may lie with its XSize along X
+    bool DirYX = true;     // may be turned by 90 degrees
 };
 
 // A part the search leaves out because no board can ever take it.
 struct TUnplaceablePart {
-    enum class Reason { ZeroSize, TooLarge };
+    enum class Reason { ZeroSize, TooLarge, NoOrientation, ThinStrip };
     int32_t Index = 0;  // index in the task
     Reason Why = Reason::TooLarge;
 };
@@ -203,8 +207,9 @@ public:
 };
 
 // The parts of a task that have a wanted quantity but can never be placed:
-// a side of zero or negative length, or larger than every raw in stock in
-// both orientations.
+// a side of zero or negative length, no orientation allowed, or no piece
+// that a raw in stock takes in an allowed orientation (too large, or leaving
+// a strip thinner than the raw's minimum cut size).
 std::vector<TUnplaceablePart> FindUnplaceableParts(const std::vector<TCRawRecord>& raws,
                                                    const std::vector<TCPartRecord>& parts);
 
@@ -237,8 +242,8 @@ public:
     void Evaluate(const TCQuestion& question, bool smallRaw, bool allowOffcut);
     // Fixes the last pattern's Repeat and books its further boards and pieces.
     void RepeatLastJob();
-    // Joins touching free rectangles of the last pattern and drops the ones
-    // of zero size. With guillotineSafe, a join is made only when the
+    // Joins free rectangles of the last pattern that lie `gap` (one kerf)
+    // apart, the gap included, and drops the ones of zero size. With guillotineSafe, a join is made only when the
     // pattern's cuts and free rectangles can still be separated by straight
     // cuts through the board.
     void MergeSpaces(int32_t gap, bool guillotineSafe = false);
@@ -298,7 +303,11 @@ private:
 };
 
 // True when the cuts of the pattern can be separated by straight cuts
-// through the board, recursively (a guillotine saw can cut it).
-bool IsGuillotine(const TCJob& job);
+// through the board, recursively (a guillotine saw can cut it); every cut
+// line is `kerf` wide, so it runs only along a gap at least that wide.
+bool IsGuillotine(const TCJob& job, int32_t kerf = 0);
+
+// The kerf of the raw a pattern lies on.
+int32_t KerfOf(const TCQuestion& question, const TCJob& job);
 
 }  // namespace vorncalc

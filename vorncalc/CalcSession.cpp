@@ -27,9 +27,13 @@ std::vector<TUnplaceablePart> CalcSession::UnplaceableParts() const
 std::string CalcSession::Describe(const TUnplaceablePart& part) const
 {
     const auto item = FTask->Parts()->Item(part.Index);
-    const char* why = part.Why == TUnplaceablePart::Reason::ZeroSize
-                          ? "a side is zero or negative"
-                          : "larger than every raw in stock";
+    const char* why = "larger than every raw in stock";
+    if (part.Why == TUnplaceablePart::Reason::ZeroSize)
+        why = "a side is zero or negative";
+    else if (part.Why == TUnplaceablePart::Reason::NoOrientation)
+        why = "allows neither orientation";
+    else if (part.Why == TUnplaceablePart::Reason::ThinStrip)
+        why = "leaves a strip thinner than the minimum cut size on every raw in stock";
     return item->Mark() + "-" + item->Name() + ": " + why;
 }
 
