@@ -298,15 +298,31 @@ SearchReports TForm1::makeReports() {
     return reports;
 }
 
+namespace {
+
+QString unplaceableReason(TUnplaceablePart::Reason why) {
+    switch (why) {
+    case TUnplaceablePart::Reason::ZeroSize:
+        return QStringLiteral("尺寸为零或负数");
+    case TUnplaceablePart::Reason::NoOrientation:
+        return QStringLiteral("不允许任何摆放方向");
+    case TUnplaceablePart::Reason::ThinStrip:
+        return QStringLiteral("在所有库存原材料上都会留下小于最小切割尺寸的窄条");
+    case TUnplaceablePart::Reason::TooLarge:
+        break;
+    }
+    return QStringLiteral("比所有库存原材料都大");
+}
+
+}  // namespace
+
 void TForm1::warnUnplaceable(const std::vector<TUnplaceablePart>& parts) {
     if (parts.empty())
         return;
     const auto taskParts = m_task->Parts();
     QString text = QStringLiteral("下列零件无法排入任何原材料，不参与计算：\n");
     for (const TUnplaceablePart& part : parts) {
-        const QString why = part.Why == TUnplaceablePart::Reason::ZeroSize
-                                ? QStringLiteral("尺寸为零或负数")
-                                : QStringLiteral("比所有库存原材料都大");
+        const QString why = unplaceableReason(part.Why);
         text += QStringLiteral("\n零件 %1: %2 (%3)")
                     .arg(part.Index + 1)
                     .arg(QString::fromStdString(taskParts->Item(part.Index)->Name()), why);

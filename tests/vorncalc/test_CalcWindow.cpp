@@ -402,7 +402,13 @@ TEST_F(CalcWindowTest, LinkLabelsOpenTheAddressesOfTheSettings) {
 }
 
 TEST_F(CalcWindowTest, PartsThatFitNoRawAreListedBeforeTheSearchAndLeftOut) {
-    const QString path = writeTask([](kw::ITask& task) { addPart(task, "大板", 5000, 5000, 1); });
+    const QString path = writeTask([](kw::ITask& task) {
+        addPart(task, "大板", 5000, 5000, 1);
+        addPart(task, "木纹", 300, 200, 1);
+        auto grain = task.Parts()->Item(4);
+        grain->setDirXY(false);
+        grain->setDirYX(false);
+    });
     auto form = openForm(path);
     form->show();
 
@@ -410,15 +416,16 @@ TEST_F(CalcWindowTest, PartsThatFitNoRawAreListedBeforeTheSearchAndLeftOut) {
 
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0].caption, QStringLiteral("警告"));
-    EXPECT_TRUE(desktop.messages[0].text.contains(QStringLiteral("零件 4: 大板")))
-        << desktop.messages[0].text.toStdString();
+    for (const QString& line : {QStringLiteral("零件 4: 大板 (比所有库存原材料都大)"),
+                                QStringLiteral("零件 5: 木纹 (不允许任何摆放方向)")})
+        EXPECT_TRUE(desktop.messages[0].text.contains(line)) << desktop.messages[0].text.toStdString();
     EXPECT_TRUE(form->ended());
     auto task = load(path);
     ASSERT_GT(task->Jobs()->Count(), 0);
     for (int32_t j = 0; j < task->Jobs()->Count(); ++j) {
         auto cuts = task->Jobs()->Item(j)->Cuts();
         for (int32_t c = 0; c < cuts->Count(); ++c)
-            EXPECT_NE(cuts->Item(c)->PartIndex(), 3);
+            EXPECT_LT(cuts->Item(c)->PartIndex(), 3);
     }
 }
 
