@@ -219,6 +219,7 @@ TTaskEdit::TTaskEdit(QWidget* parent, std::shared_ptr<kw::SettingsStore> setting
     setObjectName("TaskEdit");
     buildWindow();
     buildMenus();
+    connectMouse();
     Initialize();
 }
 

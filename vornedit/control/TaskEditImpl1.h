@@ -144,6 +144,37 @@ public:
     void DrawGrid1DrawCell(int col, int row, const QRect& rect, int state);
     void DrawGrid2DrawCell(int col, int row, const QRect& rect, int state);
 
+    // --- mouse editing of the layout (positions in the widget's pixels) ---
+    void DrawGrid1MouseDown(int x, int y);
+    void DrawGrid1MouseMove(Qt::MouseButtons buttons, int x, int y);
+    void DrawGrid1MouseUp();
+    bool DrawGrid1DragOver() const;
+    void DrawGrid1DragDrop();
+    void DrawGrid2MouseDown(int x, int y);
+    void DrawGrid2MouseMove(Qt::MouseButtons buttons, int x, int y);
+    void DrawGrid2MouseUp();
+    bool DrawGrid2DragOver() const;
+    bool Image1DragOver() const;
+    void Image1DragDrop();
+    void Image1MouseMove();
+    void Panel13MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void Panel13MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y);
+    void Panel13MouseUp(int x, int y);
+    void Delete1Click();
+    void DirXY1Click();
+    void DirYX1Click();
+    void DirXZ1Click();
+    void DirZX1Click();
+    void DirYZ1Click();
+    void DirZY1Click();
+    void Group1Click();
+    void Ungroup1Click();
+    // Raises the edit logic's LastError after ResetState when ok is false.
+    void CheckLogicResult(bool ok);
+
+    // Shows a modal message box; tests replace it to see the message.
+    std::function<void(const QString& caption, const QString& text)> ShowMessage;
+
     // Runs the "Editor Options" dialog on the two column sets; set by the
     // dialogs part of the library.
     std::function<void(QWidget* parent, TRawColCollection&, TPartColCollection&)>
@@ -199,6 +230,18 @@ private:
     std::shared_ptr<kw::IJob> selectedJob() const;
     LayoutGeometry geometry() const;
     void selectTab(int index);
+    // Mouse editing: hooks of the grids, the surface and the view menu.
+    void connectMouse();
+    QAction* viewAction(const char* name) const;
+    // Runs a handler from an event: a raised error is shown in an error box
+    // instead of leaving the event loop.
+    void guarded(const std::function<void()>& handler);
+    void showMessage(const QString& caption, const QString& text);
+    // The view keeps the mouse while the pointer is over it or a cut moves.
+    void captureView();
+    void releaseView();
+    void redrawAndRecapture();
+    void turn(int32_t direction);
     // Shared part of both grids' painting.
     void drawCell(TDrawGrid& grid, const TColSetting& column, int col, int row,
                   const QRect& rect, int32_t& markedRow, const std::string& text,
