@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     task->setShowSizes(true);
     task->setShowCaptions(true);
     task->Raws()->Item(0)->setCutWidth(4);
-    const int32_t sizes[][2] = {{800, 600}, {600, 400}, {1200, 500}};
+    const int32_t sizes[][2] = {{800, 600}, {600, 400}, {700, 500}};
     for (const auto& s : sizes) {
         auto part = addPart(*task, s[0], s[1]);
         part->setName("Part " + std::to_string(task->Parts()->Count()));
@@ -74,14 +74,13 @@ int main(int argc, char** argv) {
         QProcess::execute(command.first(), args);
     };
 
-    // A raw dragged onto the view (the drop handed over as the platform would).
-    const QPoint raw = edit.DrawGrid1->CellRect(1, 1).center();
-    edit.DrawGrid1MouseDown(raw.x(), raw.y());
-    edit.DrawGrid1MouseMove(Qt::LeftButton, raw.x() + 20, raw.y());
+    // A raw dropped on the view: the platform's drag would wait for a real
+    // pointer, so the drag's start is left out.
+    edit.logic().BeginRawDrag(0);
     edit.Image1DragDrop();
     // Part 1 parked at the top left corner, part 3 below it; part 2 on its way.
     pullPart(edit, 1, 420, 320);
-    pullPart(edit, 3, 620, 604 + 270);
+    pullPart(edit, 3, 370, 604 + 270);
     pullPart(edit, 2, 1100, 250, false);
     step(1);
     const QPoint at2(edit.LayoutToScreenX(1110), edit.LayoutToScreenY(210));
