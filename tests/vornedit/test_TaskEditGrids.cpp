@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTest>
 
 #include "platform/SettingsStore.h"
 #include "tests/vornedit/TaskEditFixture.h"
@@ -178,4 +179,56 @@ TEST_F(GridsTest, TabBarAddsDeletesAndClearsJobs) {
     EXPECT_EQ(edit->logic().CurrentJob, -1);
     EXPECT_TRUE(h->CanUndo() || couldUndo);
     EXPECT_EQ(events, 0);  // none of the tab commands raises OnDataChange
+}
+
+TEST(KeyPreview, KeysAnywhereInTheControlGoToTheSinkWhichMayCancelThem) {
+    auto settings = std::shared_ptr<kw::SettingsStore>(kw::makeMemorySettingsStore());
+    TTaskEdit edit(nullptr, settings);
+    edit.show();
+    QApplication::processEvents();
+    std::vector<int> keys;
+    edit.RaiseEvent = [&](DISPID id, std::vector<kw::com::Variant>& args) {
+        if (id != eventid::OnKeyPress) return;
+        auto* key = std::get_if<kw::com::Int16Ref>(&args.at(0));
+        ASSERT_NE(key, nullptr);
+        keys.push_back(*key->ref);
+        *key->ref = 0;  // cancel
+    };
+    edit.ComboBox5->show();
+    edit.ComboBox5->setEditText("");
+    QTest::keyClick(edit.ComboBox5, Qt::Key_A, Qt::NoModifier);
+    EXPECT_EQ(keys, std::vector<int>{'a'});
+    EXPECT_TRUE(edit.ComboBox5->currentText().isEmpty());
+    edit.KeyPreview = false;
+    QTest::keyClick(edit.DrawGrid1, Qt::Key_B, Qt::NoModifier);
+    EXPECT_EQ(keys.size(), 1u);
+}
+
+TEST(TaskEditLifecycle, DestructionSavesTheColumnSets) {
+    auto settings = std::shared_ptr<kw::SettingsStore>(kw::makeMemorySettingsStore());
+    {
+        TTaskEdit edit(nullptr, settings);
+        ASSERT_GT(edit.RawColumns.Count(), 3);
+        edit.RawColumns.Item(3).Caption = "Board";
+        edit.PartColumns.Add().ColType = kPartUsedNumber;
+    }
+    TTaskEdit again(nullptr, settings);
+    EXPECT_EQ(again.RawColumns.Item(3).Caption, "Board");
+    EXPECT_EQ(again.PartColumns.Item(again.PartColumns.Count() - 1).ColType, kPartUsedNumber);
+    EXPECT_EQ(again.DrawGrid2->ColCount(), again.PartColumns.Count());
+}
+
+TEST(DrawGrid, DraggingAHeaderBorderSizesTheColumn) {
+    TDrawGrid grid;
+    grid.resize(400, 200);
+    grid.show();
+    QApplication::processEvents();
+    const QRect c1 = grid.CellRect(1, 0);
+    const QPoint border(c1.right() + 1, 5);
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, Qt::NoModifier, border);
+    QMouseEvent move(QEvent::MouseMove, QPointF(border + QPoint(30, 0)), QPointF(grid.viewport()->mapToGlobal(border + QPoint(30, 0))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid.viewport(), &move);
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, Qt::NoModifier, border + QPoint(30, 0));
+    EXPECT_EQ(grid.ColWidth(1), c1.width() + 30);
 }

@@ -111,8 +111,22 @@ void TDrawGrid::paintEvent(QPaintEvent*) {
     canvas_ = nullptr;
 }
 
+int TDrawGrid::borderAt(const QPoint& p) const {
+    if (p.y() < 0 || p.y() >= rowHeight_) return -1;
+    for (int col = 0; col < ColCount(); ++col) {
+        const QRect r = CellRect(col, 0);
+        if (std::abs(p.x() - (r.right() + 1)) <= 2) return col;
+    }
+    return -1;
+}
+
 void TDrawGrid::mousePressEvent(QMouseEvent* e) {
     setFocus();
+    // The user widens or narrows a column by dragging its header border.
+    if (e->button() == Qt::LeftButton) {
+        sizingCol_ = borderAt(e->position().toPoint());
+        if (sizingCol_ >= 0) return;
+    }
     const QPoint cell = MouseToCell(e->position().toPoint());
     if (e->button() == Qt::LeftButton && cell.x() >= 1 && cell.y() >= 1)
         setCurrent(cell.x(), cell.y());
@@ -120,10 +134,20 @@ void TDrawGrid::mousePressEvent(QMouseEvent* e) {
 }
 
 void TDrawGrid::mouseMoveEvent(QMouseEvent* e) {
+    const QPoint p = e->position().toPoint();
+    if (sizingCol_ >= 0) {
+        setColWidth(sizingCol_, std::max(1, p.x() - CellRect(sizingCol_, 0).left()));
+        return;
+    }
+    viewport()->setCursor(borderAt(p) >= 0 ? Qt::SplitHCursor : Qt::ArrowCursor);
     if (OnMouseMove) OnMouseMove(e);
 }
 
 void TDrawGrid::mouseReleaseEvent(QMouseEvent* e) {
+    if (sizingCol_ >= 0) {
+        sizingCol_ = -1;
+        return;
+    }
     if (OnMouseUp) OnMouseUp(e);
 }
 

@@ -74,6 +74,8 @@ private:
     int colLeft(int col) const;
     int rowTop(int row) const { return row * rowHeight_; }
     void updateScrollBars();
+    // The column whose right border in the header row is under p, or -1.
+    int borderAt(const QPoint& p) const;
 
     std::vector<int> colWidths_;
     int rowCount_ = 0;
@@ -85,6 +87,7 @@ private:
     bool rangeSelect_ = false;
     QColor fixedColor_;
     QPainter* canvas_ = nullptr;
+    int sizingCol_ = -1;  // column being widened by the user's drag
 };
 
 }  // namespace vornedit

@@ -288,6 +288,8 @@ void TTaskEdit::buildWindow() {
     Image3->setPixmap(checkPicture(true));
     Image3->hide();
     Splitter1->setSizes({kRawsHeight, kDesignHeight - kRawsHeight});
+    Splitter1->setStretchFactor(0, 0);
+    Splitter1->setStretchFactor(1, 1);
 
     // Right: the view framed by scroll bars, the status bar, the tab bar.
     auto* right = new QWidget(Splitter2);
@@ -352,6 +354,9 @@ void TTaskEdit::buildWindow() {
     Splitter2->addWidget(Panel1);
     Splitter2->addWidget(right);
     Splitter2->setSizes({kLeftWidth, kDesignWidth - kLeftWidth});
+    // A larger control gives the extra room to the parts grid and the view.
+    Splitter2->setStretchFactor(0, 0);
+    Splitter2->setStretchFactor(1, 1);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(Splitter2);

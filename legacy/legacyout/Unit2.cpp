@@ -1,0 +1,39 @@
+#include "legacy/legacyout/Unit2.h"
+
+#include "legacy/Unit2005.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+namespace legacyout {
+
+QString ReplaceExtension(const QString& path)
+{
+    return path.chopped(std::min<qsizetype>(3, path.size())) + QStringLiteral("cut");
+}
+
+TForm1::TForm1(const QString& taskPath, QWidget* parent)
+    : ConverterForm(QStringLiteral("导出到Lindar2005版"), taskPath, parent)
+{
+    move(253, 349);
+    resize(552, 125);
+
+    Label1 = new QLabel(QStringLiteral("文件名:"), this);
+    Label1->setObjectName("Label1");
+    Label1->move(16, 14);
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName("ProgressBar1");
+    ProgressBar1->setGeometry(64, 12, 461, 13);
+    ProgressBar1->setValue(ProgressBar1->minimum());
+}
+
+void TForm1::FormShow()
+{
+    OpenDialog1.FileName = ReplaceExtension(taskPath());
+    if (OpenDialog1.Execute(this))
+        legacy::ExportTask(localTaskPath(), localChosenPath());
+    close();
+}
+
+}  // namespace legacyout

@@ -1,0 +1,39 @@
+// What the two converter programs share: the application that shows an
+// escaping error in a message box, and the command line with its batch mode.
+#pragma once
+
+#include <QApplication>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QWidget;
+
+namespace legacy {
+
+// Catches an exception that escapes an event handler and shows its text in
+// a modal message box; the program goes on.
+class Application : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+struct PluginProgram {
+    const char* description;
+    // Names of the two files of the batch mode, for the help text.
+    const char* batchFrom;
+    const char* batchTo;
+    // The batch mode's work; throws with a message on failure.
+    std::function<void(const std::string& from, const std::string& to)> batch;
+    // The window, given the task file named on the command line (may be empty).
+    std::function<std::unique_ptr<QWidget>(const QString& taskPath)> window;
+};
+
+// Runs the program: "--batch FROM TO" converts without a window and returns
+// 0 on success, 1 with the error on stderr; otherwise the one argument is
+// the task file and the window runs until it closes.
+int RunPlugin(int argc, char** argv, const PluginProgram& program);
+
+}  // namespace legacy

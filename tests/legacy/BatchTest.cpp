@@ -1,0 +1,73 @@
+// Runs the two programs in their batch mode, as scripts do.
+#include "Files.h"
+#include "contract/TaskStore.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace legacy {
+namespace {
+
+using test::TempDir;
+using test::readFile;
+
+struct ProgramRun {
+    int exitCode;
+    std::string errors;
+};
+
+ProgramRun runProgram(const char* program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QString::fromUtf8(program), arguments);
+    EXPECT_TRUE(process.waitForFinished(60000)) << program;
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardError().toStdString()};
+}
+
+QString q(const std::string& path)
+{
+    return QString::fromStdString(path);
+}
+
+TEST(Batch, ExportsAndImportsWithoutAWindow)
+{
+    TempDir dir;
+    const auto task = kw::CoTask::Create();
+    task->Raws()->Add()->setName("原料");
+    task->Parts()->Add()->setName("零件");
+    task->SaveToFile(dir.file("a.vnt"));
+
+    const ProgramRun exported = runProgram(KW_LEGACYOUT, {"--batch", q(dir.file("a.vnt")), q(dir.file("a.cut"))});
+    EXPECT_EQ(exported.exitCode, 0) << exported.errors;
+    const ProgramRun imported = runProgram(KW_LEGACYIN, {"--batch", q(dir.file("a.cut")), q(dir.file("b.vnt"))});
+    EXPECT_EQ(imported.exitCode, 0) << imported.errors;
+
+    const auto back = kw::CoTask::Create();
+    back->LoadFromFile(dir.file("b.vnt"));
+    ASSERT_EQ(back->Parts()->Count(), 1);
+    EXPECT_EQ(back->Raws()->Item(0)->Name(), "原料");
+    EXPECT_EQ(back->Parts()->Item(0)->Name(), "零件");
+}
+
+TEST(Batch, FailuresExitNonZeroWithTheErrorOnStderr)
+{
+    TempDir dir;
+    const auto target = dir.write("b.vnt", "unchanged");
+    const ProgramRun imported = runProgram(KW_LEGACYIN, {"--batch", q(dir.write("x.cut", "Version=1\r\n")), q(target)});
+    EXPECT_EQ(imported.exitCode, 1);
+    EXPECT_NE(imported.errors.find("x.cut"), std::string::npos) << imported.errors;
+    EXPECT_NE(imported.errors.find("not a Lindar 2005 task file"), std::string::npos) << imported.errors;
+    EXPECT_EQ(readFile(target), "unchanged");
+
+    const ProgramRun exported = runProgram(KW_LEGACYOUT, {"--batch", q(dir.file("missing.vnt")), q(dir.file("a.cut"))});
+    EXPECT_EQ(exported.exitCode, 1);
+    EXPECT_NE(exported.errors.find("missing.vnt"), std::string::npos) << exported.errors;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("a.cut")));
+
+    EXPECT_EQ(runProgram(KW_LEGACYOUT, {"--batch", q(target)}).exitCode, 2) << "two files are needed";
+}
+
+}  // namespace
+}  // namespace legacy

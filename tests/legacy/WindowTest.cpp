@@ -1,0 +1,208 @@
+#include "legacy/legacyin/Unit1.h"
+#include "legacy/legacyout/Unit2.h"
+#include "legacy/ui/OpenDialog.h"
+#include "Files.h"
+#include "contract/TaskStore.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace legacy {
+namespace {
+
+using test::TempDir;
+using test::readFile;
+
+const QString kFilter = QStringLiteral("Lindar2005任务文件(*.cut)|*.cut|全部文件(*.*)|*.*");
+
+// A dialog that answers with a fixed choice and remembers what it proposed.
+struct ScriptedDialog {
+    bool confirm = false;
+    QString choice;
+    QStringList proposed;
+
+    void install(OpenDialog& dialog)
+    {
+        dialog.runner = [this](OpenDialog& d) {
+            proposed << d.FileName;
+            if (confirm)
+                d.FileName = choice;
+            return confirm;
+        };
+    }
+};
+
+TEST(OpenDialog, FilterBecomesTheDialogsNameFilters)
+{
+    EXPECT_EQ(NameFilters(kFilter), (QStringList{"Lindar2005任务文件(*.cut)", "全部文件(*.*)"}));
+    EXPECT_EQ(NameFilters("Text|*.txt;*.log"), QStringList{"Text (*.txt *.log)"});
+}
+
+TEST(ReplaceExtension, SwapsTheLastThreeCharactersForCut)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"a.vnt", "a.cut"}, {"/home/u/任务.vnt", "/home/u/任务.cut"}, {"x.json", "x.jcut"},
+        {"abc", "cut"},     {"ab", "cut"},                           {"", "cut"},
+    };
+    for (const auto& [path, expected] : cases)
+        EXPECT_EQ(legacyout::ReplaceExtension(path), expected) << path.toStdString();
+}
+
+TEST(ExportWindow, HasItsCaptionControlsAndDialog)
+{
+    legacyout::TForm1 form("a.vnt");
+    EXPECT_EQ(form.windowTitle(), "导出到Lindar2005版");
+    EXPECT_EQ(form.size(), QSize(552, 125));
+    EXPECT_EQ(form.font().family(), "宋体");
+    EXPECT_EQ(form.font().pixelSize(), 12);
+    auto* label = form.findChild<QLabel*>("Label1");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text(), "文件名:");
+    EXPECT_EQ(label->pos(), QPoint(16, 14));
+    auto* bar = form.findChild<QProgressBar*>("ProgressBar1");
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->geometry(), QRect(64, 12, 461, 13));
+    EXPECT_EQ(bar->value(), bar->minimum());
+    EXPECT_EQ(form.OpenDialog1.DefaultExt, "cut");
+    EXPECT_EQ(form.OpenDialog1.FileName, "*.cut");
+    EXPECT_EQ(form.OpenDialog1.Filter, kFilter);
+}
+
+TEST(ExportWindow, CancellingProposesTheCutNameAndWritesNothing)
+{
+    TempDir dir;
+    const auto task = dir.write("a.vnt", "task");
+    legacyout::TForm1 form(QString::fromStdString(task));
+    ScriptedDialog dialog;
+    dialog.install(form.OpenDialog1);
+    form.show();
+    QTRY_VERIFY(!form.isVisible());
+    EXPECT_EQ(dialog.proposed, QStringList{QString::fromStdString(dir.file("a.cut"))});
+    EXPECT_FALSE(std::filesystem::exists(dir.file("a.cut")));
+    EXPECT_EQ(readFile(task), "task");
+}
+
+TEST(ExportWindow, WithoutATaskFileItProposesCutAndFailsToLoad)
+{
+    TempDir dir;
+    legacyout::TForm1 form("");
+    ScriptedDialog dialog{true, QString::fromStdString(dir.file("x.cut")), {}};
+    dialog.install(form.OpenDialog1);
+    EXPECT_THROW(form.FormShow(), kw::StoreError);
+    EXPECT_EQ(dialog.proposed, QStringList{"cut"});
+    EXPECT_FALSE(std::filesystem::exists(dir.file("x.cut")));
+}
+
+TEST(ExportWindow, AFailureKeepsTheWindowAndTheOldOutput)
+{
+    TempDir dir;
+    const auto out = dir.write("old.cut", "old content");
+    legacyout::TForm1 form(QString::fromStdString(dir.file("missing.vnt")));
+    ScriptedDialog dialog{true, QString::fromStdString(out), {}};
+    dialog.install(form.OpenDialog1);
+    form.show();
+    EXPECT_ANY_THROW(form.FormShow());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(readFile(out), "old content");
+}
+
+// A saved task with one raw, for the windows to export.
+std::string saveTask(const TempDir& dir, const std::string& name)
+{
+    const auto task = kw::CoTask::Create();
+    const auto raw = task->Raws()->Add();
+    raw->setName("板");
+    raw->setXSize(1000);
+    raw->setYSize(2000);
+    task->SaveToFile(dir.file(name));
+    return dir.file(name);
+}
+
+TEST(Windows, ExportAndImportThroughTheirDialogs)
+{
+    TempDir dir;
+    const auto source = saveTask(dir, "a.vnt");
+    const auto out = dir.write("a.cut", "old content");
+    {
+        legacyout::TForm1 form(QString::fromStdString(source));
+        ScriptedDialog dialog{true, QString::fromStdString(out), {}};
+        dialog.install(form.OpenDialog1);
+        form.show();
+        QTRY_VERIFY(!form.isVisible());
+    }
+    EXPECT_EQ(readFile(out).substr(0, 11), "Version=3\r\n");
+
+    const auto target = dir.write("b.vnt", "replaced by the import");
+    {
+        legacyin::TForm1 form(QString::fromStdString(target));
+        ScriptedDialog dialog{true, QString::fromStdString(out), {}};
+        dialog.install(form.OpenDialog1);
+        form.show();
+        QTRY_VERIFY(!form.isVisible());
+    }
+    const auto task = kw::CoTask::Create();
+    task->LoadFromFile(target);
+    ASSERT_EQ(task->Raws()->Count(), 1);
+    EXPECT_EQ(task->Raws()->Item(0)->Name(), "板");
+    EXPECT_EQ(task->Raws()->Item(0)->YSize(), 2000);
+}
+
+TEST(ImportWindow, HasItsCaptionSizeAndDialog)
+{
+    legacyin::TForm1 form("a.vnt");
+    EXPECT_EQ(form.windowTitle(), "Lindar2005文件导入");
+    EXPECT_EQ(form.size(), QSize(210, 86));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "a dialog border does not resize";
+    EXPECT_EQ(form.font().family(), "宋体");
+    EXPECT_EQ(form.OpenDialog1.DefaultExt, "cut");
+    EXPECT_EQ(form.OpenDialog1.FileName, "*.cut");
+    EXPECT_EQ(form.OpenDialog1.Filter, kFilter);
+}
+
+TEST(ImportWindow, CancellingKeepsTheTaskFile)
+{
+    TempDir dir;
+    const auto task = dir.write("a.vnt", "task");
+    legacyin::TForm1 form(QString::fromStdString(task));
+    ScriptedDialog dialog;
+    dialog.install(form.OpenDialog1);
+    form.show();
+    QTRY_VERIFY(!form.isVisible());
+    EXPECT_EQ(dialog.proposed, QStringList{"*.cut"});
+    EXPECT_EQ(readFile(task), "task");
+}
+
+TEST(ImportWindow, AnErrorIsShownAndTheWindowStaysWithTheTaskFileUnchanged)
+{
+    TempDir dir;
+    const auto task = dir.write("a.vnt", "task");
+    const auto cut = dir.write("b.cut", "Version=2\r\n");
+    legacyin::TForm1 form(QString::fromStdString(task));
+    ScriptedDialog dialog{true, QString::fromStdString(cut), {}};
+    dialog.install(form.OpenDialog1);
+
+    QString shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    closer.start(10);
+    form.show();
+    QTRY_VERIFY(!shown.isEmpty());
+    EXPECT_TRUE(shown.contains("not a Lindar 2005 task file")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("b.cut")) << shown.toStdString();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(readFile(task), "task");
+}
+
+}  // namespace
+}  // namespace legacy

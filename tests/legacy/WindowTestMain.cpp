@@ -1,0 +1,15 @@
+// Window tests run inside the converters' own application class, so an
+// error escaping FormShow goes where it goes in the programs.
+#include "legacy/ui/PluginMain.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    // Windows open off screen also when test discovery runs the binary.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    legacy::Application app(argc, argv);
+    return RUN_ALL_TESTS();
+}
