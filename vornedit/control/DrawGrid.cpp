@@ -1,5 +1,6 @@
 #include "vornedit/control/DrawGrid.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -48,7 +49,85 @@ bool TDrawGrid::setCurrent(int col, int row) {
     col_ = col;
     row_ = row;
     Invalidate();
+    if (EditorMode()) updateEditor();
     return true;
+}
+
+void TDrawGrid::ShowEditor() {
+    if (!editing_ || col_ < 1 || row_ < 1 || col_ >= ColCount() || row_ >= rowCount_) return;
+    if (!editor_) {
+        editor_ = new QLineEdit(viewport());
+        editor_->setObjectName("InplaceEdit");
+        editor_->setFrame(false);
+        editor_->installEventFilter(this);
+        connect(editor_, &QLineEdit::textEdited, this, [this](const QString& text) {
+            if (OnSetEditText) OnSetEditText(col_, row_, text);
+        });
+    }
+    updateEditor();
+}
+
+void TDrawGrid::HideEditor() {
+    if (!EditorMode()) return;
+    editor_->hide();
+    setFocus();
+}
+
+void TDrawGrid::updateEditor() {
+    QString text;
+    if (OnGetEditText) OnGetEditText(col_, row_, text);
+    editor_->setGeometry(CellRect(col_, row_));
+    editor_->setText(text);
+    editor_->selectAll();
+    editor_->show();
+    editor_->raise();
+    editor_->setFocus();
+}
+
+bool TDrawGrid::handleKey(int key, Qt::KeyboardModifiers modifiers) {
+    if (OnKeyDown) OnKeyDown(key, modifiers);
+    switch (key) {
+    case 0: return true;
+    case Qt::Key_Up: setCurrent(col_, row_ - 1); return true;
+    case Qt::Key_Down: setCurrent(col_, row_ + 1); return true;
+    case Qt::Key_Left: setCurrent(col_ - 1, row_); return true;
+    case Qt::Key_Right: setCurrent(col_ + 1, row_); return true;
+    default: return false;
+    }
+}
+
+bool TDrawGrid::event(QEvent* e) {
+    // Tab belongs to the grid (it moves between cells), not to the focus chain.
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+            keyPressEvent(k);
+            return true;
+        }
+    }
+    return QAbstractScrollArea::event(e);
+}
+
+bool TDrawGrid::eventFilter(QObject* watched, QEvent* e) {
+    if (watched != editor_ || e->type() != QEvent::KeyPress) return false;
+    // The editor keeps the keys that edit its text; the keys that move
+    // between cells or rows go to the grid.
+    auto* k = static_cast<QKeyEvent*>(e);
+    switch (k->key()) {
+    case Qt::Key_Escape: HideEditor(); return true;
+    case Qt::Key_Insert:
+        if (k->modifiers() != Qt::NoModifier) return false;
+        [[fallthrough]];
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        handleKey(k->key(), k->modifiers());
+        return true;
+    default: return false;
+    }
 }
 
 int TDrawGrid::colLeft(int col) const {
@@ -128,8 +207,14 @@ void TDrawGrid::mousePressEvent(QMouseEvent* e) {
         if (sizingCol_ >= 0) return;
     }
     const QPoint cell = MouseToCell(e->position().toPoint());
-    if (e->button() == Qt::LeftButton && cell.x() >= 1 && cell.y() >= 1)
+    if (e->button() == Qt::LeftButton && cell.x() >= 1 && cell.y() >= 1 &&
+        cell != QPoint(col_, row_)) {
+        HideEditor();
         setCurrent(cell.x(), cell.y());
+    }
+    movingRow_ = rowMoving_ && e->button() == Qt::LeftButton && cell.x() == 0 && cell.y() >= 1
+                     ? cell.y()
+                     : -1;
     if (OnMouseDown) OnMouseDown(e);
 }
 
@@ -148,6 +233,12 @@ void TDrawGrid::mouseReleaseEvent(QMouseEvent* e) {
         sizingCol_ = -1;
         return;
     }
+    if (movingRow_ >= 1 && e->button() == Qt::LeftButton) {
+        const int from = movingRow_;
+        const int to = MouseToCell(e->position().toPoint()).y();
+        movingRow_ = -1;
+        if (to >= 1 && to != from && OnRowMoved) OnRowMoved(from, to);
+    }
     if (OnMouseUp) OnMouseUp(e);
 }
 
@@ -156,16 +247,16 @@ void TDrawGrid::mouseDoubleClickEvent(QMouseEvent*) {
 }
 
 void TDrawGrid::keyPressEvent(QKeyEvent* e) {
-    int key = e->key();
-    if (OnKeyDown) OnKeyDown(key, e->modifiers());
-    if (key == 0) return;
-    switch (key) {
-    case Qt::Key_Left: setCurrent(col_ - 1, row_); break;
-    case Qt::Key_Right: setCurrent(col_ + 1, row_); break;
-    case Qt::Key_Up: setCurrent(col_, row_ - 1); break;
-    case Qt::Key_Down: setCurrent(col_, row_ + 1); break;
-    default: QAbstractScrollArea::keyPressEvent(e); return;
+    if (handleKey(e->key(), e->modifiers())) return;
+    const bool typed = !e->text().isEmpty() && e->text().at(0).isPrint() &&
+                       !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (editing_ && (e->key() == Qt::Key_F2 || typed)) {
+        if (!EditorMode()) ShowEditor();
+        // The typed character replaces the selected text, as typing does.
+        if (typed && EditorMode()) QCoreApplication::sendEvent(editor_, e);
+        return;
     }
+    QAbstractScrollArea::keyPressEvent(e);
 }
 
 }  // namespace vornedit

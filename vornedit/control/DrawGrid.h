@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QLineEdit>
 #include <QPainter>
 #include <QString>
 #include <functional>
@@ -37,6 +38,19 @@ public:
     void setTag(int tag) { tag_ = tag; }
     bool RangeSelect() const { return rangeSelect_; }
     void setRangeSelect(bool on) { rangeSelect_ = on; }
+    // The user may drag rows by their fixed cell to another place.
+    bool RowMoving() const { return rowMoving_; }
+    void setRowMoving(bool on) { rowMoving_ = on; }
+    // Cells may be edited in place: typing a character or F2 opens the
+    // editor on the current cell with the text of OnGetEditText; every change
+    // of its text goes to OnSetEditText. Once open, the editor follows the
+    // current cell until Escape or a click on another cell closes it.
+    bool Editing() const { return editing_; }
+    void setEditing(bool on) { editing_ = on; }
+    bool EditorMode() const { return editor_ && editor_->isVisible(); }
+    void ShowEditor();
+    void HideEditor();
+    QLineEdit* InplaceEditor() const { return editor_; }
     // The fixed (header) cells' colour.
     QColor FixedColor() const { return fixedColor_; }
 
@@ -69,8 +83,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // Offers the key to OnKeyDown, then moves with the arrows; true when the
+    // key was used.
+    bool handleKey(int key, Qt::KeyboardModifiers modifiers);
+    // Places the open editor on the current cell with its text.
+    void updateEditor();
     int colLeft(int col) const;
     int rowTop(int row) const { return row * rowHeight_; }
     void updateScrollBars();
@@ -85,6 +106,11 @@ private:
     int row_ = 1;
     int tag_ = 0;
     bool rangeSelect_ = false;
+    bool rowMoving_ = false;
+    bool editing_ = true;
+    QLineEdit* editor_ = nullptr;
+    // Row whose fixed cell was pressed to move it, or -1.
+    int movingRow_ = -1;
     QColor fixedColor_;
     QPainter* canvas_ = nullptr;
     int sizingCol_ = -1;  // column being widened by the user's drag

@@ -16,6 +16,7 @@
 #include "vornedit/control/QtCanvas.h"
 #include "vornedit/dialogs/PropertiesForm.h"
 #include "vornedit/dialogs/Unit2.h"
+#include "vornedit/dialogs/Unit7.h"
 
 namespace vornedit {
 
@@ -219,6 +220,7 @@ TTaskEdit::TTaskEdit(QWidget* parent, std::shared_ptr<kw::SettingsStore> setting
     setObjectName("TaskEdit");
     buildWindow();
     buildMenus();
+    buildGridHandlers();
     connectMouse();
     Initialize();
 }
@@ -363,8 +365,6 @@ void TTaskEdit::buildWindow() {
 
     DrawGrid1->setDefaultRowHeight(19);
     DrawGrid2->setDefaultRowHeight(19);
-    DrawGrid1->OnDrawCell = [this](int c, int r, const QRect& rc, int s) { DrawGrid1DrawCell(c, r, rc, s); };
-    DrawGrid2->OnDrawCell = [this](int c, int r, const QRect& rc, int s) { DrawGrid2DrawCell(c, r, rc, s); };
     Panel13->OnResize = [this] {
         Image1->setGeometry(Panel13->rect());
         Panel13Resize();
@@ -384,9 +384,9 @@ void TTaskEdit::buildMenus() {
         auto* m = new QMenu(this);
         m->setObjectName(name);
         connect(action(m, "Undo", qPrintable(QString("Undo%1").arg(suffix))),
-                &QAction::triggered, this, &TTaskEdit::Undo1Click);
+                &QAction::triggered, this, [this] { guarded([this] { Undo1Click(); }); });
         connect(action(m, "Redo", qPrintable(QString("Redo%1").arg(suffix))),
-                &QAction::triggered, this, &TTaskEdit::Redo1Click);
+                &QAction::triggered, this, [this] { guarded([this] { Redo1Click(); }); });
         m->addSeparator();
         // "Copy All" and "Paste" act with the clipboard commands; the tag
         // tells which grid they serve.
@@ -394,7 +394,7 @@ void TTaskEdit::buildMenus() {
         action(m, "Paste", qPrintable(QString("Paste%1").arg(suffix)))->setData(copyTag);
         m->addSeparator();
         connect(action(m, "Grids Options", qPrintable(QString("GridsOptions%1").arg(suffix))),
-                &QAction::triggered, this, &TTaskEdit::GridsOptions1Click);
+                &QAction::triggered, this, [this] { guarded([this] { GridsOptions1Click(); }); });
         return m;
     };
     PopupMenu1 = gridMenu("PopupMenu1", 0, "1");
@@ -566,7 +566,10 @@ void TTaskEdit::Redo1Click() {
 }
 
 void TTaskEdit::GridsOptions1Click() {
-    if (RunOptionsDialog) RunOptionsDialog(nullptr, RawColumns, PartColumns);
+    {
+        TForm7 options(nullptr, RawColumns, PartColumns, Modal.message);
+        Modal.exec(options);
+    }
     Refresh();
 }
 
@@ -760,10 +763,10 @@ void TTaskEdit::drawCell(TDrawGrid& grid, const TColSetting& column, int col, in
     p.drawText(x, y + fm.ascent(), s);
 }
 
-void TTaskEdit::DrawGrid1DrawCell(int col, int row, const QRect& rect, int) {
+void TTaskEdit::DrawGrid1DrawCell(TDrawGrid& grid, int col, int row, const QRect& rect, int) {
     const auto t = task();
     if (!t) return;
-    if (DrawGrid1->ColCount() != RawColumns.Count()) DrawGrid1->setColCount(RawColumns.Count());
+    if (grid.ColCount() != RawColumns.Count()) grid.setColCount(RawColumns.Count());
     const auto raws = t->Raws();
     if (raws->Count() == 0) {
         const auto r = raws->Add();
@@ -773,26 +776,26 @@ void TTaskEdit::DrawGrid1DrawCell(int col, int row, const QRect& rect, int) {
         r->setMinCutSize(t->DefaultMinCutSize());
     }
     const int rows = std::max(2, raws->Count() + 1);
-    if (DrawGrid1->RowCount() != rows) DrawGrid1->setRowCount(rows);
+    if (grid.RowCount() != rows) grid.setRowCount(rows);
     if (col >= RawColumns.Count()) return;
     const TRawCol& column = RawColumns.Item(col);
-    const std::string text = row > 0 ? RawCellText(*t, row - 1, column.ColType) : "";
-    drawCell(*DrawGrid1, column, col, row, rect, RawsMarkedRow, text,
+    const std::string text = row > 0 ? vornedit::RawCellText(*t, row - 1, column.ColType) : "";
+    drawCell(grid, column, col, row, rect, RawsMarkedRow, text,
              col > 0 && IsRawCheckColumn(column.ColType));
 }
 
-void TTaskEdit::DrawGrid2DrawCell(int col, int row, const QRect& rect, int) {
+void TTaskEdit::DrawGrid2DrawCell(TDrawGrid& grid, int col, int row, const QRect& rect, int) {
     const auto t = task();
     if (!t) return;
-    if (DrawGrid2->ColCount() != PartColumns.Count()) DrawGrid2->setColCount(PartColumns.Count());
+    if (grid.ColCount() != PartColumns.Count()) grid.setColCount(PartColumns.Count());
     const auto parts = t->Parts();
     if (parts->Count() == 0) parts->Add();
     const int rows = std::max(2, parts->Count() + 1);
-    if (DrawGrid2->RowCount() != rows) DrawGrid2->setRowCount(rows);
+    if (grid.RowCount() != rows) grid.setRowCount(rows);
     if (col >= PartColumns.Count()) return;
     const TPartCol& column = PartColumns.Item(col);
-    const std::string text = row > 0 ? PartCellText(*t, row - 1, column.ColType) : "";
-    drawCell(*DrawGrid2, column, col, row, rect, PartsMarkedRow, text,
+    const std::string text = row > 0 ? vornedit::PartCellText(*t, row - 1, column.ColType) : "";
+    drawCell(grid, column, col, row, rect, PartsMarkedRow, text,
              col > 0 && IsPartCheckColumn(column.ColType));
 }
 

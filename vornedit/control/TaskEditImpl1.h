@@ -22,6 +22,8 @@
 #include "platform/ComLite.h"
 #include "platform/SettingsStore.h"
 #include "vornedit/control/DrawGrid.h"
+#include "vornedit/control/GridEdit.h"
+#include "vornedit/control/Modal.h"
 #include "vornedit/control/ViewGeometry.h"
 #include "vornedit/control/vornedit_TLB.h"
 #include "vornedit/logic/ColSettings.h"
@@ -141,8 +143,31 @@ public:
     void Undo1Click();
     void Redo1Click();
     void GridsOptions1Click();
-    void DrawGrid1DrawCell(int col, int row, const QRect& rect, int state);
-    void DrawGrid2DrawCell(int col, int row, const QRect& rect, int state);
+    // The grid handlers act on the grid that raised the event: the control's
+    // own grid or the grid of a pop-out editor.
+    void DrawGrid1DrawCell(TDrawGrid& grid, int col, int row, const QRect& rect, int state);
+    void DrawGrid2DrawCell(TDrawGrid& grid, int col, int row, const QRect& rect, int state);
+    void DrawGrid1GetEditText(TDrawGrid& grid, int col, int row, QString& value);
+    void DrawGrid2GetEditText(TDrawGrid& grid, int col, int row, QString& value);
+    void DrawGrid1SetEditText(TDrawGrid& grid, int col, int row, const QString& value);
+    void DrawGrid2SetEditText(TDrawGrid& grid, int col, int row, const QString& value);
+    void DrawGrid1SelectCell(int col, int row, bool& canSelect);
+    void DrawGrid2SelectCell(int col, int row, bool& canSelect);
+    void DrawGrid1KeyDown(TDrawGrid& grid, int& key);
+    void DrawGrid2KeyDown(TDrawGrid& grid, int& key);
+    void DrawGrid1RowMoved(TDrawGrid& grid, int fromIndex, int toIndex);
+    void DrawGrid2RowMoved(TDrawGrid& grid, int fromIndex, int toIndex);
+    void DrawGrid1DblClick(TDrawGrid& grid);
+    void DrawGrid2DblClick(TDrawGrid& grid);
+    void ComboBox1Change();
+    void ComboBox1KeyDown(int& key);
+    void ComboBox5Change();
+    void ComboBox5KeyDown(int& key);
+    void Panel5Click();
+    // "Copy All" and "Paste"; tag: 0 raws, 1 parts, 2 and 3 the open pop-out
+    // raws and parts grids (paste only).
+    void Copy1Click(int tag);
+    void Paste1Click(int tag);
 
     // --- mouse editing of the layout (positions in the widget's pixels) ---
     void DrawGrid1MouseDown(int x, int y);
@@ -172,13 +197,20 @@ public:
     // Raises the edit logic's LastError after ResetState when ok is false.
     void CheckLogicResult(bool ok);
 
-    // Shows a modal message box; tests replace it to see the message.
-    std::function<void(const QString& caption, const QString& text)> ShowMessage;
+    // Cell texts of item index (0-based) for a column kind; empty past the end.
+    std::string RawCellText(int32_t index, int kind) const;
+    std::string PartCellText(int32_t index, int kind) const;
+    // Parse and store one cell; a value that cannot be read or stored keeps
+    // the old one and is reported in a message box.
+    void SetRawCell(int32_t index, int kind, const std::string& text);
+    void SetPartCell(int32_t index, int kind, const std::string& text);
+    // Moves the grid's current cell to the next tab-stop column, appending a
+    // copy of the last item after the last row.
+    void NextRawTabStop(TDrawGrid& grid);
+    void NextPartTabStop(TDrawGrid& grid);
 
-    // Runs the "Editor Options" dialog on the two column sets; set by the
-    // dialogs part of the library.
-    std::function<void(QWidget* parent, TRawColCollection&, TPartColCollection&)>
-        RunOptionsDialog;
+    // Message boxes and modal windows; tests replace them.
+    TModal Modal;
 
     // --- visual components ---
     QWidget* Panel1;          // left side
@@ -233,15 +265,34 @@ private:
     // Mouse editing: hooks of the grids, the surface and the view menu.
     void connectMouse();
     QAction* viewAction(const char* name) const;
-    // Runs a handler from an event: a raised error is shown in an error box
-    // instead of leaving the event loop.
-    void guarded(const std::function<void()>& handler);
+    // A message box; the view lets the mouse go first so that it can be answered.
     void showMessage(const QString& caption, const QString& text);
     // The view keeps the mouse while the pointer is over it or a cut moves.
     void captureView();
     void releaseView();
     void redrawAndRecapture();
     void turn(int32_t direction);
+
+    void buildGridHandlers();
+    // Routes a grid's events to the raws (parts) handlers; the control's own
+    // grids and the pop-out editors' grids alike.
+    void routeRawGrid(TDrawGrid& grid);
+    void routePartGrid(TDrawGrid& grid);
+    struct GridHandlers;
+    void routeGrid(TDrawGrid& grid, const GridHandlers& handlers);
+    // A row moved in a grid: refused while jobs exist (they refer to items
+    // by index), else checkpointed and moved.
+    template <class Items>
+    void moveRow(TDrawGrid& grid, Items& items, int fromIndex, int toIndex);
+    // Runs a handler; an error it raises is shown in an error box, as the
+    // framework does for an event handler.
+    void guarded(const std::function<void()>& handler);
+    // The number reader of the user's locale.
+    NumberReader numbers() const;
+    // The grid that "Paste" with this tag targets, or null.
+    TDrawGrid* pasteTarget(int tag) const;
+    void OpenRawsEditor();
+    void OpenPartsEditor();
     // Shared part of both grids' painting.
     void drawCell(TDrawGrid& grid, const TColSetting& column, int col, int row,
                   const QRect& rect, int32_t& markedRow, const std::string& text,
@@ -255,6 +306,9 @@ private:
     uint8_t SwitchState = 0;
     bool Drawing = false;
     std::vector<QLabel*> statusPanels_;
+    // The grid of the open pop-out editor, or null.
+    TDrawGrid* rawsPopOutGrid_ = nullptr;
+    TDrawGrid* partsPopOutGrid_ = nullptr;
 };
 
 }  // namespace vornedit

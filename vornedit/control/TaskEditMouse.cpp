@@ -5,7 +5,6 @@
 // and call the edit logic.
 #include <QApplication>
 #include <QDrag>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 
@@ -91,21 +90,10 @@ QAction* TTaskEdit::viewAction(const char* name) const {
     return PopupMenu3->findChild<QAction*>(name);
 }
 
-void TTaskEdit::guarded(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        showMessage(kErrorCaption, QString::fromStdString(e.what()));
-    }
-}
-
 void TTaskEdit::showMessage(const QString& caption, const QString& text) {
     // A box cannot be answered while the view holds the mouse.
     releaseView();
-    if (ShowMessage)
-        ShowMessage(caption, text);
-    else
-        QMessageBox::critical(this, caption, text);
+    Modal.message(this, caption, text);
 }
 
 void TTaskEdit::CheckLogicResult(bool ok) {

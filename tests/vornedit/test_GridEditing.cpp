@@ -1,0 +1,248 @@
+// Editing the raws and parts grids through their widgets: in-place editing,
+// keys, tab stops, row moves, double clicks and the type lists.
+#include "tests/vornedit/GridFixture.h"
+#include "tests/vornedit/TaskEditFixture.h"
+#include "vornedit/dialogs/Unit3.h"
+
+using namespace vornedit;
+using namespace kw::test;
+
+namespace {
+
+constexpr const char* kRefused = "Value can not be modified when used number is not zero!";
+
+// Default raws columns: 0 No., 1 Type, 2 Spec, 3 Name, 4 X-Size, 5 Y-Size,
+// 6 Stock Number, 7 Left Number, 8 Cut Width. Parts: 0 No., 1 Type, 2 Spec,
+// 3 Name, 4 X-Size, 5 Y-Size, 6 DirYX, 7 DirID, 8 Plan Number, 9 Left Number.
+class GridEditingTest : public GridFixture {
+protected:
+    void SetUp() override {
+        GridFixture::SetUp();
+        paintGrids();
+    }
+    TDrawGrid* raws() { return edit->DrawGrid1; }
+    TDrawGrid* parts() { return edit->DrawGrid2; }
+    QPoint current(TDrawGrid* g) { return {g->Col(), g->Row()}; }
+};
+
+}  // namespace
+
+TEST_F(GridEditingTest, TypingAppliesEveryKeystrokeToTheStore) {
+    ASSERT_TRUE(raws()->setCurrent(3, 1));
+    QTest::keyClicks(raws(), "Oak");
+    EXPECT_EQ(raw(0)->Name(), "Oak");
+    EXPECT_EQ(events, 3);  // one checkpoint and event per change
+    ASSERT_TRUE(raws()->EditorMode());
+
+    // Enter moves to the next tab stop; the editor follows with its text.
+    press(raws(), Qt::Key_Return);
+    EXPECT_EQ(current(raws()), QPoint(4, 1));
+    EXPECT_EQ(raws()->InplaceEditor()->text(), "0.00");
+    QTest::keyClicks(raws()->InplaceEditor(), "2440");
+    EXPECT_EQ(raw(0)->XSize(), 2440);
+
+    ASSERT_TRUE(parts()->setCurrent(4, 1));
+    events = 0;
+    QTest::keyClicks(parts(), "-12.5");  // the lone "-" is skipped in the parts grid
+    EXPECT_EQ(part(0)->XSize(), -12);    // Scale 1: -12.5 rounds half to even
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(events, 5);
+}
+
+TEST_F(GridEditingTest, RawsEditorShowsInfiniteAsMinusOneAndRefusesALoneMinus) {
+    raw(0)->setStockNumber(-1);
+    ASSERT_TRUE(raws()->setCurrent(6, 1));
+    press(raws(), Qt::Key_F2);
+    ASSERT_TRUE(raws()->EditorMode());
+    EXPECT_EQ(raws()->InplaceEditor()->text(), "-1");
+
+    raw(0)->setStockNumber(4);
+    raws()->HideEditor();
+    QTest::keyClicks(raws(), "-");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].caption, "Error");
+    EXPECT_EQ(messages[0].text, kRefused);
+    EXPECT_EQ(raw(0)->StockNumber(), 4);
+    EXPECT_EQ(events, 1);  // the change is still notified
+}
+
+TEST_F(GridEditingTest, StoreRefusalKeepsTheValueAndTellsTheUser) {
+    raw(0)->setXSize(1000);
+    raw(0)->setUsedNumber(2);
+    ASSERT_TRUE(raws()->setCurrent(4, 1));
+    QTest::keyClicks(raws(), "5");
+    EXPECT_EQ(raw(0)->XSize(), 1000);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, kRefused);
+    EXPECT_TRUE(raw(0)->Committed());
+}
+
+TEST_F(GridEditingTest, TabAtTheLastStopOfTheLastRowAppendsACopy) {
+    raw(0)->setName("Board");
+    raw(0)->setXSize(2440);
+    raw(0)->setYSize(1220);
+    raw(0)->setStockNumber(7);
+    raw(0)->setUsedNumber(1);
+    ASSERT_TRUE(raws()->setCurrent(6, 1));  // Stock Number, the last tab stop
+    press(raws(), Qt::Key_Tab);
+    ASSERT_EQ(task->Raws()->Count(), 2);
+    EXPECT_EQ(raw(1)->Name(), "");
+    EXPECT_EQ(raw(1)->XSize(), 0);
+    EXPECT_EQ(raw(1)->YSize(), 0);
+    EXPECT_EQ(raw(1)->UsedNumber(), 0);
+    EXPECT_EQ(raw(1)->StockNumber(), 7);
+    EXPECT_EQ(current(raws()), QPoint(3, 2));
+    EXPECT_EQ(raws()->RowCount(), 3);
+    EXPECT_EQ(events, 1);
+
+    part(0)->setName("Door");
+    part(0)->setXSize(700);
+    part(0)->setPlanNumber(4);
+    ASSERT_TRUE(parts()->setCurrent(8, 1));  // Plan Number, the last tab stop
+    press(parts(), Qt::Key_Tab);
+    ASSERT_EQ(task->Parts()->Count(), 2);
+    EXPECT_EQ(part(1)->Name(), "");
+    EXPECT_EQ(part(1)->XSize(), 0);
+    EXPECT_EQ(part(1)->PlanNumber(), 4);
+    EXPECT_EQ(current(parts()), QPoint(3, 2));
+}
+
+TEST_F(GridEditingTest, TabTowardsAStopThatCannotBeEditedStays) {
+    ASSERT_TRUE(parts()->setCurrent(5, 1));  // Y-Size; the next stop, DirYX, cannot be edited
+    press(parts(), Qt::Key_Tab);
+    EXPECT_EQ(current(parts()), QPoint(5, 1));
+    EXPECT_EQ(task->Parts()->Count(), 1);
+    EXPECT_EQ(events, 1);
+}
+
+TEST_F(GridEditingTest, InsertDeleteAndDownOnTheLastRaw) {
+    raw(0)->setName("A");
+    press(raws(), Qt::Key_Insert);
+    ASSERT_EQ(task->Raws()->Count(), 2);
+    EXPECT_EQ(raw(1)->Name(), "A");  // the new raw comes before the current one
+    paint(raws());
+    ASSERT_TRUE(raws()->setCurrent(3, 2));
+    press(raws(), Qt::Key_Down);  // on the last row
+    EXPECT_EQ(task->Raws()->Count(), 3);
+    EXPECT_EQ(raw(2)->Name(), "A");
+    press(raws(), Qt::Key_Delete);
+    EXPECT_EQ(task->Raws()->Count(), 2);
+    EXPECT_EQ(events, 3);
+
+    part(0)->setName("P");
+    press(parts(), Qt::Key_Insert);
+    EXPECT_EQ(task->Parts()->Count(), 2);
+    press(parts(), Qt::Key_Delete);
+    ASSERT_EQ(task->Parts()->Count(), 1);
+    EXPECT_EQ(part(0)->Name(), "P");
+    EXPECT_EQ(events, 5);
+}
+
+TEST_F(GridEditingTest, DeleteWithoutItemsDoesNothing) {
+    task->Parts()->Clear();
+    press(parts(), Qt::Key_Delete);
+    EXPECT_EQ(task->Parts()->Count(), 0);
+    EXPECT_EQ(events, 0);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(GridEditingTest, DeletingARawThatAJobUsesIsReportedNotLost) {
+    addJob(*task);
+    press(raws(), Qt::Key_Delete);
+    EXPECT_EQ(task->Raws()->Count(), 1);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].caption, "Error");
+}
+
+TEST_F(GridEditingTest, RowMovesAreRefusedWhileJobsExist) {
+    raw(0)->setName("A");
+    task->Raws()->Add()->setName("B");
+    edit->DrawGrid1RowMoved(*raws(), 1, 2);
+    EXPECT_EQ(raw(0)->Name(), "B");
+    EXPECT_EQ(raw(1)->Name(), "A");
+    EXPECT_EQ(events, 1);
+
+    addJob(*task);
+    edit->DrawGrid1RowMoved(*raws(), 1, 2);
+    EXPECT_EQ(raw(0)->Name(), "B");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].caption, "Error");
+    EXPECT_EQ(messages[0].text, "Operation is not allowed!");
+    EXPECT_EQ(events, 1);
+}
+
+TEST_F(GridEditingTest, DoubleClickTogglesFlagsAndOpensThePopOutElsewhere) {
+    edit->PartColumns.Item(6).CanEdit = true;  // DirYX
+    ASSERT_TRUE(parts()->setCurrent(6, 1));
+    part(0)->setDirYX(false);
+    edit->DrawGrid2DblClick(*parts());
+    EXPECT_TRUE(part(0)->DirYX());
+    edit->DrawGrid2DblClick(*parts());
+    EXPECT_FALSE(part(0)->DirYX());
+    EXPECT_EQ(events, 2);
+
+    auto& use = edit->RawColumns.Add();
+    use.ColType = kRawUseFirst;
+    use.CanEdit = true;
+    paint(raws());
+    ASSERT_TRUE(raws()->setCurrent(9, 1));
+    edit->DrawGrid1DblClick(*raws());
+    EXPECT_TRUE(raw(0)->UseFirst());
+
+    // Another column opens the "Raws Editor"; "Paste" targets it meanwhile.
+    QAction* paste = edit->PopupMenu1->findChild<QAction*>("Paste1");
+    int pasteTag = -1;
+    QString caption;
+    runModal = [&](QDialog& d) {
+        caption = d.windowTitle();
+        pasteTag = paste->data().toInt();
+        return 0;
+    };
+    ASSERT_TRUE(raws()->setCurrent(3, 1));
+    edit->DrawGrid1DblClick(*raws());
+    EXPECT_EQ(caption, "Raws Editor");
+    EXPECT_EQ(pasteTag, 2);
+    EXPECT_EQ(paste->data().toInt(), 0);
+}
+
+TEST_F(GridEditingTest, TypeListWritesAtOnceAndEnterMovesOn) {
+    raw(0)->setRawType(kw::kTypeRect);
+    ASSERT_TRUE(raws()->setCurrent(1, 1));
+    ASSERT_TRUE(edit->ComboBox1->isVisible());
+    EXPECT_EQ(edit->ComboBox1->currentIndex(), 1);
+    edit->ComboBox1->setCurrentIndex(2);
+    EXPECT_EQ(raw(0)->RawType(), kw::kTypeCube);
+    EXPECT_EQ(events, 0);
+    QTest::keyClick(edit->ComboBox1, Qt::Key_Return);
+    EXPECT_FALSE(edit->ComboBox1->isVisible());
+    EXPECT_EQ(current(raws()), QPoint(3, 1));
+
+    // A typed text that names no type leaves the part's type alone.
+    part(0)->setPartType(kw::kTypeLine);
+    ASSERT_TRUE(parts()->setCurrent(1, 1));
+    edit->ComboBox5->setEditText("board");
+    edit->ComboBox5->setCurrentIndex(-1);
+    EXPECT_EQ(part(0)->PartType(), kw::kTypeLine);
+    // Typed type texts are read in any case.
+    parts()->HideEditor();
+    QTest::keyClicks(parts(), "CUBE");
+    EXPECT_EQ(part(0)->PartType(), kw::kTypeCube);
+}
+
+TEST_F(GridEditingTest, RawsHeaderShowsTheFontName) {
+    edit->Panel5Click();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].caption, "");
+    EXPECT_EQ(messages[0].text, edit->font().family().toStdString());
+}
+
+TEST_F(GridEditingTest, HandlersDoNothingWithoutAHistory) {
+    edit->setTaskHistory(nullptr);
+    int key = Qt::Key_Delete;
+    edit->DrawGrid1KeyDown(*raws(), key);
+    EXPECT_EQ(key, Qt::Key_Delete);
+    edit->DrawGrid2DblClick(*parts());
+    edit->SetRawCell(0, kRawName, "x");
+    EXPECT_EQ(raw(0)->Name(), "");
+    EXPECT_TRUE(messages.empty());
+}

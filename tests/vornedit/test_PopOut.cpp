@@ -1,0 +1,134 @@
+// The "Raws Editor" and "Parts Editor" pop-out windows, alone and opened by
+// the control with its handlers routed to their grids.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "tests/vornedit/GridFixture.h"
+#include "tests/vornedit/TaskEditFixture.h"
+#include "vornedit/control/GridWidgets.h"
+#include "vornedit/dialogs/Unit3.h"
+#include "vornedit/dialogs/Unit5.h"
+
+using namespace vornedit;
+using namespace kw::test;
+
+namespace {
+
+class PopOutTest : public GridFixture {
+protected:
+    void SetUp() override {
+        GridFixture::SetUp();
+        rawCols.LoadDefaults();
+        partCols.LoadDefaults();
+        task->Raws()->Add()->setRawType(kw::kTypeLine);
+        task->Parts()->Add();
+    }
+    TRawColCollection rawCols;
+    TPartColCollection partCols;
+};
+
+}  // namespace
+
+TEST_F(PopOutTest, PlacementStartsFullScreenAndIsRemembered) {
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    {
+        TForm3 form(nullptr, settings);
+        EXPECT_EQ(form.windowTitle(), "Raws Editor");
+        EXPECT_EQ(form.geometry(), QRect(QPoint(0, 0), screen));
+        form.setGeometry(40, 30, 500, 400);
+    }
+    EXPECT_EQ(settings->readInt("Raws Editor", "Form Width", 0), 500);
+    TForm3 again(nullptr, settings);
+    EXPECT_EQ(again.geometry(), QRect(40, 30, 500, 400));
+    TForm5 parts(nullptr, settings);  // its own section
+    EXPECT_EQ(parts.geometry(), QRect(QPoint(0, 0), screen));
+    EXPECT_EQ(parts.DrawGrid2->Tag(), 123);
+    EXPECT_TRUE(parts.DrawGrid2->RowMoving());
+}
+
+TEST_F(PopOutTest, EnteringTheEmptyRowAppendsOneItem) {
+    TForm3 form(nullptr, settings);
+    form.TaskHistory = history;
+    form.Columns = &rawCols;
+    form.DrawGrid1->setColCount(rawCols.Count());
+    form.DrawGrid1->setRowCount(3);
+    EXPECT_TRUE(form.DrawGrid1->setCurrent(3, 1));
+    EXPECT_EQ(task->Raws()->Count(), 1);
+    EXPECT_TRUE(form.DrawGrid1->setCurrent(3, 2));
+    EXPECT_EQ(task->Raws()->Count(), 2);
+    EXPECT_FALSE(form.DrawGrid1->setCurrent(7, 2));  // Left Number cannot be edited
+}
+
+TEST_F(PopOutTest, TypeDropDownsShowAndWriteTheType) {
+    TForm3 raws(nullptr, settings);
+    raws.TaskHistory = history;
+    raws.Columns = &rawCols;
+    raws.DrawGrid1->setColCount(rawCols.Count());
+    raws.show();
+    ASSERT_TRUE(raws.DrawGrid1->setCurrent(1, 1));
+    EXPECT_TRUE(raws.ComboBox1->isVisible());
+    EXPECT_FALSE(raws.ComboBox1->isEditable());
+    EXPECT_EQ(raws.ComboBox1->currentIndex(), kw::kTypeLine);
+    EXPECT_EQ(raws.ComboBox1->geometry().topLeft(), raws.DrawGrid1->CellRect(1, 1).topLeft());
+    raws.ComboBox1->setCurrentIndex(2);  // "Cube", without Enter
+    EXPECT_EQ(raw(0)->RawType(), kw::kTypeCube);
+    int moved = 0;
+    raws.NextTabStop = [&](TDrawGrid&) { ++moved; };
+    QTest::keyClick(raws.ComboBox1, Qt::Key_Return);
+    EXPECT_EQ(moved, 1);
+    EXPECT_FALSE(raws.ComboBox1->isVisible());
+
+    TForm5 parts(nullptr, settings);
+    parts.TaskHistory = history;
+    parts.Columns = &partCols;
+    parts.DrawGrid2->setColCount(partCols.Count());
+    parts.show();
+    ASSERT_TRUE(parts.DrawGrid2->setCurrent(1, 1));
+    EXPECT_TRUE(parts.ComboBox5->isEditable());
+    parts.ComboBox5->setCurrentIndex(0);
+    EXPECT_EQ(part(0)->PartType(), kw::kTypeLine);
+}
+
+TEST_F(PopOutTest, ControlRoutesItsHandlersToThePartsEditor) {
+    paint(edit->DrawGrid2);
+    events = 0;
+    int opened = 0;
+    runModal = [&](QDialog& d) {
+        ++opened;
+        auto& form = dynamic_cast<TForm5&>(d);
+        TDrawGrid* grid = form.DrawGrid2;
+        form.show();
+        paint(grid);
+        EXPECT_EQ(grid->ColCount(), edit->PartColumns.Count());
+        EXPECT_EQ(edit->PopupMenu4->findChild<QAction*>("Paste2")->data().toInt(), 3);
+
+        // Editing and keys go to the control's parts handlers.
+        EXPECT_TRUE(grid->setCurrent(3, 1));
+        QTest::keyClicks(grid, "Lid");
+        EXPECT_EQ(part(0)->Name(), "Lid");
+        QTest::keyClick(grid, Qt::Key_Insert);
+        EXPECT_EQ(task->Parts()->Count(), 2);
+
+        // Rows are dragged by their number cell.
+        paint(grid);
+        const QPoint from = grid->CellRect(0, 1).center();
+        const QPoint to = grid->CellRect(0, 2).center();
+        QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, from);
+        QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, to);
+        EXPECT_EQ(part(0)->Name(), "Lid");
+        EXPECT_EQ(part(1)->Name(), "");
+
+        // Paste goes to the pop-out's grid; a double click there opens nothing.
+        EXPECT_TRUE(grid->setCurrent(3, 2));
+        QApplication::clipboard()->setText("Top\t\r\n");
+        edit->Paste1Click(3);
+        EXPECT_EQ(part(1)->Name(), "Top");
+        grid->OnDblClick();
+        return 0;
+    };
+    ASSERT_TRUE(edit->DrawGrid2->setCurrent(3, 1));
+    edit->DrawGrid2DblClick(*edit->DrawGrid2);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(edit->PopupMenu4->findChild<QAction*>("Paste2")->data().toInt(), 1);
+}

@@ -1,0 +1,31 @@
+#include "vornedit/dialogs/Unit5.h"
+
+#include "vornedit/control/GridWidgets.h"
+
+namespace vornedit {
+
+TForm5::TForm5(QWidget* parent, std::shared_ptr<kw::SettingsStore> settings)
+    : TPopOutForm(parent, std::move(settings), "Parts Editor", "Parts Editor", QSize(696, 480),
+                  "DrawGrid2", "ComboBox5", true),
+      DrawGrid2(grid_), ComboBox5(list_) {
+    DrawGrid2->OnSelectCell = [this](int c, int r, bool& can) { DrawGrid2SelectCell(c, r, can); };
+    connect(ComboBox5, &QComboBox::currentIndexChanged, this, [this] { ComboBox5Change(); });
+}
+
+void TForm5::DrawGrid2SelectCell(int col, int row, bool& canSelect) {
+    update();
+    const auto t = task();
+    canSelect = t && Columns &&
+                SelectGridCell(*ComboBox5, *DrawGrid2, *Columns, *t->Parts(), col, row,
+                               [](const kw::IPart& p) { return p.PartType(); });
+}
+
+void TForm5::ComboBox5Change() {
+    // A typed text that names no type is not written: a part keeps one of
+    // the three types.
+    const auto t = task();
+    if (t && ComboBox5->currentIndex() >= 0)
+        t->Parts()->Item(DrawGrid2->Row() - 1)->setPartType(ComboBox5->currentIndex());
+}
+
+}  // namespace vornedit

@@ -1,0 +1,176 @@
+#include "vornedit/dialogs/Unit7.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace vornedit {
+
+namespace {
+
+const std::vector<std::string> kRawRowNames = {
+    "No.", "Type", "Specification", "Name", "XSize", "YSize", "ZSize", "Stock Number",
+    "Remain Number", "Used Number", "Cut Width", "Cut Length", "Min Cut Size", "Use First",
+};
+
+const std::vector<std::string> kPartRowNames = {
+    "No.", "Type", "Specification", "Name", "XSize", "YSize", "ZSize", "DirXY", "DirYX",
+    "DirXZ", "DirZX", "DirYZ", "DirZY", "DirID", "Plan Number", "Remain Number", "Used Number",
+};
+
+// The raw rows' check boxes are CheckBox1 .. CheckBox13 for types 0 to 12
+// and CheckBox91 for type 13; the part rows' are CheckBox40 .. CheckBox56.
+QString rawCheckBoxName(int type) {
+    return QString("CheckBox%1").arg(type < kRawUseFirst ? type + 1 : 91);
+}
+QString partCheckBoxName(int type) { return QString("CheckBox%1").arg(40 + type); }
+
+}  // namespace
+
+TForm7::TForm7(QWidget* parent, TRawColCollection& raws, TPartColCollection& parts,
+               MessageFunction message)
+    : QDialog(parent), raws_(raws), parts_(parts), message_(std::move(message)) {
+    setObjectName("Form7");
+    setWindowTitle("Editor Options");
+    setFixedSize(688, 539);
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName("PageControl1");
+    PageControl1->addTab(buildPage(RawRows, kRawColTypeCount, kRawRowNames, RawColDefaultCaption,
+                                   rawCheckBoxName),
+                         "Raw Editor");
+    PageControl1->addTab(buildPage(PartRows, kPartColTypeCount, kPartRowNames,
+                                   PartColDefaultCaption, partCheckBoxName),
+                         "Part Editor");
+    auto* close = new QPushButton("Close", this);
+    close->setObjectName("Button1");
+    connect(close, &QPushButton::clicked, this, &TForm7::Button1Click);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(PageControl1, 1);
+    lay->addLayout(buttons);
+}
+
+QWidget* TForm7::buildPage(std::vector<Row>& rows, int typeCount,
+                           const std::vector<std::string>& names,
+                           const std::function<std::string(int)>& defaultCaption,
+                           const std::function<QString(int)>& checkBoxName) {
+    auto* scroll = new QScrollArea;
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+    grid->setVerticalSpacing(2);
+    const char* headings[] = {"Type", "Caption", "Can Edit", "Tab Stop",
+                              "Left Align", "Center Align", "Right Align"};
+    for (int c = 0; c < 7; ++c) grid->addWidget(new QLabel(headings[c], page), 0, c);
+    rows.reserve(static_cast<size_t>(typeCount));
+    for (int type = 0; type < typeCount; ++type) {
+        const QString suffix = QString::number(type);
+        Row r{};
+        r.Shown = new QCheckBox(QString::fromStdString(names[static_cast<size_t>(type)]), page);
+        r.Shown->setObjectName(checkBoxName(type));
+        r.Caption = new QLineEdit(page);
+        r.Caption->setObjectName("Caption" + suffix);
+        r.CanEdit = new QCheckBox(page);
+        r.CanEdit->setObjectName("CanEdit" + suffix);
+        r.TabStop = new QCheckBox(page);
+        r.TabStop->setObjectName("TabStop" + suffix);
+        r.Left = new QRadioButton(page);
+        r.Left->setObjectName("LeftAlign" + suffix);
+        r.Centre = new QRadioButton(page);
+        r.Centre->setObjectName("CenterAlign" + suffix);
+        r.Right = new QRadioButton(page);
+        r.Right->setObjectName("RightAlign" + suffix);
+        // Each row's three buttons are exclusive among themselves only.
+        r.Aligns = new QButtonGroup(page);
+        r.Aligns->addButton(r.Left, kAlignLeft);
+        r.Aligns->addButton(r.Right, kAlignRight);
+        r.Aligns->addButton(r.Centre, kAlignCentre);
+        QWidget* cells[] = {r.Shown, r.Caption, r.CanEdit, r.TabStop, r.Left, r.Centre, r.Right};
+        for (int c = 0; c < 7; ++c) {
+            grid->addWidget(cells[c], type + 1, c);
+            if (c > 0) cells[c]->setEnabled(false);
+        }
+        rows.push_back(r);
+    }
+    grid->setRowStretch(typeCount + 1, 1);
+    for (int type = 0; type < typeCount; ++type) {
+        connect(rows[static_cast<size_t>(type)].Shown, &QCheckBox::toggled, this,
+                [this, &rows, type, defaultCaption] {
+                    RowCheckClick(rows[static_cast<size_t>(type)], defaultCaption(type));
+                });
+    }
+    scroll->setWidget(page);
+    scroll->setWidgetResizable(true);
+    return scroll;
+}
+
+void TForm7::RowCheckClick(Row& row, const std::string& defaultCaption) {
+    const bool on = row.Shown->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{row.Caption, row.CanEdit, row.TabStop,
+                                                      row.Left, row.Centre, row.Right})
+        w->setEnabled(on);
+    if (!on) return;
+    if (row.Caption->text().isEmpty()) row.Caption->setText(QString::fromStdString(defaultCaption));
+    row.CanEdit->setChecked(true);
+    row.TabStop->setChecked(true);
+    row.Centre->setChecked(true);
+}
+
+void TForm7::fillRow(Row& row, const TOptionRow& values) {
+    if (!values.Shown) return;
+    // Checking the row first gives it the defaults; the stored values follow.
+    row.Shown->setChecked(true);
+    row.Caption->setText(QString::fromStdString(values.Caption));
+    row.CanEdit->setChecked(values.CanEdit);
+    row.TabStop->setChecked(values.TabStop);
+    row.Aligns->setExclusive(false);
+    for (QAbstractButton* b : row.Aligns->buttons()) b->setChecked(false);
+    row.Aligns->setExclusive(true);
+    if (QAbstractButton* b = row.Aligns->button(values.Align)) b->setChecked(true);
+}
+
+void TForm7::FormShow() {
+    const auto rawValues = OptionRowsOf(raws_, kRawColTypeCount);
+    for (size_t i = 0; i < RawRows.size(); ++i) fillRow(RawRows[i], rawValues[i]);
+    const auto partValues = OptionRowsOf(parts_, kPartColTypeCount);
+    for (size_t i = 0; i < PartRows.size(); ++i) fillRow(PartRows[i], partValues[i]);
+    PageControl1->setCurrentIndex(0);
+}
+
+std::vector<TOptionRow> TForm7::valuesOf(const std::vector<Row>& rows) {
+    std::vector<TOptionRow> values;
+    for (const Row& r : rows)
+        values.push_back(TOptionRow{r.Shown->isChecked(), r.Caption->text().toStdString(),
+                                    r.CanEdit->isChecked(), r.TabStop->isChecked(),
+                                    r.Aligns->checkedId()});
+    return values;
+}
+
+void TForm7::FormClose() {
+    if (!RebuildColumns(valuesOf(RawRows), raws_))
+        message_(this, "Warning", "No column is chosen for the raws grid: it keeps its columns.");
+    if (!RebuildColumns(valuesOf(PartRows), parts_))
+        message_(this, "Warning", "No column is chosen for the parts grid: it keeps its columns.");
+}
+
+void TForm7::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (shown_) return;
+    shown_ = true;
+    FormShow();
+}
+
+void TForm7::done(int result) {
+    // Every way of closing applies the rows, once.
+    if (shown_ && !closed_) {
+        closed_ = true;
+        FormClose();
+    }
+    QDialog::done(result);
+}
+
+}  // namespace vornedit
