@@ -227,6 +227,23 @@ TEST_F(MouseEditingTest, MenuCommandsRaiseTheirChangeEvents) {
     EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(MouseEditingTest, ShiftDragDrawsABandThatSelectsTheCutsItTouches) {
+    const auto job = layJob();
+    addCut(*job, {100, 100, 400, 300, kw::kDirXY, 1});
+    addCut(*job, {700, 100, 400, 300, kw::kDirXY, 1});
+    addCut(*job, {1800, 800, 400, 300, kw::kDirXY, 1});
+    const QPoint from = at(50, 50), to = at(800, 200);
+    edit->Panel13MouseMove(Qt::LeftButton, Qt::ShiftModifier, from.x(), from.y());
+    ASSERT_EQ(edit->logic().State, BandSelect);
+    edit->Panel13MouseMove(Qt::LeftButton, Qt::ShiftModifier, to.x(), to.y());
+    edit->Panel13MouseUp(to.x(), to.y());
+    EXPECT_EQ(edit->logic().State, Idle);
+    EXPECT_EQ(job->Cuts()->Item(0)->Selected(), 1);
+    EXPECT_EQ(job->Cuts()->Item(1)->Selected(), 1);
+    EXPECT_EQ(job->Cuts()->Item(2)->Selected(), 0);
+    EXPECT_EQ(dataChanges, 0);
+}
+
 // The layout of a job as text: cuts with place states, then spaces.
 std::string layoutOf(const kw::IJob& job) {
     std::string s;
