@@ -78,7 +78,8 @@ int main(int argc, char** argv) {
     // pointer, so the drag's start is left out.
     edit.logic().BeginRawDrag(0);
     edit.Image1DragDrop();
-    // Part 1 parked at the top left corner, part 3 below it; part 2 on its way.
+    // The first part parked at the top left corner, the third below it, the
+    // second on its way.
     pullPart(edit, 1, 420, 320);
     pullPart(edit, 3, 370, 604 + 270);
     pullPart(edit, 2, 1100, 250, false);
