@@ -1,5 +1,8 @@
 // Editing the raws and parts grids through their widgets: in-place editing,
 // keys, tab stops, row moves, double clicks and the type lists.
+#include <QClipboard>
+
+#include "tests/support/TestSupport.h"
 #include "tests/vornedit/GridFixture.h"
 #include "tests/vornedit/TaskEditFixture.h"
 #include "vornedit/dialogs/Unit3.h"
@@ -245,4 +248,50 @@ TEST_F(GridEditingTest, HandlersDoNothingWithoutAHistory) {
     edit->SetRawCell(0, kRawName, "x");
     EXPECT_EQ(raw(0)->Name(), "");
     EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(GridEditingTest, TheCurrentCellIsScrolledIntoView) {
+    for (int i = 0; i < 60; ++i) task->Raws()->Add();
+    paint(raws());
+    ASSERT_TRUE(raws()->setCurrent(6, 61));
+    const QRect cell = raws()->CellRect(6, 61);
+    EXPECT_TRUE(raws()->viewport()->rect().contains(cell));
+    EXPECT_GE(cell.top(), raws()->DefaultRowHeight());  // not under the fixed row
+    ASSERT_TRUE(raws()->setCurrent(3, 1));
+    EXPECT_EQ(raws()->CellRect(3, 1).top(), raws()->DefaultRowHeight());
+}
+
+TEST_F(GridEditingTest, ANewTaskIsTypedAndPastedThenSaved) {
+    // Raws: a click on the first Name cell, then text and Enter from stop to stop.
+    ASSERT_TRUE(raws()->setCurrent(3, 1));
+    QTest::keyClicks(raws(), "Oak");
+    for (const char* value : {"2440", "1220", "10"}) {
+        press(raws(), Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), value);
+    }
+    // Parts: rows copied from a spreadsheet, then one plan number typed.
+    ASSERT_TRUE(parts()->setCurrent(3, 1));
+    QApplication::clipboard()->setText("Door\t700\t2000\r\nShelf\t560\t300\r\n");
+    edit->PopupMenu4->findChild<QAction*>("Paste2")->trigger();
+    paint(parts());
+    ASSERT_TRUE(parts()->setCurrent(8, 2));
+    QTest::keyClicks(parts(), "4");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_GT(events, 0);  // the container hears of the changes
+
+    TempDir dir;
+    task->SaveToFile(dir.file("new.vnt"));
+    auto saved = kw::CoTask::Create();
+    saved->LoadFromFile(dir.file("new.vnt"));
+    ASSERT_EQ(saved->Raws()->Count(), 1);
+    const auto r = saved->Raws()->Item(0);
+    EXPECT_EQ(r->Name(), "Oak");
+    EXPECT_EQ(r->XSize(), 2440);
+    EXPECT_EQ(r->YSize(), 1220);
+    EXPECT_EQ(r->StockNumber(), 10);
+    ASSERT_EQ(saved->Parts()->Count(), 2);
+    EXPECT_EQ(saved->Parts()->Item(0)->Name(), "Door");
+    EXPECT_EQ(saved->Parts()->Item(0)->YSize(), 2000);
+    EXPECT_EQ(saved->Parts()->Item(1)->XSize(), 560);
+    EXPECT_EQ(saved->Parts()->Item(1)->PlanNumber(), 4);
 }

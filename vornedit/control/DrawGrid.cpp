@@ -48,9 +48,30 @@ bool TDrawGrid::setCurrent(int col, int row) {
     if (!can) return false;
     col_ = col;
     row_ = row;
+    scrollToCurrent();
     Invalidate();
     if (EditorMode()) updateEditor();
     return true;
+}
+
+void TDrawGrid::scrollToCurrent() {
+    // The cell must show beside the fixed column and below the fixed row.
+    const int fixedWidth = colLeft(1), fixedHeight = rowTop(1);
+    const auto bring = [](QScrollBar* bar, int start, int end, int fixed, int extent) {
+        if (bar->value() > start - fixed)
+            bar->setValue(start - fixed);
+        else if (bar->value() < end - extent)
+            bar->setValue(end - extent);
+    };
+    bring(horizontalScrollBar(), colLeft(col_), colLeft(col_) + colWidths_[static_cast<size_t>(col_)],
+          fixedWidth, viewport()->width());
+    bring(verticalScrollBar(), rowTop(row_), rowTop(row_) + rowHeight_, fixedHeight,
+          viewport()->height());
+}
+
+void TDrawGrid::scrollContentsBy(int, int) {
+    viewport()->update();
+    if (EditorMode()) editor_->setGeometry(CellRect(col_, row_));
 }
 
 void TDrawGrid::ShowEditor() {
@@ -125,6 +146,8 @@ bool TDrawGrid::eventFilter(QObject* watched, QEvent* e) {
     case Qt::Key_Up:
     case Qt::Key_Down:
         handleKey(k->key(), k->modifiers());
+        // The key may have changed the items under the editor.
+        if (EditorMode()) updateEditor();
         return true;
     default: return false;
     }

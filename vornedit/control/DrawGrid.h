@@ -84,12 +84,15 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool event(QEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     // Offers the key to OnKeyDown, then moves with the arrows; true when the
     // key was used.
     bool handleKey(int key, Qt::KeyboardModifiers modifiers);
+    // Scrolls so that the current cell shows.
+    void scrollToCurrent();
     // Places the open editor on the current cell with its text.
     void updateEditor();
     int colLeft(int col) const;
