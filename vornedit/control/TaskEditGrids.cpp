@@ -38,7 +38,7 @@ void TTaskEdit::guarded(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& e) {
-        Modal.message(this, kErrorCaption, QString::fromStdString(e.what()));
+        showMessage(kErrorCaption, QString::fromStdString(e.what()));
     }
 }
 

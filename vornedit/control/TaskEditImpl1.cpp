@@ -221,6 +221,7 @@ TTaskEdit::TTaskEdit(QWidget* parent, std::shared_ptr<kw::SettingsStore> setting
     buildWindow();
     buildMenus();
     buildGridHandlers();
+    connectMouse();
     Initialize();
 }
 

@@ -169,6 +169,34 @@ public:
     void Copy1Click(int tag);
     void Paste1Click(int tag);
 
+    // --- mouse editing of the layout (positions in the widget's pixels) ---
+    void DrawGrid1MouseDown(int x, int y);
+    void DrawGrid1MouseMove(Qt::MouseButtons buttons, int x, int y);
+    void DrawGrid1MouseUp();
+    bool DrawGrid1DragOver() const;
+    void DrawGrid1DragDrop();
+    void DrawGrid2MouseDown(int x, int y);
+    void DrawGrid2MouseMove(Qt::MouseButtons buttons, int x, int y);
+    void DrawGrid2MouseUp();
+    bool DrawGrid2DragOver() const;
+    bool Image1DragOver() const;
+    void Image1DragDrop();
+    void Image1MouseMove();
+    void Panel13MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void Panel13MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y);
+    void Panel13MouseUp(int x, int y);
+    void Delete1Click();
+    void DirXY1Click();
+    void DirYX1Click();
+    void DirXZ1Click();
+    void DirZX1Click();
+    void DirYZ1Click();
+    void DirZY1Click();
+    void Group1Click();
+    void Ungroup1Click();
+    // Raises the edit logic's LastError after ResetState when ok is false.
+    void CheckLogicResult(bool ok);
+
     // Cell texts of item index (0-based) for a column kind; empty past the end.
     std::string RawCellText(int32_t index, int kind) const;
     std::string PartCellText(int32_t index, int kind) const;
@@ -234,6 +262,17 @@ private:
     std::shared_ptr<kw::IJob> selectedJob() const;
     LayoutGeometry geometry() const;
     void selectTab(int index);
+    // Mouse editing: hooks of the grids, the surface and the view menu.
+    void connectMouse();
+    QAction* viewAction(const char* name) const;
+    // A message box; the view lets the mouse go first so that it can be answered.
+    void showMessage(const QString& caption, const QString& text);
+    // The view keeps the mouse while the pointer is over it or a cut moves.
+    void captureView();
+    void releaseView();
+    void redrawAndRecapture();
+    void turn(int32_t direction);
+
     void buildGridHandlers();
     // Routes a grid's events to the raws (parts) handlers; the control's own
     // grids and the pop-out editors' grids alike.

@@ -1,0 +1,333 @@
+// Mouse editing of the layout through the control's handlers and, for the
+// whole gesture, through mouse events on the widgets.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "platform/SettingsStore.h"
+#include "tests/vornedit/TaskEditFixture.h"
+#include "vornedit/control/Gestures.h"
+#include "vornedit/control/TaskEditImpl1.h"
+#include "vornedit/logic/Common.h"
+
+using namespace vornedit;
+using namespace kw::test;
+
+namespace {
+
+constexpr int32_t kKerf = 4;
+
+class MouseEditingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        history = makeHistory();  // one raw 2440 x 1220, stock 10
+        task = history->Task();
+        task->Raws()->Item(0)->setCutWidth(kKerf);
+        part = addPart(*task, 1000, 600);
+        edit = std::make_unique<TTaskEdit>(nullptr, settings);
+        edit->Panel13->setFixedSize(400, 300);
+        edit->Modal.message = [this](QWidget*, const QString& caption, const QString& text) {
+            messages.push_back(caption + ": " + text);
+        };
+        edit->RaiseEvent = [this](DISPID id, std::vector<kw::com::Variant>&) {
+            if (id == eventid::OnDataChange) ++dataChanges;
+        };
+        edit->show();
+        QApplication::processEvents();
+        edit->setTaskHistory(history);
+        QApplication::processEvents();
+        dataChanges = 0;
+    }
+
+    // A job on the raw with its one free space, selected.
+    std::shared_ptr<kw::IJob> layJob(int32_t repeat = 1) {
+        auto job = addJob(*task, repeat);
+        addSpace(*job, 0, 0, 2440, 1220);
+        edit->Refresh();
+        return job;
+    }
+    QPoint cell(TDrawGrid* grid, int col, int row) { return grid->CellRect(col, row).center(); }
+    // View pixel of a layout point.
+    QPoint at(int32_t x, int32_t y) { return {edit->LayoutToScreenX(x), edit->LayoutToScreenY(y)}; }
+    // Press on the first raw and move dx, dy.
+    void pullRaw(int dx, int dy) {
+        const QPoint p = cell(edit->DrawGrid1, 1, 1);
+        edit->DrawGrid1MouseDown(p.x(), p.y());
+        edit->DrawGrid1MouseMove(Qt::LeftButton, p.x() + dx, p.y() + dy);
+    }
+    // Press on the first part's row number and move dx, dy.
+    void pullPart(int dx, int dy) {
+        const QPoint p = cell(edit->DrawGrid2, 0, 1);
+        edit->DrawGrid2MouseDown(p.x(), p.y());
+        edit->DrawGrid2MouseMove(Qt::LeftButton, p.x() + dx, p.y() + dy);
+    }
+    void clickView(Qt::MouseButton button, QPoint p) {
+        edit->Panel13MouseDown(button, Qt::NoModifier, p.x(), p.y());
+    }
+    QAction* item(const char* name) { return edit->PopupMenu3->findChild<QAction*>(name); }
+
+    std::shared_ptr<kw::SettingsStore> settings = kw::makeMemorySettingsStore();
+    std::shared_ptr<kw::ITaskHistory> history;
+    std::shared_ptr<kw::ITask> task;
+    std::shared_ptr<kw::IPart> part;
+    std::unique_ptr<TTaskEdit> edit;
+    std::vector<QString> messages;
+    int dataChanges = 0;
+};
+
+const QString kRefused = QString(kErrorCaption) + ": " + kNotAllowedText;
+
+TEST_F(MouseEditingTest, RawDragIsRefusedWhenTheStockCannotCoverTheSelectedJob) {
+    const struct {
+        int32_t stock, used, repeat;
+        bool starts;
+    } cases[] = {{5, 4, 2, false}, {5, 3, 2, true}, {-1, 40, 2, true}};
+    layJob(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stock " << c.stock << " used " << c.used);
+        messages.clear();
+        edit->logic().ResetState();
+        auto raw = task->Raws()->Item(0);
+        raw->setStockNumber(c.stock);
+        raw->setUsedNumber(c.used);
+        task->Jobs()->Item(0)->setRepeat(c.repeat);
+        pullRaw(20, 0);
+        EXPECT_EQ(edit->logic().State == RawDrag, c.starts);
+        EXPECT_EQ(messages.empty(), c.starts);
+        if (!c.starts) {
+            EXPECT_EQ(messages.front(), kRefused);
+        }
+    }
+}
+
+TEST_F(MouseEditingTest, DragsThatStartUpDownOrLeftNeverStart) {
+    for (const QPoint d : {QPoint(0, -15), QPoint(0, 15), QPoint(-15, 0), QPoint(6, 6)}) {
+        SCOPED_TRACE(testing::Message() << d.x() << "," << d.y());
+        pullRaw(d.x(), d.y());
+        EXPECT_EQ(edit->logic().State, Idle);
+        pullPart(d.x(), d.y());
+        EXPECT_EQ(edit->logic().State, Idle);
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(MouseEditingTest, RawDroppedOnATaskWithoutJobsMakesTheFirstJob) {
+    pullRaw(20, 0);
+    ASSERT_EQ(edit->logic().State, RawDrag);
+    EXPECT_TRUE(edit->Image1DragOver());
+    edit->Image1DragDrop();
+    ASSERT_EQ(task->Jobs()->Count(), 1);
+    const auto job = task->Jobs()->Item(0);
+    EXPECT_EQ(job->Repeat(), 1);
+    EXPECT_EQ(job->RawIndex(), 0);
+    EXPECT_EQ(job->Spaces()->Count(), 1);
+    EXPECT_EQ(task->Raws()->Item(0)->UsedNumber(), 1);
+    EXPECT_EQ(edit->TabSet1->count(), 1);
+    EXPECT_EQ(edit->TabSet1->currentIndex(), 0);
+    EXPECT_EQ(edit->logic().CurrentJob, 0);
+    EXPECT_EQ(edit->logic().State, Idle);
+}
+
+TEST_F(MouseEditingTest, RawIsRefusedOnAJobWithCuts) {
+    auto job = layJob();
+    pullRaw(20, 0);
+    EXPECT_TRUE(edit->Image1DragOver());
+    addCut(*job, {0, 0, 1000, 600});
+    EXPECT_FALSE(edit->Image1DragOver());
+    // Dropped all the same, the logic's refusal is raised and it ends idle.
+    try {
+        edit->Image1DragDrop();
+        FAIL() << "the drop was taken";
+    } catch (const EditError& e) {
+        EXPECT_STREQ(e.what(), kJobNotEmpty);
+    }
+    EXPECT_EQ(edit->logic().State, Idle);
+}
+
+TEST_F(MouseEditingTest, RawDroppedBackOnTheRawsGridCancels) {
+    pullRaw(20, 0);
+    ASSERT_EQ(edit->logic().State, RawDrag);
+    EXPECT_TRUE(edit->DrawGrid1DragOver());
+    EXPECT_FALSE(edit->DrawGrid2DragOver());
+    edit->DrawGrid1DragDrop();
+    EXPECT_EQ(edit->logic().State, Idle);
+    EXPECT_EQ(task->Jobs()->Count(), 0);
+}
+
+TEST_F(MouseEditingTest, PartPullChecksWhatIsLeftOfPlannedParts) {
+    const auto job = layJob(1);
+    part->setPlanNumber(3);
+    part->setUsedNumber(3);
+    pullPart(20, 0);
+    EXPECT_EQ(messages, std::vector<QString>{kRefused});
+    EXPECT_EQ(edit->logic().State, Idle);
+    EXPECT_EQ(job->Cuts()->Count(), 0);
+
+    part->setPlanNumber(-1);
+    pullPart(20, 0);
+    EXPECT_EQ(edit->logic().State, Moving);
+    EXPECT_EQ(job->Cuts()->Count(), 1);
+    EXPECT_EQ(edit->DrawGrid2->viewport()->cursor().shape(), Qt::DragMoveCursor);
+}
+
+TEST_F(MouseEditingTest, CutReleasedOutsideTheViewIsDeleted) {
+    const auto job = layJob();
+    pullPart(20, 0);
+    ASSERT_EQ(part->UsedNumber(), 1);
+    edit->Panel13MouseMove(Qt::LeftButton, Qt::NoModifier, -30, 40);
+    edit->Panel13MouseUp(-30, 40);
+    EXPECT_EQ(job->Cuts()->Count(), 0);
+    EXPECT_EQ(part->UsedNumber(), 0);
+    EXPECT_EQ(dataChanges, 1);
+    EXPECT_EQ(edit->logic().State, Idle);
+    EXPECT_EQ(edit->DrawGrid2->viewport()->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(MouseEditingTest, RightClickChecksTheDirectionOfTheOneSelectedCut) {
+    const auto job = layJob();
+    part->setDirZY(true);
+    part->setDirYX(false);
+    addCut(*job, {0, 0, 600, 1000, kw::kDirZY, 1});
+    addCut(*job, {1200, 0, 1000, 600, kw::kDirXY, 1});
+    clickView(Qt::LeftButton, at(300, 500));
+    clickView(Qt::RightButton, at(300, 500));
+    EXPECT_TRUE(item("DirZY1")->isChecked());
+    clickView(Qt::LeftButton, at(1700, 300));
+    clickView(Qt::RightButton, at(1700, 300));
+    for (const char* name : {"DirXY1", "DirYX1", "DirXZ1", "DirZX1", "DirYZ1", "DirZY1"})
+        EXPECT_EQ(item(name)->isChecked(), std::string(name) == "DirXY1") << name;
+    const bool enabled[] = {true, false, false, false, false, true};
+    int i = 0;
+    for (const char* name : {"DirXY1", "DirYX1", "DirXZ1", "DirZX1", "DirYZ1", "DirZY1"})
+        EXPECT_EQ(item(name)->isEnabled(), enabled[i++]) << name;
+}
+
+TEST_F(MouseEditingTest, MenuCommandsRaiseTheirChangeEvents) {
+    const struct {
+        const char* item;
+        int events;
+    } cases[] = {{"DirXY1", 2}, {"DirYX1", 0}, {"DirXZ1", 0}, {"DirZX1", 0}, {"DirYZ1", 0},
+                 {"DirZY1", 0}, {"Group1", 0}, {"Ungroup1", 0}, {"Delete1", 2}};
+    part->setDirXZ(true);
+    part->setDirZX(true);
+    part->setDirYZ(true);
+    part->setDirZY(true);
+    const auto job = layJob();
+    addCut(*job, {0, 0, 1000, 600, kw::kDirXY, 1});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        edit->logic().ClearSelection();
+        edit->logic().SelectCut(0);
+        dataChanges = 0;
+        item(c.item)->trigger();
+        EXPECT_EQ(dataChanges, c.events);
+    }
+    EXPECT_EQ(job->Cuts()->Count(), 0);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(MouseEditingTest, ShiftDragDrawsABandThatSelectsTheCutsItTouches) {
+    const auto job = layJob();
+    addCut(*job, {100, 100, 400, 300, kw::kDirXY, 1});
+    addCut(*job, {700, 100, 400, 300, kw::kDirXY, 1});
+    addCut(*job, {1800, 800, 400, 300, kw::kDirXY, 1});
+    const QPoint from = at(50, 50), to = at(800, 200);
+    edit->Panel13MouseMove(Qt::LeftButton, Qt::ShiftModifier, from.x(), from.y());
+    ASSERT_EQ(edit->logic().State, BandSelect);
+    edit->Panel13MouseMove(Qt::LeftButton, Qt::ShiftModifier, to.x(), to.y());
+    edit->Panel13MouseUp(to.x(), to.y());
+    EXPECT_EQ(edit->logic().State, Idle);
+    EXPECT_EQ(job->Cuts()->Item(0)->Selected(), 1);
+    EXPECT_EQ(job->Cuts()->Item(1)->Selected(), 1);
+    EXPECT_EQ(job->Cuts()->Item(2)->Selected(), 0);
+    EXPECT_EQ(dataChanges, 0);
+}
+
+// The layout of a job as text: cuts with place states, then spaces.
+std::string layoutOf(const kw::IJob& job) {
+    std::string s;
+    for (int32_t i = 0; i < job.Cuts()->Count(); ++i) {
+        const auto c = job.Cuts()->Item(i);
+        s += "cut " + std::to_string(c->X()) + "," + std::to_string(c->Y()) + " " +
+             std::to_string(c->XSize()) + "x" + std::to_string(c->YSize()) + " state " +
+             std::to_string(c->PlaceState()) + "; ";
+    }
+    for (int32_t i = 0; i < job.Spaces()->Count(); ++i) {
+        const auto sp = job.Spaces()->Item(i);
+        s += "space " + std::to_string(sp->X()) + "," + std::to_string(sp->Y()) + " " +
+             std::to_string(sp->XSize()) + "x" + std::to_string(sp->YSize()) + "; ";
+    }
+    return s;
+}
+
+// Undo steps of the control until the first job's layout is the given one;
+// -1 when the history runs out first.
+int undoSteps(TTaskEdit& edit, kw::ITaskHistory& history, const std::string& layout) {
+    for (int steps = 1; history.CanUndo(); ++steps) {
+        edit.Undo1Click();
+        if (layoutOf(*history.Task()->Jobs()->Item(0)) == layout) return steps;
+    }
+    return -1;
+}
+
+// The whole gesture with mouse events on the widgets: a raw laid on an empty
+// task, a part pulled from the grid into the view and parked at the corner.
+TEST_F(MouseEditingTest, PulledPartParksAtTheCornerAndUndoTakesItBack) {
+    // The platform's drag and drop does not run offscreen: the drop is
+    // handed to the view's handler.
+    pullRaw(20, 0);
+    edit->Image1DragDrop();
+    ASSERT_EQ(task->Jobs()->Count(), 1);
+    const auto job = task->Jobs()->Item(0);
+    const std::string bare = layoutOf(*job);
+
+    QWidget* grid = edit->DrawGrid2->viewport();
+    const QPoint rowNumber = cell(edit->DrawGrid2, 0, 1);
+    QTest::mousePress(grid, Qt::LeftButton, Qt::NoModifier, rowNumber);
+    QTest::mouseMove(grid, rowNumber + QPoint(30, 2));
+    ASSERT_EQ(edit->logic().State, Moving);
+    EXPECT_EQ(QWidget::mouseGrabber(), edit->Image1);
+    // Held by its centre: the cut's corner comes 20 units from the board's.
+    const QPoint corner = at(520, 320);
+    QTest::mouseMove(edit->Image1, corner);
+    QTest::mouseRelease(edit->Image1, Qt::LeftButton, Qt::NoModifier, corner);
+
+    EXPECT_EQ(edit->logic().State, Idle);
+    EXPECT_EQ(dataChanges, 1);
+    EXPECT_EQ(layoutOf(*job), "cut 0,0 1000x600 state 0; space 0,604 1000x616; space 1004,0 1436x1220; ");
+    EXPECT_EQ(part->UsedNumber(), 1);
+    for (QWidget* w : {edit->DrawGrid1->viewport(), grid, static_cast<QWidget*>(edit->Image1)})
+        EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
+
+    // The logic checkpoints before placing the cut and again when it clears
+    // the selection after parking: the first step only selects the parked
+    // cut again, the second shows it lying where it was let go, the third
+    // the bare board.
+    EXPECT_EQ(undoSteps(*edit, *history, bare), 3);
+    EXPECT_EQ(task->Parts()->Item(0)->UsedNumber(), 0);
+}
+
+TEST_F(MouseEditingTest, UndoTakesAMovedCutBack) {
+    layJob();
+    pullPart(20, 0);
+    edit->Panel13MouseMove(Qt::LeftButton, Qt::NoModifier, at(520, 320).x(), at(520, 320).y());
+    edit->Panel13MouseUp(at(520, 320).x(), at(520, 320).y());
+    const std::string before = layoutOf(*task->Jobs()->Item(0));
+    ASSERT_NE(before.find("cut 0,0 1000x600 state 0"), std::string::npos) << before;
+
+    // Press on the cut, drag it to the bottom right corner and let go.
+    const QPoint grab = at(500, 300);
+    clickView(Qt::LeftButton, grab);
+    const QPoint drop = at(2440 - 520, 1220 - 320);
+    edit->Panel13MouseMove(Qt::LeftButton, Qt::NoModifier, grab.x() + 1, grab.y());
+    edit->Panel13MouseMove(Qt::LeftButton, Qt::NoModifier, drop.x(), drop.y());
+    edit->Panel13MouseUp(drop.x(), drop.y());
+    const std::string moved = layoutOf(*task->Jobs()->Item(0));
+    EXPECT_NE(moved.find("cut 1440,620 1000x600 state 0"), std::string::npos) << moved;
+
+    // Pressing, lifting and placing each checkpoint in the logic.
+    EXPECT_EQ(undoSteps(*edit, *history, before), 3);
+}
+
+}  // namespace
