@@ -294,7 +294,7 @@ public:
     virtual bool Modified() const = 0;
 };
 
-// A list of material specifications the editor control creates and hands out.
+// A list of material names (`Spec` texts) the editor control creates and hands out.
 class IMaterSpecCollection {
 public:
     virtual ~IMaterSpecCollection() = default;

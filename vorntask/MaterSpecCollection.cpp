@@ -1,4 +1,4 @@
-// The list of material specifications the editor control hands out.
+// The list of material names the editor control hands out.
 #include "contract/TaskStore.h"
 
 #include "vorntask/ItemList.h"
@@ -28,7 +28,7 @@ private:
     void check(int32_t index) const
     {
         if (index < 0 || index >= Count())
-            store::throwIndexError("Material specification", index, Count());
+            store::throwIndexError("Material", index, Count());
     }
 
     std::vector<std::string> specs_;

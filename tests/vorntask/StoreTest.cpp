@@ -88,7 +88,7 @@ TEST_F(StoreTest, ItemOutsideTheListNamesIndexAndRange)
     EXPECT_EQ(errorOf([&] { task->Raws()->Insert(3); }), "Raw index 3 is out of range (0..2)");
     EXPECT_EQ(errorOf([&] { task->Raws()->Move(0, 2); }), "Raw index 2 is out of range (0..1)");
     EXPECT_EQ(errorOf([] { CoMaterSpecCollection::Create()->Item(0); }),
-              "Material specification index 0 is out of range (the list is empty)");
+              "Material index 0 is out of range (the list is empty)");
 }
 
 TEST_F(StoreTest, AddInsertMoveDeleteKeepOrderAndHandedOutItems)
