@@ -1,0 +1,17 @@
+// The suite's translation catalogues, embedded as resources: every program
+// installs the one of the user's language before it builds its windows.
+#pragma once
+
+#include "platform/Language.h"
+
+namespace kw {
+
+// Puts the catalogue of language (and Qt's own texts for it, where the
+// system has them) in front of every tr() of the application; a later call
+// replaces the earlier catalogue. Needs a QCoreApplication.
+void useLanguage(Language language);
+
+// useLanguage(userLanguage()).
+void useUserLanguage();
+
+}  // namespace kw

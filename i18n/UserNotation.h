@@ -1,0 +1,17 @@
+// The notation of numbers in the user's locale, for kw::ReadDecimal and
+// kw::WriteFixed.
+#pragma once
+
+#include <QString>
+
+#include "platform/NumberText.h"
+
+namespace kw {
+
+NumberNotation userNotation();
+
+// A refused number as the user is told it: "'text' is not a number." or the
+// ambiguity with the locale's own way of writing it.
+QString numberProblemText(const QString& text, NumberRead::Problem problem);
+
+}  // namespace kw

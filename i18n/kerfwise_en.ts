@@ -1,0 +1,900 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>kw::Numbers</name>
+    <message>
+        <source>&apos;%1&apos; is ambiguous: write the decimal point as &apos;%2&apos; and no group separator (&apos;%3&apos;).</source>
+        <translation>'%1' is ambiguous: write the decimal point as '%2' and no group separator ('%3').</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number.</source>
+        <translation>'%1' is not a number.</translation>
+    </message>
+</context>
+<context>
+    <name>legacy::Application</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>legacy::ConverterForm</name>
+    <message>
+        <source>Lindar 2005 task files(*.cut)|*.cut|All files(*.*)|*.*</source>
+        <translation>Lindar 2005 task files(*.cut)|*.cut|All files(*.*)|*.*</translation>
+    </message>
+</context>
+<context>
+    <name>legacyin::TForm1</name>
+    <message>
+        <source>Lindar 2005 file import</source>
+        <translation>Lindar 2005 file import</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>legacyout::TForm1</name>
+    <message>
+        <source>Export to Lindar 2005</source>
+        <translation>Export to Lindar 2005</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+</context>
+<context>
+    <name>vorn</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::TForm1</name>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>Imports ...</source>
+        <translation>Imports ...</translation>
+    </message>
+    <message>
+        <source>Exports ...</source>
+        <translation>Exports ...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Plugins Manage ...</source>
+        <translation>Plugins Manage ...</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>User Manual</translation>
+    </message>
+    <message>
+        <source>About ...</source>
+        <translation>About ...</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>Demo</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Vorn Task Files(*.vnt)</source>
+        <translation>Vorn Task Files(*.vnt)</translation>
+    </message>
+    <message>
+        <source>All Files(*)</source>
+        <translation>All Files(*)</translation>
+    </message>
+    <message>
+        <source>KerfWise 2006 &quot;%1&quot;</source>
+        <translation>KerfWise 2006 "%1"</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>The data has changed. Save it?</source>
+        <translation>The data has changed. Save it?</translation>
+    </message>
+    <message>
+        <source>plug-ins</source>
+        <translation>plug-ins</translation>
+    </message>
+    <message>
+        <source>Kerfwise - %1</source>
+        <translation>Kerfwise - %1</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Running %1 ...</source>
+        <translation>Running %1 ...</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>System Error !</source>
+        <translation>System Error !</translation>
+    </message>
+    <message>
+        <source>The plug-in %1 crashed. Its changes to the task may be incomplete.</source>
+        <translation>The plug-in %1 crashed. Its changes to the task may be incomplete.</translation>
+    </message>
+    <message>
+        <source>The plug-in %1 failed (exit status %2).</source>
+        <translation>The plug-in %1 failed (exit status %2).</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::TForm2</name>
+    <message>
+        <source>Plugins Manage</source>
+        <translation>Plugins Manage</translation>
+    </message>
+    <message>
+        <source>Plugins</source>
+        <translation>Plugins</translation>
+    </message>
+    <message>
+        <source>Type :</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>Location :</source>
+        <translation>Location :</translation>
+    </message>
+    <message>
+        <source>Locate...</source>
+        <translation>Locate...</translation>
+    </message>
+    <message>
+        <source>Plugins List :</source>
+        <translation>Plugins List :</translation>
+    </message>
+    <message>
+        <source>TypeId</source>
+        <translation>TypeId</translation>
+    </message>
+    <message>
+        <source>Type Name</source>
+        <translation>Type Name</translation>
+    </message>
+    <message>
+        <source>Plugin Name</source>
+        <translation>Plugin Name</translation>
+    </message>
+    <message>
+        <source>Program Location</source>
+        <translation>Program Location</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Move Up</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Move Down</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>All Files(*)</source>
+        <translation>All Files(*)</translation>
+    </message>
+</context>
+<context>
+    <name>vorncalc::TForm1</name>
+    <message>
+        <source>Job %1</source>
+        <translation>Job %1</translation>
+    </message>
+    <message>
+        <source>Rate: %1%          Searches: %2</source>
+        <translation>Rate: %1%          Searches: %2</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Task :</source>
+        <translation>Task :</translation>
+    </message>
+    <message>
+        <source>Job :</source>
+        <translation>Job :</translation>
+    </message>
+    <message>
+        <source>Raw Strategy</source>
+        <translation>Raw Strategy</translation>
+    </message>
+    <message>
+        <source>Least Material</source>
+        <translation>Least Material</translation>
+    </message>
+    <message>
+        <source>Small Parts First</source>
+        <translation>Small Parts First</translation>
+    </message>
+    <message>
+        <source>Part Strategy</source>
+        <translation>Part Strategy</translation>
+    </message>
+    <message>
+        <source>Tidy Blocks</source>
+        <translation>Tidy Blocks</translation>
+    </message>
+    <message>
+        <source>Offcut Strategy</source>
+        <translation>Offcut Strategy</translation>
+    </message>
+    <message>
+        <source>Offcuts at the Bottom</source>
+        <translation>Offcuts at the Bottom</translation>
+    </message>
+    <message>
+        <source>Search Strategy</source>
+        <translation>Search Strategy</translation>
+    </message>
+    <message>
+        <source>Range :</source>
+        <translation>Range :</translation>
+    </message>
+    <message>
+        <source>Fast :</source>
+        <translation>Fast :</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>File name is null!</source>
+        <translation>File name is null!</translation>
+    </message>
+    <message>
+        <source>International site: %1</source>
+        <translation>International site: %1</translation>
+    </message>
+    <message>
+        <source>Domestic site: %1</source>
+        <translation>Domestic site: %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>'%1' is not a valid integer value</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>a side is zero or negative</source>
+        <translation>a side is zero or negative</translation>
+    </message>
+    <message>
+        <source>allows neither orientation</source>
+        <translation>allows neither orientation</translation>
+    </message>
+    <message>
+        <source>leaves a strip thinner than the minimum cut size on every raw in stock</source>
+        <translation>leaves a strip thinner than the minimum cut size on every raw in stock</translation>
+    </message>
+    <message>
+        <source>larger than every raw in stock</source>
+        <translation>larger than every raw in stock</translation>
+    </message>
+    <message>
+        <source>These parts fit on no raw in stock and are left out of the calculation:</source>
+        <translation>These parts fit on no raw in stock and are left out of the calculation:</translation>
+    </message>
+    <message>
+        <source>Part %1: %2 (%3)</source>
+        <translation>Part %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>The other parts are calculated as usual.</source>
+        <translation>The other parts are calculated as usual.</translation>
+    </message>
+</context>
+<context>
+    <name>vornedit::TForm1</name>
+    <message>
+        <source>Properties</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Default Material Type</source>
+        <translation>Default Material Type</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Cube</source>
+        <translation>Cube</translation>
+    </message>
+    <message>
+        <source>Cut Parameters</source>
+        <translation>Cut Parameters</translation>
+    </message>
+    <message>
+        <source>Cut Width :</source>
+        <translation>Cut Width :</translation>
+    </message>
+    <message>
+        <source>Cut Length :</source>
+        <translation>Cut Length :</translation>
+    </message>
+    <message>
+        <source>Min Cut Size :</source>
+        <translation>Min Cut Size :</translation>
+    </message>
+    <message>
+        <source>Length &amp; Area Units</source>
+        <translation>Length &amp; Area Units</translation>
+    </message>
+    <message>
+        <source>Length Unit :</source>
+        <translation>Length Unit :</translation>
+    </message>
+    <message>
+        <source>Area Unit :</source>
+        <translation>Area Unit :</translation>
+    </message>
+    <message>
+        <source>Dec :</source>
+        <translation>Dec :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Cut Width</source>
+        <translation>Cut Width</translation>
+    </message>
+    <message>
+        <source>Cut Length</source>
+        <translation>Cut Length</translation>
+    </message>
+    <message>
+        <source>Min Cut Size</source>
+        <translation>Min Cut Size</translation>
+    </message>
+    <message>
+        <source>Length Unit</source>
+        <translation>Length Unit</translation>
+    </message>
+    <message>
+        <source>Area Unit</source>
+        <translation>Area Unit</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>vornedit::TForm2</name>
+    <message>
+        <source>Total Raw Area = %1 %2</source>
+        <translation>Total Raw Area = %1 %2</translation>
+    </message>
+    <message>
+        <source>Total Raw Number = %1</source>
+        <translation>Total Raw Number = %1</translation>
+    </message>
+    <message>
+        <source>Total Part Area = %1 %2</source>
+        <translation>Total Part Area = %1 %2</translation>
+    </message>
+    <message>
+        <source>Total Part Number = %1</source>
+        <translation>Total Part Number = %1</translation>
+    </message>
+    <message>
+        <source>Total Rate = %1</source>
+        <translation>Total Rate = %1</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Raw No.</source>
+        <translation>Raw No.</translation>
+    </message>
+    <message>
+        <source>Raw Type</source>
+        <translation>Raw Type</translation>
+    </message>
+    <message>
+        <source>Raw Spec</source>
+        <translation>Raw Spec</translation>
+    </message>
+    <message>
+        <source>Raw Name</source>
+        <translation>Raw Name</translation>
+    </message>
+    <message>
+        <source>XSize</source>
+        <translation>XSize</translation>
+    </message>
+    <message>
+        <source>YSize</source>
+        <translation>YSize</translation>
+    </message>
+    <message>
+        <source>ZSize</source>
+        <translation>ZSize</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Raws Used List :</source>
+        <translation>Raws Used List :</translation>
+    </message>
+</context>
+<context>
+    <name>vornedit::TForm3</name>
+    <message>
+        <source>Raws Editor</source>
+        <translation>Raws Editor</translation>
+    </message>
+</context>
+<context>
+    <name>vornedit::TForm5</name>
+    <message>
+        <source>Parts Editor</source>
+        <translation>Parts Editor</translation>
+    </message>
+</context>
+<context>
+    <name>vornedit::TForm7</name>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Specification</source>
+        <translation>Specification</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>XSize</source>
+        <translation>XSize</translation>
+    </message>
+    <message>
+        <source>YSize</source>
+        <translation>YSize</translation>
+    </message>
+    <message>
+        <source>ZSize</source>
+        <translation>ZSize</translation>
+    </message>
+    <message>
+        <source>Stock Number</source>
+        <translation>Stock Number</translation>
+    </message>
+    <message>
+        <source>Remain Number</source>
+        <translation>Remain Number</translation>
+    </message>
+    <message>
+        <source>Used Number</source>
+        <translation>Used Number</translation>
+    </message>
+    <message>
+        <source>Cut Width</source>
+        <translation>Cut Width</translation>
+    </message>
+    <message>
+        <source>Cut Length</source>
+        <translation>Cut Length</translation>
+    </message>
+    <message>
+        <source>Min Cut Size</source>
+        <translation>Min Cut Size</translation>
+    </message>
+    <message>
+        <source>Use First</source>
+        <translation>Use First</translation>
+    </message>
+    <message>
+        <source>DirXY</source>
+        <translation>DirXY</translation>
+    </message>
+    <message>
+        <source>DirYX</source>
+        <translation>DirYX</translation>
+    </message>
+    <message>
+        <source>DirXZ</source>
+        <translation>DirXZ</translation>
+    </message>
+    <message>
+        <source>DirZX</source>
+        <translation>DirZX</translation>
+    </message>
+    <message>
+        <source>DirYZ</source>
+        <translation>DirYZ</translation>
+    </message>
+    <message>
+        <source>DirZY</source>
+        <translation>DirZY</translation>
+    </message>
+    <message>
+        <source>DirID</source>
+        <translation>DirID</translation>
+    </message>
+    <message>
+        <source>Plan Number</source>
+        <translation>Plan Number</translation>
+    </message>
+    <message>
+        <source>Editor Options</source>
+        <translation>Editor Options</translation>
+    </message>
+    <message>
+        <source>Raw Editor</source>
+        <translation>Raw Editor</translation>
+    </message>
+    <message>
+        <source>Part Editor</source>
+        <translation>Part Editor</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Caption</translation>
+    </message>
+    <message>
+        <source>Can Edit</source>
+        <translation>Can Edit</translation>
+    </message>
+    <message>
+        <source>Tab Stop</source>
+        <translation>Tab Stop</translation>
+    </message>
+    <message>
+        <source>Left Align</source>
+        <translation>Left Align</translation>
+    </message>
+    <message>
+        <source>Center Align</source>
+        <translation>Center Align</translation>
+    </message>
+    <message>
+        <source>Right Align</source>
+        <translation>Right Align</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>No column is chosen for the raws grid: it keeps its columns.</source>
+        <translation>No column is chosen for the raws grid: it keeps its columns.</translation>
+    </message>
+    <message>
+        <source>No column is chosen for the parts grid: it keeps its columns.</source>
+        <translation>No column is chosen for the parts grid: it keeps its columns.</translation>
+    </message>
+</context>
+<context>
+    <name>vornprint::TForm1</name>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <translation>Save as PDF...</translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation>Fit Page</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>vornprint::TReport</name>
+    <message>
+        <source>Numbers in the drawing: </source>
+        <translation>Numbers in the drawing: </translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>Part</translation>
+    </message>
+    <message>
+        <source>X size</source>
+        <translation>X size</translation>
+    </message>
+    <message>
+        <source>Y size</source>
+        <translation>Y size</translation>
+    </message>
+    <message>
+        <source>Per board</source>
+        <translation>Per board</translation>
+    </message>
+    <message>
+        <source>In all</source>
+        <translation>In all</translation>
+    </message>
+    <message>
+        <source>Raw No.</source>
+        <translation>Raw No.</translation>
+    </message>
+    <message>
+        <source>Raw Type</source>
+        <translation>Raw Type</translation>
+    </message>
+    <message>
+        <source>Raw Spec</source>
+        <translation>Raw Spec</translation>
+    </message>
+    <message>
+        <source>Raw Name</source>
+        <translation>Raw Name</translation>
+    </message>
+    <message>
+        <source>XSize</source>
+        <translation>XSize</translation>
+    </message>
+    <message>
+        <source>YSize</source>
+        <translation>YSize</translation>
+    </message>
+    <message>
+        <source>ZSize</source>
+        <translation>ZSize</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Job</source>
+        <translation>Job</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>Raw</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Boards</source>
+        <translation>Boards</translation>
+    </message>
+    <message>
+        <source>Job rate</source>
+        <translation>Job rate</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source> (continued)</source>
+        <translation> (continued)</translation>
+    </message>
+    <message>
+        <source>Raw %1: %2, %3 × %4 × %5%6</source>
+        <translation>Raw %1: %2, %3 × %4 × %5%6</translation>
+    </message>
+    <message>
+        <source>No raw</source>
+        <translation>No raw</translation>
+    </message>
+    <message>
+        <source>, × %1 boards</source>
+        <translation>, × %1 boards</translation>
+    </message>
+    <message>
+        <source>Cutting report</source>
+        <translation>Cutting report</translation>
+    </message>
+    <message>
+        <source>Task: </source>
+        <translation>Task: </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>Date: </translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Raws Used List :</source>
+        <translation>Raws Used List :</translation>
+    </message>
+    <message>
+        <source>Jobs</source>
+        <translation>Jobs</translation>
+    </message>
+    <message>
+        <source>No board is laid out in this job.</source>
+        <translation>No board is laid out in this job.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+</TS>

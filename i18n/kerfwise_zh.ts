@@ -1,0 +1,900 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>kw::Numbers</name>
+    <message>
+        <source>&apos;%1&apos; is ambiguous: write the decimal point as &apos;%2&apos; and no group separator (&apos;%3&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>legacy::Application</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>legacy::ConverterForm</name>
+    <message>
+        <source>Lindar 2005 task files(*.cut)|*.cut|All files(*.*)|*.*</source>
+        <translation>Lindar2005任务文件(*.cut)|*.cut|全部文件(*.*)|*.*</translation>
+    </message>
+</context>
+<context>
+    <name>legacyin::TForm1</name>
+    <message>
+        <source>Lindar 2005 file import</source>
+        <translation>Lindar2005文件导入</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>legacyout::TForm1</name>
+    <message>
+        <source>Export to Lindar 2005</source>
+        <translation>导出到Lindar2005版</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>文件名:</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+</context>
+<context>
+    <name>vorn</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorn::TForm1</name>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imports ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exports ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugins Manage ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorn Task Files(*.vnt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files(*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KerfWise 2006 &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The data has changed. Save it?</source>
+        <translation>数据已经修改，保存吗？</translation>
+    </message>
+    <message>
+        <source>plug-ins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kerfwise - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running %1 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Error !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plug-in %1 crashed. Its changes to the task may be incomplete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plug-in %1 failed (exit status %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorn::TForm2</name>
+    <message>
+        <source>Plugins Manage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugins List :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TypeId</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugin Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files(*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorncalc::TForm1</name>
+    <message>
+        <source>Job %1</source>
+        <translation>作业%1</translation>
+    </message>
+    <message>
+        <source>Rate: %1%          Searches: %2</source>
+        <translation>优化率:%1%          搜索次数:%2</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>计算</translation>
+    </message>
+    <message>
+        <source>Task :</source>
+        <translation>任务 :</translation>
+    </message>
+    <message>
+        <source>Job :</source>
+        <translation>作业 :</translation>
+    </message>
+    <message>
+        <source>Raw Strategy</source>
+        <translation>原材料策略</translation>
+    </message>
+    <message>
+        <source>Least Material</source>
+        <translation>最省材料</translation>
+    </message>
+    <message>
+        <source>Small Parts First</source>
+        <translation>小零件优先</translation>
+    </message>
+    <message>
+        <source>Part Strategy</source>
+        <translation>零件策略</translation>
+    </message>
+    <message>
+        <source>Tidy Blocks</source>
+        <translation>尽量排列整齐</translation>
+    </message>
+    <message>
+        <source>Offcut Strategy</source>
+        <translation>余料策略</translation>
+    </message>
+    <message>
+        <source>Offcuts at the Bottom</source>
+        <translation>余料靠下方</translation>
+    </message>
+    <message>
+        <source>Search Strategy</source>
+        <translation>搜索策略</translation>
+    </message>
+    <message>
+        <source>Range :</source>
+        <translation>范围 :</translation>
+    </message>
+    <message>
+        <source>Fast :</source>
+        <translation>快速 : </translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>File name is null!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>International site: %1</source>
+        <translation>国际域名: %1</translation>
+    </message>
+    <message>
+        <source>Domestic site: %1</source>
+        <translation>国内域名: %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>a side is zero or negative</source>
+        <translation>尺寸为零或负数</translation>
+    </message>
+    <message>
+        <source>allows neither orientation</source>
+        <translation>不允许任何摆放方向</translation>
+    </message>
+    <message>
+        <source>leaves a strip thinner than the minimum cut size on every raw in stock</source>
+        <translation>在所有库存原材料上都会留下小于最小切割尺寸的窄条</translation>
+    </message>
+    <message>
+        <source>larger than every raw in stock</source>
+        <translation>比所有库存原材料都大</translation>
+    </message>
+    <message>
+        <source>These parts fit on no raw in stock and are left out of the calculation:</source>
+        <translation>下列零件无法排入任何原材料，不参与计算：</translation>
+    </message>
+    <message>
+        <source>Part %1: %2 (%3)</source>
+        <translation>零件 %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>The other parts are calculated as usual.</source>
+        <translation>其余零件照常计算。</translation>
+    </message>
+</context>
+<context>
+    <name>vornedit::TForm1</name>
+    <message>
+        <source>Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Material Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cube</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut Width :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut Length :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min Cut Size :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length &amp; Area Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length Unit :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area Unit :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dec :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min Cut Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vornedit::TForm2</name>
+    <message>
+        <source>Total Raw Area = %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Raw Number = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Part Area = %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Part Number = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Rate = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw Spec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XSize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YSize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZSize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raws Used List :</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vornedit::TForm3</name>
+    <message>
+        <source>Raws Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vornedit::TForm5</name>
+    <message>
+        <source>Parts Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vornedit::TForm7</name>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XSize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YSize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZSize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remain Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min Cut Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DirXY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DirYX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DirXZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DirZX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DirYZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DirZY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DirID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editor Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Part Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Align</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center Align</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Align</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No column is chosen for the raws grid: it keeps its columns.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No column is chosen for the parts grid: it keeps its columns.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vornprint::TForm1</name>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vornprint::TReport</name>
+    <message>
+        <source>Numbers in the drawing: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw Spec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XSize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YSize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZSize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (continued)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw %1: %2, %3 × %4 × %5%6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No raw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, × %1 boards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cutting report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raws Used List :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jobs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No board is laid out in this job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
