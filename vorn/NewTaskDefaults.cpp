@@ -42,10 +42,9 @@ void applyNewTaskDefaults(const kw::SettingsStore& settings, kw::ITask& task)
     task.setDefaultMinCutSize(task.FromDisplay(readDisplayLength(settings, "DefaultMinCutSize", 0)));
     task.setUnitRateLength(settings.readInt(kSection, "UnitRateLength", 1000000));
     task.setUnitRateArea(settings.readInt(kSection, "UnitRateArea", 1));
-    // The Properties dialog keeps its length unit under "AreaUnit" and its
-    // area unit under "LengthUnit"; read them back the same way round.
-    task.setLengthUnit(settings.readString(kSection, "AreaUnit", "mm"));
-    task.setAreaUnit(settings.readString(kSection, "LengthUnit", "m"));
+    // The Properties dialog stores each unit under its own name.
+    task.setLengthUnit(settings.readString(kSection, "LengthUnit", "mm"));
+    task.setAreaUnit(settings.readString(kSection, "AreaUnit", "m"));
 }
 
 }  // namespace vorn

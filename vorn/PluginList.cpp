@@ -1,6 +1,7 @@
 #include "vorn/PluginList.h"
 
 #include <charconv>
+#include <filesystem>
 
 #include "platform/IniFile.h"
 
@@ -31,6 +32,32 @@ std::optional<int> PluginEntry::type() const
 std::string pluginListPath(const std::string& programPath)
 {
     return programPath + ".plugins";
+}
+
+std::string listedLocation(const std::string& location, const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    if (location.empty() || folder.empty())
+        return location;
+    const fs::path program = fs::path(location).lexically_normal();
+    const fs::path base = fs::path(folder).lexically_normal();
+    if (!program.is_absolute() || !base.is_absolute())
+        return location;
+    const fs::path relative = program.lexically_relative(base);
+    if (relative.empty() || *relative.begin() == "..")
+        return location;
+    return relative.string();
+}
+
+std::string resolveLocation(const std::string& location, const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    if (location.empty() || fs::path(location).is_absolute())
+        return location;
+    const std::string beside = folder + location;
+    if (location.find('/') == std::string::npos && !fs::exists(beside))
+        return location;
+    return beside;
 }
 
 std::vector<PluginEntry> readPluginEntries(const kw::IniFile& file)

@@ -44,6 +44,13 @@ struct PluginEntry {
 };
 
 std::string pluginListPath(const std::string& programPath);
+// A location as the list keeps it: below folder (the program's folder, with
+// its final separator) relative to it, so a moved or copied install runs
+// its own plug-ins; anything else as it is.
+std::string listedLocation(const std::string& location, const std::string& folder);
+// The program a listed location names: a relative one is taken from folder;
+// a bare name that is not there is left for the search path.
+std::string resolveLocation(const std::string& location, const std::string& folder);
 // Reads "Count" of "Root" and the sections "Plugin[0]" .. "Plugin[Count-1]".
 std::vector<PluginEntry> readPluginEntries(const kw::IniFile& file);
 // Sets "Count" and writes one section per entry; sections of a longer,

@@ -5,8 +5,8 @@
 namespace vorn {
 
 PluginRunner::PluginRunner(Document& document, ProgramLauncher& launcher,
-                           std::function<void(const std::string&)> startFailed)
-    : document_(document), launcher_(launcher), startFailed_(std::move(startFailed))
+                           std::function<void(const std::string&, const ProgramRun&)> failed)
+    : document_(document), launcher_(launcher), failed_(std::move(failed))
 {
 }
 
@@ -39,8 +39,8 @@ void PluginRunner::handOver()
 
 void PluginRunner::start(const std::string& location)
 {
-    if (!launcher_.run(location, document_.fileName()))
-        startFailed_(location);
+    if (const ProgramRun run = launcher_.run(location, document_.fileName()); !run.succeeded())
+        failed_(location, run);
 }
 
 }  // namespace vorn

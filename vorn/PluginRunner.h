@@ -9,20 +9,29 @@ namespace vorn {
 
 class Document;
 
+// How a started program ended.
+struct ProgramRun {
+    enum Outcome { NotStarted, Finished, Crashed };
+    Outcome outcome = NotStarted;
+    int exitCode = 0;  // when Finished
+
+    bool succeeded() const { return outcome == Finished && exitCode == 0; }
+};
+
 // Starts a program with the task file as its only argument and waits until
-// it ends. Returns false when the program could not be started.
+// it ends.
 class ProgramLauncher {
 public:
     virtual ~ProgramLauncher() = default;
-    virtual bool run(const std::string& program, const std::string& taskFile) = 0;
+    virtual ProgramRun run(const std::string& program, const std::string& taskFile) = 0;
 };
 
 class PluginRunner {
 public:
-    // startFailed is told of every program that could not be started; the
-    // runner carries on after it.
+    // failed is told of every program that could not be started, crashed or
+    // ended with a non-zero exit status; the runner carries on after it.
     PluginRunner(Document& document, ProgramLauncher& launcher,
-                 std::function<void(const std::string& program)> startFailed);
+                 std::function<void(const std::string& program, const ProgramRun& run)> failed);
 
     // Records an undo step, hands the plug-in the current task and takes
     // back what it wrote.
@@ -36,7 +45,7 @@ private:
 
     Document& document_;
     ProgramLauncher& launcher_;
-    std::function<void(const std::string&)> startFailed_;
+    std::function<void(const std::string&, const ProgramRun&)> failed_;
 };
 
 }  // namespace vorn

@@ -8,9 +8,9 @@ namespace vorn {
 
 class ProcessLauncher : public ProgramLauncher {
 public:
-    // Blocks until the program ends, without running the host's event loop,
-    // so the window cannot change the task meanwhile.
-    bool run(const std::string& program, const std::string& taskFile) override;
+    // Waits until the program ends. Meanwhile the windows keep painting but
+    // take no input, so nothing can change the task during the run.
+    ProgramRun run(const std::string& program, const std::string& taskFile) override;
 };
 
 }  // namespace vorn

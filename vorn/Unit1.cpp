@@ -1,8 +1,10 @@
 #include "vorn/Unit1.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -28,12 +30,17 @@ const char kSiteDefault[] = "https://www.kerfwise.example/";
 const char kDomesticSiteKey[] = "Domestic Site Address";
 const char kDomesticSiteDefault[] = "https://cn.kerfwise.example/";
 const char kContactLine[] = "Kerfwise 2006 - cutting plans for boards - www.kerfwise.example";
-// Linux file names need no dot, so "All Files" matches "*" here.
-const QStringList kTaskFileFilters = {"Vorn Task Files(*.vnt)", "All Files(*)"};
 
 QString qs(const std::string& text)
 {
     return QString::fromStdString(text);
+}
+
+// The platform's keys for a command; some desktops have none for Save As
+// and Quit, which then take the common ones.
+QKeySequence standardKeys(QKeySequence::StandardKey key, const QKeySequence& fallback)
+{
+    return QKeySequence::keyBindings(key).value(0, fallback);
 }
 
 }  // namespace
@@ -44,7 +51,8 @@ TForm1::TForm1(kw::SettingsStore& settings, const EditorControlFactory& makeEdit
       settings_(settings),
       paths_(std::move(paths)),
       document_(paths_.scratchPath),
-      runner_(document_, launcher, [this](const std::string&) { showError("Warning", "System Error !"); })
+      runner_(document_, launcher,
+              [this](const std::string& program, const ProgramRun& run) { pluginFailed(program, run); })
 {
     setObjectName("Form1");
     createMenus();
@@ -98,63 +106,65 @@ void TForm1::createMenus()
 {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName("MainMenu1");
-    const auto action = [this](QMenu* menu, const char* text, const char* name, void (TForm1::*handler)()) {
+    const auto action = [this](QMenu* menu, const QString& text, const char* name, void (TForm1::*handler)(),
+                               const QKeySequence& shortcut = {}) {
         QAction* a = menu->addAction(text);
         a->setObjectName(name);
+        a->setShortcut(shortcut);
         if (handler)
             connect(a, &QAction::triggered, this, handler);
         return a;
     };
-    const auto menu = [this](QMenu* parentMenu, const char* text, const char* name) {
+    const auto menu = [this](QMenu* parentMenu, const QString& text, const char* name) {
         QMenu* m = parentMenu ? parentMenu->addMenu(text) : MainMenu1->addMenu(text);
         m->setObjectName(name);
         return m;
     };
 
-    File1 = menu(nullptr, "File", "File1");
-    New1 = action(File1, "New", "New1", &TForm1::New1Click);
+    File1 = menu(nullptr, tr("File"), "File1");
+    New1 = action(File1, tr("New"), "New1", &TForm1::New1Click, QKeySequence::New);
     File1->addSeparator();
-    Open1 = action(File1, "Open", "Open1", &TForm1::Open1Click);
-    Save1 = action(File1, "Save", "Save1", &TForm1::Save1Click);
-    SaveAs1 = action(File1, "Save As", "SaveAs1", &TForm1::SaveAs1Click);
+    Open1 = action(File1, tr("Open"), "Open1", &TForm1::Open1Click, QKeySequence::Open);
+    Save1 = action(File1, tr("Save"), "Save1", &TForm1::Save1Click, QKeySequence::Save);
+    SaveAs1 = action(File1, tr("Save As"), "SaveAs1", &TForm1::SaveAs1Click,
+                     standardKeys(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
     File1->addSeparator();
-    Import1 = menu(File1, "Imports ...", "Import1");
+    Import1 = menu(File1, tr("Imports ..."), "Import1");
     Import1->menuAction()->setEnabled(false);
-    Export1 = menu(File1, "Exports ...", "Export1");
+    Export1 = menu(File1, tr("Exports ..."), "Export1");
     Export1->menuAction()->setEnabled(false);
     File1->addSeparator();
-    Print1 = action(File1, "Print", "Print1", nullptr);
+    Print1 = action(File1, tr("Print"), "Print1", nullptr, QKeySequence::Print);
     Print1->setEnabled(false);
     connect(Print1, &QAction::triggered, this, [this] { Print1Click(Print1); });
     File1->addSeparator();
-    Properties1 = action(File1, "Properties", "Properties1", &TForm1::Properties1Click);
+    Properties1 = action(File1, tr("Properties"), "Properties1", &TForm1::Properties1Click);
     File1->addSeparator();
     // Exit closes the window, with the save prompt of closing.
-    Exit1 = action(File1, "Exit", "Exit1", nullptr);
+    Exit1 = action(File1, tr("Exit"), "Exit1", nullptr,
+                   standardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     connect(Exit1, &QAction::triggered, this, &QWidget::close);
 
-    Edit1 = menu(nullptr, "Edit", "Edit1");
-    Undo1 = action(Edit1, "Undo", "Undo1", &TForm1::Undo1Click);
-    Redo1 = action(Edit1, "Redo", "Redo1", &TForm1::Redo1Click);
+    Edit1 = menu(nullptr, tr("Edit"), "Edit1");
+    Undo1 = action(Edit1, tr("Undo"), "Undo1", &TForm1::Undo1Click, QKeySequence::Undo);
+    Redo1 = action(Edit1, tr("Redo"), "Redo1", &TForm1::Redo1Click, QKeySequence::Redo);
 
-    ools1 = menu(nullptr, "Tools", "ools1");
-    PluginsManage1 = action(ools1, "Plugins Manage ...", "PluginsManage1", &TForm1::PluginsManage1Click);
+    ools1 = menu(nullptr, tr("Tools"), "ools1");
+    PluginsManage1 = action(ools1, tr("Plugins Manage ..."), "PluginsManage1", &TForm1::PluginsManage1Click);
     ools1->addSeparator();
-    Go1 = action(ools1, "Go", "Go1", nullptr);
+    Go1 = action(ools1, tr("Go"), "Go1", nullptr, Qt::Key_F9);
     Go1->setEnabled(false);
     connect(Go1, &QAction::triggered, this, [this] { Print1Click(Go1); });
 
-    Help1 = menu(nullptr, "Help", "Help1");
-    UserManual1 = action(Help1, "User Manual", "UserManual1", &TForm1::UserManual1Click);
+    Help1 = menu(nullptr, tr("Help"), "Help1");
+    UserManual1 = action(Help1, tr("User Manual"), "UserManual1", &TForm1::UserManual1Click);
     Help1->addSeparator();
-    About1 = action(Help1, "About ...", "About1", &TForm1::About1Click);
+    About1 = action(Help1, tr("About ..."), "About1", &TForm1::About1Click);
     Help1->addSeparator();
     const QString site = qs(settings_.readString(kSection, kSiteKey, kSiteDefault));
     const QString domestic = qs(settings_.readString(kSection, kDomesticSiteKey, kDomesticSiteDefault));
-    InternationalSite1 = action(Help1, "", "InternationalSite1", &TForm1::InternationalSite1Click);
-    InternationalSite1->setText(site);
-    DomesticSite1 = action(Help1, "", "DomesticSite1", &TForm1::DomesticSite1Click);
-    DomesticSite1->setText(domestic);
+    InternationalSite1 = action(Help1, site, "InternationalSite1", &TForm1::InternationalSite1Click);
+    DomesticSite1 = action(Help1, domestic, "DomesticSite1", &TForm1::DomesticSite1Click);
 }
 
 void TForm1::createToolBar()
@@ -163,7 +173,7 @@ void TForm1::createToolBar()
     ToolBar2->setObjectName("ToolBar2");
     ToolBar2->setMovable(false);
     ToolBar2->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    const auto button = [this](const char* text, const char* name, const char* icon, void (TForm1::*handler)()) {
+    const auto button = [this](const QString& text, const char* name, const char* icon, void (TForm1::*handler)()) {
         auto* b = new QToolButton(ToolBar2);
         b->setObjectName(name);
         b->setText(text);
@@ -173,22 +183,22 @@ void TForm1::createToolBar()
         ToolBar2->addWidget(b);
         return b;
     };
-    ToolButton1 = button("New", "ToolButton1", "new", &TForm1::New1Click);
-    ToolButton4 = button("Open", "ToolButton4", "open", &TForm1::Open1Click);
-    ToolButton5 = button("Save", "ToolButton5", "save", &TForm1::Save1Click);
+    ToolButton1 = button(tr("New"), "ToolButton1", "new", &TForm1::New1Click);
+    ToolButton4 = button(tr("Open"), "ToolButton4", "open", &TForm1::Open1Click);
+    ToolButton5 = button(tr("Save"), "ToolButton5", "save", &TForm1::Save1Click);
     ToolBar2->addSeparator();
-    ToolButton10 = button("Go", "ToolButton10", "go", &TForm1::ToolButton10Click);
+    ToolButton10 = button(tr("Go"), "ToolButton10", "go", &TForm1::ToolButton10Click);
     ToolButton10->setEnabled(false);
-    ToolButton7 = button("Print", "ToolButton7", "print", &TForm1::ToolButton7Click);
+    ToolButton7 = button(tr("Print"), "ToolButton7", "print", &TForm1::ToolButton7Click);
     ToolButton7->setEnabled(false);
     ToolBar2->addSeparator();
-    ToolButton2 = button("Summary", "ToolButton2", "summary", &TForm1::ToolButton2Click);
+    ToolButton2 = button(tr("Summary"), "ToolButton2", "summary", &TForm1::ToolButton2Click);
     ToolBar2->addSeparator();
-    ToolButton9 = button("Properties", "ToolButton9", "properties", &TForm1::Properties1Click);
+    ToolButton9 = button(tr("Properties"), "ToolButton9", "properties", &TForm1::Properties1Click);
     ToolBar2->addSeparator();
-    ToolButton12 = button("Demo", "ToolButton12", "demo", &TForm1::ToolButton12Click);
+    ToolButton12 = button(tr("Demo"), "ToolButton12", "demo", &TForm1::ToolButton12Click);
     ToolBar2->addSeparator();
-    ToolButton13 = button("Site", "ToolButton13", "site", &TForm1::ToolButton13Click);
+    ToolButton13 = button(tr("Site"), "ToolButton13", "site", &TForm1::ToolButton13Click);
 }
 
 void TForm1::createDialogs()
@@ -198,7 +208,8 @@ void TForm1::createDialogs()
         d->setObjectName(name);
         d->setAcceptMode(mode);
         d->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-        d->setNameFilters(kTaskFileFilters);
+        // Linux file names need no dot, so "All Files" matches "*" here.
+        d->setNameFilters({tr("Vorn Task Files(*.vnt)"), tr("All Files(*)")});
         d->setDefaultSuffix("vnt");
         return d;
     };
@@ -239,7 +250,7 @@ void TForm1::addPluginCommand(QMenu* menu, const PluginEntry& entry)
 void TForm1::bindPluginCommand(QAction* action, const PluginEntry& entry)
 {
     action->setText(qs(entry.pluginName));
-    action->setData(qs(entry.location));
+    action->setData(qs(resolveLocation(entry.location, programFolder())));
     action->setEnabled(true);
 }
 
@@ -279,7 +290,7 @@ void TForm1::FormShow()
 // Closing asks the save prompt, so unsaved changes are never lost unasked.
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    if (!promptSave()) {
+    if (running_ || !promptSave()) {
         event->ignore();
         return;
     }
@@ -307,6 +318,7 @@ void TForm1::startNewDocument()
 {
     document_.create(settings_);
     documentReplaced();
+    StatusBar1->clearMessage();
     runHooks(kHookNew);
 }
 
@@ -368,7 +380,7 @@ bool TForm1::saveAsDialog()
     if (file.isEmpty())
         return false;
     document_.saveAs(file.toStdString());
-    setWindowTitle("KerfWise 2006 \"" + qs(document_.fileName()) + "\"");
+    setWindowTitle(tr("KerfWise 2006 \"%1\"").arg(qs(document_.fileName())));
     documentSaved();
     return true;
 }
@@ -383,7 +395,7 @@ bool TForm1::promptSave()
 {
     if (!document_.modified())
         return true;
-    QMessageBox box(QMessageBox::Question, "提示", "数据已经修改，保存吗？",
+    QMessageBox box(QMessageBox::Question, tr("Confirm"), tr("The data has changed. Save it?"),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
     switch (modal.exec(box)) {
     case QMessageBox::Yes:
@@ -423,7 +435,10 @@ void TForm1::ToolButton2Click()
 
 void TForm1::Print1Click(QAction* sender)
 {
-    runner_.runPlugin(sender->data().toString().toStdString());
+    {
+        const Running running(*this, sender->text());
+        runner_.runPlugin(sender->data().toString().toStdString());
+    }
     TaskEdit1->refresh();
     setDocumentCaption();
     document_.setModified(false);
@@ -493,7 +508,13 @@ void TForm1::runHooks(HookList list)
 {
     if (hooks_[list].empty())
         return;
-    runner_.runHooks(hooks_[list]);
+    {
+        const Running running(*this, tr("plug-ins"));
+        std::vector<std::string> locations;
+        for (const std::string& location : hooks_[list])
+            locations.push_back(resolveLocation(location, programFolder()));
+        runner_.runHooks(locations);
+    }
     TaskEdit1->refresh();
 }
 
@@ -505,7 +526,49 @@ void TForm1::setSaveEnabled(bool enabled)
 
 void TForm1::setDocumentCaption()
 {
-    setWindowTitle("Kerfwise - " + qs(document_.fileName()));
+    setWindowTitle(tr("Kerfwise - %1").arg(document_.untitled() ? tr("Untitled") : qs(document_.fileName())));
+}
+
+TForm1::Running::Running(TForm1& form, const QString& name) : form_(form)
+{
+    form_.running_ = true;
+    form_.setInputEnabled(false);
+    form_.StatusBar1->showMessage(tr("Running %1 ...").arg(QString(name).remove('&')));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+TForm1::Running::~Running()
+{
+    QApplication::restoreOverrideCursor();
+    // Input that arrived during the run reaches the disabled controls and is
+    // dropped, rather than acting once they take input again.
+    QCoreApplication::processEvents();
+    form_.StatusBar1->clearMessage();
+    form_.setInputEnabled(true);
+    form_.running_ = false;
+}
+
+// The window itself stays enabled, so the messages of a run can be answered.
+void TForm1::setInputEnabled(bool enabled)
+{
+    for (QWidget* part : {static_cast<QWidget*>(MainMenu1), static_cast<QWidget*>(ToolBar2), TaskEdit1->widget()})
+        part->setEnabled(enabled);
+}
+
+void TForm1::pluginFailed(const std::string& program, const ProgramRun& run)
+{
+    const QString name = QFileInfo(qs(program)).fileName();
+    switch (run.outcome) {
+    case ProgramRun::NotStarted:
+        showError(tr("Warning"), tr("System Error !"));
+        break;
+    case ProgramRun::Crashed:
+        showError(tr("Warning"), tr("The plug-in %1 crashed. Its changes to the task may be incomplete.").arg(name));
+        break;
+    case ProgramRun::Finished:
+        showError(tr("Warning"), tr("The plug-in %1 failed (exit status %2).").arg(name).arg(run.exitCode));
+        break;
+    }
 }
 
 void TForm1::showError(const QString& caption, const QString& text)

@@ -146,6 +146,20 @@ private:
     void setDocumentCaption();
     void openSite(const char* name, const char* fallback);
     void showError(const QString& caption, const QString& text);
+    void pluginFailed(const std::string& program, const ProgramRun& run);
+    void setInputEnabled(bool enabled);
+
+    // While a plug-in runs, the window paints and names it but takes no input.
+    class Running {
+    public:
+        Running(TForm1& form, const QString& name);
+        ~Running();
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+
+    private:
+        TForm1& form_;
+    };
 
     kw::SettingsStore& settings_;
     HostPaths paths_;
@@ -154,6 +168,7 @@ private:
     std::array<std::vector<std::string>, kHookListCount> hooks_;
     QLabel* statusLabel_;
     bool shown_ = false;
+    bool running_ = false;
 };
 
 }  // namespace vorn

@@ -31,44 +31,44 @@ TForm2::TForm2(std::string listPath, Modal& modal, QWidget* parent)
     : QDialog(parent), listPath_(std::move(listPath)), modal_(modal)
 {
     setObjectName("Form2");
-    setWindowTitle("Plugins Manage");
-    setFixedSize(523, 506);
+    setWindowTitle(tr("Plugins Manage"));
+    resize(560, 500);
 
     PageControl1 = named(new QTabWidget(this), "PageControl1");
     TabSheet1 = named(new QWidget, "TabSheet1");
-    PageControl1->addTab(TabSheet1, "Plugins");
+    PageControl1->addTab(TabSheet1, tr("Plugins"));
 
-    Label1 = named(new QLabel("Type :"), "Label1");
+    Label1 = named(new QLabel(tr("Type :")), "Label1");
     ComboBox1 = named(new QComboBox, "ComboBox1");
     for (const char* name : kPluginTypeNames)
         ComboBox1->addItem(name);
     ComboBox1->setCurrentIndex(-1);
-    Label2 = named(new QLabel("Name :"), "Label2");
+    Label2 = named(new QLabel(tr("Name :")), "Label2");
     Edit1 = named(new QLineEdit, "Edit1");
-    Label3 = named(new QLabel("Location :"), "Label3");
+    Label3 = named(new QLabel(tr("Location :")), "Label3");
     Edit2 = named(new QLineEdit, "Edit2");
-    Button1 = named(new QPushButton("Locate..."), "Button1");
-    Label4 = named(new QLabel("Plugins List :"), "Label4");
+    Button1 = named(new QPushButton(tr("Locate...")), "Button1");
+    Label4 = named(new QLabel(tr("Plugins List :")), "Label4");
     ListView1 = named(new QTreeWidget, "ListView1");
     ListView1->setRootIsDecorated(false);
     ListView1->setColumnCount(4);
-    ListView1->setHeaderLabels({"TypeId", "Type Name", "Plugin Name", "Program Location"});
+    ListView1->setHeaderLabels({tr("TypeId"), tr("Type Name"), tr("Plugin Name"), tr("Program Location")});
     ListView1->setColumnWidth(1, 100);
     ListView1->setColumnWidth(2, 100);
     ListView1->setColumnWidth(3, 250);
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    Button4 = named(new QPushButton("Add"), "Button4");
-    Button5 = named(new QPushButton("Delete"), "Button5");
-    Button6 = named(new QPushButton("Move Up"), "Button6");
-    Button7 = named(new QPushButton("Move Down"), "Button7");
-    Button2 = named(new QPushButton("OK"), "Button2");
+    Button4 = named(new QPushButton(tr("Add")), "Button4");
+    Button5 = named(new QPushButton(tr("Delete")), "Button5");
+    Button6 = named(new QPushButton(tr("Move Up")), "Button6");
+    Button7 = named(new QPushButton(tr("Move Down")), "Button7");
+    Button2 = named(new QPushButton(tr("OK")), "Button2");
     Button2->setDefault(true);
-    Button3 = named(new QPushButton("Cancel"), "Button3");
+    Button3 = named(new QPushButton(tr("Cancel")), "Button3");
 
     // Programs on this platform carry no extension, so every file is offered.
     OpenDialog1 = named(new QFileDialog(this), "OpenDialog1");
     OpenDialog1->setFileMode(QFileDialog::ExistingFile);
-    OpenDialog1->setNameFilters({"All Files(*)"});
+    OpenDialog1->setNameFilters({tr("All Files(*)")});
 
     auto* fields = new QGridLayout;
     fields->addWidget(Label1, 0, 0);
@@ -102,6 +102,13 @@ TForm2::TForm2(std::string listPath, Modal& modal, QWidget* parent)
     connect(Button7, &QPushButton::clicked, this, &TForm2::Button7Click);
     connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+// The host's folder: the list file is the program's path with ".plugins".
+std::string TForm2::programFolder() const
+{
+    const auto slash = listPath_.find_last_of('/');
+    return slash == std::string::npos ? std::string() : listPath_.substr(0, slash + 1);
 }
 
 std::vector<PluginEntry> TForm2::rows() const
@@ -141,7 +148,7 @@ void TForm2::Button1Click()
 {
     const QString file = modal_.chooseFile(*OpenDialog1);
     if (!file.isEmpty())
-        Edit2->setText(file);
+        Edit2->setText(QString::fromStdString(listedLocation(file.toStdString(), programFolder())));
 }
 
 void TForm2::Button4Click()

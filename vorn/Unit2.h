@@ -63,6 +63,7 @@ protected:
 private:
     void addRow(const PluginEntry& entry);
     void moveSelected(int step);
+    std::string programFolder() const;
 
     std::string listPath_;
     Modal& modal_;

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
+#include "i18n/Translations.h"
 #include "platform/UserSettingsStore.h"
 #include "vorn/ControlRegistration.h"
 #include "vorn/ProcessLauncher.h"
@@ -31,7 +32,8 @@ public:
         try {
             return QApplication::notify(receiver, event);
         } catch (const std::exception& e) {
-            QMessageBox::critical(activeWindow(), "Error", QString::fromUtf8(e.what()));
+            QMessageBox::critical(activeWindow(), QCoreApplication::translate("vorn", "Error"),
+                                  QString::fromUtf8(e.what()));
         }
         return false;
     }
@@ -68,7 +70,7 @@ int main(int argc, char** argv)
     Application app(argc, argv);
     QCoreApplication::setOrganizationName("kerfwise");
     QCoreApplication::setApplicationName("vorn");
-    QGuiApplication::setApplicationDisplayName("Kerfwise 2006");
+    kw::useUserLanguage();
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Kerfwise 2006: plans how stock boards are cut into parts.");

@@ -15,17 +15,17 @@ namespace fs = std::filesystem;
 // file held, then appends a job named after the program, as a plug-in would.
 class FakeLauncher : public vorn::ProgramLauncher {
 public:
-    bool run(const std::string& program, const std::string& taskFile) override
+    vorn::ProgramRun run(const std::string& program, const std::string& taskFile) override
     {
         calls.push_back(program);
         if (program == "missing")
-            return false;
+            return {};
         auto task = kw::CoTask::Create();
         task->LoadFromFile(taskFile);
         jobsSeen.push_back(task->Jobs()->Count());
         task->Jobs()->Add()->setName(program);
         task->SaveToFile(taskFile);
-        return true;
+        return {vorn::ProgramRun::Finished, program == "failing" ? 3 : 0};
     }
     std::vector<std::string> calls;
     std::vector<int> jobsSeen;
@@ -59,7 +59,12 @@ protected:
     vorn::Document document_{(fs::temp_directory_path() / "vorn-doc-scratch.vnt").string()};
     FakeLauncher launcher_;
     std::vector<std::string> failures_;
-    vorn::PluginRunner runner_{document_, launcher_, [this](const std::string& p) { failures_.push_back(p); }};
+    // A failure as "program", or "program:status" for a non-zero exit status.
+    vorn::PluginRunner runner_{document_, launcher_, [this](const std::string& p, const vorn::ProgramRun& r) {
+                                   failures_.push_back(r.outcome == vorn::ProgramRun::Finished
+                                                           ? p + ":" + std::to_string(r.exitCode)
+                                                           : p);
+                               }};
 };
 
 TEST_F(DocumentTest, AFileThatDoesNotLoadLeavesTheDocumentAsItWas)
@@ -132,11 +137,11 @@ TEST_F(DocumentTest, HooksRunInOrderThenTheFileIsReloaded)
     openSavedTask();
     runner_.runHooks({});
     EXPECT_TRUE(launcher_.calls.empty());
-    runner_.runHooks({"first", "missing", "second"});
-    EXPECT_EQ(launcher_.calls, (std::vector<std::string>{"first", "missing", "second"}));
-    EXPECT_EQ(failures_, std::vector<std::string>{"missing"});
-    ASSERT_EQ(jobs(), 3);
-    EXPECT_EQ(document_.task().Jobs()->Item(2)->Name(), "second");
+    runner_.runHooks({"first", "missing", "failing", "second"});
+    EXPECT_EQ(launcher_.calls, (std::vector<std::string>{"first", "missing", "failing", "second"}));
+    EXPECT_EQ(failures_, (std::vector<std::string>{"missing", "failing:3"}));
+    ASSERT_EQ(jobs(), 4);
+    EXPECT_EQ(document_.task().Jobs()->Item(3)->Name(), "second");
 }
 
 }  // namespace

@@ -7,12 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include "i18n/Translations.h"
+
 int main(int argc, char** argv)
 {
     QTemporaryDir config;
     setenv("XDG_CONFIG_HOME", qPrintable(config.path()), 1);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The texts as the suite has shown them; one test switches.
+    kw::useLanguage(kw::Language::Chinese);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

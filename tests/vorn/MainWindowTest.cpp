@@ -4,7 +4,10 @@
 #include <QScreen>
 #include <QToolButton>
 
+#include <QStatusBar>
+
 #include "HostFixture.h"
+#include "i18n/Translations.h"
 
 namespace vorn_test {
 namespace {
@@ -14,7 +17,7 @@ using MainWindow = HostFixture;
 TEST_F(MainWindow, StartsWithANewUntitledDocumentAndTheScreenAsPlacement)
 {
     auto& form = start();
-    EXPECT_EQ(form.windowTitle().toStdString(), "Kerfwise - " + path("data/vorn.vnt"));
+    EXPECT_EQ(form.windowTitle(), "Kerfwise - Untitled");
     EXPECT_FALSE(form.Save1->isEnabled());
     EXPECT_FALSE(form.ToolButton5->isEnabled());
     EXPECT_FALSE(form.document().modified());
@@ -30,6 +33,77 @@ TEST_F(MainWindow, StartsWithANewUntitledDocumentAndTheScreenAsPlacement)
     EXPECT_EQ(settings_->readInt("vorn", "Form Left", -1), 12);
     EXPECT_EQ(settings_->readInt("vorn", "Form Top", -1), 34);
     EXPECT_EQ(settings_->readInt("vorn", "Form Width", -1), screen.width());
+}
+
+TEST_F(MainWindow, MenusCarryTheStandardShortcutsAndF9Goes)
+{
+    auto& form = start();
+    // The platform's keys where it has them; Save As and Quit have none on
+    // some desktops and then take the common ones.
+    const auto standard = [](QKeySequence::StandardKey key, const QKeySequence& fallback) {
+        return QKeySequence::keyBindings(key).value(0, fallback);
+    };
+    const struct {
+        QAction* action;
+        QKeySequence keys;
+    } cases[] = {
+        {form.New1, QKeySequence::New},
+        {form.Open1, QKeySequence::Open},
+        {form.Save1, QKeySequence::Save},
+        {form.SaveAs1, standard(QKeySequence::SaveAs, QKeySequence("Ctrl+Shift+S"))},
+        {form.Print1, QKeySequence::Print},
+        {form.Undo1, QKeySequence::Undo},
+        {form.Redo1, QKeySequence::Redo},
+        {form.Exit1, standard(QKeySequence::Quit, QKeySequence("Ctrl+Q"))},
+        {form.Go1, QKeySequence(Qt::Key_F9)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action->objectName().toStdString());
+        EXPECT_FALSE(c.keys.isEmpty());
+        EXPECT_EQ(c.action->shortcut(), c.keys);
+    }
+}
+
+TEST_F(MainWindow, NewClearsTheStatusBarsMessageAndIsUntitled)
+{
+    const std::string task = writeTask("kitchen.vnt");
+    auto& form = start();
+    expectFile(task);
+    form.Open1Click();
+    EXPECT_EQ(form.windowTitle().toStdString(), "Kerfwise - " + task);
+    form.StatusBar1->showMessage("Running something ...");
+    form.New1Click();
+    EXPECT_TRUE(form.StatusBar1->currentMessage().isEmpty());
+    EXPECT_EQ(form.windowTitle(), "Kerfwise - Untitled");
+}
+
+TEST_F(MainWindow, TextsFollowTheLanguage)
+{
+    const struct {
+        const char* lang;
+        const char* menu;
+        const char* caption;
+        const char* text;
+    } cases[] = {
+        {"en", "File", "Confirm", "The data has changed. Save it?"},
+        {"zh", "File", "提示", "数据已经修改，保存吗？"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang);
+        qputenv("KERFWISE_LANG", c.lang);
+        kw::useUserLanguage();
+        auto& form = start();
+        EXPECT_EQ(form.File1->title(), c.menu);
+        editor_->edit([](kw::ITask& t) { t.Jobs()->Add(); });
+        shown.clear();
+        expectButton(QMessageBox::Cancel);
+        form.New1Click();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].caption, c.caption);
+        EXPECT_EQ(shown[0].text, c.text);
+    }
+    qunsetenv("KERFWISE_LANG");
+    kw::useLanguage(kw::Language::Chinese);
 }
 
 TEST_F(MainWindow, LogoTextReplacesTheStatusLineOnlyWhenLongerThanTenCharacters)

@@ -30,15 +30,15 @@ TEST_F(NewTaskDefaults, WithNothingStored)
     EXPECT_EQ(task->AreaUnit(), "m");
 }
 
-TEST_F(NewTaskDefaults, StoredValuesWithTheUnitNamesCrossed)
+TEST_F(NewTaskDefaults, StoredValuesEachUnderItsOwnName)
 {
     settings_->writeString("taskedit", "DefaultCutWidth", "2.5");
     settings_->writeString("taskedit", "DefaultCutLength", "1200");
     settings_->writeString("taskedit", "DefaultMinCutSize", "not a number");
     settings_->writeInt("taskedit", "UnitRateLength", 1000);
     settings_->writeInt("taskedit", "UnitRateArea", 7);
-    settings_->writeString("taskedit", "AreaUnit", "cm");
-    settings_->writeString("taskedit", "LengthUnit", "sq m");
+    settings_->writeString("taskedit", "LengthUnit", "cm");
+    settings_->writeString("taskedit", "AreaUnit", "sq m");
     const auto task = apply();
     EXPECT_EQ(task->DefaultCutWidth(), task->FromDisplay(2.5));
     EXPECT_EQ(task->DefaultCutLength(), 1200 * task->Scale());

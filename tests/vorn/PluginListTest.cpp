@@ -111,4 +111,39 @@ TEST(PluginMenus, EventTypesFillTheirHookListsInFileOrder)
     EXPECT_TRUE(menus.tools.empty());
 }
 
+TEST(PluginLocations, BelowTheProgramFolderTheyAreKeptRelativeAndResolvedAgainstIt)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / "vorn-locations";
+    fs::remove_all(folder);
+    fs::create_directories(folder / "tools");
+    std::ofstream(folder / "vorncalc") << "";
+    const std::string base = folder.string() + "/";
+
+    const struct {
+        std::string location, listed;
+    } written[] = {
+        {base + "vorncalc", "vorncalc"},
+        {base + "tools/../tools/cut helper", "tools/cut helper"},
+        {"/usr/bin/env", "/usr/bin/env"},
+        {folder.parent_path().string() + "/other/prog", folder.parent_path().string() + "/other/prog"},
+        {"", ""},
+    };
+    for (const auto& w : written)
+        EXPECT_EQ(vorn::listedLocation(w.location, base), w.listed) << w.location;
+
+    const struct {
+        std::string listed, resolved;
+    } read[] = {
+        {"vorncalc", base + "vorncalc"},
+        {"tools/cut helper", base + "tools/cut helper"},
+        {"/usr/bin/env", "/usr/bin/env"},
+        {"sh", "sh"},  // a bare name not beside the host: left for the search path
+        {"", ""},
+    };
+    for (const auto& r : read)
+        EXPECT_EQ(vorn::resolveLocation(r.listed, base), r.resolved) << r.listed;
+    fs::remove_all(folder);
+}
+
 }  // namespace

@@ -1,4 +1,8 @@
 #include <QAction>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
 #include <QMenu>
 #include <QToolButton>
 
@@ -64,6 +68,50 @@ TEST_F(PluginRun, GoRunsThePluginOnTheFileAndShowsItsResult)
     EXPECT_EQ(jobs(), 1);
     EXPECT_EQ(form.document().task().Jobs()->Item(0)->Name(), "edited");
     EXPECT_EQ(editor_->jobsShown, 1);
+}
+
+TEST_F(PluginRun, WhileAPluginRunsTheWindowNamesItAndTakesNoInputAndAFailureIsReported)
+{
+    installPlugin("test plugin");
+    const std::string task = writeTask("task.vnt");
+    auto& form = start();
+    expectFile(task);
+    form.Open1Click();
+
+    // Timers still run while the plug-in does, as painting does.
+    QString during;
+    bool inputDuring = true;
+    QTimer::singleShot(0, &form, [&] {
+        during = form.StatusBar1->currentMessage();
+        inputDuring = form.MainMenu1->isEnabled() || form.ToolBar2->isEnabled() || editor_->widget()->isEnabled();
+    });
+    qputenv("KW_TEST_PLUGIN_EXIT", "5");
+    shown.clear();
+    expectButton(QMessageBox::Ok);
+    form.ToolButton10Click();
+    qunsetenv("KW_TEST_PLUGIN_EXIT");
+
+    EXPECT_EQ(during, "Running Optimise ...");
+    EXPECT_FALSE(inputDuring);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].caption, "Warning");
+    EXPECT_EQ(shown[0].text, "The plug-in test plugin failed (exit status 5).");
+    EXPECT_EQ(jobs(), 2) << "what the plug-in wrote is still taken back";
+    EXPECT_TRUE(form.StatusBar1->currentMessage().isEmpty());
+    EXPECT_TRUE(form.MainMenu1->isEnabled() && form.ToolBar2->isEnabled() && editor_->widget()->isEnabled());
+}
+
+TEST_F(PluginRun, ARelativeLocationIsStartedFromTheProgramsFolder)
+{
+    fs::copy_file(KW_TEST_PLUGIN, path("calc"));
+    writePluginList("[Root]\nCount=1\n[Plugin[0]]\nTypeId=1\nPluginName=Optimise\nLocation=calc\n");
+    const std::string task = writeTask("task.vnt");
+    auto& form = start();
+    expectFile(task);
+    form.Open1Click();
+    form.ToolButton10Click();
+    EXPECT_EQ(loggedArguments(), std::vector<std::string>{task});
+    EXPECT_EQ(jobs(), 2);
 }
 
 TEST_F(PluginRun, AMissingProgramWarnsAndTheFileIsStillReloaded)

@@ -1,6 +1,7 @@
 // A plug-in for the host's tests: appends a job named "Plugged" on the first
 // raw to the task file given as its only argument. When KW_TEST_PLUGIN_LOG
-// names a file, the argument list is appended to it, one argument a line.
+// names a file, the argument list is appended to it, one argument a line;
+// KW_TEST_PLUGIN_EXIT gives the exit status of a run that did its work.
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -29,5 +30,6 @@ int main(int argc, char** argv)
         std::cerr << e.what() << '\n';
         return 1;
     }
-    return 0;
+    const char* status = std::getenv("KW_TEST_PLUGIN_EXIT");
+    return status ? std::atoi(status) : 0;
 }

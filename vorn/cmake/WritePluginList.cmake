@@ -1,10 +1,7 @@
 # Writes the default plug-in list into FOLDER/vorn.plugins unless a list is
-# there already (the user's edits are kept). Locations point at PROGRAMS, the
-# folder the programs run from (differs from FOLDER when staging with DESTDIR).
-#   cmake -DFOLDER=... -DPROGRAMS=... -P WritePluginList.cmake
-if(NOT PROGRAMS)
-  set(PROGRAMS "${FOLDER}")
-endif()
+# there already (the user's edits are kept). Locations are relative to the
+# host's folder, so a moved or copied install runs its own plug-ins.
+#   cmake -DFOLDER=... -P WritePluginList.cmake
 set(list_file "${FOLDER}/vorn.plugins")
 if(EXISTS "${list_file}")
   return()
@@ -16,23 +13,23 @@ Count=4
 TypeId=1
 TypeName=Calculate Plugin
 PluginName=Go
-Location=${PROGRAMS}/vorncalc
+Location=vorncalc
 
 [Plugin[1]]
 TypeId=4
 TypeName=Data Export Plugin
 PluginName=Lindar 2005 file (.cut) ...
-Location=${PROGRAMS}/legacyout
+Location=legacyout
 
 [Plugin[2]]
 TypeId=3
 TypeName=Data Import Plugin
 PluginName=Lindar 2005 file (.cut) ...
-Location=${PROGRAMS}/legacyin
+Location=legacyin
 
 [Plugin[3]]
 TypeId=2
 TypeName=Print Plugin
 PluginName=Print
-Location=${PROGRAMS}/vornprint
+Location=vornprint
 ")
