@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "platform/SettingsStore.h"
+#include "vorn/NewTaskDefaults.h"
 #include "tests/vornedit/TaskEditFixture.h"
 #include "vornedit/control/TaskEditImpl1.h"
 #include "vornedit/dialogs/PropertiesForm.h"
@@ -42,6 +43,7 @@ protected:
         QObject::connect(&watch, &QTimer::timeout, [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 messageBox = true;
+                messages << box->text();
                 box->close();
             }
         });
@@ -54,6 +56,7 @@ protected:
     std::shared_ptr<kw::ITaskHistory> history;
     std::shared_ptr<kw::ITask> task;
     std::unique_ptr<TTaskEdit> edit;
+    QStringList messages;  // texts of the message boxes that came up
 };
 
 }  // namespace
@@ -76,20 +79,55 @@ TEST_F(PropertiesTest, ShowsDisplayUnitsAndStoresRoundedInternalUnits) {
     EXPECT_TRUE(settings->readBool("taskedit", "DefaultCube", false));
 }
 
-TEST_F(PropertiesTest, ABadNumberUndoesEverythingSilently) {
-    const bool message = runDialog([&](TForm1& d) {
-        d.LineButton->setChecked(true);
-        d.CutWidthEdit->setText("1.5");
-        d.CutLengthEdit->setText("abc");
+TEST_F(PropertiesTest, OkWithABadNumberNamesTheBoxAndKeepsTheDialogOpen) {
+    const struct {
+        const char* box;
+        const char* text;
+        QString message;
+    } cases[] = {
+        {"CutLengthEdit", "abc", "Cut Length: 'abc' is not a number."},
+        {"MinCutSizeEdit", "1,500", "Min Cut Size: '1,500' is ambiguous: write the decimal point as '.' and "
+                                    "no group separator (',')."},
+        {"LengthUnitEdit", "2.5", "Length Unit: '2.5' is not a number."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        bool openAfterBadOk = false;
+        bool focusOnBox = false;
+        runDialog([&](TForm1& d) {
+            d.LineButton->setChecked(true);
+            d.CutWidthEdit->setText("1.5");
+            auto* box = d.findChild<QLineEdit*>(c.box);
+            const QString good = box->text();
+            box->setText(c.text);
+            d.accept();
+            openAfterBadOk = d.isVisible() && d.result() != QDialog::Accepted;
+            focusOnBox = d.focusWidget() == box;
+            box->setText(good);
+            d.accept();
+        });
+        EXPECT_EQ(messages, QStringList{c.message});
+        EXPECT_TRUE(openAfterBadOk);
+        EXPECT_TRUE(focusOnBox);
+        // Nothing typed into the dialog is lost: OK once mended applies it all.
+        EXPECT_EQ(task->DefaultType(), kw::kTypeLine);
+        EXPECT_EQ(task->DefaultCutWidth(), 150);
+        messages.clear();
+    }
+}
+
+TEST_F(PropertiesTest, StoredDefaultsGiveANewTaskTheUnitsChosen) {
+    runDialog([&](TForm1& d) {
+        d.CutWidthEdit->setText("4");
+        d.LengthUnitBox->setCurrentText("in. x in.");
+        d.AreaUnitBox->setCurrentText("ft. x ft.");
         d.accept();
     });
-    EXPECT_FALSE(message);
-    EXPECT_EQ(task->DefaultType(), kw::kTypeRect);
-    EXPECT_EQ(task->DefaultCutWidth(), 350);
-    EXPECT_EQ(task->DefaultCutLength(), -1);
-    // Storing the defaults stops at the bad box: the width before it is kept.
-    EXPECT_EQ(settings->readString("taskedit", "DefaultCutWidth", ""), "1.5");
-    EXPECT_FALSE(settings->contains("taskedit", "DefaultCutLength"));
+    const auto fresh = kw::CoTask::Create();
+    vorn::applyNewTaskDefaults(*settings, *fresh);
+    EXPECT_EQ(fresh->LengthUnit(), "in. x in.");
+    EXPECT_EQ(fresh->AreaUnit(), "ft. x ft.");
+    EXPECT_EQ(fresh->DefaultCutWidth(), fresh->FromDisplay(4));
 }
 
 TEST_F(PropertiesTest, CancelKeepsTheTaskButStoresTheDefaults) {
@@ -139,9 +177,9 @@ TEST(Summary, FiguresOfTheExample) {
     {
         TForm2 f(nullptr, settings);
         f.ShowTask(*t);
-        EXPECT_EQ(f.Label1->text(), "Total Raw Area = 6.00 m x m");
+        EXPECT_EQ(f.Label1->text(), "Total Raw Area = 6.00 m\u00b2");
         EXPECT_EQ(f.Label2->text(), "Total Raw Number = 3");
-        EXPECT_EQ(f.Label3->text(), "Total Part Area = 1.50 m x m");
+        EXPECT_EQ(f.Label3->text(), "Total Part Area = 1.50 m\u00b2");
         EXPECT_EQ(f.Label4->text(), "Total Part Number = 6");
         EXPECT_EQ(f.Label5->text(), "Total Rate = 25.00%");
         ASSERT_EQ(f.ListView1->topLevelItemCount(), 1);
@@ -191,7 +229,7 @@ TEST(Summary, NoJobsShowsZeros) {
     auto settings = std::shared_ptr<kw::SettingsStore>(kw::makeMemorySettingsStore());
     TForm2 f(nullptr, settings);
     f.ShowTask(*t);
-    EXPECT_EQ(f.Label1->text(), "Total Raw Area = 0.00 m x m");
+    EXPECT_EQ(f.Label1->text(), "Total Raw Area = 0.00 m\u00b2");
     EXPECT_EQ(f.Label5->text(), "Total Rate = 0%");
     EXPECT_EQ(f.ListView1->topLevelItemCount(), 0);
 }

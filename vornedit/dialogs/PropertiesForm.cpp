@@ -2,16 +2,18 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <charconv>
 #include <stdexcept>
 
+#include "i18n/UserNotation.h"
 #include "vornedit/control/LayoutDrawing.h"
 #include "vornedit/control/ViewGeometry.h"
 
@@ -47,57 +49,57 @@ std::string storedDouble(double v) {
 }  // namespace
 
 double ParseDecimal(const QString& text) {
-    bool ok = false;
-    const double v = QLocale().toDouble(text.trimmed(), &ok);
-    if (!ok) throw std::invalid_argument("'" + text.toStdString() + "' is not a valid number");
-    return v;
+    const kw::NumberRead read = kw::ReadDecimal(text.toStdString(), kw::userNotation());
+    if (!read.ok()) throw std::invalid_argument(kw::numberProblemText(text, read.problem).toStdString());
+    return read.value;
 }
 
 int32_t ParseInteger(const QString& text) {
-    bool ok = false;
-    const int v = QLocale().toInt(text.trimmed(), &ok);
-    if (!ok) throw std::invalid_argument("'" + text.toStdString() + "' is not a valid integer");
-    return v;
+    const kw::NumberRead read = kw::ReadInteger(text.toStdString(), kw::userNotation());
+    if (!read.ok()) throw std::invalid_argument(kw::numberProblemText(text, read.problem).toStdString());
+    return static_cast<int32_t>(read.value);
 }
 
 TForm1::TForm1(QWidget* parent, std::shared_ptr<kw::SettingsStore> settings)
     : QDialog(parent), settings_(std::move(settings)) {
     setObjectName("Form1");
-    setWindowTitle("Properties");
-    setFixedSize(442, 311);
+    setWindowTitle(tr("Properties"));
 
     auto* tabs = new QTabWidget(this);
     auto* page = new QWidget;
-    tabs->addTab(page, "General");
+    tabs->addTab(page, tr("General"));
     auto* pageLay = new QVBoxLayout(page);
 
-    auto* typeGroup = new QGroupBox("Default Material Type", page);
+    auto* typeGroup = new QGroupBox(tr("Default Material Type"), page);
     auto* typeLay = new QHBoxLayout(typeGroup);
-    LineButton = new QRadioButton("Line", typeGroup);
+    LineButton = new QRadioButton(tr("Line"), typeGroup);
     LineButton->setObjectName("LineButton");
-    RectButton = new QRadioButton("Rectangle", typeGroup);
+    RectButton = new QRadioButton(tr("Rectangle"), typeGroup);
     RectButton->setObjectName("RectButton");
-    CubeButton = new QRadioButton("Cube", typeGroup);
+    CubeButton = new QRadioButton(tr("Cube"), typeGroup);
     CubeButton->setObjectName("CubeButton");
     for (auto* b : {LineButton, RectButton, CubeButton}) {
         b->setAutoExclusive(true);
         typeLay->addWidget(b);
     }
+    typeLay->addStretch(1);
     RectButton->setChecked(true);
     pageLay->addWidget(typeGroup);
 
-    auto* cutGroup = new QGroupBox("Cut Parameters", page);
+    // Number boxes are wide enough for ten digits at any font size.
+    const int numberWidth = fontMetrics().horizontalAdvance(QString(10, '0')) + 16;
+    auto* cutGroup = new QGroupBox(tr("Cut Parameters"), page);
     auto* cutLay = new QFormLayout(cutGroup);
     CutWidthEdit = lineEdit("CutWidthEdit", "0", cutGroup);
     CutLengthEdit = lineEdit("CutLengthEdit", "-1", cutGroup);
     MinCutSizeEdit = lineEdit("MinCutSizeEdit", "0", cutGroup);
-    cutLay->addRow("Cut Width :", CutWidthEdit);
-    cutLay->addRow("Cut Length :", CutLengthEdit);
-    cutLay->addRow("Min Cut Size :", MinCutSizeEdit);
+    cutLay->addRow(tr("Cut Width :"), CutWidthEdit);
+    cutLay->addRow(tr("Cut Length :"), CutLengthEdit);
+    cutLay->addRow(tr("Min Cut Size :"), MinCutSizeEdit);
     pageLay->addWidget(cutGroup);
 
-    auto* unitGroup = new QGroupBox("Length & Area Units", page);
-    auto* unitLay = new QHBoxLayout(unitGroup);
+    auto* unitGroup = new QGroupBox(tr("Length & Area Units"), page);
+    auto* unitLay = new QGridLayout(unitGroup);
     LengthUnitEdit = lineEdit("LengthUnitEdit", "1000000", unitGroup);
     LengthUnitBox = unitBox("LengthUnitBox", {"mm x mm", "m x m", "in. x in.", "ft. x in."},
                             "mm x mm", unitGroup);
@@ -108,28 +110,68 @@ TForm1::TForm1(QWidget* parent, std::shared_ptr<kw::SettingsStore> settings)
     DecEdit->setObjectName("DecEdit");
     DecEdit->setRange(0, 15);
     DecEdit->setValue(2);
-    unitLay->addWidget(new QLabel("Length Unit :", unitGroup));
-    unitLay->addWidget(LengthUnitEdit);
-    unitLay->addWidget(LengthUnitBox);
-    unitLay->addWidget(new QLabel("=", unitGroup));
-    unitLay->addWidget(new QLabel("Area Unit :", unitGroup));
-    unitLay->addWidget(AreaUnitEdit);
-    unitLay->addWidget(AreaUnitBox);
-    unitLay->addWidget(new QLabel("Dec :", unitGroup));
-    unitLay->addWidget(DecEdit);
+    for (QLineEdit* e : {CutWidthEdit, CutLengthEdit, MinCutSizeEdit, LengthUnitEdit, AreaUnitEdit})
+        e->setMinimumWidth(numberWidth);
+    // "1000000 mm x mm = 1 m x m": so many length units make one area unit.
+    unitLay->addWidget(new QLabel(tr("Length Unit :"), unitGroup), 0, 0);
+    unitLay->addWidget(LengthUnitEdit, 0, 1);
+    unitLay->addWidget(LengthUnitBox, 0, 2);
+    unitLay->addWidget(new QLabel("=", unitGroup), 1, 1, Qt::AlignHCenter);
+    unitLay->addWidget(new QLabel(tr("Area Unit :"), unitGroup), 2, 0);
+    unitLay->addWidget(AreaUnitEdit, 2, 1);
+    unitLay->addWidget(AreaUnitBox, 2, 2);
+    unitLay->addWidget(new QLabel(tr("Dec :"), unitGroup), 3, 0);
+    unitLay->addWidget(DecEdit, 3, 1);
+    unitLay->setColumnStretch(1, 1);
+    unitLay->setColumnStretch(2, 1);
     pageLay->addWidget(unitGroup);
+    pageLay->addStretch(1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName("OKButton");
-    buttons->button(QDialogButtonBox::Ok)->setText("OK");
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     buttons->button(QDialogButtonBox::Cancel)->setObjectName("CancelButton");
-    buttons->button(QDialogButtonBox::Cancel)->setText("Cancel");
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(tabs);
     lay->addWidget(buttons);
+    lay->setSizeConstraint(QLayout::SetMinimumSize);
+}
+
+QString TForm1::FirstProblem() const {
+    const struct {
+        QLineEdit* box;
+        QString name;
+        bool whole;
+    } boxes[] = {{CutWidthEdit, tr("Cut Width"), false},
+                 {CutLengthEdit, tr("Cut Length"), false},
+                 {MinCutSizeEdit, tr("Min Cut Size"), false},
+                 {LengthUnitEdit, tr("Length Unit"), true},
+                 {AreaUnitEdit, tr("Area Unit"), true}};
+    for (const auto& b : boxes) {
+        const std::string text = b.box->text().toStdString();
+        const kw::NumberRead read = b.whole ? kw::ReadInteger(text, kw::userNotation())
+                                            : kw::ReadDecimal(text, kw::userNotation());
+        if (!read.ok()) {
+            b.box->setFocus();
+            b.box->selectAll();
+            return tr("%1: %2").arg(b.name, kw::numberProblemText(b.box->text(), read.problem));
+        }
+    }
+    return {};
+}
+
+// OK with a box that holds no number keeps the dialog open on that box and
+// says which it is, so nothing typed into the dialog is lost.
+void TForm1::accept() {
+    if (const QString problem = FirstProblem(); !problem.isEmpty()) {
+        QMessageBox::warning(this, tr("Error"), problem);
+        return;
+    }
+    QDialog::accept();
 }
 
 void TForm1::LoadFrom(const kw::ITask& task, int32_t scale) {
@@ -146,7 +188,7 @@ void TForm1::LoadFrom(const kw::ITask& task, int32_t scale) {
     }
     for (auto* b : {LineButton, RectButton, CubeButton}) b->setAutoExclusive(true);
     const auto general = [&](int32_t v) {
-        return QString::fromStdString(FormatGeneral(static_cast<double>(v) / scale));
+        return QString::fromStdString(kw::WriteGeneral(static_cast<double>(v) / scale, kw::userNotation()));
     };
     CutWidthEdit->setText(general(task.DefaultCutWidth()));
     CutLengthEdit->setText(task.DefaultCutLength() < 0 ? "-1" : general(task.DefaultCutLength()));

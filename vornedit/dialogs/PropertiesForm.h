@@ -29,6 +29,10 @@ public:
     // Stores the values as the defaults for new tasks (section "taskedit"),
     // stopping at the first number box that does not hold a number.
     void StoreDefaults() const;
+    // The first number box that does not hold a number, as the user is told
+    // it (naming the box), with the focus put on it; empty when all do.
+    QString FirstProblem() const;
+    void accept() override;
 
     QRadioButton* LineButton;
     QRadioButton* RectButton;
@@ -47,7 +51,8 @@ private:
 };
 
 // Number parsing of the dialogs, in the user's locale; throws
-// std::invalid_argument naming the text when it is not a number.
+// std::invalid_argument naming the text when it is not a number or is
+// ambiguous in that notation.
 double ParseDecimal(const QString& text);
 int32_t ParseInteger(const QString& text);
 

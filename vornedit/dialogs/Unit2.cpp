@@ -8,8 +8,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
+#include "i18n/UserNotation.h"
 #include "vornedit/control/GridCells.h"
 #include "vornedit/control/LayoutDrawing.h"
 #include "vornedit/logic/Common.h"
@@ -71,23 +73,25 @@ SummaryFigures ComputeSummary(const kw::ITask& task) {
 }
 
 SummaryTexts FormatSummary(const SummaryFigures& f, const std::string& areaUnit) {
-    const std::string unit = " " + areaUnit;
-    return {"Total Raw Area = " + FormatFixed(f.rawArea, 2) + unit,
-            "Total Raw Number = " + std::to_string(f.rawNumber),
-            "Total Part Area = " + FormatFixed(f.partArea, 2) + unit,
-            "Total Part Number = " + std::to_string(f.partNumber),
-            "Total Rate = " +
-                (f.rawArea > 0 ? FormatFixed(f.partArea / f.rawArea * 100, 2) + "%" : "0%")};
+    const kw::NumberNotation notation = kw::userNotation();
+    const QString unit = QString::fromStdString(AreaUnitText(areaUnit));
+    const auto fixed = [&](double v) { return QString::fromStdString(kw::WriteFixed(v, 2, notation)); };
+    const auto text = [](const QString& t) { return t.toStdString(); };
+    return {text(TForm2::tr("Total Raw Area = %1 %2").arg(fixed(f.rawArea), unit)),
+            text(TForm2::tr("Total Raw Number = %1").arg(f.rawNumber)),
+            text(TForm2::tr("Total Part Area = %1 %2").arg(fixed(f.partArea), unit)),
+            text(TForm2::tr("Total Part Number = %1").arg(f.partNumber)),
+            text(TForm2::tr("Total Rate = %1").arg(f.rawArea > 0 ? fixed(f.partArea / f.rawArea * 100) + "%"
+                                                                 : QStringLiteral("0%")))};
 }
 
 TForm2::TForm2(QWidget* parent, std::shared_ptr<kw::SettingsStore> settings)
     : QDialog(parent), settings_(std::move(settings)) {
     setObjectName("Form2");
-    setWindowTitle("Summary");
-    resize(600, 400);
+    setWindowTitle(tr("Summary"));
     setSizeGripEnabled(true);
 
-    auto* group = new QGroupBox("Summary", this);
+    auto* group = new QGroupBox(tr("Summary"), this);
     auto* grid = new QGridLayout(group);
     Label1 = figureLabel("Label1", group);
     Label2 = figureLabel("Label2", group);
@@ -103,30 +107,38 @@ TForm2::TForm2(QWidget* parent, std::shared_ptr<kw::SettingsStore> settings)
     ListView1 = new QTreeWidget(this);
     ListView1->setObjectName("ListView1");
     ListView1->setRootIsDecorated(false);
-    ListView1->setHeaderLabels({"No.", "Raw No.", "Raw Type", "Raw Spec", "Raw Name", "XSize",
-                                "YSize", "ZSize", "Number"});
-    auto* close = new QPushButton("Close", this);
+    ListView1->setHeaderLabels({tr("No."), tr("Raw No."), tr("Raw Type"), tr("Raw Spec"), tr("Raw Name"),
+                                tr("XSize"), tr("YSize"), tr("ZSize"), tr("Number")});
+    auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName("CloseButton");
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(group);
-    lay->addWidget(new QLabel("Raws Used List :", this));
+    lay->addWidget(new QLabel(tr("Raws Used List :"), this));
     lay->addWidget(ListView1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(close);
     lay->addLayout(buttons);
 
-    const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size()
-                                                          : QSize(600, 400);
+    // The window opens where it was, kept within the screen's work area;
+    // first showings take two thirds of it, centred.
+    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                          : QRect(0, 0, 900, 600);
     const auto& st = *settings_;
-    setGeometry(st.readInt(kSection, "Form2 Left", 0), st.readInt(kSection, "Form2 Top", 0),
-                st.readInt(kSection, "Form2 Width", screen.width()),
-                st.readInt(kSection, "Form2 Height", screen.height()));
-    for (int i = 0; i < kStoredColumns; ++i)
-        ListView1->setColumnWidth(
-            i, st.readInt(kSection, "Col" + std::to_string(i) + " Width", i == 0 ? 50 : 100));
+    QRect place(0, 0, std::min(st.readInt(kSection, "Form2 Width", screen.width() * 2 / 3), screen.width()),
+                std::min(st.readInt(kSection, "Form2 Height", screen.height() * 2 / 3), screen.height()));
+    place.moveCenter(screen.center());
+    place.moveTo(std::clamp(st.readInt(kSection, "Form2 Left", place.left()), screen.left(),
+                            screen.right() + 1 - place.width()),
+                 std::clamp(st.readInt(kSection, "Form2 Top", place.top()), screen.top(),
+                            screen.bottom() + 1 - place.height()));
+    setGeometry(place);
+    for (int i = 0; i < kStoredColumns; ++i) {
+        const std::string name = "Col" + std::to_string(i) + " Width";
+        if (st.contains(kSection, name)) ListView1->setColumnWidth(i, st.readInt(kSection, name, 100));
+    }
 }
 
 TForm2::~TForm2() {
@@ -154,7 +166,7 @@ void TForm2::ShowTask(const kw::ITask& task) {
     const double s = task.Scale();
     const auto size = [&](int32_t v) {
         return QString::fromStdString(v < 0 ? std::string(kInfiniteText)
-                                            : FormatFixed(v / s, task.Decimals()));
+                                            : kw::WriteFixed(v / s, task.Decimals(), kw::userNotation()));
     };
     int no = 0;
     for (const auto& row : f.rows) {
@@ -172,6 +184,10 @@ void TForm2::ShowTask(const kw::ITask& task) {
         item->setTextAlignment(1, Qt::AlignCenter);
         for (int c : {5, 6, 7, 8}) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     }
+    // Columns whose width the user has not set fit their contents.
+    for (int i = 0; i < ListView1->columnCount(); ++i)
+        if (i >= kStoredColumns || !settings_->contains(kSection, "Col" + std::to_string(i) + " Width"))
+            ListView1->resizeColumnToContents(i);
 }
 
 }  // namespace vornedit

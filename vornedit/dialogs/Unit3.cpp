@@ -1,11 +1,14 @@
 #include "vornedit/dialogs/Unit3.h"
 
+#include <QCoreApplication>
+
 #include "vornedit/control/GridWidgets.h"
 
 namespace vornedit {
 
 TForm3::TForm3(QWidget* parent, std::shared_ptr<kw::SettingsStore> settings)
-    : TPopOutForm(parent, std::move(settings), "Raws Editor", "Raws Editor", QSize(676, 474),
+    : TPopOutForm(parent, std::move(settings), "Raws Editor",
+                  QCoreApplication::translate("vornedit::TForm3", "Raws Editor"), QSize(676, 474),
                   "DrawGrid1", "ComboBox1", false),
       DrawGrid1(grid_), ComboBox1(list_) {
     DrawGrid1->OnSelectCell = [this](int c, int r, bool& can) { DrawGrid1SelectCell(c, r, can); };

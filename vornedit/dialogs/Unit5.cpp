@@ -1,11 +1,14 @@
 #include "vornedit/dialogs/Unit5.h"
 
+#include <QCoreApplication>
+
 #include "vornedit/control/GridWidgets.h"
 
 namespace vornedit {
 
 TForm5::TForm5(QWidget* parent, std::shared_ptr<kw::SettingsStore> settings)
-    : TPopOutForm(parent, std::move(settings), "Parts Editor", "Parts Editor", QSize(696, 480),
+    : TPopOutForm(parent, std::move(settings), "Parts Editor",
+                  QCoreApplication::translate("vornedit::TForm5", "Parts Editor"), QSize(696, 480),
                   "DrawGrid2", "ComboBox5", true),
       DrawGrid2(grid_), ComboBox5(list_) {
     DrawGrid2->OnSelectCell = [this](int c, int r, bool& can) { DrawGrid2SelectCell(c, r, can); };

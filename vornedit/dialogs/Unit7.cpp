@@ -11,14 +11,14 @@ namespace vornedit {
 
 namespace {
 
-const std::vector<std::string> kRawRowNames = {
-    "No.", "Type", "Specification", "Name", "XSize", "YSize", "ZSize", "Stock Number",
-    "Remain Number", "Used Number", "Cut Width", "Cut Length", "Min Cut Size", "Use First",
+const std::vector<const char*> kRawRowNames = {
+    QT_TRANSLATE_NOOP("vornedit::TForm7", "No."), QT_TRANSLATE_NOOP("vornedit::TForm7", "Type"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Specification"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Name"), QT_TRANSLATE_NOOP("vornedit::TForm7", "XSize"), QT_TRANSLATE_NOOP("vornedit::TForm7", "YSize"), QT_TRANSLATE_NOOP("vornedit::TForm7", "ZSize"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Stock Number"),
+    QT_TRANSLATE_NOOP("vornedit::TForm7", "Remain Number"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Used Number"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Cut Width"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Cut Length"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Min Cut Size"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Use First"),
 };
 
-const std::vector<std::string> kPartRowNames = {
-    "No.", "Type", "Specification", "Name", "XSize", "YSize", "ZSize", "DirXY", "DirYX",
-    "DirXZ", "DirZX", "DirYZ", "DirZY", "DirID", "Plan Number", "Remain Number", "Used Number",
+const std::vector<const char*> kPartRowNames = {
+    QT_TRANSLATE_NOOP("vornedit::TForm7", "No."), QT_TRANSLATE_NOOP("vornedit::TForm7", "Type"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Specification"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Name"), QT_TRANSLATE_NOOP("vornedit::TForm7", "XSize"), QT_TRANSLATE_NOOP("vornedit::TForm7", "YSize"), QT_TRANSLATE_NOOP("vornedit::TForm7", "ZSize"), QT_TRANSLATE_NOOP("vornedit::TForm7", "DirXY"), QT_TRANSLATE_NOOP("vornedit::TForm7", "DirYX"),
+    QT_TRANSLATE_NOOP("vornedit::TForm7", "DirXZ"), QT_TRANSLATE_NOOP("vornedit::TForm7", "DirZX"), QT_TRANSLATE_NOOP("vornedit::TForm7", "DirYZ"), QT_TRANSLATE_NOOP("vornedit::TForm7", "DirZY"), QT_TRANSLATE_NOOP("vornedit::TForm7", "DirID"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Plan Number"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Remain Number"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Used Number"),
 };
 
 // The raw rows' check boxes are CheckBox1 .. CheckBox13 for types 0 to 12
@@ -34,17 +34,17 @@ TForm7::TForm7(QWidget* parent, TRawColCollection& raws, TPartColCollection& par
                MessageFunction message)
     : QDialog(parent), raws_(raws), parts_(parts), message_(std::move(message)) {
     setObjectName("Form7");
-    setWindowTitle("Editor Options");
-    setFixedSize(688, 539);
+    setWindowTitle(tr("Editor Options"));
+    resize(720, 560);
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName("PageControl1");
     PageControl1->addTab(buildPage(RawRows, kRawColTypeCount, kRawRowNames, RawColDefaultCaption,
                                    rawCheckBoxName),
-                         "Raw Editor");
+                         tr("Raw Editor"));
     PageControl1->addTab(buildPage(PartRows, kPartColTypeCount, kPartRowNames,
                                    PartColDefaultCaption, partCheckBoxName),
-                         "Part Editor");
-    auto* close = new QPushButton("Close", this);
+                         tr("Part Editor"));
+    auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName("Button1");
     connect(close, &QPushButton::clicked, this, &TForm7::Button1Click);
     auto* buttons = new QHBoxLayout;
@@ -56,21 +56,21 @@ TForm7::TForm7(QWidget* parent, TRawColCollection& raws, TPartColCollection& par
 }
 
 QWidget* TForm7::buildPage(std::vector<Row>& rows, int typeCount,
-                           const std::vector<std::string>& names,
+                           const std::vector<const char*>& names,
                            const std::function<std::string(int)>& defaultCaption,
                            const std::function<QString(int)>& checkBoxName) {
     auto* scroll = new QScrollArea;
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
     grid->setVerticalSpacing(2);
-    const char* headings[] = {"Type", "Caption", "Can Edit", "Tab Stop",
-                              "Left Align", "Center Align", "Right Align"};
+    const QString headings[] = {tr("Type"),       tr("Caption"),      tr("Can Edit"),   tr("Tab Stop"),
+                                tr("Left Align"), tr("Center Align"), tr("Right Align")};
     for (int c = 0; c < 7; ++c) grid->addWidget(new QLabel(headings[c], page), 0, c);
     rows.reserve(static_cast<size_t>(typeCount));
     for (int type = 0; type < typeCount; ++type) {
         const QString suffix = QString::number(type);
         Row r{};
-        r.Shown = new QCheckBox(QString::fromStdString(names[static_cast<size_t>(type)]), page);
+        r.Shown = new QCheckBox(tr(names[static_cast<size_t>(type)]), page);
         r.Shown->setObjectName(checkBoxName(type));
         r.Caption = new QLineEdit(page);
         r.Caption->setObjectName("Caption" + suffix);
@@ -152,9 +152,9 @@ std::vector<TOptionRow> TForm7::valuesOf(const std::vector<Row>& rows) {
 
 void TForm7::FormClose() {
     if (!RebuildColumns(valuesOf(RawRows), raws_))
-        message_(this, "Warning", "No column is chosen for the raws grid: it keeps its columns.");
+        message_(this, tr("Warning"), tr("No column is chosen for the raws grid: it keeps its columns."));
     if (!RebuildColumns(valuesOf(PartRows), parts_))
-        message_(this, "Warning", "No column is chosen for the parts grid: it keeps its columns.");
+        message_(this, tr("Warning"), tr("No column is chosen for the parts grid: it keeps its columns."));
 }
 
 void TForm7::showEvent(QShowEvent* e) {

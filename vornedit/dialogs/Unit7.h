@@ -97,7 +97,7 @@ protected:
     void done(int result) override;
 
 private:
-    QWidget* buildPage(std::vector<Row>& rows, int typeCount, const std::vector<std::string>& names,
+    QWidget* buildPage(std::vector<Row>& rows, int typeCount, const std::vector<const char*>& names,
                        const std::function<std::string(int)>& defaultCaption,
                        const std::function<QString(int)>& checkBoxName);
     static void fillRow(Row& row, const TOptionRow& values);

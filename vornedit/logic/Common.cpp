@@ -33,4 +33,19 @@ std::string FormatCount(int n)
     return n < 0 ? std::string(kInfiniteText) : std::to_string(n);
 }
 
+std::string AreaUnitText(const std::string& unit)
+{
+    const auto bare = [](const std::string& text) {
+        return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.';
+        });
+    };
+    if (bare(unit))
+        return unit + "\u00b2";
+    const auto times = unit.find(" x ");
+    if (times != std::string::npos && unit.substr(0, times) == unit.substr(times + 3) && bare(unit.substr(0, times)))
+        return unit.substr(0, times) + "\u00b2";
+    return unit;
+}
+
 }  // namespace vornedit

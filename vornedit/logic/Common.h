@@ -26,4 +26,8 @@ std::string FormatLength(double value, int decimals);
 // n < 0: "Infinite"; otherwise the decimal integer.
 std::string FormatCount(int n);
 
+// An area unit as shown: a square of one unit ("m x m") or a bare length
+// unit ("m", "in.") shows as its square ("m²"); anything else as it is.
+std::string AreaUnitText(const std::string& unit);
+
 }  // namespace vornedit
