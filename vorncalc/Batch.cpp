@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "contract/TaskStore.h"
+#include "platform/Language.h"
 #include "vorncalc/CalcSession.h"
 
 namespace vorncalc {
@@ -118,6 +119,10 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
             return kBatchFailed;
         }
         const std::vector<TUnplaceablePart> leftOut = session.UnplaceableParts();
+        // Without a window there are no Qt catalogues: the job names follow
+        // the user's language here (the defaults are the Chinese ones).
+        if (kw::userLanguage() == kw::Language::English)
+            session.Texts.JobName = "Job %1";
         TCalc& calc = session.Prepare(parsed.Options);
         if (progress) {
             auto wanted = std::make_shared<int32_t>(0);

@@ -7,6 +7,18 @@
 
 namespace vorncalc {
 
+namespace {
+
+// text with its first marker replaced by value.
+std::string FillIn(std::string text, const std::string& marker, const std::string& value)
+{
+    if (const auto at = text.find(marker); at != std::string::npos)
+        text.replace(at, marker.size(), value);
+    return text;
+}
+
+}  // namespace
+
 TCalc::TCalc(std::shared_ptr<kw::ITask> task, bool smallRaw, bool goodOrder, bool allowOffcut,
              bool fastMode)
     : TCalc(TCQuestion::Create(*task), smallRaw, goodOrder, allowOffcut, fastMode)
@@ -145,8 +157,7 @@ std::string TCalc::StatusText(const TCSolution& best) const
         if (hundredths % 10 != 0)
             rate += static_cast<char>('0' + hundredths % 10);
     }
-    return "优化率:" + rate + "%" + std::string(10, ' ') + "搜索次数:" +
-           std::to_string(Question.CreatedSolutions);
+    return FillIn(FillIn(Texts.Status, "%1", rate), "%2", std::to_string(Question.CreatedSolutions));
 }
 
 std::unique_ptr<TCSolutionList> TCalc::ExpandAll(std::unique_ptr<TCSolutionList> L)
@@ -405,7 +416,7 @@ void TCalc::WriteJob(const TCJob& X, int32_t number)
 {
     const auto parts = Task->Parts();
     const auto T = Task->Jobs()->Add();
-    T->setName("作业" + std::to_string(number));
+    T->setName(FillIn(Texts.JobName, "%1", std::to_string(number)));
     T->setRawIndex(X.RawIndex);
     T->setRepeat(X.Repeat);
     T->setXSize(X.Width);

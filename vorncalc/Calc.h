@@ -26,6 +26,14 @@ class ITask;
 
 namespace vorncalc {
 
+// The texts the search writes: job names into the task and its status line.
+// The window gives them in the user's language; "%1" and "%2" stand for the
+// numbers. The defaults are the suite's Chinese texts.
+struct TCalcTexts {
+    std::string JobName = "作业%1";                      // %1: the job's number
+    std::string Status = "优化率:%1%          搜索次数:%2";  // %1: rate, %2: searches
+};
+
 class TCalc {
 public:
     // Reads the question from the task; store errors propagate.
@@ -42,6 +50,7 @@ public:
     bool GoodOrder;
     bool AllowOffcut;
     int32_t SearchRange = 1;  // beam width, at least 1
+    TCalcTexts Texts;
 
     // Progress: pieces wanted (range) and placed in the best candidate;
     // candidates in the generation (range) and the one being expanded.
@@ -71,7 +80,7 @@ public:
     // candidate or a guillotine-safe search gave the result.
     bool MendedLayout() const { return FMended; }
 
-    // "优化率:<rate>%          搜索次数:<CreatedSolutions>" for the best candidate.
+    // Texts.Status with the best candidate's rate and CreatedSolutions.
     std::string StatusText(const TCSolution& best) const;
 
     // The steps of the search, public so a caller can drive or test them.

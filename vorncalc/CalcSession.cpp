@@ -42,6 +42,7 @@ TCalc& CalcSession::Prepare(const CalcOptions& options)
     FCalc = std::make_unique<TCalc>(FTask, options.SmallRaw, options.GoodOrder, options.AllowOffcut,
                                     options.FastMode);
     FCalc->SearchRange = std::max(options.SearchRange, 1);
+    FCalc->Texts = Texts;
     FSeconds = 0;
     return *FCalc;
 }

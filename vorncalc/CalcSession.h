@@ -40,6 +40,9 @@ class CalcSession {
 public:
     explicit CalcSession(std::shared_ptr<kw::ITask> task);
 
+    // The job names and status line of the searches Prepare creates.
+    TCalcTexts Texts;
+
     // The text that refuses a start ("XSize can not be infinite!"), or empty.
     std::string Refusal() const;
     // Parts with a wanted quantity that no raw in stock can take; the search

@@ -1,5 +1,7 @@
 #include "vorncalc/FormSearch.h"
 
+#include <QCoreApplication>
+
 #include "vorncalc/CalcSession.h"
 
 namespace vorncalc {
@@ -13,6 +15,9 @@ public:
         m_options.GoodOrder = strategies.goodOrder;
         m_options.AllowOffcut = strategies.allowOffcut;
         m_options.FastMode = strategies.fastMode;
+        m_session.Texts.JobName = QCoreApplication::translate("vorncalc::TForm1", "Job %1").toStdString();
+        m_session.Texts.Status =
+            QCoreApplication::translate("vorncalc::TForm1", "Rate: %1%          Searches: %2").toStdString();
     }
 
     std::string refusal() const override { return m_session.Refusal(); }

@@ -39,11 +39,6 @@ const std::string kDocumentation = "Documentation";
 const char* const kDefaultHomePage = "https://kerfwise.org/";
 const char* const kDefaultDocumentation = "https://kerfwise.org/docs/";
 
-const QString kWarning = QStringLiteral("警告");
-const QString kError = QStringLiteral("Error");
-const QString kStart = QStringLiteral("开始");
-const QString kStop = QStringLiteral("停止");
-
 template <typename Widget>
 Widget* named(Widget* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
@@ -90,39 +85,40 @@ TForm1::~TForm1() = default;
 
 void TForm1::createControls() {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Calculate"));
-    setFixedSize(577, 290);
+    setWindowTitle(tr("Calculate"));
+    // The layout makes the window larger when its texts need more room.
+    resize(577, 290);
 
     PageControl1 = named(new QTabWidget(this), "PageControl1");
     TabSheet1 = named(new QWidget(PageControl1), "TabSheet1");
-    PageControl1->addTab(TabSheet1, QStringLiteral("计算"));
+    PageControl1->addTab(TabSheet1, tr("Calculate"));
 
-    Label1 = named(new QLabel(QStringLiteral("任务 :"), TabSheet1), "Label1");
+    Label1 = named(new QLabel(tr("Task :"), TabSheet1), "Label1");
     ProgressBar1 = progressBar(TabSheet1, "ProgressBar1");
-    Label2 = named(new QLabel(QStringLiteral("作业 :"), TabSheet1), "Label2");
+    Label2 = named(new QLabel(tr("Job :"), TabSheet1), "Label2");
     ProgressBar2 = progressBar(TabSheet1, "ProgressBar2");
     Label3 = named(new QLabel(TabSheet1), "Label3");
     Label3->setFixedWidth(485);
 
-    GroupBox3 = strategyGroup(TabSheet1, "GroupBox3", QStringLiteral("原材料策略"));
-    RadioButton5 = radio(GroupBox3, "RadioButton5", QStringLiteral("最省材料"));
-    RadioButton6 = radio(GroupBox3, "RadioButton6", QStringLiteral("小零件优先"));
-    GroupBox1 = strategyGroup(TabSheet1, "GroupBox1", QStringLiteral("零件策略"));
-    RadioButton1 = radio(GroupBox1, "RadioButton1", QStringLiteral("最省材料"));
-    RadioButton2 = radio(GroupBox1, "RadioButton2", QStringLiteral("尽量排列整齐"));
-    GroupBox2 = strategyGroup(TabSheet1, "GroupBox2", QStringLiteral("余料策略"));
-    RadioButton3 = radio(GroupBox2, "RadioButton3", QStringLiteral("最省材料"));
-    RadioButton4 = radio(GroupBox2, "RadioButton4", QStringLiteral("余料靠下方"));
+    GroupBox3 = strategyGroup(TabSheet1, "GroupBox3", tr("Raw Strategy"));
+    RadioButton5 = radio(GroupBox3, "RadioButton5", tr("Least Material"));
+    RadioButton6 = radio(GroupBox3, "RadioButton6", tr("Small Parts First"));
+    GroupBox1 = strategyGroup(TabSheet1, "GroupBox1", tr("Part Strategy"));
+    RadioButton1 = radio(GroupBox1, "RadioButton1", tr("Least Material"));
+    RadioButton2 = radio(GroupBox1, "RadioButton2", tr("Tidy Blocks"));
+    GroupBox2 = strategyGroup(TabSheet1, "GroupBox2", tr("Offcut Strategy"));
+    RadioButton3 = radio(GroupBox2, "RadioButton3", tr("Least Material"));
+    RadioButton4 = radio(GroupBox2, "RadioButton4", tr("Offcuts at the Bottom"));
     for (QGroupBox* group : {GroupBox3, GroupBox1, GroupBox2})
         static_cast<QVBoxLayout*>(group->layout())->addStretch();
     RadioButton5->setChecked(true);
     RadioButton1->setChecked(true);
     RadioButton3->setChecked(true);
 
-    GroupBox4 = named(new QGroupBox(QStringLiteral("搜索策略"), TabSheet1), "GroupBox4");
-    Label4 = named(new QLabel(QStringLiteral("范围 :"), GroupBox4), "Label4");
+    GroupBox4 = named(new QGroupBox(tr("Search Strategy"), TabSheet1), "GroupBox4");
+    Label4 = named(new QLabel(tr("Range :"), GroupBox4), "Label4");
     Edit1 = named(new QLineEdit(QStringLiteral("1000"), GroupBox4), "Edit1");
-    Label5 = named(new QLabel(QStringLiteral("快速 : "), GroupBox4), "Label5");
+    Label5 = named(new QLabel(tr("Fast :"), GroupBox4), "Label5");
     CheckBox1 = named(new QCheckBox(GroupBox4), "CheckBox1");
     auto* search = new QGridLayout(GroupBox4);
     search->addWidget(Label4, 0, 0);
@@ -144,9 +140,9 @@ void TForm1::createControls() {
     page->addWidget(Label3);
     page->addLayout(strategies, 1);
 
-    Button1 = named(new QPushButton(kStart, this), "Button1");
+    Button1 = named(new QPushButton(tr("Start"), this), "Button1");
     Button1->setDefault(true);
-    Button2 = named(new QPushButton(QStringLiteral("关闭"), this), "Button2");
+    Button2 = named(new QPushButton(tr("Close"), this), "Button2");
     Label7 = named(new LinkLabel(this), "Label7");
     Label8 = named(new LinkLabel(this), "Label8");
 
@@ -167,7 +163,7 @@ void TForm1::createControls() {
 
 void TForm1::FormCreate() {
     if (m_fileName.isEmpty()) {
-        showMessage(Desktop::Icon::Warning, kWarning, QStringLiteral("File name is null!"));
+        showMessage(Desktop::Icon::Warning, tr("Warning"), tr("File name is null!"));
         endProgram();
         return;
     }
@@ -199,8 +195,8 @@ void TForm1::readSettings() {
     m_homePage = QUrl(QString::fromStdString(settings.readString(kSection, kHomePage, kDefaultHomePage)));
     m_documentation = QUrl(
         QString::fromStdString(settings.readString(kSection, kDocumentation, kDefaultDocumentation)));
-    Label7->setText(QStringLiteral("国际域名: ") + m_homePage.toString());
-    Label8->setText(QStringLiteral("国内域名: ") + m_documentation.toString());
+    Label7->setText(tr("International site: %1").arg(m_homePage.toString()));
+    Label8->setText(tr("Domestic site: %1").arg(m_documentation.toString()));
 }
 
 void TForm1::writeSettings() {
@@ -231,7 +227,7 @@ void TForm1::startSearch() {
     auto search = m_services.createSearch(m_task, strategies);
 
     if (const std::string refusal = search->refusal(); !refusal.empty()) {
-        showMessage(Desktop::Icon::Warning, kWarning, QString::fromStdString(refusal));
+        showMessage(Desktop::Icon::Warning, tr("Warning"), QString::fromStdString(refusal));
         endProgram();
         return;
     }
@@ -240,8 +236,7 @@ void TForm1::startSearch() {
     bool isNumber = false;
     const int range = Edit1->text().trimmed().toInt(&isNumber);
     if (!isNumber) {
-        showMessage(Desktop::Icon::Error, kError,
-                    QStringLiteral("'%1' is not a valid integer value").arg(Edit1->text()));
+        showMessage(Desktop::Icon::Error, tr("Error"), tr("'%1' is not a valid integer value").arg(Edit1->text()));
         return;
     }
     warnUnplaceable(search->unplaceableParts());
@@ -283,7 +278,7 @@ void TForm1::stopSearch() {
 
 void TForm1::setRunning(bool running) {
     m_running = running;
-    Button1->setText(running ? kStop : kStart);
+    Button1->setText(running ? tr("Stop") : tr("Start"));
     Button2->setEnabled(!running);
 }
 
@@ -303,15 +298,15 @@ namespace {
 QString unplaceableReason(TUnplaceablePart::Reason why) {
     switch (why) {
     case TUnplaceablePart::Reason::ZeroSize:
-        return QStringLiteral("尺寸为零或负数");
+        return TForm1::tr("a side is zero or negative");
     case TUnplaceablePart::Reason::NoOrientation:
-        return QStringLiteral("不允许任何摆放方向");
+        return TForm1::tr("allows neither orientation");
     case TUnplaceablePart::Reason::ThinStrip:
-        return QStringLiteral("在所有库存原材料上都会留下小于最小切割尺寸的窄条");
+        return TForm1::tr("leaves a strip thinner than the minimum cut size on every raw in stock");
     case TUnplaceablePart::Reason::TooLarge:
         break;
     }
-    return QStringLiteral("比所有库存原材料都大");
+    return TForm1::tr("larger than every raw in stock");
 }
 
 }  // namespace
@@ -320,15 +315,15 @@ void TForm1::warnUnplaceable(const std::vector<TUnplaceablePart>& parts) {
     if (parts.empty())
         return;
     const auto taskParts = m_task->Parts();
-    QString text = QStringLiteral("下列零件无法排入任何原材料，不参与计算：\n");
+    QString text = tr("These parts fit on no raw in stock and are left out of the calculation:") + "\n";
     for (const TUnplaceablePart& part : parts) {
         const QString why = unplaceableReason(part.Why);
-        text += QStringLiteral("\n零件 %1: %2 (%3)")
+        text += "\n" + tr("Part %1: %2 (%3)")
                     .arg(part.Index + 1)
                     .arg(QString::fromStdString(taskParts->Item(part.Index)->Name()), why);
     }
-    text += QStringLiteral("\n\n其余零件照常计算。");
-    showMessage(Desktop::Icon::Warning, kWarning, text);
+    text += "\n\n" + tr("The other parts are calculated as usual.");
+    showMessage(Desktop::Icon::Warning, tr("Warning"), text);
 }
 
 void TForm1::Button2Click() { close(); }
@@ -342,7 +337,7 @@ void TForm1::showMessage(Desktop::Icon icon, const QString& caption, const QStri
 }
 
 void TForm1::showError(const std::exception& error) {
-    showMessage(Desktop::Icon::Error, kError, QString::fromStdString(error.what()));
+    showMessage(Desktop::Icon::Error, tr("Error"), QString::fromStdString(error.what()));
 }
 
 void TForm1::endProgram() {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "i18n/Translations.h"
 #include "platform/UserSettingsStore.h"
 #include "vorncalc/Desktop.h"
 #include "vorncalc/Unit1.h"
@@ -21,7 +22,7 @@ public:
         try {
             return QApplication::notify(receiver, event);
         } catch (const std::exception& error) {
-            m_desktop.showMessage(activeWindow(), Desktop::Icon::Error, QStringLiteral("Error"),
+            m_desktop.showMessage(activeWindow(), Desktop::Icon::Error, TForm1::tr("Error"),
                                   QString::fromStdString(error.what()));
         }
         return false;
@@ -36,6 +37,7 @@ private:
 int runCalcWindow(int argc, char** argv) {
     auto desktop = makeSystemDesktop();
     CalcApplication app(argc, argv, *desktop);
+    kw::useUserLanguage();
     auto settings = kw::makeUserSettingsStore();
     TForm1 form(QApplication::arguments().value(1), {*settings, *desktop, makeCalcSearch});
     if (form.ended())

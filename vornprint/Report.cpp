@@ -94,7 +94,7 @@ struct JobLabelling {
         for (size_t i = 0; i < numberedParts.size(); ++i)
             entries << QString("%1 = %2").arg(i + 1).arg(
                            qs(task.Parts()->Item(numberedParts[i])->Name()));
-        return entries.isEmpty() ? QString() : "Numbers in the drawing: " + entries.join(";  ");
+        return entries.isEmpty() ? QString() : TReport::tr("Numbers in the drawing: ") + entries.join(";  ");
     }
 };
 
@@ -162,12 +162,12 @@ std::vector<PartRow> partRowsOf(const kw::IJob& job) {
 
 std::vector<TableColumn> partColumns(const kw::ITask& task) {
     const QString unit = task.LengthUnit().empty() ? QString() : " (" + qs(task.LengthUnit()) + ")";
-    return {{"No.", 2, Qt::AlignRight},
-            {"Part", 10, Qt::AlignLeft},
-            {"X size" + unit, 4, Qt::AlignRight},
-            {"Y size" + unit, 4, Qt::AlignRight},
-            {"Per board", 3, Qt::AlignRight},
-            {"In all", 3, Qt::AlignRight}};
+    return {{TReport::tr("No."), 2, Qt::AlignRight},
+            {TReport::tr("Part"), 10, Qt::AlignLeft},
+            {TReport::tr("X size") + unit, 4, Qt::AlignRight},
+            {TReport::tr("Y size") + unit, 4, Qt::AlignRight},
+            {TReport::tr("Per board"), 3, Qt::AlignRight},
+            {TReport::tr("In all"), 3, Qt::AlignRight}};
 }
 
 std::vector<QStringList> partTable(const kw::ITask& task, const kw::IJob& job,
@@ -274,17 +274,17 @@ void drawJob(QPainter& painter, QPaintDevice& device, const kw::ITask& task, int
 }
 
 std::vector<TableColumn> rawColumns() {
-    return {{"No.", 2, Qt::AlignRight},      {"Raw No.", 3, Qt::AlignHCenter},
-            {"Raw Type", 3, Qt::AlignLeft},  {"Raw Spec", 6, Qt::AlignLeft},
-            {"Raw Name", 6, Qt::AlignLeft},  {"XSize", 4, Qt::AlignRight},
-            {"YSize", 4, Qt::AlignRight},    {"ZSize", 3, Qt::AlignRight},
-            {"Number", 3, Qt::AlignRight}};
+    return {{TReport::tr("No."), 2, Qt::AlignRight},      {TReport::tr("Raw No."), 3, Qt::AlignHCenter},
+            {TReport::tr("Raw Type"), 3, Qt::AlignLeft},  {TReport::tr("Raw Spec"), 6, Qt::AlignLeft},
+            {TReport::tr("Raw Name"), 6, Qt::AlignLeft},  {TReport::tr("XSize"), 4, Qt::AlignRight},
+            {TReport::tr("YSize"), 4, Qt::AlignRight},    {TReport::tr("ZSize"), 3, Qt::AlignRight},
+            {TReport::tr("Number"), 3, Qt::AlignRight}};
 }
 
 std::vector<TableColumn> jobColumns() {
-    return {{"No.", 2, Qt::AlignRight},    {"Job", 6, Qt::AlignLeft},
-            {"Raw", 8, Qt::AlignLeft},     {"Board", 6, Qt::AlignRight},
-            {"Boards", 3, Qt::AlignRight}, {"Job rate", 4, Qt::AlignRight}};
+    return {{TReport::tr("No."), 2, Qt::AlignRight},    {TReport::tr("Job"), 6, Qt::AlignLeft},
+            {TReport::tr("Raw"), 8, Qt::AlignLeft},     {TReport::tr("Board"), 6, Qt::AlignRight},
+            {TReport::tr("Boards"), 3, Qt::AlignRight}, {TReport::tr("Job rate"), 4, Qt::AlignRight}};
 }
 
 // A heading and a table that goes on over as many portrait pages as needed.
@@ -297,13 +297,13 @@ void flowTable(TPageWriter& pages, const QString& heading, const std::vector<Tab
     if (pages.y + needed > pages.body().bottom()) pages.startPage(QPageLayout::Portrait);
     pages.textLine(heading, headingFont);
     if (rows.empty()) {
-        pages.textLine("None", pages.font(kTextPt));
+        pages.textLine(TReport::tr("None"), pages.font(kTextPt));
         return;
     }
     size_t next = pages.table(columns, rows, 0, tableFont, pages.body().bottom());
     while (next < rows.size()) {
         pages.startPage(QPageLayout::Portrait);
-        pages.textLine(heading + " (continued)", headingFont);
+        pages.textLine(heading + TReport::tr(" (continued)"), headingFont);
         const size_t after = pages.table(columns, rows, next, tableFont, pages.body().bottom());
         if (after == next) break;  // not even one row fits a page
         next = after;
@@ -317,12 +317,12 @@ void jobHeading(TPageWriter& pages, const kw::ITask& task, const kw::IJob& job,
     const auto raw = rawOf(task, job);
     const QString unit = task.LengthUnit().empty() ? QString() : " " + qs(task.LengthUnit());
     const QString rawText =
-        raw ? QString("Raw %1: %2, %3 × %4 × %5%6")
+        raw ? TReport::tr("Raw %1: %2, %3 × %4 × %5%6")
                   .arg(job.RawIndex() + 1)
                   .arg(qs(raw->Name()), length(task, raw->XSize()), length(task, raw->YSize()),
                        length(task, raw->ZSize()), unit)
-            : QString("No raw");
-    pages.textLine(rawText + QString(", × %1 boards").arg(job.Repeat()), pages.font(kTextPt));
+            : TReport::tr("No raw");
+    pages.textLine(rawText + TReport::tr(", × %1 boards").arg(job.Repeat()), pages.font(kTextPt));
     pages.skip(kGapPt / 2);
 }
 
@@ -370,15 +370,15 @@ void TReport::run(TPageWriter& pages) const {
 void TReport::summaryPages(TPageWriter& pages) const {
     const kw::ITask& task = *task_;
     pages.startPage(QPageLayout::Portrait);
-    pages.textLine("Cutting report", pages.font(kTitlePt, true));
+    pages.textLine(TReport::tr("Cutting report"), pages.font(kTitlePt, true));
     const QFont text = pages.font(kTextPt);
-    pages.textLine("Task: " + title_, text);
-    pages.textLine("Date: " + date_.toString(Qt::ISODate), text);
+    pages.textLine(TReport::tr("Task: ") + title_, text);
+    pages.textLine(TReport::tr("Date: ") + date_.toString(Qt::ISODate), text);
 
     const vornedit::SummaryFigures f = vornedit::ComputeSummary(task);
     const vornedit::SummaryTexts t = vornedit::FormatSummary(f, task.AreaUnit());
     pages.skip(kGapPt);
-    pages.textLine("Summary", pages.font(kHeadingPt, true));
+    pages.textLine(TReport::tr("Summary"), pages.font(kHeadingPt, true));
     for (const auto* line : {&t.rawArea, &t.rawNumber, &t.partArea, &t.partNumber, &t.rate})
         pages.textLine(qs(*line), text);
 
@@ -391,7 +391,7 @@ void TReport::summaryPages(TPageWriter& pages) const {
                         length(task, r->XSize()), length(task, r->YSize()),
                         length(task, r->ZSize()), QString::number(row.boards)});
     }
-    flowTable(pages, "Raws Used List :", rawColumns(), raws);
+    flowTable(pages, TReport::tr("Raws Used List :"), rawColumns(), raws);
 
     std::vector<QStringList> jobs;
     const auto list = task.Jobs();
@@ -402,7 +402,7 @@ void TReport::summaryPages(TPageWriter& pages) const {
                         length(task, job->XSize()) + " × " + length(task, job->YSize()),
                         QString::number(job->Repeat()), percent(job->JobRate())});
     }
-    flowTable(pages, "Jobs", jobColumns(), jobs);
+    flowTable(pages, TReport::tr("Jobs"), jobColumns(), jobs);
 }
 
 void TReport::jobPages(TPageWriter& pages, int32_t jobIndex) const {
@@ -421,7 +421,7 @@ void TReport::jobPages(TPageWriter& pages, int32_t jobIndex) const {
         pages.skip(kGapPt);
         if (!plan.legend.isEmpty()) pages.wrappedText(plan.legend, pages.font(kTablePt));
     } else {
-        pages.textLine("No board is laid out in this job.", pages.font(kTextPt));
+        pages.textLine(TReport::tr("No board is laid out in this job."), pages.font(kTextPt));
     }
 
     const auto rows = partTable(task, *job, plan.labelling);
@@ -430,7 +430,7 @@ void TReport::jobPages(TPageWriter& pages, int32_t jobIndex) const {
     size_t next = pages.table(partColumns(task), rows, 0, tableFont, pages.body().bottom());
     while (next < rows.size()) {
         pages.startPage(orientation);
-        jobHeading(pages, task, *job, " (continued)");
+        jobHeading(pages, task, *job, TReport::tr(" (continued)"));
         const size_t after =
             pages.table(partColumns(task), rows, next, tableFont, pages.body().bottom());
         if (after == next) break;  // not even one row fits a page

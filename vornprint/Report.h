@@ -3,6 +3,7 @@
 // to scale, a legend of numbered parts and the table of the job's parts.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -24,6 +25,8 @@ std::optional<QPageSize> PaperByName(const QString& name);
 inline constexpr int kReportDpi = 300;
 
 class TReport {
+    Q_DECLARE_TR_FUNCTIONS(vornprint::TReport)
+
 public:
     // title is what the first page names the task by (its file name).
     TReport(std::shared_ptr<const kw::ITask> task, QString title, QDate date);

@@ -1,5 +1,7 @@
 #include "vornprint/ReportPages.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <numeric>
 #include <stdexcept>
@@ -74,7 +76,7 @@ void TPageWriter::startPage(QPageLayout::Orientation orientation) {
         painter_->setPen(Qt::black);
         painter_->drawText(QRect(0, page.bottom() - footerHeight, page.width(), footerHeight),
                            Qt::AlignHCenter | Qt::AlignBottom,
-                           QString("Page %1 of %2").arg(page_).arg(pageTotal_));
+                           QCoreApplication::translate("vornprint::TReport", "Page %1 of %2").arg(page_).arg(pageTotal_));
     }
 }
 

@@ -11,7 +11,7 @@ namespace vornprint {
 TForm1::TForm1(std::shared_ptr<const TReport> report, QWidget* parent)
     : QMainWindow(parent), report_(std::move(report)), printer_(QPrinter::HighResolution) {
     setObjectName("Form1");
-    setWindowTitle("Print");
+    setWindowTitle(tr("Print"));
     resize(900, 700);
     printer_.setResolution(kReportDpi);
     printer_.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
@@ -20,18 +20,18 @@ TForm1::TForm1(std::shared_ptr<const TReport> report, QWidget* parent)
     PrintPreview->setObjectName("PrintPreview");
     setCentralWidget(PrintPreview);
 
-    auto* bar = addToolBar("Print");
+    auto* bar = addToolBar(tr("Print"));
     bar->setObjectName("ToolBar1");
     bar->setMovable(false);
-    Print1 = bar->addAction("Print...");
+    Print1 = bar->addAction(tr("Print..."));
     Print1->setObjectName("Print1");
     Print1->setShortcut(QKeySequence::Print);
-    SaveAsPdf1 = bar->addAction("Save as PDF...");
+    SaveAsPdf1 = bar->addAction(tr("Save as PDF..."));
     SaveAsPdf1->setObjectName("SaveAsPdf1");
     bar->addSeparator();
-    auto* fit = bar->addAction("Fit Page");
+    auto* fit = bar->addAction(tr("Fit Page"));
     fit->setObjectName("FitPage1");
-    Close1 = bar->addAction("Close");
+    Close1 = bar->addAction(tr("Close"));
     Close1->setObjectName("Close1");
 
     connect(PrintPreview, &QPrintPreviewWidget::paintRequested, this, &TForm1::paintReport);
@@ -54,11 +54,11 @@ void TForm1::Print1Click() {
 
 void TForm1::SaveAsPdf1Click() {
     QString path =
-        QFileDialog::getSaveFileName(this, "Save as PDF", QString(), "PDF files (*.pdf)");
+        QFileDialog::getSaveFileName(this, tr("Save as PDF"), QString(), tr("PDF files (*.pdf)"));
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += ".pdf";
     const std::string error = WritePdf(*report_, path, printer_.pageLayout().pageSize());
-    if (!error.empty()) QMessageBox::critical(this, "Error", QString::fromStdString(error));
+    if (!error.empty()) QMessageBox::critical(this, tr("Error"), QString::fromStdString(error));
 }
 
 }  // namespace vornprint

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "i18n/Translations.h"
 #include "vornprint/Report.h"
 #include "vornprint/Unit1.h"
 
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     if (batch && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication app(argc, argv);
+    kw::useUserLanguage();
     QApplication::setApplicationName("vornprint");
 
     QCommandLineParser parser;

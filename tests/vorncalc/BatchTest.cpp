@@ -1,6 +1,7 @@
 // The headless mode: arguments, failures and what it writes.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -98,7 +99,9 @@ TEST_F(BatchTest, MissingOrDamagedTaskFilesFailWithAMessage)
 TEST_F(BatchTest, WritesTheLayoutIntoTheFileAndNamesThePartsLeftOut)
 {
     SaveTask();
+    setenv("KERFWISE_LANG", "zh", 1);
     const BatchRun run = Batch({"--batch", file, "--range", "50", "--good-order", "--fast"});
+    unsetenv("KERFWISE_LANG");
     ASSERT_EQ(run.status, kBatchOk) << run.err;
     EXPECT_NE(run.out.find("pieces 8/9, rate "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("parts left out: 2-Giant: larger than every raw in stock"),
@@ -120,6 +123,26 @@ TEST_F(BatchTest, WritesTheLayoutIntoTheFileAndNamesThePartsLeftOut)
     }
     EXPECT_EQ(pieces, 8);
     EXPECT_NE(run.out.find("jobs " + std::to_string(jobs->Count()) + ", "), std::string::npos);
+}
+
+TEST_F(BatchTest, JobNamesFollowTheLanguage)
+{
+    const struct {
+        const char* lang;
+        const char* job;
+    } cases[] = {{"en", "Job 1"}, {"zh", "作业1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang);
+        SaveTask();
+        setenv("KERFWISE_LANG", c.lang, 1);
+        const BatchRun run = Batch({"--batch", file, "--fast"});
+        unsetenv("KERFWISE_LANG");
+        ASSERT_EQ(run.status, kBatchOk) << run.err;
+        const auto task = kw::CoTask::Create();
+        task->LoadFromFile(file);
+        ASSERT_GE(task->Jobs()->Count(), 1);
+        EXPECT_EQ(task->Jobs()->Item(0)->Name(), c.job);
+    }
 }
 
 TEST_F(BatchTest, RefusalsAndEmptyStockLeaveTheFileAsItWas)

@@ -21,6 +21,7 @@
 #include <functional>
 #include <optional>
 
+#include "i18n/Translations.h"
 #include "vorncalc/LinkLabel.h"
 
 namespace vorncalc {
@@ -205,6 +206,31 @@ TEST_F(CalcWindowTest, OpensIdleWithDefaultsAtTheScreenCentre) {
             continue;
         EXPECT_TRUE(form->rect().contains(control->mapTo(form.get(), control->rect().bottomRight())))
             << control->objectName().toStdString();
+    }
+}
+
+TEST_F(CalcWindowTest, TextsAndJobNamesFollowTheLanguage) {
+    const struct {
+        kw::Language language;
+        const char* start;
+        const char* rawStrategy;
+        const char* status;
+        const char* job;
+    } cases[] = {
+        {kw::Language::English, "Start", "Raw Strategy", "Rate: ", "Job 1"},
+        {kw::Language::Chinese, "开始", "原材料策略", "优化率:", "作业1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
+        kw::useLanguage(c.language);
+        const QString path = writeTask();
+        auto form = openForm(path);
+        EXPECT_EQ(form->Button1->text(), QString::fromUtf8(c.start));
+        EXPECT_EQ(form->GroupBox3->title(), QString::fromUtf8(c.rawStrategy));
+        form->show();
+        startNarrow(*form);
+        EXPECT_TRUE(form->Label3->text().startsWith(QString::fromUtf8(c.status))) << form->Label3->text().toStdString();
+        EXPECT_EQ(load(path)->Jobs()->Item(0)->Name(), c.job);
     }
 }
 
