@@ -4,6 +4,7 @@
 #include "legacy/FileIo.h"
 
 #include <ctime>
+#include <optional>
 
 namespace legacy {
 namespace {
@@ -153,6 +154,8 @@ void readCut(CutLineReader& in, kw::ICut& cut, const kw::IPartCollection& parts,
     const bool turned = in.flag(name + "'s turn flag");
     cut.setXSize(turned ? part->YSize() : part->XSize());
     cut.setYSize(turned ? part->XSize() : part->YSize());
+    // A square part is written as turned either way; it lies as it is.
+    cut.setDirection(turned && part->XSize() != part->YSize() ? kw::kDirYX : kw::kDirXY);
 }
 
 void readSpace(CutLineReader& in, kw::ISpace& space, const std::string& name)
@@ -193,17 +196,37 @@ void readJob(CutLineReader& in, kw::IJob& job, int32_t index, const kw::ITask& t
         readSpace(in, *spaces->Add(), name + ", " + nth("space", i));
 }
 
-void readTrailer(CutLineReader& in, kw::ITask& task)
+// The saw settings the file keeps once, for every raw.
+struct SawSettings {
+    int32_t cutWidth = 0;
+    int32_t cutLength = 0;
+    std::optional<int32_t> minCutSize;
+};
+
+// Values of the trailer that the file ends before are left at the task's
+// defaults and named in missing.
+void readTrailer(CutLineReader& in, kw::ITask& task, SawSettings& saw, std::vector<std::string>& missing)
 {
+    const auto present = [&](const char* what) {
+        if (!in.atEnd())
+            return true;
+        missing.push_back(what);
+        return false;
+    };
     in.skip(17);
-    task.setLengthUnit(in.text("the length unit"));
-    task.setAreaUnit(in.text("the area unit"));
-    task.setUnitRateLength(in.roundedReal("the rate per length unit"));
-    task.setUnitRateArea(in.roundedReal("the rate per area unit"));
+    if (present("the length unit"))
+        task.setLengthUnit(in.text("the length unit"));
+    if (present("the area unit"))
+        task.setAreaUnit(in.text("the area unit"));
+    if (present("the rate per length unit"))
+        task.setUnitRateLength(in.roundedReal("the rate per length unit"));
+    if (present("the rate per area unit"))
+        task.setUnitRateArea(in.roundedReal("the rate per area unit"));
     in.integer("trailer line 22");
     in.skip(int64_t{4} * in.integer("the number of trailer groups"));
     in.skip();
-    in.real("the minimum cut size");
+    if (present("the minimum cut size"))
+        saw.minCutSize = in.roundedReal("the minimum cut size");
     in.skip(2);
     in.integer("trailer line 28");
     in.skip();
@@ -242,7 +265,7 @@ std::string WriteCutFile(const kw::ITask& task, std::string_view taskPath, doubl
     return out.content();
 }
 
-void ReadCutFile(std::string_view content, kw::ITask& task)
+std::vector<std::string> ReadCutFile(std::string_view content, kw::ITask& task)
 {
     CutLineReader in{std::string(content)};
     if (in.fixedText() != kVersionLine)
@@ -251,11 +274,13 @@ void ReadCutFile(std::string_view content, kw::ITask& task)
     const int32_t rawCount = in.count("the number of raws", kRawLines);
     const int32_t partCount = in.count("the number of parts", kPartLines);
     const int32_t jobCount = in.count("the number of jobs", kJobLines);
-    in.real("the cut width");
-    in.real("the cut length");
+    SawSettings saw;
+    saw.cutWidth = in.roundedReal("the cut width");
+    saw.cutLength = in.roundedReal("the cut length");
     in.ignoredNumber();
     in.integer("header line 8");
 
+    std::vector<std::string> missing;
     try {
         const auto raws = task.Raws();
         for (int32_t i = 0; i < rawCount; ++i)
@@ -266,10 +291,28 @@ void ReadCutFile(std::string_view content, kw::ITask& task)
         const auto jobs = task.Jobs();
         for (int32_t i = 0; i < jobCount; ++i)
             readJob(in, *jobs->Add(), i, task);
-        readTrailer(in, task);
+        readTrailer(in, task, saw, missing);
+        for (int32_t i = 0; i < raws->Count(); ++i) {
+            const auto raw = raws->Item(i);
+            raw->setCutWidth(saw.cutWidth);
+            raw->setCutLength(saw.cutLength);
+            if (saw.minCutSize)
+                raw->setMinCutSize(*saw.minCutSize);
+        }
     } catch (const kw::StoreError& e) {
         throw CutFileError("line " + std::to_string(in.lineNumber()) + ": " + e.what());
     }
+    return missing;
+}
+
+std::string MissingValuesWarning(const std::vector<std::string>& missing)
+{
+    if (missing.empty())
+        return {};
+    std::string names;
+    for (std::size_t i = 0; i < missing.size(); ++i)
+        names += (i == 0 ? "" : i + 1 == missing.size() ? " and " : ", ") + missing[i];
+    return "The file ends before its trailer is complete: " + names + " were missing and keep their defaults.";
 }
 
 void ExportTask(const std::string& taskPath, const std::string& outPath)
@@ -288,19 +331,21 @@ void ExportTask(const std::string& taskPath, const std::string& outPath)
     WriteFileAtomically(outPath, content);
 }
 
-void ImportTask(const std::string& cutPath, const std::string& taskPath)
+std::string ImportTask(const std::string& cutPath, const std::string& taskPath)
 {
     const auto task = kw::CoTask::Create();
     task->setDecimals(2);
     const std::string content = ReadWholeFile(cutPath);
+    std::vector<std::string> missing;
     try {
-        ReadCutFile(content, *task);
+        missing = ReadCutFile(content, *task);
     } catch (const CutFileError& e) {
         throw CutFileError("Cannot import '" + cutPath + "': " + e.what());
     }
     task->Refresh();
     task->LayoutsChanged();
     task->SaveToFile(taskPath);
+    return MissingValuesWarning(missing);
 }
 
 }  // namespace legacy

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace legacy {
 
@@ -16,10 +17,15 @@ namespace legacy {
 // exist, kw::StoreError from the store.
 std::string WriteCutFile(const kw::ITask& task, std::string_view taskPath, double exportTime);
 
-// Builds the file's raws, parts, jobs and units into task, which should be
-// new. Throws CutFileError naming the line at the first problem; task is
-// then partly built.
-void ReadCutFile(std::string_view content, kw::ITask& task);
+// Builds the file's raws, parts, jobs, units and saw settings into task,
+// which should be new. Returns the names of the trailer's values that the
+// file ends before ("the length unit", ...), which keep their defaults.
+// Throws CutFileError naming the line at the first problem; task is then
+// partly built.
+std::vector<std::string> ReadCutFile(std::string_view content, kw::ITask& task);
+
+// The warning for values missing from a file; empty when none are.
+std::string MissingValuesWarning(const std::vector<std::string>& missing);
 
 // Writes the task of the task file at taskPath into the .cut file at
 // outPath. The output replaces an existing file only once it is complete.
@@ -27,6 +33,7 @@ void ExportTask(const std::string& taskPath, const std::string& outPath);
 
 // Reads the .cut file at cutPath into a new task and saves that over the
 // task file at taskPath; on any failure the task file stays as it was.
-void ImportTask(const std::string& cutPath, const std::string& taskPath);
+// Returns the warning for values the file lacked, or empty.
+std::string ImportTask(const std::string& cutPath, const std::string& taskPath);
 
 }  // namespace legacy

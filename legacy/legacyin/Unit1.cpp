@@ -2,13 +2,18 @@
 
 #include "legacy/Unit2005.h"
 
+#include <QCoreApplication>
+#include <QMessageBox>
 #include <QScreen>
 
 namespace legacyin {
 
 TForm1::TForm1(const QString& taskPath, QWidget* parent)
-    : ConverterForm(QStringLiteral("Lindar2005文件导入"), taskPath, parent)
+    : ConverterForm(QCoreApplication::translate("legacyin::TForm1", "Lindar 2005 file import"), taskPath, parent)
 {
+    showWarning = [this](const QString& text) {
+        QMessageBox::warning(this, QCoreApplication::translate("legacyin::TForm1", "Warning"), text);
+    };
     setFixedSize(210, 86);
     if (const QScreen* screen = this->screen()) {
         QRect frame(QPoint(), size());
@@ -19,8 +24,11 @@ TForm1::TForm1(const QString& taskPath, QWidget* parent)
 
 void TForm1::FormShow()
 {
-    if (OpenDialog1.Execute(this))
-        legacy::ImportTask(localChosenPath(), localTaskPath());
+    if (OpenDialog1.Execute(this)) {
+        const std::string missing = legacy::ImportTask(localChosenPath(), localTaskPath());
+        if (!missing.empty())
+            showWarning(QString::fromStdString(missing));
+    }
     close();
 }
 

@@ -4,6 +4,8 @@
 
 #include "legacy/ui/ConverterForm.h"
 
+#include <functional>
+
 namespace legacyin {
 
 class TForm1 : public legacy::ConverterForm {
@@ -11,8 +13,12 @@ public:
     explicit TForm1(const QString& taskPath, QWidget* parent = nullptr);
 
     // Asks for the file to import, imports it and closes the window; an
-    // error leaves the window open and the task file as it was.
+    // error leaves the window open and the task file as it was. Values the
+    // file lacks are named in a warning.
     void FormShow() override;
+
+    // Shows a warning; tests replace it.
+    std::function<void(const QString& text)> showWarning;
 };
 
 }  // namespace legacyin

@@ -2,11 +2,18 @@
 #include "legacy/legacyin/Unit1.h"
 #include "legacy/ui/PluginMain.h"
 
+#include <iostream>
+
 int main(int argc, char** argv)
 {
     return legacy::RunPlugin(argc, argv,
                              {"Imports a Lindar 2005 task file (.cut) into a Kerfwise task file.", "IN.cut",
-                              "TASK.vnt", legacy::ImportTask, [](const QString& taskPath) {
+                              "TASK.vnt",
+                              [](const std::string& cut, const std::string& task) {
+                                  if (const std::string missing = legacy::ImportTask(cut, task); !missing.empty())
+                                      std::cerr << missing << "\n";
+                              },
+                              [](const QString& taskPath) {
                                   return std::make_unique<legacyin::TForm1>(taskPath);
                               }});
 }

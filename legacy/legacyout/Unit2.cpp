@@ -2,6 +2,7 @@
 
 #include "legacy/Unit2005.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 
@@ -13,12 +14,12 @@ QString ReplaceExtension(const QString& path)
 }
 
 TForm1::TForm1(const QString& taskPath, QWidget* parent)
-    : ConverterForm(QStringLiteral("导出到Lindar2005版"), taskPath, parent)
+    : ConverterForm(QCoreApplication::translate("legacyout::TForm1", "Export to Lindar 2005"), taskPath, parent)
 {
     move(253, 349);
     resize(552, 125);
 
-    Label1 = new QLabel(QStringLiteral("文件名:"), this);
+    Label1 = new QLabel(QCoreApplication::translate("legacyout::TForm1", "File name:"), this);
     Label1->setObjectName("Label1");
     Label1->move(16, 14);
 
@@ -31,6 +32,7 @@ TForm1::TForm1(const QString& taskPath, QWidget* parent)
 void TForm1::FormShow()
 {
     OpenDialog1.FileName = ReplaceExtension(taskPath());
+    OpenDialog1.SaveCaption = QCoreApplication::translate("legacyout::TForm1", "Export");
     if (OpenDialog1.Execute(this))
         legacy::ExportTask(localTaskPath(), localChosenPath());
     close();

@@ -1,5 +1,6 @@
 #include "legacy/ui/ConverterForm.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace legacy {
@@ -15,7 +16,8 @@ ConverterForm::ConverterForm(const QString& caption, const QString& taskPath, QW
 
     OpenDialog1.DefaultExt = QStringLiteral("cut");
     OpenDialog1.FileName = QStringLiteral("*.cut");
-    OpenDialog1.Filter = QStringLiteral("Lindar2005任务文件(*.cut)|*.cut|全部文件(*.*)|*.*");
+    OpenDialog1.Filter = QCoreApplication::translate("legacy::ConverterForm",
+                                                     "Lindar 2005 task files(*.cut)|*.cut|All files(*.*)|*.*");
 }
 
 std::string ConverterForm::localTaskPath() const

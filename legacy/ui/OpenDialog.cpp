@@ -24,7 +24,9 @@ bool OpenDialog::Execute(QWidget* parent)
     if (runner)
         return runner(*this);
     QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setAcceptMode(SaveCaption.isEmpty() ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    if (!SaveCaption.isEmpty())
+        dialog.setLabelText(QFileDialog::Accept, SaveCaption);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(NameFilters(Filter));
     dialog.setDefaultSuffix(DefaultExt);

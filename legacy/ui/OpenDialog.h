@@ -20,6 +20,9 @@ public:
     // Pairs of description and patterns, all separated by "|":
     // "Text files (*.txt)|*.txt|All files|*.*".
     QString Filter;
+    // The dialog names a file to write, with an accept button of this
+    // caption ("Export"); empty: a file to read.
+    QString SaveCaption;
 
     // Shows the dialog modally; true when the user confirmed a file.
     bool Execute(QWidget* parent);

@@ -1,5 +1,7 @@
 #include "legacy/ui/PluginMain.h"
 
+#include "i18n/Translations.h"
+
 #include <QCommandLineParser>
 #include <QFile>
 #include <QMessageBox>
@@ -16,7 +18,8 @@ bool Application::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        QMessageBox::critical(activeWindow(), QStringLiteral("Error"), QString::fromUtf8(e.what()));
+        QMessageBox::critical(activeWindow(), QCoreApplication::translate("legacy::Application", "Error"),
+                              QString::fromUtf8(e.what()));
     }
     return false;
 }
@@ -76,6 +79,7 @@ int RunPlugin(int argc, char** argv, const PluginProgram& program)
     if (needsNoWindow(argc, argv))
         return runBatch(argc, argv, program);
     Application app(argc, argv);
+    kw::useUserLanguage();
     QCommandLineParser parser;
     parse(parser, program, app);
     const QStringList files = parser.positionalArguments();

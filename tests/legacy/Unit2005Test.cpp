@@ -177,7 +177,10 @@ TEST(WriteCutFile, FailsClearlyWithoutRawsOrWithABadPartIndex)
 TEST(CutFile, RoundTripKeepsEveryValueTheFormatCarries)
 {
     TaskBuilder b;
-    b.raw("中密度板 18mm", 244050, 122025, 20);
+    const auto firstRaw = b.raw("中密度板 18mm", 244050, 122025, 20);
+    firstRaw->setCutWidth(320);
+    firstRaw->setCutLength(-1);
+    firstRaw->setMinCutSize(1500);
     b.raw("", -100, -1, -1);  // unlimited
     b.part("门板", 70012, 39988, 4, true);
     b.part("侧板", 50000, 50000, -1, false);
@@ -212,8 +215,10 @@ TEST(CutFile, RoundTripKeepsEveryValueTheFormatCarries)
         EXPECT_EQ(got->XSize(), want->XSize());
         EXPECT_EQ(got->YSize(), want->YSize());
         EXPECT_EQ(got->StockNumber(), want->StockNumber());
-        EXPECT_EQ(got->CutWidth(), newRaw->CutWidth());
-        EXPECT_EQ(got->MinCutSize(), newRaw->MinCutSize());
+        // The file keeps the saw settings once: the first raw's, for all.
+        EXPECT_EQ(got->CutWidth(), firstRaw->CutWidth());
+        EXPECT_EQ(got->CutLength(), firstRaw->CutLength());
+        EXPECT_EQ(got->MinCutSize(), firstRaw->MinCutSize());
         EXPECT_EQ(got->RawType(), newRaw->RawType());
     }
     ASSERT_EQ(in->Parts()->Count(), 3);
@@ -251,6 +256,10 @@ TEST(CutFile, RoundTripKeepsEveryValueTheFormatCarries)
             const auto g = got->Cuts()->Item(c);
             EXPECT_EQ(std::make_tuple(g->PartIndex(), g->X(), g->Y(), g->XSize(), g->YSize()),
                       std::make_tuple(w->PartIndex(), w->X(), w->Y(), w->XSize(), w->YSize()));
+            // Turned when the sizes are the part's swapped, unless the part is square.
+            const auto part = b.task->Parts()->Item(w->PartIndex());
+            const bool turned = w->XSize() != part->XSize() && w->XSize() == part->YSize();
+            EXPECT_EQ(g->Direction(), turned ? kw::kDirYX : kw::kDirXY);
         }
         ASSERT_EQ(got->Spaces()->Count(), want->Spaces()->Count());
         for (int32_t s = 0; s < want->Spaces()->Count(); ++s) {
@@ -301,10 +310,40 @@ TEST(ReadCutFile, TakesCutSizesFromThePartAndTheTurnedFlag)
     for (int32_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(std::make_pair(cuts->Item(i)->XSize(), cuts->Item(i)->YSize()), sizes[i]);
+        EXPECT_EQ(cuts->Item(i)->Direction(), sizes[i].first == 200 ? kw::kDirYX : kw::kDirXY);
     }
     EXPECT_EQ(task->UnitRateLength(), 4) << "3.5 rounds to even";
     EXPECT_EQ(task->UnitRateArea(), 4) << "4.5 rounds to even";
     EXPECT_EQ(task->LengthUnit(), "m");
+}
+
+TEST(ReadCutFile, AFileEndingBeforeItsTrailerNamesWhatIsMissing)
+{
+    const std::string records = joined({"Version=3", "1", "0", "0", "300", "-1", "0", "0", "r", "10", "10", "0", "1"});
+    const std::string trailerStart = joined({"t.vnt", "1", "", "", "", "", "", "0", "1", "0", "16777215", "1", "0",
+                                             "16777215", "1", "0", "13421772"});
+    const auto defaults = kw::CoTask::Create();
+    const auto defaultRaw = defaults->Raws()->Add();
+    const struct {
+        std::string content;
+        std::vector<std::string> missing;
+    } cases[] = {
+        {records, {"the length unit", "the area unit", "the rate per length unit", "the rate per area unit",
+                   "the minimum cut size"}},
+        {records + trailerStart + joined({"cm", "cm x cm", "7"}), {"the rate per area unit", "the minimum cut size"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.missing.size());
+        auto task = kw::CoTask::Create();
+        EXPECT_EQ(ReadCutFile(c.content, *task), c.missing);
+        EXPECT_EQ(task->UnitRateArea(), defaults->UnitRateArea());
+        EXPECT_EQ(task->Raws()->Item(0)->CutWidth(), 300);
+        EXPECT_EQ(task->Raws()->Item(0)->MinCutSize(), defaultRaw->MinCutSize());
+    }
+    EXPECT_EQ(MissingValuesWarning({"the area unit", "the minimum cut size"}),
+              "The file ends before its trailer is complete: the area unit and the minimum cut size were "
+              "missing and keep their defaults.");
+    EXPECT_EQ(MissingValuesWarning({}), "");
 }
 
 TEST(ReadCutFile, AcceptsAnEmptyTaskAndToleratesHeaderLineSeven)

@@ -3,6 +3,7 @@
 #include "legacy/ui/OpenDialog.h"
 #include "Files.h"
 #include "contract/TaskStore.h"
+#include "i18n/Translations.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -26,11 +27,13 @@ struct ScriptedDialog {
     bool confirm = false;
     QString choice;
     QStringList proposed;
+    QString saveCaption;
 
     void install(OpenDialog& dialog)
     {
         dialog.runner = [this](OpenDialog& d) {
             proposed << d.FileName;
+            saveCaption = d.SaveCaption;
             if (confirm)
                 d.FileName = choice;
             return confirm;
@@ -84,6 +87,7 @@ TEST(ExportWindow, CancellingProposesTheCutNameAndWritesNothing)
     form.show();
     QTRY_VERIFY(!form.isVisible());
     EXPECT_EQ(dialog.proposed, QStringList{QString::fromStdString(dir.file("a.cut"))});
+    EXPECT_EQ(dialog.saveCaption, "导出") << "the export dialog names a file to write";
     EXPECT_FALSE(std::filesystem::exists(dir.file("a.cut")));
     EXPECT_EQ(readFile(task), "task");
 }
@@ -163,6 +167,40 @@ TEST(ImportWindow, HasItsCaptionSizeAndDialog)
     EXPECT_EQ(form.OpenDialog1.DefaultExt, "cut");
     EXPECT_EQ(form.OpenDialog1.FileName, "*.cut");
     EXPECT_EQ(form.OpenDialog1.Filter, kFilter);
+}
+
+TEST(ImportWindow, AFileWithoutItsTrailerImportsWithAWarningNamingWhatIsMissing)
+{
+    TempDir dir;
+    const auto task = dir.write("a.vnt", "task");
+    const auto cut = dir.write("short.cut", "Version=3\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"
+                                            "r\r\n10\r\n10\r\n0\r\n1\r\n");
+    legacyin::TForm1 form(QString::fromStdString(task));
+    ScriptedDialog dialog{true, QString::fromStdString(cut), {}};
+    dialog.install(form.OpenDialog1);
+    QStringList warnings;
+    form.showWarning = [&](const QString& text) { warnings << text; };
+    form.show();
+    QTRY_VERIFY(!form.isVisible());
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].contains("the length unit")) << warnings[0].toStdString();
+    EXPECT_TRUE(warnings[0].contains("the minimum cut size")) << warnings[0].toStdString();
+    const auto imported = kw::CoTask::Create();
+    imported->LoadFromFile(task);
+    EXPECT_EQ(imported->Raws()->Count(), 1);
+}
+
+TEST(Windows, CaptionsFollowTheLanguage)
+{
+    kw::useLanguage(kw::Language::English);
+    legacyout::TForm1 exporter("a.vnt");
+    legacyin::TForm1 importer("a.vnt");
+    EXPECT_EQ(exporter.windowTitle(), "Export to Lindar 2005");
+    EXPECT_EQ(exporter.findChild<QLabel*>("Label1")->text(), "File name:");
+    EXPECT_EQ(importer.windowTitle(), "Lindar 2005 file import");
+    EXPECT_EQ(NameFilters(importer.OpenDialog1.Filter),
+              (QStringList{"Lindar 2005 task files(*.cut)", "All files(*.*)"}));
+    kw::useLanguage(kw::Language::Chinese);
 }
 
 TEST(ImportWindow, CancellingKeepsTheTaskFile)
