@@ -447,10 +447,6 @@
         <translation>Min Cut Size :</translation>
     </message>
     <message>
-        <source>Length &amp; Area Units</source>
-        <translation>Length &amp; Area Units</translation>
-    </message>
-    <message>
         <source>Length Unit :</source>
         <translation>Length Unit :</translation>
     </message>
@@ -497,6 +493,10 @@
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>Length &amp;&amp; Area Units</source>
+        <translation>Length &amp;&amp; Area Units</translation>
     </message>
 </context>
 <context>

@@ -447,10 +447,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Length &amp; Area Units</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Length Unit :</source>
         <translation type="unfinished"></translation>
     </message>
@@ -496,6 +492,10 @@
     </message>
     <message>
         <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length &amp;&amp; Area Units</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

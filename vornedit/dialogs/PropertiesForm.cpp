@@ -98,7 +98,7 @@ TForm1::TForm1(QWidget* parent, std::shared_ptr<kw::SettingsStore> settings)
     cutLay->addRow(tr("Min Cut Size :"), MinCutSizeEdit);
     pageLay->addWidget(cutGroup);
 
-    auto* unitGroup = new QGroupBox(tr("Length & Area Units"), page);
+    auto* unitGroup = new QGroupBox(tr("Length && Area Units"), page);
     auto* unitLay = new QGridLayout(unitGroup);
     LengthUnitEdit = lineEdit("LengthUnitEdit", "1000000", unitGroup);
     LengthUnitBox = unitBox("LengthUnitBox", {"mm x mm", "m x m", "in. x in.", "ft. x in."},
