@@ -1,8 +1,10 @@
+#include "legacy/Unit2005.h"
 #include "legacy/legacyin/Unit1.h"
 #include "legacy/legacyout/Unit2.h"
 #include "legacy/ui/OpenDialog.h"
 #include "Files.h"
 #include "contract/TaskStore.h"
+#include "tests/support/FileCases.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -151,6 +153,38 @@ TEST(Windows, ExportAndImportThroughTheirDialogs)
     ASSERT_EQ(task->Raws()->Count(), 1);
     EXPECT_EQ(task->Raws()->Item(0)->Name(), "板");
     EXPECT_EQ(task->Raws()->Item(0)->YSize(), 2000);
+}
+
+// The export window writes the chosen .cut file, the import window the task
+// file it was started on.
+TEST(Windows, ProtectedLockedLongNamedAndLinkedFiles)
+{
+    TempDir sources;
+    const auto task = saveTask(sources, "a.vnt");
+    const auto cut = sources.file("a.cut");
+    legacy::ExportTask(task, cut);
+    for (const kw::test::FileCase c : kw::test::kAllFileCases) {
+        for (const bool import : {false, true}) {
+            SCOPED_TRACE(import ? "import" : "export");
+            const TempDir folder;
+            const kw::test::FileSituation file(folder, c, import ? ".vnt" : ".cut");
+            const QString target = QString::fromStdString(file.path());
+            std::unique_ptr<ConverterForm> form;
+            if (import)
+                form = std::make_unique<legacyin::TForm1>(target);
+            else
+                form = std::make_unique<legacyout::TForm1>(QString::fromStdString(task));
+            ScriptedDialog dialog{true, import ? QString::fromStdString(cut) : target, {}};
+            dialog.install(form->OpenDialog1);
+            std::string error;
+            try {
+                form->FormShow();
+            } catch (const std::exception& e) {
+                error = e.what();
+            }
+            file.expectOutcome(error.empty(), error);
+        }
+    }
 }
 
 TEST(ImportWindow, HasItsCaptionSizeAndDialog)
