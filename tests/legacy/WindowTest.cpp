@@ -216,16 +216,19 @@ TEST(ImportWindow, AnErrorIsShownAndTheWindowStaysWithTheTaskFileUnchanged)
 {
     TempDir dir;
     const auto task = dir.write("a.vnt", "task");
-    const auto cut = dir.write("b.cut", "Version=2\r\n");
+    // A name that would be markup, were it not shown as plain text.
+    const auto cut = dir.write("<b>b.cut", "Version=2\r\n");
     legacyin::TForm1 form(QString::fromStdString(task));
     ScriptedDialog dialog{true, QString::fromStdString(cut), {}};
     dialog.install(form.OpenDialog1);
 
     QString shown;
+    bool plain = false;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             shown = box->text();
+            plain = box->textFormat() == Qt::PlainText;
             box->accept();
         }
     });
@@ -233,7 +236,8 @@ TEST(ImportWindow, AnErrorIsShownAndTheWindowStaysWithTheTaskFileUnchanged)
     form.show();
     QTRY_VERIFY(!shown.isEmpty());
     EXPECT_TRUE(shown.contains("not a Lindar 2005 task file")) << shown.toStdString();
-    EXPECT_TRUE(shown.contains("b.cut")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("<b>b.cut")) << shown.toStdString();
+    EXPECT_TRUE(plain);
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(readFile(task), "task");
 }
