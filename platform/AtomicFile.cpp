@@ -207,7 +207,7 @@ void checkWritable(const std::string& path)
 {
     const fs::path target = resolveLinks(path);
     struct stat st {};
-    if (::stat(target.c_str(), &st) == 0)
+    if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode))
         checkWritable(target, st);
 }
 
