@@ -574,6 +574,7 @@ void TForm1::pluginFailed(const std::string& program, const ProgramRun& run)
 void TForm1::showError(const QString& caption, const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
     modal.exec(box);
 }
 

@@ -12,7 +12,10 @@ TForm1::TForm1(const QString& taskPath, QWidget* parent)
     : ConverterForm(QCoreApplication::translate("legacyin::TForm1", "Lindar 2005 file import"), taskPath, parent)
 {
     showWarning = [this](const QString& text) {
-        QMessageBox::warning(this, QCoreApplication::translate("legacyin::TForm1", "Warning"), text);
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("legacyin::TForm1", "Warning"), text,
+                        QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
     };
     setFixedSize(210, 86);
     if (const QScreen* screen = this->screen()) {

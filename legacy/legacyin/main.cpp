@@ -7,8 +7,8 @@
 int main(int argc, char** argv)
 {
     return legacy::RunPlugin(argc, argv,
-                             {"Imports a Lindar 2005 task file (.cut) into a Kerfwise task file.", "IN.cut",
-                              "TASK.vnt",
+                             {"legacyin", "Imports a Lindar 2005 task file (.cut) into a Kerfwise task file.", "IN.cut",
+                              "TASK.vnt", true,
                               [](const std::string& cut, const std::string& task) {
                                   if (const std::string missing = legacy::ImportTask(cut, task); !missing.empty())
                                       std::cerr << missing << "\n";

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
@@ -191,6 +193,23 @@ TEST(Summary, FiguresOfTheExample) {
     TForm2 again(nullptr, settings);
     EXPECT_EQ(again.ListView1->columnWidth(2), 77);
     EXPECT_EQ(again.geometry().width(), 500);
+}
+
+TEST(Summary, OpensWithinTheScreenWithColumnsFittingTheirContents) {
+    auto h = makeHistory(2000, 1000);
+    auto t = h->Task();
+    const QString name = "A raw name far wider than the column's first width";
+    t->Raws()->Item(0)->setName(name.toStdString());
+    addJob(*t, 1);
+    auto settings = std::shared_ptr<kw::SettingsStore>(kw::makeMemorySettingsStore());
+    settings->writeInt("taskedit", "Form2 Width", 99999);
+    settings->writeInt("taskedit", "Form2 Left", -500);
+    TForm2 f(nullptr, settings);
+    f.ShowTask(*t);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(f.geometry())) << f.geometry().width() << " in " << screen.width();
+    const int nameColumn = 4;
+    EXPECT_GT(f.ListView1->columnWidth(nameColumn), f.ListView1->fontMetrics().horizontalAdvance(name));
 }
 
 TEST(Summary, ListsUsedRawsInOrderAndCountsUnlimitedOnesAsLaidOut) {

@@ -168,7 +168,10 @@ QString TForm1::FirstProblem() const {
 // says which it is, so nothing typed into the dialog is lost.
 void TForm1::accept() {
     if (const QString problem = FirstProblem(); !problem.isEmpty()) {
-        QMessageBox::warning(this, tr("Error"), problem);
+        // The typed text is shown as it is, never as markup.
+        QMessageBox box(QMessageBox::Warning, tr("Error"), problem, QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
         return;
     }
     QDialog::accept();
