@@ -11,10 +11,15 @@ NumberNotation userNotation()
     return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
 }
 
+void useUserNotation()
+{
+    setDisplayNotation(userNotation());
+}
+
 QString numberProblemText(const QString& text, NumberRead::Problem problem)
 {
     if (problem == NumberRead::Ambiguous) {
-        const NumberNotation n = userNotation();
+        const NumberNotation& n = displayNotation();
         return QCoreApplication::translate("kw::Numbers",
                                            "'%1' is ambiguous: write the decimal point as '%2' and no group "
                                            "separator ('%3').")

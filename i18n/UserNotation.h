@@ -9,6 +9,8 @@
 namespace kw {
 
 NumberNotation userNotation();
+// Makes userNotation() the program's display notation (kw::displayNotation).
+void useUserNotation();
 
 // A refused number as the user is told it: "'text' is not a number." or the
 // ambiguity with the locale's own way of writing it.

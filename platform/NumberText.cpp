@@ -94,14 +94,23 @@ NumberRead ReadInteger(std::string_view text, const NumberNotation& notation)
 
 namespace {
 
-std::string withPoint(std::string text, const NumberNotation& notation)
+NumberNotation& currentNotation()
 {
-    if (const auto dot = text.find('.'); dot != std::string::npos)
-        text.replace(dot, 1, notation.decimalPoint);
-    return text;
+    static NumberNotation notation;
+    return notation;
 }
 
 }  // namespace
+
+const NumberNotation& displayNotation()
+{
+    return currentNotation();
+}
+
+void setDisplayNotation(const NumberNotation& notation)
+{
+    currentNotation() = notation;
+}
 
 std::string WriteFixed(double value, int decimals, const NumberNotation& notation)
 {
@@ -109,15 +118,22 @@ std::string WriteFixed(double value, int decimals, const NumberNotation& notatio
     const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
                                  std::clamp(decimals, 0, 18));
     if (r.ec != std::errc())
-        return withPoint(std::to_string(value), notation);
-    return withPoint(std::string(buffer, r.ptr), notation);
+        return WithPoint(std::to_string(value), notation);
+    return WithPoint(std::string(buffer, r.ptr), notation);
 }
 
 std::string WriteGeneral(double value, const NumberNotation& notation)
 {
     char buffer[64];
     const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    return withPoint(std::string(buffer, r.ptr), notation);
+    return WithPoint(std::string(buffer, r.ptr), notation);
+}
+
+std::string WithPoint(std::string text, const NumberNotation& notation)
+{
+    if (const auto dot = text.find('.'); dot != std::string::npos)
+        text.replace(dot, 1, notation.decimalPoint);
+    return text;
 }
 
 }  // namespace kw

@@ -30,10 +30,17 @@ NumberRead ReadDecimal(std::string_view text, const NumberNotation& notation);
 // The same for whole numbers (no decimal point), within 32 bits.
 NumberRead ReadInteger(std::string_view text, const NumberNotation& notation);
 
+// The notation a program shows and reads numbers in: "." and "," until it
+// takes its user's (kw::useUserNotation, from the locale).
+const NumberNotation& displayNotation();
+void setDisplayNotation(const NumberNotation& notation);
+
 // value in fixed notation with decimals digits after the point (0..18),
 // without grouping.
 std::string WriteFixed(double value, int decimals, const NumberNotation& notation);
 // The shortest text that reads back as value, without grouping.
 std::string WriteGeneral(double value, const NumberNotation& notation);
+// text, a number written with '.' as its point, with the notation's point.
+std::string WithPoint(std::string text, const NumberNotation& notation);
 
 }  // namespace kw

@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "i18n/Translations.h"
+#include "i18n/UserNotation.h"
 #include "platform/CommandLine.h"
 #include "vornprint/Report.h"
 #include "vornprint/Unit1.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         TApplication app(argc, argv);
         kw::useUserLanguage();
+        kw::useUserNotation();
         try {
             const vornprint::TReport report(loadTask(args[0]), QFileInfo(args[0]).fileName(),
                                             QDate::currentDate());
@@ -86,6 +88,7 @@ int main(int argc, char** argv) {
 
     TApplication app(argc, argv);
     kw::useUserLanguage();
+    kw::useUserNotation();
     QApplication::setApplicationName("vornprint");
     std::shared_ptr<const vornprint::TReport> report;
     try {

@@ -49,13 +49,13 @@ std::string storedDouble(double v) {
 }  // namespace
 
 double ParseDecimal(const QString& text) {
-    const kw::NumberRead read = kw::ReadDecimal(text.toStdString(), kw::userNotation());
+    const kw::NumberRead read = kw::ReadDecimal(text.toStdString(), kw::displayNotation());
     if (!read.ok()) throw std::invalid_argument(kw::numberProblemText(text, read.problem).toStdString());
     return read.value;
 }
 
 int32_t ParseInteger(const QString& text) {
-    const kw::NumberRead read = kw::ReadInteger(text.toStdString(), kw::userNotation());
+    const kw::NumberRead read = kw::ReadInteger(text.toStdString(), kw::displayNotation());
     if (!read.ok()) throw std::invalid_argument(kw::numberProblemText(text, read.problem).toStdString());
     return static_cast<int32_t>(read.value);
 }
@@ -153,8 +153,8 @@ QString TForm1::FirstProblem() const {
                  {AreaUnitEdit, tr("Area Unit"), true}};
     for (const auto& b : boxes) {
         const std::string text = b.box->text().toStdString();
-        const kw::NumberRead read = b.whole ? kw::ReadInteger(text, kw::userNotation())
-                                            : kw::ReadDecimal(text, kw::userNotation());
+        const kw::NumberRead read = b.whole ? kw::ReadInteger(text, kw::displayNotation())
+                                            : kw::ReadDecimal(text, kw::displayNotation());
         if (!read.ok()) {
             b.box->setFocus();
             b.box->selectAll();
@@ -191,7 +191,7 @@ void TForm1::LoadFrom(const kw::ITask& task, int32_t scale) {
     }
     for (auto* b : {LineButton, RectButton, CubeButton}) b->setAutoExclusive(true);
     const auto general = [&](int32_t v) {
-        return QString::fromStdString(kw::WriteGeneral(static_cast<double>(v) / scale, kw::userNotation()));
+        return QString::fromStdString(kw::WriteGeneral(static_cast<double>(v) / scale, kw::displayNotation()));
     };
     CutWidthEdit->setText(general(task.DefaultCutWidth()));
     CutLengthEdit->setText(task.DefaultCutLength() < 0 ? "-1" : general(task.DefaultCutLength()));

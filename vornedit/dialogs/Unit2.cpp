@@ -73,7 +73,7 @@ SummaryFigures ComputeSummary(const kw::ITask& task) {
 }
 
 SummaryTexts FormatSummary(const SummaryFigures& f, const std::string& areaUnit) {
-    const kw::NumberNotation notation = kw::userNotation();
+    const kw::NumberNotation notation = kw::displayNotation();
     const QString unit = QString::fromStdString(AreaUnitText(areaUnit));
     const auto fixed = [&](double v) { return QString::fromStdString(kw::WriteFixed(v, 2, notation)); };
     const auto text = [](const QString& t) { return t.toStdString(); };
@@ -166,7 +166,7 @@ void TForm2::ShowTask(const kw::ITask& task) {
     const double s = task.Scale();
     const auto size = [&](int32_t v) {
         return QString::fromStdString(v < 0 ? std::string(kInfiniteText)
-                                            : kw::WriteFixed(v / s, task.Decimals(), kw::userNotation()));
+                                            : kw::WriteFixed(v / s, task.Decimals(), kw::displayNotation()));
     };
     int no = 0;
     for (const auto& row : f.rows) {

@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 
+#include "platform/NumberText.h"
+
 namespace vornedit {
 
 void RaiseEditError(const std::string& text)
@@ -15,8 +17,9 @@ std::string FormatLength(double value, int decimals)
 {
     if (!(value >= 0))
         return kInfiniteText;
-    // Beyond 18 digits a double carries no more information; to_chars keeps
-    // the point a '.' whatever locale the program set.
+    // Beyond 18 digits a double carries no more information; to_chars writes
+    // a '.' whatever C locale the program set, and the display notation's
+    // point replaces it.
     const int digits = std::clamp(decimals, 0, 18);
     const double shown = value == 0 ? 0.0 : value;  // no "-0"
     std::array<char, 400> buffer{};
@@ -25,7 +28,7 @@ std::string FormatLength(double value, int decimals)
                         std::chars_format::fixed, digits)
         : std::to_chars(buffer.data(), buffer.data() + buffer.size(), shown,
                         std::chars_format::scientific, 17);
-    return std::string(buffer.data(), result.ptr);
+    return kw::WithPoint(std::string(buffer.data(), result.ptr), kw::displayNotation());
 }
 
 std::string FormatCount(int n)

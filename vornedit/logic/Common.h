@@ -19,8 +19,8 @@ public:
 // Throws EditError carrying text.
 [[noreturn]] void RaiseEditError(const std::string& text);
 
-// value >= 0: fixed notation with decimals digits after the point (0..18,
-// '.' as separator whatever the locale); negative: "Infinite".
+// value >= 0: fixed notation with decimals digits after the point (0..18),
+// the point of kw::displayNotation(); negative: "Infinite".
 std::string FormatLength(double value, int decimals);
 
 // n < 0: "Infinite"; otherwise the decimal integer.
