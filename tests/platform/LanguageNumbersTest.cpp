@@ -65,8 +65,9 @@ TEST(NumberText, ReadsTheLocalesNotationAndRefusesAmbiguousText)
         SCOPED_TRACE(c.text);
         const kw::NumberRead read = kw::ReadDecimal(c.text, *c.notation);
         EXPECT_EQ(read.problem, c.problem);
-        if (c.problem == P::None)
+        if (c.problem == P::None) {
             EXPECT_DOUBLE_EQ(read.value, c.value);
+        }
     }
     EXPECT_EQ(kw::ReadInteger("1000000", kEnglish).value, 1000000);
     EXPECT_EQ(kw::ReadInteger("2.5", kEnglish).problem, P::NotANumber);

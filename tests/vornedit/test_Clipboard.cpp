@@ -95,8 +95,8 @@ TEST_F(ClipboardTest, PasteEdgeCases) {
     EXPECT_EQ(raw(0)->StockNumber(), 3);
     EXPECT_TRUE(messages.empty());
 
-    paste(0, "e\twide\t");  // a field that is no number: the setter's message
+    paste(0, "e\twide\t");  // a field that is no number is named as such
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, "Value can not be modified when used number is not zero!");
+    EXPECT_EQ(messages[0].text, "'wide' is not a number.");
     EXPECT_EQ(raw(0)->Name(), "e");
 }

@@ -18,8 +18,11 @@ protected:
         raw = task->Raws()->Add();
         part = task->Parts()->Add();
     }
-    bool raws(int kind, const std::string& text) { return StoreRawCell(*task, 0, kind, text, reader); }
-    bool parts(int kind, const std::string& text) { return StorePartCell(*task, 0, kind, text, reader); }
+    bool raws(int kind, const std::string& text) { return rawStore(kind, text) == CellStore::Stored; }
+    bool parts(int kind, const std::string& text) {
+        return StorePartCell(*task, 0, kind, text, reader) == CellStore::Stored;
+    }
+    CellStore rawStore(int kind, const std::string& text) { return StoreRawCell(*task, 0, kind, text, reader); }
 
     NumberReader reader;
     std::shared_ptr<kw::ITaskHistory> history;
@@ -30,33 +33,42 @@ protected:
 
 }  // namespace
 
-TEST(NumberReader, ReadsTheUsersNotation) {
+TEST(NumberReader, ReadsTheDisplayNotationAndRefusesAmbiguousText) {
+    using P = kw::NumberRead::Problem;
+    const kw::NumberNotation english{".", ","}, german{",", "."};
     const struct {
-        char point;
+        const kw::NumberNotation* notation;
         const char* text;
-        std::optional<double> decimal;
-        std::optional<int32_t> integer;
+        P decimal;
+        P integer;
+        double value;
     } cases[] = {
-        {'.', "12", 12, 12},
-        {'.', " 12.5 ", 12.5, std::nullopt},
-        {',', "12,5", 12.5, std::nullopt},
-        {',', "12.5", 12.5, std::nullopt},  // the grids show '.', so it is read too
-        {'.', "12.", 12, std::nullopt},
-        {'.', "-1", -1, -1},
-        {'.', "+7", 7, 7},
-        {'.', "-", std::nullopt, std::nullopt},
-        {'.', "+-3", std::nullopt, std::nullopt},
-        {'.', "1,200", std::nullopt, std::nullopt},  // no group separators
-        {'.', "Infinite", std::nullopt, std::nullopt},
-        {'.', "3x", std::nullopt, std::nullopt},
-        {'.', "", std::nullopt, std::nullopt},
-        {'.', "99999999999", 99999999999.0, std::nullopt},
+        {&english, "12", P::None, P::None, 12},
+        {&english, " 12.5 ", P::None, P::NotANumber, 12.5},
+        {&german, "12,5", P::None, P::NotANumber, 12.5},
+        {&german, "12.5", P::NotANumber, P::NotANumber, 0},  // '.' groups there
+        {&german, "1.500", P::Ambiguous, P::Ambiguous, 0},   // 1500, or 1.5 as written elsewhere
+        {&german, "1.500,5", P::None, P::NotANumber, 1500.5},
+        {&english, "1,200", P::Ambiguous, P::Ambiguous, 0},
+        {&english, "12.", P::None, P::NotANumber, 12},
+        {&english, "-1", P::None, P::None, -1},
+        {&english, "+7", P::None, P::None, 7},
+        {&english, "-", P::NotANumber, P::NotANumber, 0},
+        {&english, "+-3", P::NotANumber, P::NotANumber, 0},
+        {&english, "Infinite", P::NotANumber, P::NotANumber, 0},
+        {&english, "3x", P::NotANumber, P::NotANumber, 0},
+        {&english, "", P::NotANumber, P::NotANumber, 0},
+        {&english, "99999999999", P::None, P::NotANumber, 99999999999.0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(1, c.point) + " " + c.text);
-        const NumberReader r{c.point};
-        EXPECT_EQ(r.decimal(c.text), c.decimal);
-        EXPECT_EQ(r.integer(c.text), c.integer);
+        SCOPED_TRACE(c.notation->decimalPoint + " " + c.text);
+        const NumberReader r{*c.notation};
+        const kw::NumberRead d = r.decimal(c.text);
+        EXPECT_EQ(d.problem, c.decimal);
+        if (d.ok()) {
+            EXPECT_EQ(d.value, c.value);
+        }
+        EXPECT_EQ(r.integer(c.text).problem, c.integer);
     }
 }
 
@@ -116,9 +128,14 @@ TEST_F(CellStoreTest, FailuresKeepTheValueAndStillCommit) {
     EXPECT_EQ(raw->StockNumber(), 4);
     EXPECT_TRUE(raw->Committed());
 
+    // Why a text was not stored, for the message the user gets.
+    EXPECT_EQ(rawStore(kRawXSize, "abc"), CellStore::NotANumber);
+    EXPECT_EQ(rawStore(kRawXSize, "1,500"), CellStore::Ambiguous);
+    EXPECT_EQ(rawStore(kRawXSize, "99999999999"), CellStore::Refused);  // beyond the task's lengths
+
     // The store refuses new sizes and types while layouts use the raw.
     raw->setUsedNumber(2);
-    EXPECT_FALSE(raws(kRawXSize, "20"));
+    EXPECT_EQ(rawStore(kRawXSize, "20"), CellStore::Refused);
     EXPECT_FALSE(raws(kRawType, "line"));
     EXPECT_EQ(raw->XSize(), 1000);
     EXPECT_TRUE(raws(kRawName, "still editable"));
@@ -184,6 +201,7 @@ TEST_F(CellStoreTest, AppendedCopiesHaveEmptyNameZeroSizesAndNoUse) {
 }
 
 TEST(TabStops, NextColumnThenWrapToTheFirst) {
+    const auto canEdit = [](const TColSetting& c) { return c.CanEdit; };
     TRawColCollection cols;
     cols.LoadDefaults();  // tab stops: Name 3, X-Size 4, Y-Size 5, Stock Number 6
     const struct {
@@ -196,14 +214,38 @@ TEST(TabStops, NextColumnThenWrapToTheFirst) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.current);
-        const auto t = FindNextTabStop(cols, c.current, c.colCount);
+        const auto t = FindTabStop(cols, c.current, c.colCount, false, canEdit);
         ASSERT_EQ(t.has_value(), c.column.has_value());
         if (!t) continue;
         EXPECT_EQ(t->column, *c.column);
         EXPECT_EQ(t->nextRow, c.nextRow);
     }
     for (int i = 0; i < cols.Count(); ++i) cols.Item(i).TabStop = false;
-    EXPECT_FALSE(FindNextTabStop(cols, 2, 9).has_value());
+    EXPECT_FALSE(FindTabStop(cols, 2, 9, false, canEdit).has_value());
+}
+
+TEST(TabStops, StopsTakingInputBothWaysPassingOverTheOthers) {
+    TPartColCollection cols;
+    cols.LoadDefaults();  // stops: Name 3, X-Size 4, Y-Size 5, DirYX 6, DirID 7, Plan Number 8
+    const auto takesInput = [&](const TColSetting& c) { return TakesInput(cols, c); };
+    const struct {
+        int current;
+        bool backwards;
+        int column;
+        bool otherRow;
+    } cases[] = {
+        {5, false, 6, false},  // the check column DirYX toggles with Space
+        {6, false, 8, false},  // DirID takes no input: on to Plan Number
+        {8, false, 3, true},   {8, true, 6, false},
+        {3, true, 8, true},    {1, true, 8, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.current << (c.backwards ? " back" : " on"));
+        const auto t = FindTabStop(cols, c.current, cols.Count(), c.backwards, takesInput);
+        ASSERT_TRUE(t.has_value());
+        EXPECT_EQ(t->column, c.column);
+        EXPECT_EQ(t->nextRow, c.otherRow);
+    }
 }
 
 TEST(ClipboardText, HeaderAndOneLinePerItemEachEndedByCrLf) {

@@ -62,11 +62,35 @@ TEST_F(GridEditingTest, RawsEditorShowsInfiniteAsMinusOneAndRefusesALoneMinus) {
     raw(0)->setStockNumber(4);
     raws()->HideEditor();
     QTest::keyClicks(raws(), "-");
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].caption, "Error");
-    EXPECT_EQ(messages[0].text, kRefused);
+    EXPECT_TRUE(messages.empty()) << "typing goes on in the cell";
     EXPECT_EQ(raw(0)->StockNumber(), 4);
     EXPECT_EQ(events, 1);  // the change is still notified
+    // Leaving the cell says what is wrong and stays on it.
+    QTest::keyClick(raws()->InplaceEditor(), Qt::Key_Tab);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].caption, "Error");
+    EXPECT_EQ(messages[0].text, "'-' is not a number.");
+    EXPECT_EQ(current(raws()), QPoint(6, 1));
+    EXPECT_EQ(raw(0)->StockNumber(), 4);
+}
+
+TEST_F(GridEditingTest, ALetterInANumberCellIsNamedAsNoNumberAndTypingContinues) {
+    ASSERT_TRUE(parts()->setCurrent(4, 1));  // X-Size
+    QTest::keyClicks(parts(), "12a");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(parts()->InplaceEditor()->text(), "12a");
+    QTest::keyClick(parts()->InplaceEditor(), Qt::Key_Backspace);
+    QTest::keyClick(parts()->InplaceEditor(), Qt::Key_Return);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(part(0)->XSize(), 12);
+
+    ASSERT_TRUE(parts()->setCurrent(4, 1));
+    QTest::keyClicks(parts(), "1,500");  // 1500 here, 1.5 where ',' is the point
+    QTest::keyClick(parts()->InplaceEditor(), Qt::Key_Tab);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text.rfind("'1,500' is ambiguous", 0), 0u) << messages[0].text;
+    EXPECT_EQ(part(0)->XSize(), 1) << "every keystroke is applied: the last text that was a number";
+    EXPECT_EQ(current(parts()), QPoint(4, 1));
 }
 
 TEST_F(GridEditingTest, StoreRefusalKeepsTheValueAndTellsTheUser) {
@@ -110,12 +134,14 @@ TEST_F(GridEditingTest, TabAtTheLastStopOfTheLastRowAppendsACopy) {
     EXPECT_EQ(current(parts()), QPoint(3, 2));
 }
 
-TEST_F(GridEditingTest, TabTowardsAStopThatCannotBeEditedStays) {
-    ASSERT_TRUE(parts()->setCurrent(5, 1));  // Y-Size; the next stop, DirYX, cannot be edited
+TEST_F(GridEditingTest, TabReachesEveryColumnTakingInputAndPassesOverTheOthers) {
+    ASSERT_TRUE(parts()->setCurrent(5, 1));  // Y-Size
     press(parts(), Qt::Key_Tab);
-    EXPECT_EQ(current(parts()), QPoint(5, 1));
+    EXPECT_EQ(current(parts()), QPoint(6, 1));  // DirYX, a check column
+    press(parts(), Qt::Key_Tab);
+    EXPECT_EQ(current(parts()), QPoint(8, 1));  // Plan Number; DirID cannot be edited
     EXPECT_EQ(task->Parts()->Count(), 1);
-    EXPECT_EQ(events, 1);
+    EXPECT_EQ(events, 2);
 }
 
 TEST_F(GridEditingTest, InsertDeleteAndDownOnTheLastRaw) {

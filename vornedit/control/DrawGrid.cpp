@@ -230,10 +230,17 @@ void TDrawGrid::mousePressEvent(QMouseEvent* e) {
         if (sizingCol_ >= 0) return;
     }
     const QPoint cell = MouseToCell(e->position().toPoint());
-    if (e->button() == Qt::LeftButton && cell.x() >= 1 && cell.y() >= 1 &&
-        cell != QPoint(col_, row_)) {
+    if (e->button() == Qt::LeftButton && cell.x() >= 1 && cell.y() >= 1) {
+        if (cell != QPoint(col_, row_)) {
+            HideEditor();
+            setCurrent(cell.x(), cell.y());
+        }
+        if (OnCellClick) OnCellClick(cell.x(), cell.y());
+    } else if (e->button() == Qt::LeftButton && cell.x() == 0 && cell.y() >= 1 && cell.y() != row_) {
+        // A press on a row's number makes that row current, in the column
+        // the cursor was in.
         HideEditor();
-        setCurrent(cell.x(), cell.y());
+        setCurrent(std::max(1, col_), cell.y());
     }
     movingRow_ = rowMoving_ && e->button() == Qt::LeftButton && cell.x() == 0 && cell.y() >= 1
                      ? cell.y()

@@ -71,6 +71,8 @@ public:
     std::function<void(int& key, Qt::KeyboardModifiers modifiers)> OnKeyDown;
     std::function<void(int fromIndex, int toIndex)> OnRowMoved;
     std::function<void()> OnDblClick;
+    // A left press on a data cell, after it became current (if it could).
+    std::function<void(int col, int row)> OnCellClick;
     std::function<void(QMouseEvent* e)> OnMouseDown;
     std::function<void(QMouseEvent* e)> OnMouseMove;
     std::function<void(QMouseEvent* e)> OnMouseUp;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "contract/TaskStore.h"
+#include "vornedit/logic/ColSettings.h"
 
 namespace vornedit {
 
@@ -24,5 +25,14 @@ std::string PartCellText(const kw::ITask& task, int32_t index, int kind);
 // picture instead of text.
 bool IsRawCheckColumn(int kind);
 bool IsPartCheckColumn(int kind);
+
+// Whether a column's cells take input: they can be edited, or they are
+// check pictures, which a click or Space toggles whatever CanEdit says.
+inline bool TakesInput(const TRawColCollection&, const TColSetting& column) {
+    return column.CanEdit || IsRawCheckColumn(column.ColType);
+}
+inline bool TakesInput(const TPartColCollection&, const TColSetting& column) {
+    return column.CanEdit || IsPartCheckColumn(column.ColType);
+}
 
 }  // namespace vornedit

@@ -1,99 +1,61 @@
 #include "vornedit/control/GridEdit.h"
 
-#include <algorithm>
 #include <cctype>
-#include <charconv>
-#include <cmath>
 
 namespace vornedit {
 
 namespace {
-
-std::string trimmed(const std::string& s) {
-    const auto space = [](unsigned char c) { return std::isspace(c) != 0; };
-    auto b = std::find_if_not(s.begin(), s.end(), space);
-    auto e = std::find_if_not(s.rbegin(), s.rend(), space).base();
-    return b < e ? std::string(b, e) : std::string();
-}
 
 std::string upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
 
-// Drops a leading '+', which from_chars does not take; a sign after it is
-// not a number.
-bool stripPlus(std::string& s) {
-    if (s.empty() || s[0] != '+') return true;
-    s.erase(0, 1);
-    return s.empty() || (s[0] != '+' && s[0] != '-');
-}
-
 // Thrown inside a cell store when the text is not a number.
-struct NotANumber {};
+struct NotANumber {
+    kw::NumberRead::Problem problem;
+};
 
 class CellValues {
 public:
     CellValues(const kw::ITask& task, const std::string& text, const NumberReader& numbers)
         : task_(task), text_(text), numbers_(numbers) {}
-    int32_t length() const {
-        const auto d = numbers_.decimal(text_);
-        if (!d) throw NotANumber{};
-        return task_.FromDisplay(*d);
-    }
-    int32_t integer() const {
-        const auto i = numbers_.integer(text_);
-        if (!i) throw NotANumber{};
-        return *i;
-    }
+    int32_t length() const { return task_.FromDisplay(read(numbers_.decimal(text_))); }
+    int32_t integer() const { return static_cast<int32_t>(read(numbers_.integer(text_))); }
     int32_t type() const { return ParseType(text_); }
     bool flag() const { return ParseYesNo(text_); }
     const std::string& text() const { return text_; }
 
 private:
+    static double read(const kw::NumberRead& number) {
+        if (!number.ok()) throw NotANumber{number.problem};
+        return number.value;
+    }
+
     const kw::ITask& task_;
     const std::string& text_;
     const NumberReader& numbers_;
 };
 
-// Runs store between Committed false and true; false when it failed.
+// Runs store between Committed false and true.
 template <class Item, class Store>
-bool committedStore(Item& item, Store store) {
+CellStore committedStore(Item& item, Store store) {
     item.setCommitted(false);
-    bool ok = true;
+    CellStore result = CellStore::Stored;
     try {
         store();
-    } catch (const NotANumber&) {
-        ok = false;
+    } catch (const NotANumber& e) {
+        result = e.problem == kw::NumberRead::Ambiguous ? CellStore::Ambiguous : CellStore::NotANumber;
     } catch (const std::exception&) {
-        ok = false;
+        result = CellStore::Refused;
     }
     item.setCommitted(true);
-    return ok;
+    return result;
 }
 
 bool isTextKind(int kind) { return kind == kRawSpec || kind == kRawName; }
 
 }  // namespace
-
-std::optional<double> NumberReader::decimal(const std::string& text) const {
-    std::string s = trimmed(text);
-    if (!stripPlus(s) || s.empty()) return std::nullopt;
-    std::replace(s.begin(), s.end(), decimalPoint, '.');
-    double v = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
-
-std::optional<int32_t> NumberReader::integer(const std::string& text) const {
-    std::string s = trimmed(text);
-    if (!stripPlus(s) || s.empty()) return std::nullopt;
-    int32_t v = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-    return v;
-}
 
 int32_t ParseType(const std::string& text) {
     const std::string u = upper(text);
@@ -106,9 +68,9 @@ bool ParseYesNo(const std::string& text) {
     return (!text.empty() && std::toupper(static_cast<unsigned char>(text[0])) == 'Y') || text == "1";
 }
 
-bool StoreRawCell(kw::ITask& task, int32_t index, int kind, const std::string& text,
-                  const NumberReader& numbers) {
-    if (text.empty() && !isTextKind(kind)) return true;
+CellStore StoreRawCell(kw::ITask& task, int32_t index, int kind, const std::string& text,
+                       const NumberReader& numbers) {
+    if (text.empty() && !isTextKind(kind)) return CellStore::Stored;
     const auto raw = task.Raws()->Item(index);
     const CellValues v(task, text, numbers);
     return committedStore(*raw, [&] {
@@ -130,9 +92,9 @@ bool StoreRawCell(kw::ITask& task, int32_t index, int kind, const std::string& t
     });
 }
 
-bool StorePartCell(kw::ITask& task, int32_t index, int kind, const std::string& text,
-                   const NumberReader& numbers) {
-    if ((text.empty() || text == "-") && !isTextKind(kind)) return true;
+CellStore StorePartCell(kw::ITask& task, int32_t index, int kind, const std::string& text,
+                        const NumberReader& numbers) {
+    if ((text.empty() || text == "-") && !isTextKind(kind)) return CellStore::Stored;
     const auto part = task.Parts()->Item(index);
     const CellValues v(task, text, numbers);
     return committedStore(*part, [&] {

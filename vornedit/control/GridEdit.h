@@ -10,18 +10,27 @@
 #include <vector>
 
 #include "contract/TaskStore.h"
+#include "platform/NumberText.h"
 #include "vornedit/logic/ColSettings.h"
 
 namespace vornedit {
 
-// Reads numbers typed in the user's notation: optional spaces around,
-// optional sign, digits, and for decimals the locale's decimal separator or
-// '.', which is what the grids show. Group separators are not accepted, so
-// a text is never read as a number other than the one typed.
+// Reads numbers typed in the grids in one notation, the display notation
+// (kw::ReadDecimal): the locale's decimal point, groups of three before it;
+// a text that the other common notation reads differently ("1.500" where
+// "," is the point) is refused as ambiguous rather than guessed.
 struct NumberReader {
-    char decimalPoint = '.';
-    std::optional<double> decimal(const std::string& text) const;
-    std::optional<int32_t> integer(const std::string& text) const;
+    kw::NumberNotation notation = kw::displayNotation();
+    kw::NumberRead decimal(const std::string& text) const { return kw::ReadDecimal(text, notation); }
+    kw::NumberRead integer(const std::string& text) const { return kw::ReadInteger(text, notation); }
+};
+
+// What storing a cell's text did.
+enum class CellStore {
+    Stored,
+    NotANumber,  // a number column's text is not a number
+    Ambiguous,   // ... or reads differently in the other notation
+    Refused,     // the store refused the value
 };
 
 // "LINE" 0, "CUBE" 2, anything else 1; letter case does not matter.
@@ -31,14 +40,13 @@ bool ParseYesNo(const std::string& text);
 
 // Parses text for a raws column kind and stores it in raw index, bracketed
 // by the raw's Committed. An empty text changes nothing except in the Spec
-// and Name columns. Returns false when the text is not a number or the
-// store refused the value; the raw then keeps its value.
-bool StoreRawCell(kw::ITask& task, int32_t index, int kind, const std::string& text,
-                  const NumberReader& numbers);
+// and Name columns. Unless Stored, the raw keeps its value.
+CellStore StoreRawCell(kw::ITask& task, int32_t index, int kind, const std::string& text,
+                       const NumberReader& numbers);
 // The same for parts; a text of exactly "-" (a negative number being typed)
 // also changes nothing outside Spec and Name.
-bool StorePartCell(kw::ITask& task, int32_t index, int kind, const std::string& text,
-                   const NumberReader& numbers);
+CellStore StorePartCell(kw::ITask& task, int32_t index, int kind, const std::string& text,
+                        const NumberReader& numbers);
 
 // Appends a copy of the last raw (part) with an empty name, sizes 0 and used
 // number 0: the next item the user types. The used number is cleared first,
@@ -47,20 +55,27 @@ void AppendRawCopy(kw::ITask& task);
 void AppendPartCopy(kw::ITask& task);
 
 // Where a tab-stop move goes from column current of a grid with colCount
-// columns: the next column after current with TabStop set, else (wrapping to
-// the next row) the first such column from 1 on; nullopt when none has it.
+// columns: the next column after current that is a stop (TabStop set) and
+// takes input (takesInput: its cells can be edited or, for check columns,
+// toggled), else (wrapping to the next row) the first such column from 1
+// on; nullopt when none is. Stops that take no input are passed over, so
+// every one that does is reached. Backwards (Shift+Tab) the same towards
+// column 1, wrapping to the last such column of the previous row.
 struct TabStopTarget {
     int column;
-    bool nextRow;
+    bool nextRow;  // backwards: the previous row
 };
-template <class Columns>
-std::optional<TabStopTarget> FindNextTabStop(const Columns& columns, int current, int colCount) {
+template <class Columns, class TakesInput>
+std::optional<TabStopTarget> FindTabStop(const Columns& columns, int current, int colCount, bool backwards,
+                                         TakesInput takesInput) {
     const int n = std::min(colCount, columns.Count());
-    for (int c = current + 1; c < n; ++c)
-        if (columns.Item(c).TabStop) return TabStopTarget{c, false};
+    const auto stop = [&](int c) { return columns.Item(c).TabStop && takesInput(columns.Item(c)); };
+    const int step = backwards ? -1 : 1;
+    for (int c = current + step; c >= 1 && c < n; c += step)
+        if (stop(c)) return TabStopTarget{c, false};
     if (colCount < 2) return std::nullopt;
-    for (int c = 1; c < n; ++c)
-        if (columns.Item(c).TabStop) return TabStopTarget{c, true};
+    for (int c = backwards ? n - 1 : 1; c >= 1 && c < n; c += step)
+        if (stop(c)) return TabStopTarget{c, true};
     return std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "vornedit/control/DrawGrid.h"
+#include "vornedit/control/GridCells.h"
 
 namespace vornedit {
 
@@ -32,7 +33,7 @@ bool SelectGridCell(QComboBox& list, const TDrawGrid& grid, const Columns& colum
         PlaceTypeList(list, grid, col, row, typeOf(*items.Item(row - 1)));
         return true;
     }
-    return columns.Item(col).CanEdit;
+    return TakesInput(columns, columns.Item(col));
 }
 
 // The tag that marks the grid of a pop-out editor: a double click there

@@ -1,7 +1,9 @@
 #include "vornedit/control/LayoutDrawing.h"
 
+#include "platform/NumberText.h"
+
 #include <algorithm>
-#include <clocale>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
@@ -242,21 +244,17 @@ void DrawOverlay(Canvas& canvas, const LayoutScene& s) {
     if (hasTarget) drawSnapGuide(canvas, logic.ParkCode(), b, t);
 }
 
+// to_chars writes '.' whatever C locale the program set; the display
+// notation's point replaces it, so every grid, label and dialog shows the
+// same notation.
 std::string FormatGeneral(double v) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", v);
-    std::string s(buf);
-    // snprintf follows the C locale; show the user's separator instead.
-    const std::lconv* lc = std::localeconv();
-    const char sep = lc && lc->decimal_point && *lc->decimal_point ? *lc->decimal_point : '.';
-    std::replace(s.begin(), s.end(), '.', sep);
-    return s;
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
+    return kw::WithPoint(std::string(buf, r.ptr), kw::displayNotation());
 }
 
 std::string FormatFixed(double v, int decimals) {
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "%.*f", std::clamp(decimals, 0, 18), v);
-    return buf;
+    return kw::WriteFixed(v, decimals, kw::displayNotation());
 }
 
 StatusTexts MakeStatusTexts(const kw::ITask& task, const kw::IRaw& raw, const kw::IJob& job) {

@@ -52,9 +52,9 @@ struct ScreenBox {
 ScreenBox SnapToTarget(ScreenBox box, const ScreenBox& target);
 
 // v in general notation: at most 15 significant digits, no trailing zeros,
-// the locale's decimal separator.
+// the point of kw::displayNotation().
 std::string FormatGeneral(double v);
-// v in fixed notation with decimals digits ('.' separator).
+// v in fixed notation with decimals digits, the same point.
 std::string FormatFixed(double v, int decimals);
 
 struct StatusTexts {

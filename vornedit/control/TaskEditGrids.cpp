@@ -4,8 +4,8 @@
 // search and the clipboard text live in GridEdit.
 #include <QApplication>
 #include <QClipboard>
-#include <QLocale>
 
+#include "i18n/UserNotation.h"
 #include "vornedit/control/GridCells.h"
 #include "vornedit/control/GridWidgets.h"
 #include "vornedit/control/TaskEditImpl1.h"
@@ -17,8 +17,9 @@ namespace vornedit {
 
 namespace {
 
-constexpr const char* kErrorCaption = "Error";
-constexpr const char* kValueRefused = "Value can not be modified when used number is not zero!";
+constexpr const char* kErrorCaption = QT_TRANSLATE_NOOP("vornedit::TTaskEdit", "Error");
+constexpr const char* kValueRefused =
+    QT_TRANSLATE_NOOP("vornedit::TTaskEdit", "Value can not be modified when used number is not zero!");
 constexpr const char* kNotAllowed = "Operation is not allowed!";
 constexpr const char* kInfiniteEditText = "-1";
 
@@ -27,6 +28,10 @@ QAction* menuItem(const QMenu* menu, const QString& name) {
 }
 
 // The column kind of grid column col, or -1 past the set's end.
+bool isCommitKey(int key) {
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
 template <class Columns>
 int kindOf(const Columns& columns, int col) {
     return col >= 0 && col < columns.Count() ? columns.Item(col).ColType : -1;
@@ -42,12 +47,7 @@ void TTaskEdit::guarded(const std::function<void()>& handler) {
     }
 }
 
-NumberReader TTaskEdit::numbers() const {
-    const QString point = QLocale::system().decimalPoint();
-    return NumberReader{point.size() == 1 && point.at(0).unicode() < 128
-                            ? static_cast<char>(point.at(0).unicode())
-                            : '.'};
-}
+NumberReader TTaskEdit::numbers() const { return NumberReader{kw::displayNotation()}; }
 
 void TTaskEdit::buildGridHandlers() {
     routeRawGrid(*DrawGrid1);
@@ -143,15 +143,49 @@ std::string TTaskEdit::PartCellText(int32_t index, int kind) const {
 }
 
 void TTaskEdit::SetRawCell(int32_t index, int kind, const std::string& text) {
-    const auto t = task();
-    if (t && !StoreRawCell(*t, index, kind, text, numbers()))
-        Modal.message(this, kErrorCaption, kValueRefused);
+    if (const auto t = task()) ReportCellStore(StoreRawCell(*t, index, kind, text, numbers()), text);
 }
 
 void TTaskEdit::SetPartCell(int32_t index, int kind, const std::string& text) {
+    if (const auto t = task()) ReportCellStore(StorePartCell(*t, index, kind, text, numbers()), text);
+}
+
+// While a number is being typed its text may not be one yet ("-", "1,"):
+// that is said when the user leaves the cell with Tab or Enter, not at
+// every keystroke, so typing goes on in the cell.
+void TTaskEdit::TypeCell(const std::function<CellStore(kw::ITask&)>& store, const std::string& text) {
     const auto t = task();
-    if (t && !StorePartCell(*t, index, kind, text, numbers()))
-        Modal.message(this, kErrorCaption, kValueRefused);
+    if (!t) return;
+    const CellStore result = store(*t);
+    if (result == CellStore::NotANumber || result == CellStore::Ambiguous) {
+        typedProblem_ = TypedProblem{result, text};
+        return;
+    }
+    typedProblem_.reset();
+    ReportCellStore(result, text);
+}
+
+bool TTaskEdit::ReportTypedProblem() {
+    if (!typedProblem_) return false;
+    const TypedProblem problem = *typedProblem_;
+    ReportCellStore(problem.result, problem.text);
+    return true;
+}
+
+// A text that is not a number is named as such; only a value the store
+// refused gets the store's message.
+void TTaskEdit::ReportCellStore(CellStore result, const std::string& text) {
+    const QString typed = QString::fromStdString(text);
+    switch (result) {
+    case CellStore::Stored: return;
+    case CellStore::NotANumber:
+        Modal.message(this, tr(kErrorCaption), kw::numberProblemText(typed, kw::NumberRead::NotANumber));
+        return;
+    case CellStore::Ambiguous:
+        Modal.message(this, tr(kErrorCaption), kw::numberProblemText(typed, kw::NumberRead::Ambiguous));
+        return;
+    case CellStore::Refused: Modal.message(this, tr(kErrorCaption), tr(kValueRefused)); return;
+    }
 }
 
 // --- editing ---
@@ -170,25 +204,31 @@ void TTaskEdit::DrawGrid2GetEditText(TDrawGrid&, int col, int row, QString& valu
 
 void TTaskEdit::DrawGrid1SetEditText(TDrawGrid&, int col, int row, const QString& value) {
     if (!taskHistory_) return;
-    SetRawCell(row - 1, kindOf(RawColumns, col), value.toStdString());
+    const std::string text = value.toStdString();
+    TypeCell([&](kw::ITask& t) { return StoreRawCell(t, row - 1, kindOf(RawColumns, col), text, numbers()); },
+             text);
     NotifyDataChange();
 }
 
 void TTaskEdit::DrawGrid2SetEditText(TDrawGrid&, int col, int row, const QString& value) {
     if (!taskHistory_) return;
     NotifyDataChange();
-    SetPartCell(row - 1, kindOf(PartColumns, col), value.toStdString());
+    const std::string text = value.toStdString();
+    TypeCell([&](kw::ITask& t) { return StorePartCell(t, row - 1, kindOf(PartColumns, col), text, numbers()); },
+             text);
 }
 
 // --- selecting cells and the type lists ---
 
 void TTaskEdit::DrawGrid1SelectCell(int col, int row, bool& canSelect) {
+    typedProblem_.reset();
     if (!taskHistory_) return;
     canSelect = SelectGridCell(*ComboBox1, *DrawGrid1, RawColumns, *task()->Raws(), col, row,
                                [](const kw::IRaw& r) { return r.RawType(); });
 }
 
 void TTaskEdit::DrawGrid2SelectCell(int col, int row, bool& canSelect) {
+    typedProblem_.reset();
     if (!taskHistory_) return;
     canSelect = SelectGridCell(*ComboBox5, *DrawGrid2, PartColumns, *task()->Parts(), col, row,
                                [](const kw::IPart& p) { return p.PartType(); });
@@ -226,7 +266,8 @@ void TTaskEdit::ComboBox5KeyDown(int& key) {
 
 void TTaskEdit::NextRawTabStop(TDrawGrid& grid) {
     if (!taskHistory_) return;
-    const auto target = FindNextTabStop(RawColumns, grid.Col(), grid.ColCount());
+    const auto target = FindTabStop(RawColumns, grid.Col(), grid.ColCount(), false,
+                                    [this](const TColSetting& c) { return TakesInput(RawColumns, c); });
     if (!target) return;
     if (!target->nextRow) {
         grid.setCurrent(target->column, grid.Row());
@@ -242,7 +283,8 @@ void TTaskEdit::NextRawTabStop(TDrawGrid& grid) {
 
 void TTaskEdit::NextPartTabStop(TDrawGrid& grid) {
     if (!taskHistory_) return;
-    const auto target = FindNextTabStop(PartColumns, grid.Col(), grid.ColCount());
+    const auto target = FindTabStop(PartColumns, grid.Col(), grid.ColCount(), false,
+                                    [this](const TColSetting& c) { return TakesInput(PartColumns, c); });
     if (!target) return;
     grid.setCurrent(target->column, grid.Row());
     if (!target->nextRow) return;
@@ -258,6 +300,10 @@ void TTaskEdit::NextPartTabStop(TDrawGrid& grid) {
 void TTaskEdit::DrawGrid1KeyDown(TDrawGrid& grid, int& key) {
     if (!taskHistory_) return;
     const auto raws = task()->Raws();
+    if (isCommitKey(key) && ReportTypedProblem()) {
+        key = 0;
+        return;
+    }
     switch (key) {
     case Qt::Key_Tab:
     case Qt::Key_Return:
@@ -293,6 +339,10 @@ void TTaskEdit::DrawGrid1KeyDown(TDrawGrid& grid, int& key) {
 void TTaskEdit::DrawGrid2KeyDown(TDrawGrid& grid, int& key) {
     if (!taskHistory_) return;
     const auto parts = task()->Parts();
+    if (isCommitKey(key) && ReportTypedProblem()) {
+        key = 0;
+        return;
+    }
     switch (key) {
     case Qt::Key_Tab:
     case Qt::Key_Return:

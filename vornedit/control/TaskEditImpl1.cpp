@@ -1,5 +1,7 @@
 #include "vornedit/control/TaskEditImpl1.h"
 
+#include "i18n/UserNotation.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
@@ -218,6 +220,8 @@ void TModeSwitchPanel::mouseReleaseEvent(QMouseEvent* e) {
 TTaskEdit::TTaskEdit(QWidget* parent, std::shared_ptr<kw::SettingsStore> settings)
     : QWidget(parent), settings_(std::move(settings)) {
     setObjectName("TaskEdit");
+    // Numbers show and read in the user's notation in every grid and dialog.
+    kw::useUserNotation();
     buildWindow();
     buildMenus();
     buildGridHandlers();

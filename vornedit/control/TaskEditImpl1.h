@@ -15,6 +15,7 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -289,6 +290,17 @@ private:
     void guarded(const std::function<void()>& handler);
     // The number reader of the user's locale.
     NumberReader numbers() const;
+    void ReportCellStore(CellStore result, const std::string& text);
+    // Stores a typed cell text; one that is not (yet) a number is kept for
+    // ReportTypedProblem instead of being reported at once.
+    void TypeCell(const std::function<CellStore(kw::ITask&)>& store, const std::string& text);
+    // Reports the kept problem of the cell being typed in; false when none.
+    bool ReportTypedProblem();
+    struct TypedProblem {
+        CellStore result;
+        std::string text;
+    };
+    std::optional<TypedProblem> typedProblem_;
     // The grid that "Paste" with this tag targets, or null.
     TDrawGrid* pasteTarget(int tag) const;
     void OpenRawsEditor();
