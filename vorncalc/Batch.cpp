@@ -118,7 +118,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
             return kBatchFailed;
         }
         const std::vector<TUnplaceablePart> leftOut = session.UnplaceableParts();
-        TCalc& calc = session.Prepare(parsed.Options);
+        TGroupedCalc& calc = session.Prepare(parsed.Options);
         if (progress) {
             auto wanted = std::make_shared<int32_t>(0);
             calc.OnTaskRange = [wanted](int32_t n) { *wanted = n; };
