@@ -36,6 +36,12 @@ inline MaterialKey MaterialKeyOf(const std::string& spec, int32_t zSize)
     return key;
 }
 
+// True when two Spec texts name the same material.
+inline bool SameSpec(const std::string& a, const std::string& b)
+{
+    return MaterialKeyOf(a, 0) == MaterialKeyOf(b, 0);
+}
+
 inline MaterialKey MaterialKeyOf(const IRaw& raw) { return MaterialKeyOf(raw.Spec(), raw.ZSize()); }
 
 inline MaterialKey MaterialKeyOf(const IPart& part) { return MaterialKeyOf(part.Spec(), part.ZSize()); }
