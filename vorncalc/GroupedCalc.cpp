@@ -67,44 +67,54 @@ bool TGroupedCalc::RunHere(TCalc& calc)
     return calc.Run();
 }
 
+void TGroupedCalc::ReportProgress(const std::vector<TGroupReport>& reports,
+                                  const std::vector<int64_t>& wanted, size_t finished)
+{
+    int64_t placed = 0, searches = 0, all = 0;
+    double weighted = 0;
+    for (size_t g = 0; g < reports.size(); ++g) {
+        placed += reports[g].Placed;
+        searches += reports[g].Created;
+        all += wanted[g];
+        weighted += reports[g].Rate * static_cast<double>(wanted[g]);
+    }
+    if (OnTaskProgress)
+        OnTaskProgress(static_cast<int32_t>(std::min<int64_t>(placed, INT32_MAX)));
+    if (OnJobProgress)
+        OnJobProgress(static_cast<int32_t>(finished));
+    // The groups' rates, weighted by their pieces wanted.
+    if (OnStatus)
+        OnStatus(FormatStatus(all > 0 ? weighted / static_cast<double>(all) : 0, searches));
+}
+
 bool TGroupedCalc::RunConcurrently()
 {
     const size_t count = FGroups.size();
-    // What each group's thread last reported, read by the calling thread.
-    struct Report {
-        std::atomic<int32_t> Placed{0};
-        std::atomic<int64_t> Created{0};
-        std::atomic<double> Rate{0};
-    };
-    std::vector<Report> reports(count);
+    std::vector<TGroupReport> reports(count);
+    std::vector<int64_t> wanted(count, 0);
     std::vector<std::exception_ptr> errors(count);
-    std::vector<char> ended(count, 0);
+    std::vector<char> completed(count, 0);
     std::atomic<bool> stopAll{false};
     std::atomic<size_t> next{0};
     std::mutex mutex;
     std::condition_variable changed;
     size_t done = 0;
 
-    int64_t wanted = 0;
-    std::vector<int64_t> wantedOf(count, 0);
-    for (auto& calc : FGroups) {
-        const size_t g = static_cast<size_t>(&calc - FGroups.data());
-        Report& report = reports[g];
-        TCalc* c = calc.get();
-        calc->OnBest = [&report, c](const TCSolution& best) {
+    for (size_t g = 0; g < count; ++g) {
+        TCalc* calc = FGroups[g].get();
+        TGroupReport& report = reports[g];
+        calc->OnBest = [&report, calc](const TCSolution& best) {
             report.Placed = best.Placed;
             report.Rate = best.Rate;
-            report.Created = c->CreatedSolutions();
+            report.Created = calc->CreatedSolutions();
         };
-        calc->OnPendingEvents = [&stopAll, c] {
+        calc->OnPendingEvents = [&stopAll, calc] {
             if (stopAll)
-                c->Stopped = true;
+                calc->Stopped = true;
         };
         for (const TCPartRecord& part : calc->Question.Parts)
-            wantedOf[g] += std::max(part.Quantity, 0);
-        wanted += wantedOf[g];
+            wanted[g] += std::max(part.Quantity, 0);
     }
-
     const auto work = [&] {
         for (size_t g = next++; g < count; g = next++) {
             bool ok = false;
@@ -116,53 +126,54 @@ bool TGroupedCalc::RunConcurrently()
             }
             reports[g].Created = FGroups[g]->CreatedSolutions();
             const std::lock_guard lock(mutex);
-            ended[g] = ok ? 1 : 2;
+            completed[g] = ok;
             ++done;
             changed.notify_all();
         }
     };
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const size_t threads = std::min<size_t>(count, Threads > 0 ? static_cast<size_t>(Threads) : cores);
+    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t threads = std::min(count, Threads > 0 ? static_cast<size_t>(Threads) : cores);
 
+    int64_t all = 0;
+    for (const int64_t n : wanted)
+        all += n;
     if (OnTaskRange)
-        OnTaskRange(static_cast<int32_t>(std::min<int64_t>(wanted, INT32_MAX)));
+        OnTaskRange(static_cast<int32_t>(std::min<int64_t>(all, INT32_MAX)));
     if (OnJobRange)
         OnJobRange(static_cast<int32_t>(count));
     {
         std::vector<std::jthread> pool;
         for (size_t t = 0; t < threads; ++t)
             pool.emplace_back(work);
-        for (;;) {
-            if (OnPendingEvents)
-                OnPendingEvents();
-            if (Stopped)
-                stopAll = true;
-            // The groups' rates, weighted by their pieces wanted.
-            int64_t placed = 0, searches = 0;
-            double rate = 0;
-            for (size_t g = 0; g < count; ++g) {
-                placed += reports[g].Placed;
-                searches += reports[g].Created;
-                if (wanted > 0)
-                    rate += reports[g].Rate * static_cast<double>(wantedOf[g]) / static_cast<double>(wanted);
+        try {
+            for (bool finished = false; !finished;) {
+                if (OnPendingEvents)
+                    OnPendingEvents();
+                if (Stopped)
+                    stopAll = true;
+                size_t ended = 0;
+                {
+                    std::unique_lock lock(mutex);
+                    changed.wait_for(lock, std::chrono::milliseconds(50), [&] { return done == count; });
+                    ended = done;
+                }
+                finished = ended == count;
+                ReportProgress(reports, wanted, ended);
             }
-            std::unique_lock lock(mutex);
-            if (OnTaskProgress)
-                OnTaskProgress(static_cast<int32_t>(std::min<int64_t>(placed, INT32_MAX)));
-            if (OnJobProgress)
-                OnJobProgress(static_cast<int32_t>(done));
-            if (OnStatus)
-                OnStatus(FormatStatus(rate, searches));
-            if (done == count)
-                break;
-            changed.wait_for(lock, std::chrono::milliseconds(50), [&] { return done == count; });
+        } catch (...) {
+            // The pool's threads are joined on the way out; let them end soon.
+            stopAll = true;
+            throw;
         }
+    }
+    for (auto& calc : FGroups) {
+        calc->OnBest = nullptr;
+        calc->OnPendingEvents = nullptr;
     }
     for (const std::exception_ptr& error : errors)
         if (error)
             std::rethrow_exception(error);
-    const bool stopped = Stopped || std::any_of(ended.begin(), ended.end(), [](char e) { return e != 1; });
-    return !stopped;
+    return !Stopped && std::all_of(completed.begin(), completed.end(), [](char c) { return c != 0; });
 }
 
 void TGroupedCalc::Write()

@@ -11,6 +11,7 @@
 // read there: set it from OnPendingEvents to stop every group.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -59,8 +60,18 @@ public:
     bool Wrote() const { return FWrote; }
 
 private:
+    // What a group's thread last reported, read by the calling thread.
+    struct TGroupReport {
+        std::atomic<int32_t> Placed{0};
+        std::atomic<int64_t> Created{0};
+        std::atomic<double> Rate{0};
+    };
+
     bool RunHere(TCalc& calc);
     bool RunConcurrently();
+    // Progress over all groups; wanted: pieces wanted per group.
+    void ReportProgress(const std::vector<TGroupReport>& reports, const std::vector<int64_t>& wanted,
+                        size_t finished);
     void Write();
 
     std::shared_ptr<kw::ITask> FTask;
