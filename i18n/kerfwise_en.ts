@@ -403,6 +403,10 @@
         <source>The other parts are calculated as usual.</source>
         <translation>The other parts are calculated as usual.</translation>
     </message>
+    <message>
+        <source>no raw of this material: %1</source>
+        <translation>no raw of this material: %1</translation>
+    </message>
 </context>
 <context>
     <name>vornedit::TForm1</name>
@@ -728,6 +732,17 @@
     </message>
 </context>
 <context>
+    <name>vornedit::TTaskEdit</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Value can not be modified when used number is not zero!</source>
+        <translation>Value can not be modified when used number is not zero!</translation>
+    </message>
+</context>
+<context>
     <name>vornprint::TForm1</name>
     <message>
         <source>Print</source>
@@ -895,6 +910,10 @@
     <message>
         <source>Page %1 of %2</source>
         <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
     </message>
 </context>
 </TS>

@@ -403,6 +403,10 @@
         <source>The other parts are calculated as usual.</source>
         <translation>其余零件照常计算。</translation>
     </message>
+    <message>
+        <source>no raw of this material: %1</source>
+        <translation>没有此材料的原材料: %1</translation>
+    </message>
 </context>
 <context>
     <name>vornedit::TForm1</name>
@@ -728,6 +732,17 @@
     </message>
 </context>
 <context>
+    <name>vornedit::TTaskEdit</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value can not be modified when used number is not zero!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vornprint::TForm1</name>
     <message>
         <source>Print</source>
@@ -894,6 +909,10 @@
     </message>
     <message>
         <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

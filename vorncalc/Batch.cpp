@@ -46,7 +46,7 @@ std::string Seconds(double seconds)
 // it runs, and once when it has ended.
 class ProgressReport {
 public:
-    ProgressReport(TCalc& calc, std::ostream& err) : m_calc(calc), m_err(err)
+    ProgressReport(TGroupedCalc& calc, std::ostream& err) : m_calc(calc), m_err(err)
     {
         calc.OnPendingEvents = [this] {
             if (Clock::now() >= m_next)
@@ -67,7 +67,7 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    TCalc& m_calc;
+    TGroupedCalc& m_calc;
     std::ostream& m_err;
     const Clock::time_point m_start = Clock::now();
     Clock::time_point m_next = m_start + std::chrono::seconds(1);
@@ -163,7 +163,7 @@ int RunBatch(const CalcCommand& command, std::ostream& out, std::ostream& err)
         // the user's language here (the defaults are the Chinese ones).
         if (kw::userLanguage() == kw::Language::English)
             session.Texts.JobName = "Job %1";
-        TCalc& calc = session.Prepare(command.Options);
+        TGroupedCalc& calc = session.Prepare(command.Options);
         std::optional<ProgressReport> progress;
         if (command.Progress)
             progress.emplace(calc, err);

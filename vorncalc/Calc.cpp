@@ -4,20 +4,9 @@
 #include <cmath>
 
 #include "contract/TaskStore.h"
+#include "vorncalc/ResultWriter.h"
 
 namespace vorncalc {
-
-namespace {
-
-// text with its first marker replaced by value.
-std::string FillIn(std::string text, const std::string& marker, const std::string& value)
-{
-    if (const auto at = text.find(marker); at != std::string::npos)
-        text.replace(at, marker.size(), value);
-    return text;
-}
-
-}  // namespace
 
 TCalc::TCalc(std::shared_ptr<kw::ITask> task, bool smallRaw, bool goodOrder, bool allowOffcut,
              bool fastMode)
@@ -62,6 +51,7 @@ bool TCalc::Run()
     FBestRate = 0;
     FGuillotineSafe = false;
     FMended = false;
+    FCompleted = false;
     FResult.reset();
 
     std::unique_ptr<TCSolutionList> L;
@@ -80,6 +70,7 @@ bool TCalc::Run()
         if (outcome == Outcome::Finished) {
             WriteResults(best.get());
             FResult = std::move(best);
+            FCompleted = true;
         }
     }
     Stopped = false;
@@ -122,6 +113,8 @@ void TCalc::Generation(std::unique_ptr<TCSolutionList>& L)
         FBestRate = best.Rate;
         if (OnTaskProgress)
             OnTaskProgress(best.Placed);
+        if (OnBest)
+            OnBest(best);
     }
 }
 
@@ -146,20 +139,25 @@ std::unique_ptr<TCSolution> TCalc::TakeCuttable(TCSolutionList& L)
     return nullptr;
 }
 
-std::string TCalc::StatusText(const TCSolution& best) const
+std::string FormatStatus(double rate, int64_t searches, const TCalcTexts& texts)
 {
     // Rate in hundredths of a per cent, rounded half to even.
-    const double scaled = std::nearbyint(best.Rate * 10000);
+    const double scaled = std::nearbyint(rate * 10000);
     const int64_t n = scaled >= 10000 ? 10000 : static_cast<int64_t>(std::max(scaled, 0.0));
-    std::string rate = std::to_string(n / 100);
+    std::string text = std::to_string(n / 100);
     const int64_t hundredths = n % 100;
     if (hundredths != 0) {
-        rate += '.';
-        rate += static_cast<char>('0' + hundredths / 10);
+        text += '.';
+        text += static_cast<char>('0' + hundredths / 10);
         if (hundredths % 10 != 0)
-            rate += static_cast<char>('0' + hundredths % 10);
+            text += static_cast<char>('0' + hundredths % 10);
     }
-    return FillIn(FillIn(Texts.Status, "%1", rate), "%2", std::to_string(Question.CreatedSolutions));
+    return texts.StatusLine(text, searches);
+}
+
+std::string TCalc::StatusText(const TCSolution& best) const
+{
+    return FormatStatus(best.Rate, Question.CreatedSolutions, Texts);
 }
 
 std::unique_ptr<TCSolutionList> TCalc::ExpandAll(std::unique_ptr<TCSolutionList> L)
@@ -399,65 +397,8 @@ void TCalc::MakeChild(const TCSolution& S, TCSolutionList& N, int32_t B, int32_t
 
 void TCalc::WriteResults(TCSolution* best)
 {
-    if (!Task)
-        return;
-    Task->Jobs()->Clear();
-    if (!best)
-        return;
-    best->Jobs.Sort([](const TCJob& a, const TCJob& b) { return a.RawIndex < b.RawIndex; });
-    int32_t n = 0;
-    for (int32_t i = 0; i < best->Jobs.Count(); ++i) {
-        const TCJob& job = best->Jobs.Items(i);
-        if (job.Cuts.Count() > 0)
-            WriteJob(job, ++n);
-    }
-    Task->LayoutsChanged();
-}
-
-void TCalc::WriteJob(const TCJob& X, int32_t number)
-{
-    const auto parts = Task->Parts();
-    const auto T = Task->Jobs()->Add();
-    T->setName(FillIn(Texts.JobName, "%1", std::to_string(number)));
-    T->setRawIndex(X.RawIndex);
-    T->setRepeat(X.Repeat);
-    T->setXSize(X.Width);
-    int32_t ySize = X.Height;
-    if (X.Height == kInfinite) {
-        // An unlimited board is shown a tenth longer than its parts reach.
-        int64_t top = 0;
-        for (const TCCut& c : X.Cuts)
-            top = std::max(top, int64_t{c.Y} + c.Height);
-        ySize = static_cast<int32_t>(std::min<int64_t>(top * 110 / 100, kInfinite));
-    }
-    T->setYSize(ySize);
-    T->setCenterX(T->XSize() / 2);
-    T->setCenterY(T->YSize() / 2);
-    T->setZoom(1.0);
-    const auto cuts = T->Cuts();
-    for (const TCCut& c : X.Cuts) {
-        const auto D = cuts->Add();
-        const int32_t partIndex = Question.Parts[static_cast<size_t>(c.PartNo)].Index;
-        D->setPartIndex(partIndex);
-        D->setDirection(c.Orientation);
-        D->setX(c.X);
-        D->setY(c.Y);
-        D->setXSize(c.Width);
-        D->setYSize(c.Height);
-        D->setGroupId(-1);
-        const auto part = parts->Item(partIndex);
-        D->setCaption(part->Mark() + "-" + part->Name());
-    }
-    const auto spaces = T->Spaces();
-    for (const TCSpace& s : X.Spaces) {
-        if (s.Width == kInfinite || s.Height == kInfinite)
-            continue;
-        const auto E = spaces->Add();
-        E->setX(s.X);
-        E->setY(s.Y);
-        E->setXSize(s.Width);
-        E->setYSize(s.Height);
-    }
+    if (Task)
+        WriteLayouts(*Task, {{&Question, best}}, Texts);
 }
 
 }  // namespace vorncalc

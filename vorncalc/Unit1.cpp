@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "vorncalc/CalcSession.h"
 #include "vorncalc/LinkLabel.h"
 
 namespace vorncalc {
@@ -307,6 +308,7 @@ QString unplaceableReason(TUnplaceablePart::Reason why) {
         return TForm1::tr("allows neither orientation");
     case TUnplaceablePart::Reason::ThinStrip:
         return TForm1::tr("leaves a strip thinner than the minimum cut size on every raw in stock");
+    case TUnplaceablePart::Reason::NoMaterial:
     case TUnplaceablePart::Reason::TooLarge:
         break;
     }
@@ -321,10 +323,14 @@ void TForm1::warnUnplaceable(const std::vector<TUnplaceablePart>& parts) {
     const auto taskParts = m_task->Parts();
     QString text = tr("These parts fit on no raw in stock and are left out of the calculation:") + "\n";
     for (const TUnplaceablePart& part : parts) {
-        const QString why = unplaceableReason(part.Why);
+        const auto item = taskParts->Item(part.Index);
+        const QString why = part.Why == TUnplaceablePart::Reason::NoMaterial
+                                ? tr("no raw of this material: %1")
+                                      .arg(QString::fromStdString(MaterialText(*m_task, *item)))
+                                : unplaceableReason(part.Why);
         text += "\n" + tr("Part %1: %2 (%3)")
                     .arg(part.Index + 1)
-                    .arg(QString::fromStdString(taskParts->Item(part.Index)->Name()), why);
+                    .arg(QString::fromStdString(item->Name()), why);
     }
     text += "\n\n" + tr("The other parts are calculated as usual.");
     showMessage(Desktop::Icon::Warning, tr("Warning"), text);

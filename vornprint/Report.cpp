@@ -10,6 +10,7 @@
 
 #include "platform/AtomicFile.h"
 
+#include "contract/Material.h"
 #include "vornedit/control/GridCells.h"
 #include "vornedit/control/LayoutDrawing.h"
 #include "vornedit/control/QtCanvas.h"
@@ -167,7 +168,8 @@ std::vector<PartRow> partRowsOf(const kw::IJob& job) {
 std::vector<TableColumn> partColumns(const kw::ITask& task) {
     const QString unit = task.LengthUnit().empty() ? QString() : " (" + qs(task.LengthUnit()) + ")";
     return {{TReport::tr("No."), 2, Qt::AlignRight},
-            {TReport::tr("Part"), 10, Qt::AlignLeft},
+            {TReport::tr("Part"), 8, Qt::AlignLeft},
+            {TReport::tr("Material"), 6, Qt::AlignLeft},
             {TReport::tr("X size") + unit, 4, Qt::AlignRight},
             {TReport::tr("Y size") + unit, 4, Qt::AlignRight},
             {TReport::tr("Per board"), 3, Qt::AlignRight},
@@ -182,7 +184,8 @@ std::vector<QStringList> partTable(const kw::ITask& task, const kw::IJob& job,
         const auto p = parts->Item(r.part);
         const auto n = labelling.partNumbers.find(r.part);
         rows.push_back({n == labelling.partNumbers.end() ? QString() : QString::number(n->second),
-                        qs(p->Name()), length(task, p->XSize()), length(task, p->YSize()),
+                        qs(p->Name()), qs(kw::TrimBlanks(p->Spec())), length(task, p->XSize()),
+                        length(task, p->YSize()),
                         QString::number(r.perBoard),
                         QString::number(static_cast<int64_t>(r.perBoard) * job.Repeat())});
     }
@@ -314,12 +317,19 @@ void flowTable(TPageWriter& pages, const QString& heading, const std::vector<Tab
     }
 }
 
-// The job's heading: its name, then raw, board size and repeat.
+// The job's heading: its name with the board's material and thickness, then
+// raw, board size and repeat.
 void jobHeading(TPageWriter& pages, const kw::ITask& task, const kw::IJob& job,
                 const QString& suffix = {}) {
-    pages.textLine(qs(job.Name()) + suffix, pages.font(kJobTitlePt, true));
     const auto raw = rawOf(task, job);
     const QString unit = task.LengthUnit().empty() ? QString() : " " + qs(task.LengthUnit());
+    QString title = qs(job.Name()) + suffix;
+    if (raw) {
+        const QString spec = qs(kw::TrimBlanks(raw->Spec()));
+        title += " — " + (spec.isEmpty() ? QString() : spec + ", ") + length(task, raw->ZSize()) +
+                 unit + " thick";
+    }
+    pages.textLine(title, pages.font(kJobTitlePt, true));
     const QString rawText =
         raw ? TReport::tr("Raw %1: %2, %3 × %4 × %5%6")
                   .arg(job.RawIndex() + 1)

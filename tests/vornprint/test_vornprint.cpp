@@ -163,6 +163,33 @@ TEST(VornprintBatch, WritesOneSummaryPageAndOnePagePerJob) {
     }
 }
 
+// The text of the PDF's pages, one line per text line.
+QString pdfText(const std::string& path) {
+    QProcess p;
+    p.start(KW_PDFTOTEXT, {"-layout", QString::fromStdString(path), "-"});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST(VornprintBatch, JobHeadingNamesTheBoardsMaterialAndThePartsTableEachPartsMaterial) {
+    if (std::string(KW_PDFTOTEXT).find("NOTFOUND") != std::string::npos || !*KW_PDFTOTEXT)
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const auto task = threeJobTask();
+    task->Raws()->Item(0)->setSpec(" Birch plywood ");
+    for (int32_t i = 0; i < task->Parts()->Count(); ++i)
+        task->Parts()->Item(i)->setSpec(i == 0 ? "Birch plywood" : "BIRCH PLYWOOD");
+    TempDir dir;
+    task->SaveToFile(dir.file("task.vnt"));
+    const BatchRun run = runBatch({QString::fromStdString(dir.file("task.vnt")),
+                                   QString::fromStdString(dir.file("out.pdf"))});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QString text = pdfText(dir.file("out.pdf"));
+    EXPECT_TRUE(text.contains(QStringLiteral("Job 2 — Birch plywood, 18.0 mm thick"))) << text.toStdString();
+    EXPECT_TRUE(QRegularExpression(R"(Side panel\s+Birch plywood\s+720)").match(text).hasMatch())
+        << text.toStdString();
+    EXPECT_TRUE(QRegularExpression(R"(Shelf\s+BIRCH PLYWOOD\s+564)").match(text).hasMatch());
+}
+
 TEST(VornprintBatch, FailsWithAMessageAndNoPdf) {
     TempDir dir;
     const std::string good = dir.file("good.vnt");
