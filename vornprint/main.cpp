@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "vornprint/Report.h"
+#include "platform/UserSettingsStore.h"
 #include "vornprint/Unit1.h"
 
 namespace {
@@ -74,8 +75,9 @@ int main(int argc, char** argv) {
         const auto paper = vornprint::PaperByName(parser.value(paperOption));
         if (!paper) return fail("unknown paper '" + parser.value(paperOption).toStdString() + "' (A4, Letter or A3)");
         try {
-            const vornprint::TReport report(loadTask(args[0]), QFileInfo(args[0]).fileName(),
-                                            QDate::currentDate());
+            const auto task = loadTask(args[0]);
+            vornprint::TReport report(task, QFileInfo(args[0]).fileName(), QDate::currentDate());
+            report.setMinOffcut(cutstats::ReadMinOffcut(*kw::makeUserSettingsStore(), *task));
             const std::string error = vornprint::WritePdf(report, args[1], *paper);
             if (!error.empty()) return fail(error);
         } catch (const std::exception& e) {
@@ -90,8 +92,10 @@ int main(int argc, char** argv) {
     }
     std::shared_ptr<const vornprint::TReport> report;
     try {
-        report = std::make_shared<vornprint::TReport>(
-            loadTask(args[0]), QFileInfo(args[0]).fileName(), QDate::currentDate());
+        const auto task = loadTask(args[0]);
+        auto built = std::make_shared<vornprint::TReport>(task, QFileInfo(args[0]).fileName(), QDate::currentDate());
+        built->setMinOffcut(cutstats::ReadMinOffcut(*kw::makeUserSettingsStore(), *task));
+        report = built;
     } catch (const std::exception& e) {
         QMessageBox::critical(nullptr, "Error", QString::fromUtf8(e.what()));
         return 1;
