@@ -2,6 +2,193 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Cannot open &apos;%1&apos;: %2</source>
+        <translation>Cannot open '%1': %2</translation>
+    </message>
+</context>
+<context>
+    <name>csv</name>
+    <message>
+        <source>The task file.</source>
+        <translation>The task file.</translation>
+    </message>
+    <message>
+        <source>Appends a parts or raws list from a CSV file to a Kerfwise task file.</source>
+        <translation>Appends a parts or raws list from a CSV file to a Kerfwise task file.</translation>
+    </message>
+    <message>
+        <source>Import IN.csv into TASK.vnt without a window.</source>
+        <translation>Import IN.csv into TASK.vnt without a window.</translation>
+    </message>
+    <message>
+        <source>The file is a raws list (default: parts).</source>
+        <translation>The file is a raws list (default: parts).</translation>
+    </message>
+    <message>
+        <source>With --batch: IN.csv and TASK.vnt.</source>
+        <translation>With --batch: IN.csv and TASK.vnt.</translation>
+    </message>
+    <message>
+        <source>Writes the parts list, the raws list or the cut list of a Kerfwise task file as CSV.</source>
+        <translation>Writes the parts list, the raws list or the cut list of a Kerfwise task file as CSV.</translation>
+    </message>
+    <message>
+        <source>Write TASK.vnt&apos;s list into OUT.csv without a window.</source>
+        <translation>Write TASK.vnt's list into OUT.csv without a window.</translation>
+    </message>
+    <message>
+        <source>Write the parts list (the default).</source>
+        <translation>Write the parts list (the default).</translation>
+    </message>
+    <message>
+        <source>Write the raws list.</source>
+        <translation>Write the raws list.</translation>
+    </message>
+    <message>
+        <source>Write the cut list with the saw cuts and offcuts.</source>
+        <translation>Write the cut list with the saw cuts and offcuts.</translation>
+    </message>
+    <message>
+        <source>With --batch: TASK.vnt and OUT.csv.</source>
+        <translation>With --batch: TASK.vnt and OUT.csv.</translation>
+    </message>
+</context>
+<context>
+    <name>csvin::TForm1</name>
+    <message>
+        <source>(ignore)</source>
+        <translation>(ignore)</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Length (X size)</source>
+        <translation>Length (X size)</translation>
+    </message>
+    <message>
+        <source>Width (Y size)</source>
+        <translation>Width (Y size)</translation>
+    </message>
+    <message>
+        <source>Thickness (Z size)</source>
+        <translation>Thickness (Z size)</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Grain (yes: do not turn)</source>
+        <translation>Grain (yes: do not turn)</translation>
+    </message>
+    <message>
+        <source>Rotate (no: do not turn)</source>
+        <translation>Rotate (no: do not turn)</translation>
+    </message>
+    <message>
+        <source>Import parts or raws from a CSV file</source>
+        <translation>Import parts or raws from a CSV file</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv *.tsv *.txt)|*.csv;*.tsv;*.txt|All files (*)|*</source>
+        <translation>CSV files (*.csv *.tsv *.txt)|*.csv;*.tsv;*.txt|All files (*)|*</translation>
+    </message>
+    <message>
+        <source>Choose file...</source>
+        <translation>Choose file...</translation>
+    </message>
+    <message>
+        <source>Parts list</source>
+        <translation>Parts list</translation>
+    </message>
+    <message>
+        <source>Raws list</source>
+        <translation>Raws list</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Append as:</source>
+        <translation>Append as:</translation>
+    </message>
+    <message>
+        <source>Choose what each column holds; sizes are in the task&apos;s display unit.</source>
+        <translation>Choose what each column holds; sizes are in the task's display unit.</translation>
+    </message>
+    <message>
+        <source>Problems (nothing is imported while there is one):</source>
+        <translation>Problems (nothing is imported while there is one):</translation>
+    </message>
+    <message>
+        <source>Holds</source>
+        <translation>Holds</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Header</translation>
+    </message>
+    <message numerus="yes">
+        <source>Import %n row(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>csvout::TForm1</name>
+    <message>
+        <source>Export to a CSV file</source>
+        <translation>Export to a CSV file</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)|*.csv|All files (*)|*</source>
+        <translation>CSV files (*.csv)|*.csv|All files (*)|*</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>the parts list</source>
+        <translation>the parts list</translation>
+    </message>
+    <message>
+        <source>the raws list</source>
+        <translation>the raws list</translation>
+    </message>
+    <message>
+        <source>the cut list with saw cuts and offcuts</source>
+        <translation>the cut list with saw cuts and offcuts</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Export...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>kw::Numbers</name>
     <message>
         <source>&apos;%1&apos; is ambiguous: write the decimal point as &apos;%2&apos; and no group separator (&apos;%3&apos;).</source>
@@ -573,6 +760,26 @@
         <source>Raws Used List :</source>
         <translation>Raws Used List :</translation>
     </message>
+    <message>
+        <source>Saw Cuts = %1</source>
+        <translation>Saw Cuts = %1</translation>
+    </message>
+    <message>
+        <source>Saw Cuts = %1 (a layout is not cut through straight)</source>
+        <translation>Saw Cuts = %1 (a layout is not cut through straight)</translation>
+    </message>
+    <message>
+        <source>Total Cut Length = %1 %2</source>
+        <translation>Total Cut Length = %1 %2</translation>
+    </message>
+    <message>
+        <source>Offcuts of at least %1 × %2: %3</source>
+        <translation>Offcuts of at least %1 × %2: %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
 </context>
 <context>
     <name>vornedit::TForm3</name>
@@ -740,6 +947,54 @@
     <message>
         <source>Value can not be modified when used number is not zero!</source>
         <translation>Value can not be modified when used number is not zero!</translation>
+    </message>
+    <message>
+        <source>Operation is not allowed!</source>
+        <translation>Operation is not allowed!</translation>
+    </message>
+    <message>
+        <source>Edit/Print Mode Switch</source>
+        <translation>Edit/Print Mode Switch</translation>
+    </message>
+    <message>
+        <source>Raws</source>
+        <translation>Raws</translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation>Parts</translation>
+    </message>
+    <message>
+        <source>%s</source>
+        <translation>%s</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>Dir XY</source>
+        <translation>Dir XY</translation>
+    </message>
+    <message>
+        <source>Dir YX</source>
+        <translation>Dir YX</translation>
+    </message>
+    <message>
+        <source>Dir XZ</source>
+        <translation>Dir XZ</translation>
+    </message>
+    <message>
+        <source>Dir ZX</source>
+        <translation>Dir ZX</translation>
+    </message>
+    <message>
+        <source>Dir YZ</source>
+        <translation>Dir YZ</translation>
+    </message>
+    <message>
+        <source>Dir ZY</source>
+        <translation>Dir ZY</translation>
     </message>
 </context>
 <context>
@@ -914,6 +1169,42 @@
     <message>
         <source>Material</source>
         <translation>Material</translation>
+    </message>
+    <message>
+        <source>%1: %2, cut length %3%4%5</source>
+        <translation>%1: %2, cut length %3%4%5</translation>
+    </message>
+    <message>
+        <source> (a layout is not cut through straight)</source>
+        <translation> (a layout is not cut through straight)</translation>
+    </message>
+    <message>
+        <source>Offcuts of at least %1 × %2: %3</source>
+        <translation>Offcuts of at least %1 × %2: %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source> thick</source>
+        <translation> thick</translation>
+    </message>
+    <message>
+        <source>Saw cuts per board</source>
+        <translation>Saw cuts per board</translation>
+    </message>
+    <message>
+        <source>in all</source>
+        <translation>in all</translation>
+    </message>
+    <message>
+        <source> per board</source>
+        <translation> per board</translation>
+    </message>
+    <message>
+        <source>Saw cuts</source>
+        <translation>Saw cuts</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,192 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Cannot open &apos;%1&apos;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>csv</name>
+    <message>
+        <source>The task file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appends a parts or raws list from a CSV file to a Kerfwise task file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import IN.csv into TASK.vnt without a window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is a raws list (default: parts).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --batch: IN.csv and TASK.vnt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the parts list, the raws list or the cut list of a Kerfwise task file as CSV.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write TASK.vnt&apos;s list into OUT.csv without a window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the parts list (the default).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the raws list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the cut list with the saw cuts and offcuts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --batch: TASK.vnt and OUT.csv.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>csvin::TForm1</name>
+    <message>
+        <source>(ignore)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length (X size)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width (Y size)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thickness (Z size)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grain (yes: do not turn)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate (no: do not turn)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import parts or raws from a CSV file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv *.tsv *.txt)|*.csv;*.tsv;*.txt|All files (*)|*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parts list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raws list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Append as:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose what each column holds; sizes are in the task&apos;s display unit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problems (nothing is imported while there is one):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Import %n row(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>csvout::TForm1</name>
+    <message>
+        <source>Export to a CSV file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)|*.csv|All files (*)|*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the parts list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the raws list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the cut list with saw cuts and offcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kw::Numbers</name>
     <message>
         <source>&apos;%1&apos; is ambiguous: write the decimal point as &apos;%2&apos; and no group separator (&apos;%3&apos;).</source>
@@ -573,6 +759,26 @@
         <source>Raws Used List :</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Saw Cuts = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saw Cuts = %1 (a layout is not cut through straight)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Cut Length = %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offcuts of at least %1 × %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vornedit::TForm3</name>
@@ -739,6 +945,54 @@
     </message>
     <message>
         <source>Value can not be modified when used number is not zero!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation is not allowed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit/Print Mode Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dir XY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dir YX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dir XZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dir ZX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dir YZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dir ZY</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -913,6 +1167,42 @@
     </message>
     <message>
         <source>Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, cut length %3%4%5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (a layout is not cut through straight)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offcuts of at least %1 × %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> thick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saw cuts per board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> per board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saw cuts</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

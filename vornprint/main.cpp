@@ -13,6 +13,7 @@
 #include "i18n/UserNotation.h"
 #include "platform/CommandLine.h"
 #include "vornprint/Report.h"
+#include "platform/UserSettingsStore.h"
 #include "vornprint/Unit1.h"
 
 namespace {
@@ -76,8 +77,9 @@ int main(int argc, char** argv) {
         kw::useUserLanguage();
         kw::useUserNotation();
         try {
-            const vornprint::TReport report(loadTask(args[0]), QFileInfo(args[0]).fileName(),
-                                            QDate::currentDate());
+            const auto task = loadTask(args[0]);
+            vornprint::TReport report(task, QFileInfo(args[0]).fileName(), QDate::currentDate());
+            report.setMinOffcut(cutstats::ReadMinOffcut(*kw::makeUserSettingsStore(), *task));
             const std::string error = vornprint::WritePdf(report, args[1], *paper);
             if (!error.empty()) return fail(error);
         } catch (const std::exception& e) {
@@ -92,8 +94,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("vornprint");
     std::shared_ptr<const vornprint::TReport> report;
     try {
-        report = std::make_shared<vornprint::TReport>(
-            loadTask(args[0]), QFileInfo(args[0]).fileName(), QDate::currentDate());
+        const auto task = loadTask(args[0]);
+        auto built = std::make_shared<vornprint::TReport>(task, QFileInfo(args[0]).fileName(), QDate::currentDate());
+        built->setMinOffcut(cutstats::ReadMinOffcut(*kw::makeUserSettingsStore(), *task));
+        report = built;
     } catch (const std::exception& e) {
         showError(nullptr, QString::fromUtf8(e.what()));
         return 1;

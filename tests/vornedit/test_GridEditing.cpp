@@ -144,6 +144,36 @@ TEST_F(GridEditingTest, TabReachesEveryColumnTakingInputAndPassesOverTheOthers) 
     EXPECT_EQ(events, 2);
 }
 
+TEST_F(GridEditingTest, ShiftTabGoesBackAndCheckPicturesToggleWithAClickAndSpace) {
+    ASSERT_TRUE(parts()->setCurrent(8, 1));  // Plan Number
+    press(parts(), Qt::Key_Backtab);
+    EXPECT_EQ(current(parts()), QPoint(6, 1));  // back past DirID to DirYX
+    press(parts(), Qt::Key_Backtab);
+    EXPECT_EQ(current(parts()), QPoint(5, 1));
+    ASSERT_TRUE(parts()->setCurrent(3, 1));
+    press(parts(), Qt::Key_Backtab);
+    EXPECT_EQ(current(parts()), QPoint(3, 1)) << "the first stop of the first row stays";
+
+    // DirYX cannot be edited in the default set; its check picture still toggles.
+    part(0)->setDirYX(false);
+    paint(parts());
+    QTest::mouseClick(parts()->viewport(), Qt::LeftButton, {}, parts()->CellRect(6, 1).center());
+    EXPECT_TRUE(part(0)->DirYX());
+    EXPECT_EQ(current(parts()), QPoint(6, 1));
+    press(parts(), Qt::Key_Space);
+    EXPECT_FALSE(part(0)->DirYX());
+    EXPECT_FALSE(parts()->EditorMode()) << "Space toggles, it types nothing";
+
+    auto& use = edit->RawColumns.Add();
+    use.ColType = kRawUseFirst;
+    use.CanEdit = false;
+    paint(raws());
+    QTest::mouseClick(raws()->viewport(), Qt::LeftButton, {}, raws()->CellRect(raws()->ColCount() - 1, 1).center());
+    EXPECT_TRUE(raw(0)->UseFirst());
+    press(raws(), Qt::Key_Space);
+    EXPECT_FALSE(raw(0)->UseFirst());
+}
+
 TEST_F(GridEditingTest, InsertDeleteAndDownOnTheLastRaw) {
     raw(0)->setName("A");
     press(raws(), Qt::Key_Insert);

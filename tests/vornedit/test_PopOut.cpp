@@ -119,6 +119,11 @@ TEST_F(PopOutTest, ControlRoutesItsHandlersToThePartsEditor) {
         EXPECT_EQ(part(0)->Name(), "Lid");
         EXPECT_EQ(part(1)->Name(), "");
 
+        // A press on a row's number makes that row current, as in the docked grid.
+        EXPECT_TRUE(grid->setCurrent(4, 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(0, 2).center());
+        EXPECT_EQ(QPoint(grid->Col(), grid->Row()), QPoint(4, 2));
+
         // Paste goes to the pop-out's grid; a double click there opens nothing.
         EXPECT_TRUE(grid->setCurrent(3, 2));
         QApplication::clipboard()->setText("Top\t\r\n");

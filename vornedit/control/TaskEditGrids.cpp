@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kErrorCaption = QT_TRANSLATE_NOOP("vornedit::TTaskEdit", "Error");
 constexpr const char* kValueRefused =
     QT_TRANSLATE_NOOP("vornedit::TTaskEdit", "Value can not be modified when used number is not zero!");
-constexpr const char* kNotAllowed = "Operation is not allowed!";
+constexpr const char* kNotAllowed = QT_TRANSLATE_NOOP("vornedit::TTaskEdit", "Operation is not allowed!");
 constexpr const char* kInfiniteEditText = "-1";
 
 QAction* menuItem(const QMenu* menu, const QString& name) {
@@ -43,7 +43,7 @@ void TTaskEdit::guarded(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& e) {
-        showMessage(kErrorCaption, QString::fromStdString(e.what()));
+        showMessage(tr(kErrorCaption), QString::fromStdString(e.what()));
     }
 }
 
@@ -116,6 +116,15 @@ void TTaskEdit::routeGrid(TDrawGrid& grid, const GridHandlers& h) {
         guarded([&] { (this->*h.rowMoved)(*g, from, to); });
     };
     grid.OnDblClick = [this, g, h] { guarded([&] { (this->*h.dblClick)(*g); }); };
+    const bool rawsGrid = h.dblClick == &TTaskEdit::DrawGrid1DblClick;
+    grid.OnCellClick = [this, g, h, rawsGrid](int c, int r) {
+        guarded([&] {
+            // A click on a check picture toggles it, as a double click does.
+            const bool check = rawsGrid ? IsRawCheckColumn(kindOf(RawColumns, c))
+                                        : IsPartCheckColumn(kindOf(PartColumns, c));
+            if (check && g->Col() == c && g->Row() == r) (this->*h.dblClick)(*g);
+        });
+    };
 }
 
 void TTaskEdit::routeRawGrid(TDrawGrid& grid) {
@@ -295,6 +304,16 @@ void TTaskEdit::NextPartTabStop(TDrawGrid& grid) {
     grid.setCurrent(grid.Col(), grid.Row() + 1);
 }
 
+// Shift+Tab: the previous stop, on the row above past the first one; the
+// first stop of the first row stays.
+template <class Columns>
+void TTaskEdit::PreviousTabStop(TDrawGrid& grid, const Columns& columns) {
+    const auto target = FindTabStop(columns, grid.Col(), grid.ColCount(), true,
+                                    [&](const TColSetting& c) { return TakesInput(columns, c); });
+    if (!target || (target->nextRow && grid.Row() <= 1)) return;
+    grid.setCurrent(target->column, target->nextRow ? grid.Row() - 1 : grid.Row());
+}
+
 // --- keys ---
 
 void TTaskEdit::DrawGrid1KeyDown(TDrawGrid& grid, int& key) {
@@ -304,7 +323,17 @@ void TTaskEdit::DrawGrid1KeyDown(TDrawGrid& grid, int& key) {
         key = 0;
         return;
     }
+    // Space on a check picture toggles it.
+    if (key == Qt::Key_Space && IsRawCheckColumn(kindOf(RawColumns, grid.Col()))) {
+        key = 0;
+        DrawGrid1DblClick(grid);
+        return;
+    }
     switch (key) {
+    case Qt::Key_Backtab:
+        PreviousTabStop(grid, RawColumns);
+        key = 0;
+        break;
     case Qt::Key_Tab:
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -343,7 +372,16 @@ void TTaskEdit::DrawGrid2KeyDown(TDrawGrid& grid, int& key) {
         key = 0;
         return;
     }
+    if (key == Qt::Key_Space && IsPartCheckColumn(kindOf(PartColumns, grid.Col()))) {
+        key = 0;
+        DrawGrid2DblClick(grid);
+        return;
+    }
     switch (key) {
+    case Qt::Key_Backtab:
+        PreviousTabStop(grid, PartColumns);
+        key = 0;
+        break;
     case Qt::Key_Tab:
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -373,7 +411,7 @@ void TTaskEdit::DrawGrid2KeyDown(TDrawGrid& grid, int& key) {
 template <class Items>
 void TTaskEdit::moveRow(TDrawGrid& grid, Items& items, int fromIndex, int toIndex) {
     if (task()->Jobs()->Count() > 0) {
-        Modal.message(this, kErrorCaption, kNotAllowed);
+        Modal.message(this, tr(kErrorCaption), tr(kNotAllowed));
         return;
     }
     NotifyDataChange();

@@ -153,7 +153,7 @@ void TViewPanel::resizeEvent(QResizeEvent* e) {
 TModeSwitchPanel::TModeSwitchPanel(QWidget* parent) : QFrame(parent) {
     setObjectName("Panel11");
     setFixedSize(kSwitchWidth, kSwitchHeight);
-    setToolTip("Edit/Print Mode Switch");
+    setToolTip(TTaskEdit::tr("Edit/Print Mode Switch"));
     setMouseTracking(true);
     const struct {
         const char* name;
@@ -263,7 +263,7 @@ void TTaskEdit::buildWindow() {
     auto* rawsLay = new QVBoxLayout(raws);
     rawsLay->setContentsMargins(0, 0, 0, 0);
     rawsLay->setSpacing(0);
-    Panel5 = headerBar("Raws", "Panel5", raws);
+    Panel5 = headerBar(tr("Raws"), "Panel5", raws);
     DrawGrid1 = new TDrawGrid;
     DrawGrid1->setObjectName("DrawGrid1");
     DrawGrid1->setRangeSelect(true);
@@ -277,7 +277,7 @@ void TTaskEdit::buildWindow() {
     auto* partsLay = new QVBoxLayout(parts);
     partsLay->setContentsMargins(0, 0, 0, 0);
     partsLay->setSpacing(0);
-    Panel7 = headerBar("Parts", "Panel7", parts);
+    Panel7 = headerBar(tr("Parts"), "Panel7", parts);
     DrawGrid2 = new TDrawGrid;
     DrawGrid2->setObjectName("DrawGrid2");
     ComboBox5 = new QComboBox;
@@ -387,17 +387,17 @@ void TTaskEdit::buildMenus() {
     const auto gridMenu = [&](const char* name, int copyTag, const char* suffix) {
         auto* m = new QMenu(this);
         m->setObjectName(name);
-        connect(action(m, "Undo", qPrintable(QString("Undo%1").arg(suffix))),
+        connect(action(m, tr("%s"), qPrintable(QString("Undo%1").arg(suffix))),
                 &QAction::triggered, this, [this] { guarded([this] { Undo1Click(); }); });
-        connect(action(m, "Redo", qPrintable(QString("Redo%1").arg(suffix))),
+        connect(action(m, tr("%s"), qPrintable(QString("Redo%1").arg(suffix))),
                 &QAction::triggered, this, [this] { guarded([this] { Redo1Click(); }); });
         m->addSeparator();
         // "Copy All" and "Paste" act with the clipboard commands; the tag
         // tells which grid they serve.
-        action(m, "Copy All", qPrintable(QString("CopyAll%1").arg(suffix)))->setData(copyTag);
-        action(m, "Paste", qPrintable(QString("Paste%1").arg(suffix)))->setData(copyTag);
+        action(m, tr("%s"), qPrintable(QString("CopyAll%1").arg(suffix)))->setData(copyTag);
+        action(m, tr("%s"), qPrintable(QString("Paste%1").arg(suffix)))->setData(copyTag);
         m->addSeparator();
-        connect(action(m, "Grids Options", qPrintable(QString("GridsOptions%1").arg(suffix))),
+        connect(action(m, tr("%s"), qPrintable(QString("GridsOptions%1").arg(suffix))),
                 &QAction::triggered, this, [this] { guarded([this] { GridsOptions1Click(); }); });
         return m;
     };
@@ -406,27 +406,28 @@ void TTaskEdit::buildMenus() {
 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName("PopupMenu2");
-    connect(action(PopupMenu2, "Add Job", "AddJob1"), &QAction::triggered, this, &TTaskEdit::AddJob1Click);
-    connect(action(PopupMenu2, "Delete Job", "DelJob1"), &QAction::triggered, this, &TTaskEdit::DelJob1Click);
+    connect(action(PopupMenu2, tr("%s"), "AddJob1"), &QAction::triggered, this, &TTaskEdit::AddJob1Click);
+    connect(action(PopupMenu2, tr("%s"), "DelJob1"), &QAction::triggered, this, &TTaskEdit::DelJob1Click);
     PopupMenu2->addSeparator();
-    connect(action(PopupMenu2, "Clear All Jobs", "ClearJob1"), &QAction::triggered, this,
+    connect(action(PopupMenu2, tr("%s"), "ClearJob1"), &QAction::triggered, this,
             &TTaskEdit::ClearJob1Click);
-    action(PopupMenu2, "Move Left", "MoveLeft1")->setVisible(false);
-    action(PopupMenu2, "Move Right", "MoveRight1")->setVisible(false);
+    action(PopupMenu2, tr("%s"), "MoveLeft1")->setVisible(false);
+    action(PopupMenu2, tr("%s"), "MoveRight1")->setVisible(false);
 
     // The view menu's items act with the layout's mouse editing.
     PopupMenu3 = new QMenu(this);
     PopupMenu3->setObjectName("PopupMenu3");
-    action(PopupMenu3, "Delete", "Delete1");
-    QMenu* rotate = PopupMenu3->addMenu("Rotate");
+    action(PopupMenu3, tr("%s"), "Delete1");
+    QMenu* rotate = PopupMenu3->addMenu(tr("Rotate"));
     rotate->setObjectName("Rotate1");
     rotate->menuAction()->setObjectName("Rotate1");
-    const char* dirs[][2] = {{"Dir XY", "DirXY1"}, {"Dir YX", "DirYX1"}, {"Dir XZ", "DirXZ1"},
-                             {"Dir ZX", "DirZX1"}, {"Dir YZ", "DirYZ1"}, {"Dir ZY", "DirZY1"}};
-    for (const auto& d : dirs) action(rotate, d[0], d[1]);
+    const char* dirs[][2] = {{QT_TR_NOOP("Dir XY"), "DirXY1"}, {QT_TR_NOOP("Dir YX"), "DirYX1"},
+                             {QT_TR_NOOP("Dir XZ"), "DirXZ1"}, {QT_TR_NOOP("Dir ZX"), "DirZX1"},
+                             {QT_TR_NOOP("Dir YZ"), "DirYZ1"}, {QT_TR_NOOP("Dir ZY"), "DirZY1"}};
+    for (const auto& d : dirs) action(rotate, tr(d[0]), d[1]);
     PopupMenu3->addSeparator();
-    action(PopupMenu3, "Group", "Group1");
-    action(PopupMenu3, "Ungroup", "Ungroup1");
+    action(PopupMenu3, tr("%s"), "Group1");
+    action(PopupMenu3, tr("%s"), "Ungroup1");
 
     const auto popupOn = [this](QWidget* w, QMenu* m) {
         w->setContextMenuPolicy(Qt::CustomContextMenu);

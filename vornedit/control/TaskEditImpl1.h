@@ -208,6 +208,8 @@ public:
     // Moves the grid's current cell to the next tab-stop column, appending a
     // copy of the last item after the last row.
     void NextRawTabStop(TDrawGrid& grid);
+    template <class Columns>
+    void PreviousTabStop(TDrawGrid& grid, const Columns& columns);
     void NextPartTabStop(TDrawGrid& grid);
 
     // Message boxes and modal windows; tests replace them.
