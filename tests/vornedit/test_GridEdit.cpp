@@ -4,6 +4,7 @@
 
 #include "vornedit/control/GridCells.h"
 #include "vornedit/control/GridEdit.h"
+#include "vornedit/control/LayoutDrawing.h"
 
 using namespace vornedit;
 
@@ -115,6 +116,20 @@ TEST_F(CellStoreTest, StoresEachRawKindAndBracketsWithCommitted) {
     EXPECT_EQ(raw->Name(), "");
     EXPECT_EQ(raw->XSize(), 244050);
     EXPECT_EQ(raw->RawType(), kw::kTypeCube);
+}
+
+TEST_F(CellStoreTest, OneNotationForTypingAndShowingNumbers) {
+    const kw::NumberNotation before = kw::displayNotation();
+    kw::setDisplayNotation({",", "."});
+    const NumberReader german;
+    EXPECT_EQ(StoreRawCell(*task, 0, kRawXSize, "2440,5", german), CellStore::Stored);
+    EXPECT_EQ(StoreRawCell(*task, 0, kRawYSize, "1.500", german), CellStore::Ambiguous);
+    EXPECT_EQ(StorePartCell(*task, 0, kPartXSize, "600,25", german), CellStore::Stored);
+    EXPECT_EQ(RawCellText(*task, 0, kRawXSize), "2440,50");
+    EXPECT_EQ(PartCellText(*task, 0, kPartXSize), "600,25");
+    EXPECT_EQ(FormatGeneral(2.5), "2,5");  // the status bar's figures
+    kw::setDisplayNotation(before);
+    EXPECT_EQ(RawCellText(*task, 0, kRawXSize), "2440.50");
 }
 
 TEST_F(CellStoreTest, FailuresKeepTheValueAndStillCommit) {
