@@ -79,7 +79,7 @@ TEST_F(GridsTest, CurrentRowIsTintedAndOtherRowsWhite) {
     const QRect other = edit->DrawGrid1->CellRect(2, 2);
     EXPECT_EQ(img.pixel(current.right() - 2, current.bottom() - 2) & 0xFFFFFF, 0xCCCCFFu);
     EXPECT_EQ(img.pixel(other.right() - 2, other.bottom() - 2) & 0xFFFFFF, 0xFFFFFFu);
-    EXPECT_EQ(edit->RawsMarkedRow, 1);
+    EXPECT_EQ(edit->RawsMarkedRow(), 1);
 }
 
 TEST_F(GridsTest, NarrowColumnWidensToItsText) {
