@@ -21,8 +21,8 @@ public:
         try {
             return QApplication::notify(receiver, event);
         } catch (const std::exception& error) {
-            m_desktop.showMessage(activeWindow(), Desktop::Icon::Error, QStringLiteral("Error"),
-                                  QString::fromStdString(error.what()));
+            m_desktop.message(activeWindow(), Desktop::Icon::Error, QStringLiteral("Error"),
+                              QString::fromStdString(error.what()));
         }
         return false;
     }
@@ -34,10 +34,10 @@ private:
 }  // namespace
 
 int runCalcWindow(int argc, char** argv) {
-    auto desktop = makeSystemDesktop();
-    CalcApplication app(argc, argv, *desktop);
+    Desktop desktop;
+    CalcApplication app(argc, argv, desktop);
     auto settings = kw::makeUserSettingsStore();
-    TForm1 form(QApplication::arguments().value(1), {*settings, *desktop, makeCalcSearch});
+    TForm1 form(QApplication::arguments().value(1), {*settings, desktop, makeCalcSearch});
     if (form.ended())
         return 0;
     form.show();

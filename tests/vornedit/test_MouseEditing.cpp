@@ -27,7 +27,7 @@ protected:
         part = addPart(*task, 1000, 600);
         edit = std::make_unique<TTaskEdit>(nullptr, settings);
         edit->Panel13->setFixedSize(400, 300);
-        edit->Modal.message = [this](QWidget*, const QString& caption, const QString& text) {
+        edit->Modal.message = [this](QWidget*, kw::ModalBoxes::Icon, const QString& caption, const QString& text) {
             messages.push_back(caption + ": " + text);
         };
         edit->RaiseEvent = [this](DISPID id, std::vector<kw::com::Variant>&) {

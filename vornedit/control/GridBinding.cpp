@@ -102,7 +102,7 @@ void TGridBinding::PaintCell(TDrawGrid& grid, int col, int row, const QRect& rec
 
 void TGridBinding::SetCell(int32_t index, int kind, const std::string& text) {
     const auto t = task();
-    if (t && !StoreCell(*t, index, kind, text)) edit_.Modal.message(&edit_, kErrorCaption, kValueRefused);
+    if (t && !StoreCell(*t, index, kind, text)) edit_.Modal.message(&edit_, kw::ModalBoxes::Icon::None, kErrorCaption, kValueRefused);
 }
 
 void TGridBinding::TypeListKeyDown(int& key) {
@@ -117,7 +117,7 @@ void TGridBinding::RowMoved(TDrawGrid& grid, int fromIndex, int toIndex) {
     const auto t = task();
     if (!t) return;
     if (t->Jobs()->Count() > 0) {
-        edit_.Modal.message(&edit_, kErrorCaption, kNotAllowed);
+        edit_.Modal.message(&edit_, kw::ModalBoxes::Icon::None, kErrorCaption, kNotAllowed);
         return;
     }
     edit_.Steps.RecordThenChange([&] {

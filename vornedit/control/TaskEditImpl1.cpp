@@ -547,7 +547,10 @@ void TTaskEdit::Redo1Click() {
 
 void TTaskEdit::GridsOptions1Click() {
     {
-        TForm7 options(nullptr, RawColumns, PartColumns, Modal.message);
+        TForm7 options(nullptr, RawColumns, PartColumns,
+                       [this](QWidget* parent, const QString& caption, const QString& text) {
+                           Modal.message(parent, kw::ModalBoxes::Icon::None, caption, text);
+                       });
         Modal.exec(options);
     }
     Refresh();
@@ -706,7 +709,7 @@ void TTaskEdit::guarded(const std::function<void()>& handler) {
 
 void TTaskEdit::showMessage(const QString& caption, const QString& text) {
     View->ReleaseView();
-    Modal.message(this, caption, text);
+    Modal.message(this, kw::ModalBoxes::Icon::None, caption, text);
 }
 
 NumberReader TTaskEdit::numbers() const {
@@ -764,7 +767,7 @@ void TTaskEdit::SetRawCell(int32_t index, int kind, const std::string& text) {
 void TTaskEdit::SetPartCell(int32_t index, int kind, const std::string& text) {
     PartBinding->SetCell(index, kind, text);
 }
-void TTaskEdit::Panel5Click() { Modal.message(this, "", font().family()); }
+void TTaskEdit::Panel5Click() { Modal.message(this, kw::ModalBoxes::Icon::None, "", font().family()); }
 
 TGridBinding& TTaskEdit::bindingOf(int tag) const {
     if (tag % 2 == 0) return *RawBinding;

@@ -23,6 +23,7 @@
 
 #include "contract/TaskStore.h"
 #include "platform/ComLite.h"
+#include "platform/ModalBoxes.h"
 #include "platform/SettingsStore.h"
 #include "vornedit/control/DrawGrid.h"
 #include "vornedit/control/EditSteps.h"
@@ -30,7 +31,6 @@
 #include "vornedit/control/GridEdit.h"
 #include "vornedit/control/JobTabs.h"
 #include "vornedit/control/LayoutView.h"
-#include "vornedit/control/Modal.h"
 #include "vornedit/control/ViewGeometry.h"
 #include "vornedit/control/vornedit_TLB.h"
 #include "vornedit/logic/ColSettings.h"
@@ -217,7 +217,7 @@ public:
     void NextPartTabStop(TDrawGrid& grid);
 
     // Message boxes and modal windows; tests replace them.
-    TModal Modal;
+    kw::ModalBoxes Modal;
 
     // --- visual components ---
     QWidget* Panel1;          // left side
