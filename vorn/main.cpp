@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
+#include "platform/GuardedApplication.h"
 #include "platform/UserSettingsStore.h"
 #include "vorn/ControlRegistration.h"
 #include "vorn/ProcessLauncher.h"
@@ -20,22 +21,6 @@
 #include "vorn/Unit1.h"
 
 namespace {
-
-// An error that escapes a command ends that command, not the program: its
-// text is shown and the window carries on.
-class Application : public QApplication {
-public:
-    using QApplication::QApplication;
-    bool notify(QObject* receiver, QEvent* event) override
-    {
-        try {
-            return QApplication::notify(receiver, event);
-        } catch (const std::exception& e) {
-            QMessageBox::critical(activeWindow(), "Error", QString::fromUtf8(e.what()));
-        }
-        return false;
-    }
-};
 
 // The program's folder, with its final separator.
 std::string programFolder(const QString& program)
@@ -65,7 +50,7 @@ int main(int argc, char** argv)
     if (argc == 2 && std::strcmp(argv[1], "--register-control") == 0)
         return registerControl(argc, argv);
 
-    Application app(argc, argv);
+    kw::GuardedApplication app(argc, argv);
     QCoreApplication::setOrganizationName("kerfwise");
     QCoreApplication::setApplicationName("vorn");
     QGuiApplication::setApplicationDisplayName("Kerfwise 2006");

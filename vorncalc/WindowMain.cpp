@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "platform/GuardedApplication.h"
 #include "platform/UserSettingsStore.h"
 #include "vorncalc/Desktop.h"
 #include "vorncalc/Unit1.h"
@@ -11,33 +12,12 @@
 namespace vorncalc {
 namespace {
 
-// Shows the text of an exception that escapes an event handler and goes on,
-// so an unexpected store error never takes the window down.
-class CalcApplication : public QApplication {
-public:
-    CalcApplication(int& argc, char** argv, Desktop& desktop) : QApplication(argc, argv), m_desktop(desktop) {}
-
-    bool notify(QObject* receiver, QEvent* event) override {
-        try {
-            return QApplication::notify(receiver, event);
-        } catch (const std::exception& error) {
-            m_desktop.message(activeWindow(), Desktop::Icon::Error, QStringLiteral("Error"),
-                              QString::fromStdString(error.what()));
-        }
-        return false;
-    }
-
-private:
-    Desktop& m_desktop;
-};
-
 }  // namespace
 
 int runCalcWindow(int argc, char** argv) {
-    Desktop desktop;
-    CalcApplication app(argc, argv, desktop);
+    kw::GuardedApplication app(argc, argv);
     auto settings = kw::makeUserSettingsStore();
-    TForm1 form(QApplication::arguments().value(1), {*settings, desktop, makeCalcSearch});
+    TForm1 form(QApplication::arguments().value(1), {*settings, app.Boxes, makeCalcSearch});
     if (form.ended())
         return 0;
     form.show();

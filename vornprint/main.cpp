@@ -9,24 +9,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/GuardedApplication.h"
 #include "vornprint/Report.h"
 #include "vornprint/Unit1.h"
 
 namespace {
-
-// Shows the text of an exception that escapes an event handler.
-class TApplication : public QApplication {
-public:
-    using QApplication::QApplication;
-    bool notify(QObject* receiver, QEvent* event) override {
-        try {
-            return QApplication::notify(receiver, event);
-        } catch (const std::exception& e) {
-            QMessageBox::critical(activeWindow(), "Error", QString::fromUtf8(e.what()));
-        }
-        return false;
-    }
-};
 
 bool hasBatchFlag(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
@@ -53,7 +40,7 @@ int main(int argc, char** argv) {
     const bool batch = hasBatchFlag(argc, argv);
     if (batch && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication app(argc, argv);
+    kw::GuardedApplication app(argc, argv);
     QApplication::setApplicationName("vornprint");
 
     QCommandLineParser parser;

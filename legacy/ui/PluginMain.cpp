@@ -1,8 +1,9 @@
 #include "legacy/ui/PluginMain.h"
 
+#include "platform/GuardedApplication.h"
+
 #include <QCommandLineParser>
 #include <QFile>
-#include <QMessageBox>
 #include <QWidget>
 
 #include <cstring>
@@ -10,16 +11,6 @@
 #include <iostream>
 
 namespace legacy {
-
-bool Application::notify(QObject* receiver, QEvent* event)
-{
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& e) {
-        QMessageBox::critical(activeWindow(), QStringLiteral("Error"), QString::fromUtf8(e.what()));
-    }
-    return false;
-}
 
 namespace {
 
@@ -75,7 +66,7 @@ int RunPlugin(int argc, char** argv, const PluginProgram& program)
 {
     if (needsNoWindow(argc, argv))
         return runBatch(argc, argv, program);
-    Application app(argc, argv);
+    kw::GuardedApplication app(argc, argv);
     QCommandLineParser parser;
     parse(parser, program, app);
     const QStringList files = parser.positionalArguments();
