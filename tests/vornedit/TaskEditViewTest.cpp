@@ -86,9 +86,12 @@ TEST_F(LayoutViewTest, DrawsRawCutsAndSpacesInTheirColours) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(at(img, c.x, c.y), rgb(c.expected));
     }
-    // The shadow lies 16 pixels right and down of the cut.
+    // The shadow lies 16 pixels right and down of the cut's corners; its
+    // last column and row are those of the corner (x2, y2) shifted.
     const int x2 = edit->LayoutToScreenX(2000), y2 = edit->LayoutToScreenY(700);
     EXPECT_EQ(img.pixel(x2 + 14, y2 + 14) & 0xFFFFFF, 0x888888u);
+    EXPECT_EQ(img.pixel(x2 + 15, y2 + 15) & 0xFFFFFF, 0x888888u);
+    EXPECT_EQ(img.pixel(x2 + 16, y2 + 16) & 0xFFFFFF, rgb(kSpaceColor));
     EXPECT_EQ(img.pixel(x2 + 20, y2 + 20) & 0xFFFFFF, rgb(kSpaceColor));
 }
 
