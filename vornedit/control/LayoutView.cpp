@@ -205,6 +205,7 @@ void TLayoutView::PartsMouseDown(int x, int y) {
     grid.Invalidate();
     if (cell.x() != 0) return;
     DragKind = kDragPart;
+    pullRefused_ = false;
     edit_.logic().BeginPartPick(cell.y() - 1);
     edit_.RedrawLayout();
 }
@@ -219,10 +220,14 @@ void TLayoutView::PartsMouseMove(Qt::MouseButtons buttons, int x, int y) {
     TDrawGrid& grid = *edit_.DrawGrid2;
     const auto job = edit_.selectedJob();
     const auto part = edit_.task()->Parts()->Item(grid.Row() - 1);
-    // Without a job there is no layout to pull the part into.
+    // Without a job there is no layout to pull the part into. A refused
+    // pull keeps the pick (the release or a move over the view ends it);
+    // the box is shown once per press, not again at every further move.
     if (!job || !TPartPullGesture::LeftAllows(*part, job->Repeat())) {
-        logic.ResetState();
-        edit_.showMessage(kErrorCaption, kNotAllowedText);
+        if (!pullRefused_) {
+            pullRefused_ = true;
+            edit_.showMessage(kErrorCaption, kNotAllowedText);
+        }
         return;
     }
     logic.StartPartPlacement();

@@ -53,6 +53,8 @@ public:
     uint8_t DragKind = 0;
 
 private:
+    // The part pull of the current press was refused and said so.
+    bool pullRefused_ = false;
     QAction* viewAction(const char* name) const;
     void captureView();
     void redrawAndRecapture();

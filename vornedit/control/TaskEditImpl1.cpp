@@ -217,7 +217,7 @@ void TModeSwitchPanel::mouseReleaseEvent(QMouseEvent* e) {
 // --- the control ---
 
 TTaskEdit::TTaskEdit(QWidget* parent, std::shared_ptr<kw::SettingsStore> settings)
-    : QWidget(parent), settings_(std::move(settings)) {
+    : QFrame(parent), settings_(std::move(settings)) {
     setObjectName("TaskEdit");
     Steps.History = [this] { return taskHistory_; };
     Steps.Announce = [this] { fire(eventid::OnDataChange); };
@@ -232,8 +232,14 @@ TTaskEdit::TTaskEdit(QWidget* parent, std::shared_ptr<kw::SettingsStore> setting
     Initialize();
 }
 
-TTaskEdit::~TTaskEdit() {
+void TTaskEdit::FormDestroy() {
+    if (destroyRaised_) return;
+    destroyRaised_ = true;
     fire(eventid::OnDestroy);
+}
+
+TTaskEdit::~TTaskEdit() {
+    FormDestroy();
     qApp->removeEventFilter(this);
     Logic.reset();
     RawColumns.Save(*settings_);
@@ -366,9 +372,15 @@ void TTaskEdit::buildWindow() {
     // A larger control gives the extra room to the parts grid and the view.
     Splitter2->setStretchFactor(0, 0);
     Splitter2->setStretchFactor(1, 1);
+    ScrollBox = new QScrollArea(this);
+    ScrollBox->setObjectName("ScrollBox");
+    ScrollBox->setFrameShape(QFrame::NoFrame);
+    ScrollBox->setWidgetResizable(true);
+    ScrollBox->setWidget(Splitter2);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
-    lay->addWidget(Splitter2);
+    lay->addWidget(ScrollBox);
+    setAutoScroll(false);
 
     DrawGrid1->setDefaultRowHeight(19);
     DrawGrid2->setDefaultRowHeight(19);
@@ -554,6 +566,40 @@ void TTaskEdit::GridsOptions1Click() {
         Modal.exec(options);
     }
     Refresh();
+}
+
+// --- the form's own properties ---
+
+void TTaskEdit::setAutoScroll(bool on) {
+    autoScroll_ = on;
+    const Qt::ScrollBarPolicy policy = on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    ScrollBox->setHorizontalScrollBarPolicy(policy);
+    ScrollBox->setVerticalScrollBarPolicy(policy);
+}
+
+void TTaskEdit::setAutoSize(bool on) {
+    autoSize_ = on;
+    if (!on) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        return;
+    }
+    const QMargins m = contentsMargins();
+    setFixedSize(Splitter2->sizeHint().grownBy(m));
+}
+
+void TTaskEdit::setBorderStyle(TxActiveFormBorderStyle style) {
+    borderStyle_ = style;
+    switch (style) {
+    case afbNone: setFrameStyle(QFrame::NoFrame); break;
+    case afbSingle: setFrameStyle(QFrame::Box | QFrame::Plain); break;
+    case afbSunken: setFrameStyle(QFrame::WinPanel | QFrame::Sunken); break;
+    case afbRaised: setFrameStyle(QFrame::WinPanel | QFrame::Raised); break;
+    }
+    setLineWidth(1);
+    // The frame takes room from the contents: a control that sizes itself
+    // grows with it.
+    if (autoSize_) setAutoSize(true);
 }
 
 // --- layout view ---
@@ -837,21 +883,21 @@ void TTaskEdit::CheckLogicResult(bool ok) {
 bool TTaskEdit::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) fire(eventid::OnActivate);
     if (e->type() == QEvent::WindowDeactivate) fire(eventid::OnDeactivate);
-    return QWidget::event(e);
+    return QFrame::event(e);
 }
 
 void TTaskEdit::paintEvent(QPaintEvent* e) {
-    QWidget::paintEvent(e);
+    QFrame::paintEvent(e);
     fire(eventid::OnPaint);
 }
 
 void TTaskEdit::mouseReleaseEvent(QMouseEvent* e) {
-    QWidget::mouseReleaseEvent(e);
+    QFrame::mouseReleaseEvent(e);
     fire(eventid::OnClick);
 }
 
 void TTaskEdit::mouseDoubleClickEvent(QMouseEvent* e) {
-    QWidget::mouseDoubleClickEvent(e);
+    QFrame::mouseDoubleClickEvent(e);
     fire(eventid::OnDblClick);
 }
 

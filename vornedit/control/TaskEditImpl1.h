@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTabBar>
@@ -96,7 +97,7 @@ private:
     std::vector<QLabel*> pictures_;
 };
 
-class TTaskEdit : public QWidget {
+class TTaskEdit : public QFrame {
     Q_OBJECT
 public:
     // settings: where the column sets and the dialogs' values are kept.
@@ -123,6 +124,18 @@ public:
     std::function<void(DISPID, std::vector<kw::com::Variant>&)> RaiseEvent;
     // Whether keys are previewed and raised as OnKeyPress.
     bool KeyPreview = true;
+    // The form's own properties. AutoScroll: scroll bars appear when the
+    // control is smaller than its contents need. AutoSize: the control keeps
+    // the size its contents ask for. The border style draws the frame.
+    void setAutoScroll(bool on);
+    bool autoScroll() const { return autoScroll_; }
+    void setAutoSize(bool on);
+    bool autoSize() const { return autoSize_; }
+    void setBorderStyle(TxActiveFormBorderStyle style);
+    TxActiveFormBorderStyle borderStyle() const { return borderStyle_; }
+    // Raises OnDestroy, once: the component calls it before it lets go of
+    // the form and its sink, and the form's destructor otherwise.
+    void FormDestroy();
 
     // --- layout view ---
     void RedrawLayout();
@@ -231,6 +244,7 @@ public:
     QLabel* Image3;           // ticked check box picture
     QSplitter* Splitter1;     // between the two grids
     QSplitter* Splitter2;     // between left and right
+    QScrollArea* ScrollBox;   // the form's client area, scrolled when AutoScroll is on
     TViewPanel* Panel13;      // layout view
     TLayoutSurface* Image1;   // drawing surface
     QScrollBar* ScrollBar1;   // horizontal
@@ -293,6 +307,10 @@ private:
     vornedit::ZoomStyle zoomStyle_ = zsFitPage;
     uint8_t SwitchState = 0;
     bool Drawing = false;
+    bool destroyRaised_ = false;
+    bool autoScroll_ = false;
+    bool autoSize_ = false;
+    TxActiveFormBorderStyle borderStyle_ = afbNone;
     std::vector<QLabel*> statusPanels_;
     std::unique_ptr<TRawGridBinding> RawBinding;
     std::unique_ptr<TPartGridBinding> PartBinding;

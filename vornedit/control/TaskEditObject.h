@@ -100,10 +100,8 @@ private:
 
     QPointer<TTaskEdit> form_;
     kw::com::SingleSinkConnectionPoint events_;
-    // Values the form keeps for the container without acting on them.
-    bool autoScroll_ = false;
-    bool autoSize_ = false;
-    TxActiveFormBorderStyle borderStyle_ = afbNone;
+    // Values the form keeps for the container without acting on them (Qt
+    // already shows the form at the screen's resolution: see the docs).
     int32_t pixelsPerInch_ = 96;
     TxPrintScale printScale_ = poProportional;
     bool scaled_ = false;
