@@ -10,6 +10,8 @@ void ModalBoxes::showMessageBox(QWidget* parent, Icon icon, const QString& capti
                                     : icon == Icon::Error ? QMessageBox::Critical
                                                           : QMessageBox::NoIcon;
     QMessageBox box(shown, caption, text, QMessageBox::Ok, parent);
+    // Texts may hold file names and cell contents: never markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

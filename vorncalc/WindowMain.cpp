@@ -10,14 +10,11 @@
 #include "vorncalc/Unit1.h"
 
 namespace vorncalc {
-namespace {
 
-}  // namespace
-
-int runCalcWindow(int argc, char** argv) {
+int runCalcWindow(int argc, char** argv, const QString& taskFile) {
     kw::GuardedApplication app(argc, argv);
     auto settings = kw::makeUserSettingsStore();
-    TForm1 form(QApplication::arguments().value(1), {*settings, app.Boxes, makeCalcSearch});
+    TForm1 form(taskFile, {*settings, app.Boxes, makeCalcSearch});
     if (form.ended())
         return 0;
     form.show();
