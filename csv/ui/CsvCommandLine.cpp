@@ -9,6 +9,7 @@
 #include "csv/ui/ExportForm.h"
 #include "csv/ui/ImportForm.h"
 #include "legacy/ui/PluginMain.h"
+#include "platform/GuardedApplication.h"
 #include "platform/UserSettingsStore.h"
 
 namespace csvui {
@@ -41,7 +42,7 @@ void setUp(QCommandLineParser& parser, const char* name, const QString& descript
 template <class Form>
 int runWindow(int argc, char** argv, const char* name, const QString& description,
               const std::function<void(QCommandLineParser&)>& options) {
-    legacy::Application app(argc, argv);
+    kw::GuardedApplication app(argc, argv);
     QCommandLineParser parser;
     setUp(parser, name, description);
     options(parser);

@@ -42,7 +42,8 @@ struct ScriptedDialog {
 
 TEST(OpenDialog, FilterBecomesTheDialogsNameFilters)
 {
-    EXPECT_EQ(NameFilters(kFilter), (QStringList{"Lindar2005任务文件(*.cut)", "全部文件(*.*)"}));
+    EXPECT_EQ(NameFilters(kFilter), (QStringList{"Lindar2005任务文件(*.cut)", "全部文件(*)"}));
+    EXPECT_EQ(NameFilters("All files|*.*"), QStringList{"All files (*)"});
     EXPECT_EQ(NameFilters("Text|*.txt;*.log"), QStringList{"Text (*.txt *.log)"});
 }
 

@@ -1,6 +1,6 @@
 // Window tests run inside the converters' own application class, so an
 // error escaping FormShow goes where it goes in the programs.
-#include "legacy/ui/PluginMain.h"
+#include "platform/GuardedApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,6 @@ int main(int argc, char** argv)
     // Windows open off screen also when test discovery runs the binary.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    legacy::Application app(argc, argv);
+    kw::GuardedApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
@@ -153,6 +154,20 @@ TEST(Summary, FiguresOfTheExample) {
     TForm2 again(nullptr, settings);
     EXPECT_EQ(again.ListView1->columnWidth(2), 77);
     EXPECT_EQ(again.geometry().width(), 500);
+}
+
+TEST(Summary, ListHasGridLinesAndACentredRawNumberHeader) {
+    auto h = makeHistory();
+    auto t = h->Task();
+    addJob(*t, 1);
+    TForm2 f(nullptr, std::shared_ptr<kw::SettingsStore>(kw::makeMemorySettingsStore()));
+    f.ShowTask(*t);
+    EXPECT_EQ(f.ListView1->headerItem()->textAlignment(1) & Qt::AlignHCenter, Qt::AlignHCenter);
+    const QImage list = f.ListView1->viewport()->grab().toImage();
+    const QRect row = f.ListView1->visualItemRect(f.ListView1->topLevelItem(0));
+    const int lineX = f.ListView1->header()->sectionViewportPosition(1) - 1;
+    EXPECT_EQ(list.pixel(lineX, row.center().y()) & 0xFFFFFF, 0xC0C0C0u);  // between columns
+    EXPECT_EQ(list.pixel(lineX + 30, row.bottom()) & 0xFFFFFF, 0xC0C0C0u);  // under the row
 }
 
 TEST(Summary, ListsUsedRawsInOrderAndCountsUnlimitedOnesAsLaidOut) {
