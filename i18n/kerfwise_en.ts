@@ -200,13 +200,6 @@
     </message>
 </context>
 <context>
-    <name>legacy::Application</name>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-</context>
-<context>
     <name>legacy::ConverterForm</name>
     <message>
         <source>Lindar 2005 task files(*.cut)|*.cut|All files(*.*)|*.*</source>
@@ -237,13 +230,6 @@
     <message>
         <source>Export</source>
         <translation>Export</translation>
-    </message>
-</context>
-<context>
-    <name>vorn</name>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -965,10 +951,6 @@
         <translation>Parts</translation>
     </message>
     <message>
-        <source>%s</source>
-        <translation>%s</translation>
-    </message>
-    <message>
         <source>Rotate</source>
         <translation>Rotate</translation>
     </message>
@@ -995,6 +977,58 @@
     <message>
         <source>Dir ZY</source>
         <translation>Dir ZY</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Copy All</source>
+        <translation>Copy All</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Grids Options</source>
+        <translation>Grids Options</translation>
+    </message>
+    <message>
+        <source>Add Job</source>
+        <translation>Add Job</translation>
+    </message>
+    <message>
+        <source>Delete Job</source>
+        <translation>Delete Job</translation>
+    </message>
+    <message>
+        <source>Clear All Jobs</source>
+        <translation>Clear All Jobs</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>Move Left</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>Move Right</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Ungroup</source>
+        <translation>Ungroup</translation>
     </message>
 </context>
 <context>

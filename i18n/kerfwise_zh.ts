@@ -199,13 +199,6 @@
     </message>
 </context>
 <context>
-    <name>legacy::Application</name>
-    <message>
-        <source>Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>legacy::ConverterForm</name>
     <message>
         <source>Lindar 2005 task files(*.cut)|*.cut|All files(*.*)|*.*</source>
@@ -236,13 +229,6 @@
     <message>
         <source>Export</source>
         <translation>导出</translation>
-    </message>
-</context>
-<context>
-    <name>vorn</name>
-    <message>
-        <source>Error</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -964,10 +950,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Rotate</source>
         <translation type="unfinished"></translation>
     </message>
@@ -993,6 +975,58 @@
     </message>
     <message>
         <source>Dir ZY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grids Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear All Jobs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ungroup</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

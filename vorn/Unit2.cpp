@@ -16,7 +16,10 @@
 #include "vorn/Modal.h"
 
 namespace vorn {
+
 namespace {
+
+const QString kPluginFilter = "Kerfwise Plugins(*)";
 
 template <class W>
 W* named(W* widget, const char* name)
@@ -65,10 +68,18 @@ TForm2::TForm2(std::string listPath, Modal& modal, QWidget* parent)
     Button2->setDefault(true);
     Button3 = named(new QPushButton(tr("Cancel")), "Button3");
 
-    // Programs on this platform carry no extension, so every file is offered.
+    // Programs on this platform carry no extension: the plug-in filter offers
+    // the files that may be run, "All Files" every file.
     OpenDialog1 = named(new QFileDialog(this), "OpenDialog1");
     OpenDialog1->setFileMode(QFileDialog::ExistingFile);
-    OpenDialog1->setNameFilters({tr("All Files(*)")});
+    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
+    OpenDialog1->setNameFilters({kPluginFilter, tr("All Files(*)")});
+    const auto offer = [this](const QString& nameFilter) {
+        const QDir::Filters shown = QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Files;
+        OpenDialog1->setFilter(nameFilter == kPluginFilter ? shown | QDir::Executable : shown);
+    };
+    connect(OpenDialog1, &QFileDialog::filterSelected, this, offer);
+    offer(kPluginFilter);
 
     auto* fields = new QGridLayout;
     fields->addWidget(Label1, 0, 0);

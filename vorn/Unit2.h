@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+#include "vorn/Modal.h"
 #include "vorn/PluginList.h"
 
 class QComboBox;
@@ -19,8 +20,6 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace vorn {
-
-struct Modal;
 
 class TForm2 : public QDialog {
     Q_OBJECT

@@ -9,11 +9,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QStandardPaths>
 
 #include "i18n/Translations.h"
 #include "platform/CommandLine.h"
+#include "platform/GuardedApplication.h"
 #include "platform/UserSettingsStore.h"
 #include "vorn/ControlRegistration.h"
 #include "vorn/ProcessLauncher.h"
@@ -21,30 +21,6 @@
 #include "vorn/Unit1.h"
 
 namespace {
-
-// File names and contents in the text are shown as they are, never as markup.
-void showCritical(QWidget* parent, const QString& caption, const QString& text)
-{
-    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
-
-// An error that escapes a command ends that command, not the program: its
-// text is shown and the window carries on.
-class Application : public QApplication {
-public:
-    using QApplication::QApplication;
-    bool notify(QObject* receiver, QEvent* event) override
-    {
-        try {
-            return QApplication::notify(receiver, event);
-        } catch (const std::exception& e) {
-            showCritical(activeWindow(), QCoreApplication::translate("vorn", "Error"), QString::fromUtf8(e.what()));
-        }
-        return false;
-    }
-};
 
 // The program's folder, with its final separator.
 std::string programFolder(const QString& program)
@@ -84,7 +60,7 @@ int main(int argc, char** argv)
     if (line.parser.isSet(registerOption))
         return registerControl(argc, argv);
 
-    Application app(argc, argv);
+    kw::GuardedApplication app(argc, argv);
     QCoreApplication::setOrganizationName("kerfwise");
     QCoreApplication::setApplicationName("vorn");
     kw::useUserLanguage();
@@ -107,7 +83,7 @@ int main(int argc, char** argv)
         if (!files.isEmpty())
             form->openDocument(kw::CommandLine::localPath(QFileInfo(files.first()).absoluteFilePath()));
     } catch (const std::exception& e) {
-        showCritical(nullptr, "Kerfwise 2006", QString::fromUtf8(e.what()));
+        app.Boxes.message(nullptr, kw::ModalBoxes::Icon::Error, "Kerfwise 2006", QString::fromUtf8(e.what()));
         if (!form)
             return 1;
     }

@@ -343,7 +343,7 @@ void TForm1::Label7Click() { m_services.desktop.openUrl(m_homePage); }
 void TForm1::Label8Click() { m_services.desktop.openUrl(m_documentation); }
 
 void TForm1::showMessage(Desktop::Icon icon, const QString& caption, const QString& text) {
-    m_services.desktop.showMessage(this, icon, caption, text);
+    m_services.desktop.message(this, icon, caption, text);
 }
 
 void TForm1::showError(const std::exception& error) {

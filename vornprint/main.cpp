@@ -6,39 +6,17 @@
 // The task file is only read.
 #include <QApplication>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <cstdio>
 
 #include "i18n/Translations.h"
 #include "i18n/UserNotation.h"
 #include "platform/CommandLine.h"
+#include "platform/GuardedApplication.h"
 #include "vornprint/Report.h"
 #include "platform/UserSettingsStore.h"
 #include "vornprint/Unit1.h"
 
 namespace {
-
-// File names and contents in the text are shown as they are, never as markup.
-void showError(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("vornprint::TForm1", "Error"), text,
-                    QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
-
-// Shows the text of an exception that escapes an event handler.
-class TApplication : public QApplication {
-public:
-    using QApplication::QApplication;
-    bool notify(QObject* receiver, QEvent* event) override {
-        try {
-            return QApplication::notify(receiver, event);
-        } catch (const std::exception& e) {
-            showError(activeWindow(), QString::fromUtf8(e.what()));
-        }
-        return false;
-    }
-};
 
 int fail(const std::string& message) {
     std::fprintf(stderr, "vornprint: %s\n", message.c_str());
@@ -73,7 +51,7 @@ int main(int argc, char** argv) {
     if (batch) {
         // The batch mode opens no window, so it needs no display.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        TApplication app(argc, argv);
+        kw::GuardedApplication app(argc, argv);
         kw::useUserLanguage();
         kw::useUserNotation();
         try {
@@ -88,7 +66,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    TApplication app(argc, argv);
+    kw::GuardedApplication app(argc, argv);
     kw::useUserLanguage();
     kw::useUserNotation();
     QApplication::setApplicationName("vornprint");
@@ -99,7 +77,7 @@ int main(int argc, char** argv) {
         built->setMinOffcut(cutstats::ReadMinOffcut(*kw::makeUserSettingsStore(), *task));
         report = built;
     } catch (const std::exception& e) {
-        showError(nullptr, QString::fromUtf8(e.what()));
+        app.Boxes.message(nullptr, kw::ModalBoxes::Icon::Error, "Error", QString::fromUtf8(e.what()));
         return 1;
     }
     vornprint::TForm1 form(report);

@@ -10,6 +10,7 @@
 #include "csv/ui/ImportForm.h"
 #include "i18n/Translations.h"
 #include "legacy/ui/PluginMain.h"
+#include "platform/GuardedApplication.h"
 #include "platform/UserSettingsStore.h"
 
 namespace csvui {
@@ -42,7 +43,7 @@ void setUp(QCommandLineParser& parser, const char* name, const QString& descript
 template <class Form>
 int runWindow(int argc, char** argv, const char* name, const QString& description,
               const std::function<void(QCommandLineParser&)>& options) {
-    legacy::Application app(argc, argv);
+    kw::GuardedApplication app(argc, argv);
     kw::useUserLanguage();
     QCommandLineParser parser;
     setUp(parser, name, description);

@@ -10,8 +10,11 @@ QStringList NameFilters(const QString& filter)
     const QStringList pieces = filter.split('|');
     QStringList filters;
     for (qsizetype i = 0; i + 1 < pieces.size(); i += 2) {
-        const QString patterns = QString(pieces[i + 1]).replace(';', ' ');
-        const QString& description = pieces[i];
+        // File names here need no dot, so "*.*" (all files) becomes "*".
+        QString patterns = QString(pieces[i + 1]).replace(';', ' ');
+        if (patterns == "*.*")
+            patterns = "*";
+        const QString description = QString(pieces[i]).replace("(*.*)", "(*)");
         // The dialog takes the patterns from the parentheses at the end.
         filters << (description.endsWith('(' + patterns + ')') ? description
                                                                 : description + " (" + patterns + ")");

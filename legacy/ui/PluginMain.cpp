@@ -3,8 +3,8 @@
 #include "i18n/Translations.h"
 #include "platform/CommandLine.h"
 #include "platform/FileLock.h"
+#include "platform/GuardedApplication.h"
 
-#include <QMessageBox>
 #include <QWidget>
 
 #include <exception>
@@ -12,25 +12,6 @@
 #include <optional>
 
 namespace legacy {
-
-void ShowError(QWidget* parent, const QString& text)
-{
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("legacy::Application", "Error"), text,
-                    QMessageBox::Ok, parent);
-    // File names and contents are shown as they are, never as markup.
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
-
-bool Application::notify(QObject* receiver, QEvent* event)
-{
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& e) {
-        ShowError(activeWindow(), QString::fromUtf8(e.what()));
-    }
-    return false;
-}
 
 int RunPlugin(int argc, char** argv, const PluginProgram& program)
 {
@@ -63,14 +44,14 @@ int RunPlugin(int argc, char** argv, const PluginProgram& program)
     if (files.size() > 1)
         return line.fail("one task file at most");
 
-    Application app(argc, argv);
+    kw::GuardedApplication app(argc, argv);
     kw::useUserLanguage();
     std::optional<kw::FileLock> lock;
     if (program.rewritesTask && !task.isEmpty()) {
         try {
             lock.emplace(kw::CommandLine::localPath(task));
         } catch (const kw::FileLockError& e) {
-            ShowError(nullptr, QString::fromUtf8(e.what()));
+            app.Boxes.message(nullptr, kw::ModalBoxes::Icon::Error, QStringLiteral("Error"), QString::fromUtf8(e.what()));
             return 1;
         }
     }

@@ -1,5 +1,5 @@
-// What the two converter programs share: the application that shows an
-// escaping error in a message box, and the command line with its batch mode.
+// What the two converter programs share: the command line with its batch
+// mode, around the suite's application that shows an escaping error.
 #pragma once
 
 #include <QApplication>
@@ -11,17 +11,6 @@
 class QWidget;
 
 namespace legacy {
-
-// Catches an exception that escapes an event handler and shows its text in
-// a modal message box; the program goes on.
-class Application : public QApplication {
-public:
-    using QApplication::QApplication;
-    bool notify(QObject* receiver, QEvent* event) override;
-};
-
-// The text in a modal error box, as plain text.
-void ShowError(QWidget* parent, const QString& text);
 
 struct PluginProgram {
     const char* name;

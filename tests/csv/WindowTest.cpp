@@ -11,6 +11,7 @@
 #include "csv/ui/ExportForm.h"
 #include "csv/ui/ImportForm.h"
 #include "legacy/ui/PluginMain.h"
+#include "platform/GuardedApplication.h"
 #include "tests/support/TestSupport.h"
 
 namespace csv {
@@ -129,6 +130,6 @@ TEST(CsvBatchTest, ImportsAndExportsWithoutAWindow) {
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    legacy::Application app(argc, argv);
+    kw::GuardedApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -26,10 +26,15 @@ const QString kFilter = QStringLiteral("Lindar2005任务文件(*.cut)|*.cut|全�
 
 // A dialog that answers with a fixed choice and remembers what it proposed.
 struct ScriptedDialog {
-    bool confirm = false;
+    explicit ScriptedDialog(bool confirm = false, QString choice = {}, QStringList proposed = {})
+        : confirm(confirm), choice(std::move(choice)), proposed(std::move(proposed))
+    {
+    }
+
+    bool confirm;
     QString choice;
     QStringList proposed;
-    QString saveCaption;
+    QString saveCaption;  // the accept button's caption of a dialog that names a file to write
 
     void install(OpenDialog& dialog)
     {
@@ -45,7 +50,8 @@ struct ScriptedDialog {
 
 TEST(OpenDialog, FilterBecomesTheDialogsNameFilters)
 {
-    EXPECT_EQ(NameFilters(kFilter), (QStringList{"Lindar2005任务文件(*.cut)", "全部文件(*.*)"}));
+    EXPECT_EQ(NameFilters(kFilter), (QStringList{"Lindar2005任务文件(*.cut)", "全部文件(*)"}));
+    EXPECT_EQ(NameFilters("All files|*.*"), QStringList{"All files (*)"});
     EXPECT_EQ(NameFilters("Text|*.txt;*.log"), QStringList{"Text (*.txt *.log)"});
 }
 
@@ -233,7 +239,7 @@ TEST(Windows, CaptionsFollowTheLanguage)
     EXPECT_EQ(exporter.findChild<QLabel*>("Label1")->text(), "File name:");
     EXPECT_EQ(importer.windowTitle(), "Lindar 2005 file import");
     EXPECT_EQ(NameFilters(importer.OpenDialog1.Filter),
-              (QStringList{"Lindar 2005 task files(*.cut)", "All files(*.*)"}));
+              (QStringList{"Lindar 2005 task files(*.cut)", "All files(*)"}));
     kw::useLanguage(kw::Language::Chinese);
 }
 

@@ -136,6 +136,13 @@ TEST_F(Manager, LocateFillsTheLocation)
 {
     modal_.chooseFile = [](QFileDialog& dialog) {
         EXPECT_EQ(dialog.objectName(), "OpenDialog1");
+        // Programs have no extension: the plug-in filter shows the files that
+        // may be run, "All Files" every file.
+        EXPECT_EQ(dialog.nameFilters(), (QStringList{"Kerfwise Plugins(*)", "All Files(*)"}));
+        EXPECT_TRUE(dialog.filter() & QDir::Executable);
+        dialog.selectNameFilter("All Files(*)");
+        emit dialog.filterSelected("All Files(*)");
+        EXPECT_FALSE(dialog.filter() & QDir::Executable);
         return QString("/opt/my plug-ins/tool");
     };
     form_->Button1Click();

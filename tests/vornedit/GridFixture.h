@@ -25,7 +25,7 @@ protected:
         task = history->Task();
         task->setScale(1);
         edit = std::make_unique<vornedit::TTaskEdit>(nullptr, settings);
-        edit->Modal.message = [this](QWidget*, const QString& caption, const QString& text) {
+        edit->Modal.message = [this](QWidget*, kw::ModalBoxes::Icon, const QString& caption, const QString& text) {
             messages.push_back({caption.toStdString(), text.toStdString()});
         };
         edit->Modal.exec = [this](QDialog& d) { return runModal ? runModal(d) : 0; };

@@ -46,6 +46,11 @@ bool TDrawGrid::setCurrent(int col, int row) {
     bool can = true;
     if (OnSelectCell) OnSelectCell(col, row, can);
     if (!can) return false;
+    // Moving the current cell without extending starts a new range there.
+    if (!extending_ && (col != col_ || row != row_)) {
+        anchorCol_ = col;
+        anchorRow_ = row;
+    }
     col_ = col;
     row_ = row;
     scrollToCurrent();
@@ -115,6 +120,18 @@ bool TDrawGrid::handleKey(int key, Qt::KeyboardModifiers modifiers) {
     case Qt::Key_Right: setCurrent(col_ + 1, row_); return true;
     default: return false;
     }
+}
+
+QRect TDrawGrid::Selection() const {
+    if (!rangeSelect_) return QRect(col_, row_, 1, 1);
+    return QRect(QPoint(std::min(col_, anchorCol_), std::min(row_, anchorRow_)),
+                 QPoint(std::max(col_, anchorCol_), std::max(row_, anchorRow_)));
+}
+
+void TDrawGrid::extendTo(int col, int row) {
+    extending_ = true;
+    setCurrent(col, row);
+    extending_ = false;
 }
 
 bool TDrawGrid::event(QEvent* e) {
@@ -196,15 +213,27 @@ void TDrawGrid::paintEvent(QPaintEvent*) {
     p.fillRect(viewport()->rect(), palette().color(QPalette::Base));
     canvas_ = &p;
     // Scrolling cells first, then the fixed row and column over them.
+    const QRect selection = Selection();
+    const bool range = selection.width() > 1 || selection.height() > 1;
+    const QColor rangeTint = [&] {
+        QColor c = palette().color(QPalette::Highlight);
+        c.setAlpha(80);
+        return c;
+    }();
     const auto paintCell = [&](int col, int row) {
         const QRect r = CellRect(col, row);
         if (!r.intersects(viewport()->rect())) return;
         int state = 0;
+        const bool current = col == col_ && row == row_;
         if (col == 0 || row == 0) state |= gdFixed;
-        if (col == col_ && row == row_) state |= gdSelected | (hasFocus() ? gdFocused : 0);
+        if (selection.contains(col, row)) state |= gdSelected;
+        if (current && hasFocus()) state |= gdFocused;
         p.save();
         if (OnDrawCell) OnDrawCell(col, row, r, state);
         p.restore();
+        // The cells of a range besides the current one are tinted over the
+        // owner's painting.
+        if (range && !current && (state & gdSelected)) p.fillRect(r, rangeTint);
     };
     for (int row = 1; row < rowCount_; ++row)
         for (int col = 1; col < ColCount(); ++col) paintCell(col, row);
@@ -230,10 +259,21 @@ void TDrawGrid::mousePressEvent(QMouseEvent* e) {
         if (sizingCol_ >= 0) return;
     }
     const QPoint cell = MouseToCell(e->position().toPoint());
-    if (e->button() == Qt::LeftButton && cell.x() >= 1 && cell.y() >= 1) {
-        if (cell != QPoint(col_, row_)) {
-            HideEditor();
-            setCurrent(cell.x(), cell.y());
+    const bool dataCell = cell.x() >= 1 && cell.y() >= 1;
+    if (e->button() == Qt::LeftButton && dataCell && rangeSelect_ &&
+        (e->modifiers() & Qt::ShiftModifier)) {
+        HideEditor();
+        extendTo(cell.x(), cell.y());
+    } else if (e->button() == Qt::LeftButton && dataCell && cell != QPoint(col_, row_)) {
+        HideEditor();
+        setCurrent(cell.x(), cell.y());
+        if (OnCellClick) OnCellClick(cell.x(), cell.y());
+    } else if (e->button() == Qt::LeftButton && dataCell) {
+        if (rangeSelect_) {
+            // A plain click on the current cell shrinks the range to it.
+            anchorCol_ = col_;
+            anchorRow_ = row_;
+            Invalidate();
         }
         if (OnCellClick) OnCellClick(cell.x(), cell.y());
     } else if (e->button() == Qt::LeftButton && cell.x() == 0 && cell.y() >= 1 && cell.y() != row_) {
@@ -242,6 +282,7 @@ void TDrawGrid::mousePressEvent(QMouseEvent* e) {
         HideEditor();
         setCurrent(std::max(1, col_), cell.y());
     }
+    selecting_ = rangeSelect_ && e->button() == Qt::LeftButton && dataCell;
     movingRow_ = rowMoving_ && e->button() == Qt::LeftButton && cell.x() == 0 && cell.y() >= 1
                      ? cell.y()
                      : -1;
@@ -255,10 +296,15 @@ void TDrawGrid::mouseMoveEvent(QMouseEvent* e) {
         return;
     }
     viewport()->setCursor(borderAt(p) >= 0 ? Qt::SplitHCursor : Qt::ArrowCursor);
+    if (selecting_ && (e->buttons() & Qt::LeftButton)) {
+        const QPoint cell = MouseToCell(p);
+        if (cell.x() >= 1 && cell.y() >= 1 && cell != QPoint(col_, row_)) extendTo(cell.x(), cell.y());
+    }
     if (OnMouseMove) OnMouseMove(e);
 }
 
 void TDrawGrid::mouseReleaseEvent(QMouseEvent* e) {
+    selecting_ = false;
     if (sizingCol_ >= 0) {
         sizingCol_ = -1;
         return;

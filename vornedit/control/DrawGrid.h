@@ -36,8 +36,14 @@ public:
     bool setCurrent(int col, int row);
     int Tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
+    // With range selection, Shift+click or a drag with the left button
+    // selects the cells between the anchor (the cell last made current
+    // without Shift) and the current cell; they are drawn selected.
     bool RangeSelect() const { return rangeSelect_; }
     void setRangeSelect(bool on) { rangeSelect_ = on; }
+    // The selected cells: columns left..right, rows top..bottom; the current
+    // cell alone without range selection.
+    QRect Selection() const;
     // The user may drag rows by their fixed cell to another place.
     bool RowMoving() const { return rowMoving_; }
     void setRowMoving(bool on) { rowMoving_ = on; }
@@ -119,6 +125,13 @@ private:
     QColor fixedColor_;
     QPainter* canvas_ = nullptr;
     int sizingCol_ = -1;  // column being widened by the user's drag
+    // The fixed corner of the selected range.
+    int anchorCol_ = 1;
+    int anchorRow_ = 1;
+    bool extending_ = false;  // the current cell moves without the anchor
+    bool selecting_ = false;  // the left button drags a range
+    // Makes (col, row) current, keeping the anchor: the range grows.
+    void extendTo(int col, int row);
 };
 
 }  // namespace vornedit

@@ -176,10 +176,12 @@ void DrawLayout(Canvas& canvas, const LayoutScene& s) {
         const auto c = cuts->Item(i);
         if (isMoving(s, i) || c->PlaceState() == Parked || c->GroupRole() == kGroupMember)
             continue;
+        // The rectangle of the cut's corners, shifted: one pixel short of
+        // the cut's own box on the right and at the bottom.
         canvas.rectangle(G.LayoutToScreenX(c->X()) + kShadowOffset,
                          G.LayoutToScreenY(c->Y()) + kShadowOffset,
-                         G.LayoutToScreenX(c->X() + c->XSize()) + 1 + kShadowOffset,
-                         G.LayoutToScreenY(c->Y() + c->YSize()) + 1 + kShadowOffset);
+                         G.LayoutToScreenX(c->X() + c->XSize()) + kShadowOffset,
+                         G.LayoutToScreenY(c->Y() + c->YSize()) + kShadowOffset);
     }
 
     // The loose cuts themselves, on top, each with its members' outlines.

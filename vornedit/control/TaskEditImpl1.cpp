@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QLocale>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -12,13 +13,15 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "vornedit/control/GridCells.h"
+#include "vornedit/control/Gestures.h"
+#include "vornedit/control/GridWidgets.h"
 #include "vornedit/control/LayoutDrawing.h"
 #include "vornedit/control/ModeSwitch.h"
 #include "vornedit/control/QtCanvas.h"
 #include "vornedit/dialogs/PropertiesForm.h"
 #include "vornedit/dialogs/Unit2.h"
 #include "vornedit/dialogs/Unit7.h"
+#include "vornedit/logic/Common.h"
 
 namespace vornedit {
 
@@ -35,8 +38,6 @@ constexpr int kHeaderHeight = 25;
 constexpr int kTabBarHeight = 21;
 constexpr int kTabMargin = 40;
 constexpr int kStatusWidths[] = {250, 100, 150, 100};
-constexpr Color kCurrentRowColor = 16764108;
-const QColor kSilver(192, 192, 192);
 
 QLabel* headerBar(const QString& text, const char* name, QWidget* parent) {
     auto* l = new QLabel(text, parent);
@@ -218,19 +219,31 @@ void TModeSwitchPanel::mouseReleaseEvent(QMouseEvent* e) {
 // --- the control ---
 
 TTaskEdit::TTaskEdit(QWidget* parent, std::shared_ptr<kw::SettingsStore> settings)
-    : QWidget(parent), settings_(std::move(settings)) {
+    : QFrame(parent), settings_(std::move(settings)) {
     setObjectName("TaskEdit");
     // Numbers show and read in the user's notation in every grid and dialog.
     kw::useUserNotation();
+    Steps.History = [this] { return taskHistory_; };
+    Steps.Announce = [this] { fire(eventid::OnDataChange); };
     buildWindow();
     buildMenus();
-    buildGridHandlers();
-    connectMouse();
+    RawBinding = std::make_unique<TRawGridBinding>(*this, *DrawGrid1, *ComboBox1, *PopupMenu1, RawColumns);
+    PartBinding = std::make_unique<TPartGridBinding>(*this, *DrawGrid2, *ComboBox5, *PopupMenu4, PartColumns);
+    View = std::make_unique<TLayoutView>(*this);
+    Jobs = std::make_unique<TJobTabs>(*this, *TabSet1);
+    connectGrids();
+    View->Connect();
     Initialize();
 }
 
-TTaskEdit::~TTaskEdit() {
+void TTaskEdit::FormDestroy() {
+    if (destroyRaised_) return;
+    destroyRaised_ = true;
     fire(eventid::OnDestroy);
+}
+
+TTaskEdit::~TTaskEdit() {
+    FormDestroy();
     qApp->removeEventFilter(this);
     Logic.reset();
     RawColumns.Save(*settings_);
@@ -363,9 +376,15 @@ void TTaskEdit::buildWindow() {
     // A larger control gives the extra room to the parts grid and the view.
     Splitter2->setStretchFactor(0, 0);
     Splitter2->setStretchFactor(1, 1);
+    ScrollBox = new QScrollArea(this);
+    ScrollBox->setObjectName("ScrollBox");
+    ScrollBox->setFrameShape(QFrame::NoFrame);
+    ScrollBox->setWidgetResizable(true);
+    ScrollBox->setWidget(Splitter2);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
-    lay->addWidget(Splitter2);
+    lay->addWidget(ScrollBox);
+    setAutoScroll(false);
 
     DrawGrid1->setDefaultRowHeight(19);
     DrawGrid2->setDefaultRowHeight(19);
@@ -387,17 +406,17 @@ void TTaskEdit::buildMenus() {
     const auto gridMenu = [&](const char* name, int copyTag, const char* suffix) {
         auto* m = new QMenu(this);
         m->setObjectName(name);
-        connect(action(m, tr("%s"), qPrintable(QString("Undo%1").arg(suffix))),
+        connect(action(m, tr("Undo"), qPrintable(QString("Undo%1").arg(suffix))),
                 &QAction::triggered, this, [this] { guarded([this] { Undo1Click(); }); });
-        connect(action(m, tr("%s"), qPrintable(QString("Redo%1").arg(suffix))),
+        connect(action(m, tr("Redo"), qPrintable(QString("Redo%1").arg(suffix))),
                 &QAction::triggered, this, [this] { guarded([this] { Redo1Click(); }); });
         m->addSeparator();
         // "Copy All" and "Paste" act with the clipboard commands; the tag
         // tells which grid they serve.
-        action(m, tr("%s"), qPrintable(QString("CopyAll%1").arg(suffix)))->setData(copyTag);
-        action(m, tr("%s"), qPrintable(QString("Paste%1").arg(suffix)))->setData(copyTag);
+        action(m, tr("Copy All"), qPrintable(QString("CopyAll%1").arg(suffix)))->setData(copyTag);
+        action(m, tr("Paste"), qPrintable(QString("Paste%1").arg(suffix)))->setData(copyTag);
         m->addSeparator();
-        connect(action(m, tr("%s"), qPrintable(QString("GridsOptions%1").arg(suffix))),
+        connect(action(m, tr("Grids Options"), qPrintable(QString("GridsOptions%1").arg(suffix))),
                 &QAction::triggered, this, [this] { guarded([this] { GridsOptions1Click(); }); });
         return m;
     };
@@ -406,18 +425,18 @@ void TTaskEdit::buildMenus() {
 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName("PopupMenu2");
-    connect(action(PopupMenu2, tr("%s"), "AddJob1"), &QAction::triggered, this, &TTaskEdit::AddJob1Click);
-    connect(action(PopupMenu2, tr("%s"), "DelJob1"), &QAction::triggered, this, &TTaskEdit::DelJob1Click);
+    connect(action(PopupMenu2, tr("Add Job"), "AddJob1"), &QAction::triggered, this, &TTaskEdit::AddJob1Click);
+    connect(action(PopupMenu2, tr("Delete Job"), "DelJob1"), &QAction::triggered, this, &TTaskEdit::DelJob1Click);
     PopupMenu2->addSeparator();
-    connect(action(PopupMenu2, tr("%s"), "ClearJob1"), &QAction::triggered, this,
+    connect(action(PopupMenu2, tr("Clear All Jobs"), "ClearJob1"), &QAction::triggered, this,
             &TTaskEdit::ClearJob1Click);
-    action(PopupMenu2, tr("%s"), "MoveLeft1")->setVisible(false);
-    action(PopupMenu2, tr("%s"), "MoveRight1")->setVisible(false);
+    action(PopupMenu2, tr("Move Left"), "MoveLeft1")->setVisible(false);
+    action(PopupMenu2, tr("Move Right"), "MoveRight1")->setVisible(false);
 
     // The view menu's items act with the layout's mouse editing.
     PopupMenu3 = new QMenu(this);
     PopupMenu3->setObjectName("PopupMenu3");
-    action(PopupMenu3, tr("%s"), "Delete1");
+    action(PopupMenu3, tr("Delete"), "Delete1");
     QMenu* rotate = PopupMenu3->addMenu(tr("Rotate"));
     rotate->setObjectName("Rotate1");
     rotate->menuAction()->setObjectName("Rotate1");
@@ -426,8 +445,8 @@ void TTaskEdit::buildMenus() {
                              {QT_TR_NOOP("Dir YZ"), "DirYZ1"}, {QT_TR_NOOP("Dir ZY"), "DirZY1"}};
     for (const auto& d : dirs) action(rotate, tr(d[0]), d[1]);
     PopupMenu3->addSeparator();
-    action(PopupMenu3, tr("%s"), "Group1");
-    action(PopupMenu3, tr("%s"), "Ungroup1");
+    action(PopupMenu3, tr("Group"), "Group1");
+    action(PopupMenu3, tr("Ungroup"), "Ungroup1");
 
     const auto popupOn = [this](QWidget* w, QMenu* m) {
         w->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -489,19 +508,7 @@ void TTaskEdit::setTaskHistory(std::shared_ptr<kw::ITaskHistory> history) {
     Refresh();
 }
 
-void TTaskEdit::NotifyDataChange() {
-    if (!taskHistory_) return;
-    taskHistory_->Checkpoint();
-    fire(eventid::OnDataChange);
-}
-
-void TTaskEdit::selectTab(int index) {
-    {
-        const QSignalBlocker block(TabSet1);
-        TabSet1->setCurrentIndex(index);
-    }
-    if (index >= 0) TabSet1Click();
-}
+void TTaskEdit::NotifyDataChange() { Steps.Record(); }
 
 void TTaskEdit::Refresh() {
     update();
@@ -509,29 +516,14 @@ void TTaskEdit::Refresh() {
     ComboBox1->hide();
     DrawGrid1->Invalidate();
     DrawGrid2->Invalidate();
-    const int remembered = TabSet1->currentIndex();
-    const auto t = task();
-    {
-        const QSignalBlocker block(TabSet1);
-        while (TabSet1->count() > 0) TabSet1->removeTab(0);
-        t->Refresh();
-        const auto jobs = t->Jobs();
-        for (int32_t i = 0; i < jobs->Count(); ++i)
-            TabSet1->addTab(QString::fromStdString(jobs->Item(i)->Name()));
-        TabSet1->setCurrentIndex(-1);
-    }
-    const int count = TabSet1->count();
-    if (remembered < count)
-        selectTab(std::max(remembered, std::min(0, count - 1)));
-    else if (count > 0)
-        selectTab(0);
+    Jobs->Rebuild();
     UpdateModeSwitch();
     RedrawLayout();
 }
 
 void TTaskEdit::ShowPropertyPage() {
     if (!taskHistory_) return;
-    taskHistory_->Checkpoint();
+    Steps.Checkpoint();
     TForm1 dialog(this, settings_);
     try {
         const auto t = task();
@@ -572,10 +564,47 @@ void TTaskEdit::Redo1Click() {
 
 void TTaskEdit::GridsOptions1Click() {
     {
-        TForm7 options(nullptr, RawColumns, PartColumns, Modal.message);
+        TForm7 options(nullptr, RawColumns, PartColumns,
+                       [this](QWidget* parent, const QString& caption, const QString& text) {
+                           Modal.message(parent, kw::ModalBoxes::Icon::None, caption, text);
+                       });
         Modal.exec(options);
     }
     Refresh();
+}
+
+// --- the form's own properties ---
+
+void TTaskEdit::setAutoScroll(bool on) {
+    autoScroll_ = on;
+    const Qt::ScrollBarPolicy policy = on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    ScrollBox->setHorizontalScrollBarPolicy(policy);
+    ScrollBox->setVerticalScrollBarPolicy(policy);
+}
+
+void TTaskEdit::setAutoSize(bool on) {
+    autoSize_ = on;
+    if (!on) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        return;
+    }
+    const QMargins m = contentsMargins();
+    setFixedSize(Splitter2->sizeHint().grownBy(m));
+}
+
+void TTaskEdit::setBorderStyle(TxActiveFormBorderStyle style) {
+    borderStyle_ = style;
+    switch (style) {
+    case afbNone: setFrameStyle(QFrame::NoFrame); break;
+    case afbSingle: setFrameStyle(QFrame::Box | QFrame::Plain); break;
+    case afbSunken: setFrameStyle(QFrame::WinPanel | QFrame::Sunken); break;
+    case afbRaised: setFrameStyle(QFrame::WinPanel | QFrame::Raised); break;
+    }
+    setLineWidth(1);
+    // The frame takes room from the contents: a control that sizes itself
+    // grows with it.
+    if (autoSize_) setAutoSize(true);
 }
 
 // --- layout view ---
@@ -650,55 +679,9 @@ void TTaskEdit::TabSet1Click() {
     RedrawLayout();
 }
 
-void TTaskEdit::AddJob1Click() {
-    if (!taskHistory_) return;
-    const auto jobs = task()->Jobs();
-    const auto job = jobs->Add();
-    job->setRepeat(1);
-    const int index = jobs->Count() - 1;
-    {
-        const QSignalBlocker block(TabSet1);
-        TabSet1->addTab(QString::fromStdString(job->Name()));
-    }
-    selectTab(index);
-    Logic->SetCurrentJob(index);
-}
-
-void TTaskEdit::DelJob1Click() {
-    if (!taskHistory_) return;
-    const int index = TabSet1->currentIndex();
-    if (index < 0) return;
-    const auto t = task();
-    const auto job = t->Jobs()->Item(index);
-    if (job->RawIndex() >= 0) {
-        const auto raw = t->Raws()->Item(job->RawIndex());
-        raw->setUsedNumber(raw->UsedNumber() - job->Repeat());
-        const auto cuts = job->Cuts();
-        for (int32_t i = 0; i < cuts->Count(); ++i) {
-            const auto part = t->Parts()->Item(cuts->Item(i)->PartIndex());
-            part->setUsedNumber(part->UsedNumber() - job->Repeat());
-        }
-    }
-    t->Jobs()->Delete(index);
-    {
-        const QSignalBlocker block(TabSet1);
-        TabSet1->removeTab(index);
-    }
-    Logic->SetCurrentJob(TabSet1->currentIndex());
-    Refresh();
-}
-
-void TTaskEdit::ClearJob1Click() {
-    if (!taskHistory_) return;
-    taskHistory_->Checkpoint();
-    const auto t = task();
-    t->Jobs()->Clear();
-    // No layout is left, so every raw's and part's used count drops to 0.
-    t->LayoutsChanged();
-    t->Refresh();
-    Logic->SetCurrentJob(-1);
-    Refresh();
-}
+void TTaskEdit::AddJob1Click() { Jobs->AddJob(); }
+void TTaskEdit::DelJob1Click() { Jobs->DeleteJob(); }
+void TTaskEdit::ClearJob1Click() { Jobs->ClearJobs(); }
 
 // --- mode switch ---
 
@@ -726,84 +709,173 @@ void TTaskEdit::Panel13Resize() {
     if (taskHistory_) RedrawLayout();
 }
 
-// --- grid painting ---
+// --- grids: each handler hands the event to the binding of its kind ---
 
-void TTaskEdit::drawCell(TDrawGrid& grid, const TColSetting& column, int col, int row,
-                         const QRect& rect, int32_t& markedRow, const std::string& text,
-                         bool checkColumn) {
-    QPainter& p = *grid.Canvas();
-    QColor fill = grid.FixedColor();
-    if (row > 0 && col > 0) {
-        if (row == grid.Row() && row != markedRow) {
-            // The current row moved: repaint the whole grid in its new colours.
-            markedRow = row;
-            grid.Invalidate();
-            return;
+void TTaskEdit::connectGrids() {
+    RawBinding->Attach(*DrawGrid1);
+    PartBinding->Attach(*DrawGrid2);
+    DrawGrid1->OnSelectCell = [this](int c, int r, bool& can) {
+        guarded([&] { DrawGrid1SelectCell(c, r, can); });
+    };
+    DrawGrid2->OnSelectCell = [this](int c, int r, bool& can) {
+        guarded([&] { DrawGrid2SelectCell(c, r, can); });
+    };
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this,
+            [this] { guarded([this] { ComboBox1Change(); }); });
+    connect(ComboBox5, &QComboBox::currentIndexChanged, this,
+            [this] { guarded([this] { ComboBox5Change(); }); });
+    const auto keyDown = [this](void (TTaskEdit::*handler)(int&)) {
+        return [this, handler](QEvent* e) {
+            if (e->type() != QEvent::KeyPress) return false;
+            int key = static_cast<QKeyEvent*>(e)->key();
+            guarded([&] { (this->*handler)(key); });
+            return key == 0;
+        };
+    };
+    new EventHook(ComboBox1, keyDown(&TTaskEdit::ComboBox1KeyDown));
+    new EventHook(ComboBox5, keyDown(&TTaskEdit::ComboBox5KeyDown));
+    new EventHook(Panel5, [this](QEvent* e) {
+        if (e->type() == QEvent::MouseButtonRelease) Panel5Click();
+        return false;
+    });
+    for (QMenu* menu : {PopupMenu1, PopupMenu4}) {
+        for (QAction* a : menu->actions()) {
+            if (a->objectName().startsWith("CopyAll"))
+                connect(a, &QAction::triggered, this,
+                        [this, a] { guarded([&] { Copy1Click(a->data().toInt()); }); });
+            else if (a->objectName().startsWith("Paste"))
+                connect(a, &QAction::triggered, this,
+                        [this, a] { guarded([&] { Paste1Click(a->data().toInt()); }); });
         }
-        fill = row == grid.Row() ? toQColor(kCurrentRowColor) : QColor(Qt::white);
     }
-    p.setPen(kSilver);
-    p.setBrush(fill);
-    p.drawRect(rect.adjusted(-1, -1, 0, 0));
-
-    if (row > 0 && checkColumn) {
-        const QPixmap pic = (text == kYesText ? Image3 : Image2)->pixmap();
-        p.drawPixmap((rect.left() + rect.right() + 1 - pic.width()) / 2,
-                     (rect.top() + rect.bottom() + 1 - pic.height()) / 2, pic);
-        return;
-    }
-    const QString s = QString::fromStdString(row == 0 ? column.Caption : text);
-    const int align = row == 0 ? int{kAlignCentre} : int{column.Align};
-    const QFontMetrics fm(p.font());
-    const int tw = fm.horizontalAdvance(s);
-    const int left = rect.left(), right = rect.right() + 1;
-    if (grid.ColWidth(col) < tw + 8) {
-        // Widening repaints the grid; the text comes with that repaint.
-        grid.setColWidth(col, tw + 8);
-        return;
-    }
-    const int x = align == kAlignRight    ? right - tw - 4
-                  : align == kAlignCentre ? (left + right - tw) / 2
-                                          : left + 4;
-    const int y = (rect.top() + rect.bottom() + 1 - fm.height()) / 2;
-    p.setPen(Qt::black);
-    p.drawText(x, y + fm.ascent(), s);
 }
+
+void TTaskEdit::guarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        showMessage(kErrorCaption, QString::fromStdString(e.what()));
+    }
+}
+
+void TTaskEdit::showMessage(const QString& caption, const QString& text) {
+    View->ReleaseView();
+    Modal.message(this, kw::ModalBoxes::Icon::None, caption, text);
+}
+
+NumberReader TTaskEdit::numbers() const { return NumberReader{kw::displayNotation()}; }
 
 void TTaskEdit::DrawGrid1DrawCell(TDrawGrid& grid, int col, int row, const QRect& rect, int) {
-    const auto t = task();
-    if (!t) return;
-    if (grid.ColCount() != RawColumns.Count()) grid.setColCount(RawColumns.Count());
-    const auto raws = t->Raws();
-    if (raws->Count() == 0) {
-        const auto r = raws->Add();
-        r->setRawType(t->DefaultType());
-        r->setCutWidth(t->DefaultCutWidth());
-        r->setCutLength(t->DefaultCutLength());
-        r->setMinCutSize(t->DefaultMinCutSize());
-    }
-    const int rows = std::max(2, raws->Count() + 1);
-    if (grid.RowCount() != rows) grid.setRowCount(rows);
-    if (col >= RawColumns.Count()) return;
-    const TRawCol& column = RawColumns.Item(col);
-    const std::string text = row > 0 ? vornedit::RawCellText(*t, row - 1, column.ColType) : "";
-    drawCell(grid, column, col, row, rect, RawsMarkedRow, text,
-             col > 0 && IsRawCheckColumn(column.ColType));
+    RawBinding->DrawCell(grid, col, row, rect);
+}
+void TTaskEdit::DrawGrid2DrawCell(TDrawGrid& grid, int col, int row, const QRect& rect, int) {
+    PartBinding->DrawCell(grid, col, row, rect);
+}
+void TTaskEdit::DrawGrid1GetEditText(TDrawGrid&, int col, int row, QString& value) {
+    RawBinding->GetEditText(col, row, value);
+}
+void TTaskEdit::DrawGrid2GetEditText(TDrawGrid&, int col, int row, QString& value) {
+    PartBinding->GetEditText(col, row, value);
+}
+void TTaskEdit::DrawGrid1SetEditText(TDrawGrid&, int col, int row, const QString& value) {
+    RawBinding->SetEditText(col, row, value);
+}
+void TTaskEdit::DrawGrid2SetEditText(TDrawGrid&, int col, int row, const QString& value) {
+    PartBinding->SetEditText(col, row, value);
+}
+void TTaskEdit::DrawGrid1SelectCell(int col, int row, bool& canSelect) {
+    RawBinding->SelectCell(col, row, canSelect);
+}
+void TTaskEdit::DrawGrid2SelectCell(int col, int row, bool& canSelect) {
+    PartBinding->SelectCell(col, row, canSelect);
+}
+void TTaskEdit::DrawGrid1KeyDown(TDrawGrid& grid, int& key) { RawBinding->KeyDown(grid, key); }
+void TTaskEdit::DrawGrid2KeyDown(TDrawGrid& grid, int& key) { PartBinding->KeyDown(grid, key); }
+void TTaskEdit::DrawGrid1RowMoved(TDrawGrid& grid, int fromIndex, int toIndex) {
+    RawBinding->RowMoved(grid, fromIndex, toIndex);
+}
+void TTaskEdit::DrawGrid2RowMoved(TDrawGrid& grid, int fromIndex, int toIndex) {
+    PartBinding->RowMoved(grid, fromIndex, toIndex);
+}
+void TTaskEdit::DrawGrid1DblClick(TDrawGrid& grid) { RawBinding->DblClick(grid); }
+void TTaskEdit::DrawGrid2DblClick(TDrawGrid& grid) { PartBinding->DblClick(grid); }
+void TTaskEdit::ComboBox1Change() { RawBinding->TypeListChange(); }
+void TTaskEdit::ComboBox5Change() { PartBinding->TypeListChange(); }
+void TTaskEdit::ComboBox1KeyDown(int& key) { RawBinding->TypeListKeyDown(key); }
+void TTaskEdit::ComboBox5KeyDown(int& key) { PartBinding->TypeListKeyDown(key); }
+void TTaskEdit::NextRawTabStop(TDrawGrid& grid) { RawBinding->NextTabStop(grid); }
+void TTaskEdit::NextPartTabStop(TDrawGrid& grid) { PartBinding->NextTabStop(grid); }
+std::string TTaskEdit::RawCellText(int32_t index, int kind) const { return RawBinding->CellText(index, kind); }
+std::string TTaskEdit::PartCellText(int32_t index, int kind) const { return PartBinding->CellText(index, kind); }
+void TTaskEdit::SetRawCell(int32_t index, int kind, const std::string& text) {
+    RawBinding->SetCell(index, kind, text);
+}
+void TTaskEdit::SetPartCell(int32_t index, int kind, const std::string& text) {
+    PartBinding->SetCell(index, kind, text);
+}
+void TTaskEdit::Panel5Click() { Modal.message(this, kw::ModalBoxes::Icon::None, "", font().family()); }
+
+TGridBinding& TTaskEdit::bindingOf(int tag) const {
+    if (tag % 2 == 0) return *RawBinding;
+    return *PartBinding;
 }
 
-void TTaskEdit::DrawGrid2DrawCell(TDrawGrid& grid, int col, int row, const QRect& rect, int) {
-    const auto t = task();
-    if (!t) return;
-    if (grid.ColCount() != PartColumns.Count()) grid.setColCount(PartColumns.Count());
-    const auto parts = t->Parts();
-    if (parts->Count() == 0) parts->Add();
-    const int rows = std::max(2, parts->Count() + 1);
-    if (grid.RowCount() != rows) grid.setRowCount(rows);
-    if (col >= PartColumns.Count()) return;
-    const TPartCol& column = PartColumns.Item(col);
-    const std::string text = row > 0 ? vornedit::PartCellText(*t, row - 1, column.ColType) : "";
-    drawCell(grid, column, col, row, rect, PartsMarkedRow, text,
-             col > 0 && IsPartCheckColumn(column.ColType));
+TDrawGrid* TTaskEdit::gridOf(int tag) const {
+    if (tag < 0 || tag > 3) return nullptr;
+    TGridBinding& binding = bindingOf(tag);
+    return tag < 2 ? &binding.Grid() : binding.PopOutGrid();
+}
+
+void TTaskEdit::Copy1Click(int tag) {
+    if (taskHistory_ && (tag == 0 || tag == 1)) bindingOf(tag).CopyAll();
+}
+
+void TTaskEdit::Paste1Click(int tag) {
+    TDrawGrid* grid = gridOf(tag);
+    if (taskHistory_ && grid) bindingOf(tag).Paste(*grid);
+}
+
+// --- mouse editing: the layout view's controller does the work ---
+
+void TTaskEdit::DrawGrid1MouseDown(int x, int y) { View->RawsMouseDown(x, y); }
+void TTaskEdit::DrawGrid1MouseMove(Qt::MouseButtons buttons, int x, int y) {
+    View->RawsMouseMove(buttons, x, y);
+}
+void TTaskEdit::DrawGrid1MouseUp() { View->RawsMouseUp(); }
+bool TTaskEdit::DrawGrid1DragOver() const { return View->RawsDragOver(); }
+void TTaskEdit::DrawGrid1DragDrop() { View->RawsDragDrop(); }
+void TTaskEdit::DrawGrid2MouseDown(int x, int y) { View->PartsMouseDown(x, y); }
+void TTaskEdit::DrawGrid2MouseMove(Qt::MouseButtons buttons, int x, int y) {
+    View->PartsMouseMove(buttons, x, y);
+}
+void TTaskEdit::DrawGrid2MouseUp() { View->PartsMouseUp(); }
+bool TTaskEdit::DrawGrid2DragOver() const { return View->PartsDragOver(); }
+bool TTaskEdit::Image1DragOver() const { return View->ViewDragOver(); }
+void TTaskEdit::Image1DragDrop() { View->ViewDragDrop(); }
+void TTaskEdit::Image1MouseMove() { View->SurfaceMouseMove(); }
+void TTaskEdit::Panel13MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+    View->ViewMouseDown(button, shift, x, y);
+}
+void TTaskEdit::Panel13MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y) {
+    View->ViewMouseMove(buttons, shift, x, y);
+}
+void TTaskEdit::Panel13MouseUp(int x, int y) { View->ViewMouseUp(x, y); }
+void TTaskEdit::Delete1Click() { View->DeleteCuts(); }
+void TTaskEdit::DirXY1Click() {
+    if (taskHistory_) Steps.ChangeThenRecordAndAnnounce([this] { View->Turn(kw::kDirXY); });
+}
+void TTaskEdit::DirYX1Click() { View->Turn(kw::kDirYX); }
+void TTaskEdit::DirXZ1Click() { View->Turn(kw::kDirXZ); }
+void TTaskEdit::DirZX1Click() { View->Turn(kw::kDirZX); }
+void TTaskEdit::DirYZ1Click() { View->Turn(kw::kDirYZ); }
+void TTaskEdit::DirZY1Click() { View->Turn(kw::kDirZY); }
+void TTaskEdit::Group1Click() { View->Group(); }
+void TTaskEdit::Ungroup1Click() { View->Ungroup(); }
+
+void TTaskEdit::CheckLogicResult(bool ok) {
+    if (ok) return;
+    Logic->ResetState();
+    RaiseEditError(Logic->LastError);
 }
 
 // --- form events ---
@@ -811,21 +883,21 @@ void TTaskEdit::DrawGrid2DrawCell(TDrawGrid& grid, int col, int row, const QRect
 bool TTaskEdit::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) fire(eventid::OnActivate);
     if (e->type() == QEvent::WindowDeactivate) fire(eventid::OnDeactivate);
-    return QWidget::event(e);
+    return QFrame::event(e);
 }
 
 void TTaskEdit::paintEvent(QPaintEvent* e) {
-    QWidget::paintEvent(e);
+    QFrame::paintEvent(e);
     fire(eventid::OnPaint);
 }
 
 void TTaskEdit::mouseReleaseEvent(QMouseEvent* e) {
-    QWidget::mouseReleaseEvent(e);
+    QFrame::mouseReleaseEvent(e);
     fire(eventid::OnClick);
 }
 
 void TTaskEdit::mouseDoubleClickEvent(QMouseEvent* e) {
-    QWidget::mouseDoubleClickEvent(e);
+    QFrame::mouseDoubleClickEvent(e);
     fire(eventid::OnDblClick);
 }
 

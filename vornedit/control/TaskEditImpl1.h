@@ -2,7 +2,10 @@
 // and the layout view with its status bar and mode switch on the right. It
 // works on the current task of the task history the container hands over,
 // records history steps after its changes and tells the container through
-// its event callback.
+// its event callback. The control is a thin front: its handlers hand each
+// event to a grid binding (GridBinding), the layout view's controller
+// (LayoutView) or the job tabs (JobTabs); TEditSteps fixes the order of
+// checkpoints and change events.
 #pragma once
 
 #include <QAction>
@@ -11,20 +14,24 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTabBar>
 #include <functional>
-#include <optional>
 #include <memory>
 #include <vector>
 
 #include "contract/TaskStore.h"
 #include "platform/ComLite.h"
+#include "platform/ModalBoxes.h"
 #include "platform/SettingsStore.h"
 #include "vornedit/control/DrawGrid.h"
+#include "vornedit/control/EditSteps.h"
+#include "vornedit/control/GridBinding.h"
 #include "vornedit/control/GridEdit.h"
-#include "vornedit/control/Modal.h"
+#include "vornedit/control/JobTabs.h"
+#include "vornedit/control/LayoutView.h"
 #include "vornedit/control/ViewGeometry.h"
 #include "vornedit/control/vornedit_TLB.h"
 #include "vornedit/logic/ColSettings.h"
@@ -90,7 +97,7 @@ private:
     std::vector<QLabel*> pictures_;
 };
 
-class TTaskEdit : public QWidget {
+class TTaskEdit : public QFrame {
     Q_OBJECT
 public:
     // settings: where the column sets and the dialogs' values are kept.
@@ -117,6 +124,18 @@ public:
     std::function<void(DISPID, std::vector<kw::com::Variant>&)> RaiseEvent;
     // Whether keys are previewed and raised as OnKeyPress.
     bool KeyPreview = true;
+    // The form's own properties. AutoScroll: scroll bars appear when the
+    // control is smaller than its contents need. AutoSize: the control keeps
+    // the size its contents ask for. The border style draws the frame.
+    void setAutoScroll(bool on);
+    bool autoScroll() const { return autoScroll_; }
+    void setAutoSize(bool on);
+    bool autoSize() const { return autoSize_; }
+    void setBorderStyle(TxActiveFormBorderStyle style);
+    TxActiveFormBorderStyle borderStyle() const { return borderStyle_; }
+    // Raises OnDestroy, once: the component calls it before it lets go of
+    // the form and its sink, and the form's destructor otherwise.
+    void FormDestroy();
 
     // --- layout view ---
     void RedrawLayout();
@@ -165,8 +184,8 @@ public:
     void ComboBox5Change();
     void ComboBox5KeyDown(int& key);
     void Panel5Click();
-    // "Copy All" and "Paste"; tag: 0 raws, 1 parts, 2 and 3 the open pop-out
-    // raws and parts grids (paste only).
+    // "Copy All" and "Paste" with the menu item's tag: 0 raws, 1 parts, 2 and
+    // 3 the open pop-out raws and parts grids (paste only).
     void Copy1Click(int tag);
     void Paste1Click(int tag);
 
@@ -208,12 +227,10 @@ public:
     // Moves the grid's current cell to the next tab-stop column, appending a
     // copy of the last item after the last row.
     void NextRawTabStop(TDrawGrid& grid);
-    template <class Columns>
-    void PreviousTabStop(TDrawGrid& grid, const Columns& columns);
     void NextPartTabStop(TDrawGrid& grid);
 
     // Message boxes and modal windows; tests replace them.
-    TModal Modal;
+    kw::ModalBoxes Modal;
 
     // --- visual components ---
     QWidget* Panel1;          // left side
@@ -227,6 +244,7 @@ public:
     QLabel* Image3;           // ticked check box picture
     QSplitter* Splitter1;     // between the two grids
     QSplitter* Splitter2;     // between left and right
+    QScrollArea* ScrollBox;   // the form's client area, scrolled when AutoScroll is on
     TViewPanel* Panel13;      // layout view
     TLayoutSurface* Image1;   // drawing surface
     QScrollBar* ScrollBar1;   // horizontal
@@ -242,11 +260,11 @@ public:
     // --- state ---
     TRawColCollection RawColumns;
     TPartColCollection PartColumns;
-    int32_t GridDownX = 0;
-    int32_t GridDownY = 0;
-    uint8_t DragKind = 0;
-    int32_t RawsMarkedRow = 0;
-    int32_t PartsMarkedRow = 0;
+    // The row last painted as current row in each grid.
+    int32_t RawsMarkedRow() const { return RawBinding->MarkedRow(); }
+    int32_t PartsMarkedRow() const { return PartBinding->MarkedRow(); }
+    // The kinds of edit step, each with its checkpoint and event order.
+    TEditSteps Steps;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -256,61 +274,31 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
+    friend class TGridBinding;
+    friend class TRawGridBinding;
+    friend class TPartGridBinding;
+    friend class TLayoutView;
+    friend class TJobTabs;
+
     void buildWindow();
     void buildMenus();
+    void connectGrids();
     void Initialize();
     void fire(DISPID id);
     std::shared_ptr<kw::ITask> task() const;
     // The selected job, or null.
     std::shared_ptr<kw::IJob> selectedJob() const;
     LayoutGeometry geometry() const;
-    void selectTab(int index);
-    // Mouse editing: hooks of the grids, the surface and the view menu.
-    void connectMouse();
-    QAction* viewAction(const char* name) const;
     // A message box; the view lets the mouse go first so that it can be answered.
     void showMessage(const QString& caption, const QString& text);
-    // The view keeps the mouse while the pointer is over it or a cut moves.
-    void captureView();
-    void releaseView();
-    void redrawAndRecapture();
-    void turn(int32_t direction);
-
-    void buildGridHandlers();
-    // Routes a grid's events to the raws (parts) handlers; the control's own
-    // grids and the pop-out editors' grids alike.
-    void routeRawGrid(TDrawGrid& grid);
-    void routePartGrid(TDrawGrid& grid);
-    struct GridHandlers;
-    void routeGrid(TDrawGrid& grid, const GridHandlers& handlers);
-    // A row moved in a grid: refused while jobs exist (they refer to items
-    // by index), else checkpointed and moved.
-    template <class Items>
-    void moveRow(TDrawGrid& grid, Items& items, int fromIndex, int toIndex);
     // Runs a handler; an error it raises is shown in an error box, as the
     // framework does for an event handler.
     void guarded(const std::function<void()>& handler);
     // The number reader of the user's locale.
     NumberReader numbers() const;
-    void ReportCellStore(CellStore result, const std::string& text);
-    // Stores a typed cell text; one that is not (yet) a number is kept for
-    // ReportTypedProblem instead of being reported at once.
-    void TypeCell(const std::function<CellStore(kw::ITask&)>& store, const std::string& text);
-    // Reports the kept problem of the cell being typed in; false when none.
-    bool ReportTypedProblem();
-    struct TypedProblem {
-        CellStore result;
-        std::string text;
-    };
-    std::optional<TypedProblem> typedProblem_;
-    // The grid that "Paste" with this tag targets, or null.
-    TDrawGrid* pasteTarget(int tag) const;
-    void OpenRawsEditor();
-    void OpenPartsEditor();
-    // Shared part of both grids' painting.
-    void drawCell(TDrawGrid& grid, const TColSetting& column, int col, int row,
-                  const QRect& rect, int32_t& markedRow, const std::string& text,
-                  bool checkColumn);
+    // The binding of a menu item's tag, and the grid the tag names.
+    TGridBinding& bindingOf(int tag) const;
+    TDrawGrid* gridOf(int tag) const;
 
     std::shared_ptr<kw::SettingsStore> settings_;
     std::shared_ptr<kw::ITaskHistory> taskHistory_;
@@ -319,10 +307,15 @@ private:
     vornedit::ZoomStyle zoomStyle_ = zsFitPage;
     uint8_t SwitchState = 0;
     bool Drawing = false;
+    bool destroyRaised_ = false;
+    bool autoScroll_ = false;
+    bool autoSize_ = false;
+    TxActiveFormBorderStyle borderStyle_ = afbNone;
     std::vector<QLabel*> statusPanels_;
-    // The grid of the open pop-out editor, or null.
-    TDrawGrid* rawsPopOutGrid_ = nullptr;
-    TDrawGrid* partsPopOutGrid_ = nullptr;
+    std::unique_ptr<TRawGridBinding> RawBinding;
+    std::unique_ptr<TPartGridBinding> PartBinding;
+    std::unique_ptr<TLayoutView> View;
+    std::unique_ptr<TJobTabs> Jobs;
 };
 
 }  // namespace vornedit

@@ -148,6 +148,8 @@ TaskEditObject::TaskEditObject(std::shared_ptr<kw::SettingsStore> settings)
 
 TaskEditObject::~TaskEditObject() {
     if (form_) {
+        // The container hears of the form's end while its sink is connected.
+        form_->FormDestroy();
         form_->RaiseEvent = nullptr;
         delete form_.data();
     }
@@ -178,15 +180,24 @@ HRESULT TaskEditObject::get_Visible(VARIANT_BOOL* v) {
 HRESULT TaskEditObject::set_Visible(VARIANT_BOOL v) {
     return withForm([&](TTaskEdit& f) { f.setVisible(v != 0); return S_OK; });
 }
-HRESULT TaskEditObject::get_AutoScroll(VARIANT_BOOL* v) { return store(v, toVariantBool(autoScroll_)); }
-HRESULT TaskEditObject::set_AutoScroll(VARIANT_BOOL v) { autoScroll_ = v != 0; return S_OK; }
-HRESULT TaskEditObject::get_AutoSize(VARIANT_BOOL* v) { return store(v, toVariantBool(autoSize_)); }
-HRESULT TaskEditObject::set_AutoSize(VARIANT_BOOL v) { autoSize_ = v != 0; return S_OK; }
-HRESULT TaskEditObject::get_AxBorderStyle(TxActiveFormBorderStyle* v) { return store(v, borderStyle_); }
+HRESULT TaskEditObject::get_AutoScroll(VARIANT_BOOL* v) {
+    return withForm([&](TTaskEdit& f) { return store(v, toVariantBool(f.autoScroll())); });
+}
+HRESULT TaskEditObject::set_AutoScroll(VARIANT_BOOL v) {
+    return withForm([&](TTaskEdit& f) { f.setAutoScroll(v != 0); return S_OK; });
+}
+HRESULT TaskEditObject::get_AutoSize(VARIANT_BOOL* v) {
+    return withForm([&](TTaskEdit& f) { return store(v, toVariantBool(f.autoSize())); });
+}
+HRESULT TaskEditObject::set_AutoSize(VARIANT_BOOL v) {
+    return withForm([&](TTaskEdit& f) { f.setAutoSize(v != 0); return S_OK; });
+}
+HRESULT TaskEditObject::get_AxBorderStyle(TxActiveFormBorderStyle* v) {
+    return withForm([&](TTaskEdit& f) { return store(v, f.borderStyle()); });
+}
 HRESULT TaskEditObject::set_AxBorderStyle(TxActiveFormBorderStyle v) {
     if (v < afbNone || v > afbRaised) return E_INVALIDARG;
-    borderStyle_ = v;
-    return S_OK;
+    return withForm([&](TTaskEdit& f) { f.setBorderStyle(v); return S_OK; });
 }
 HRESULT TaskEditObject::get_Caption(std::string* v) {
     return withForm([&](TTaskEdit& f) { return store(v, f.windowTitle().toStdString()); });

@@ -100,10 +100,8 @@ private:
 
     QPointer<TTaskEdit> form_;
     kw::com::SingleSinkConnectionPoint events_;
-    // Values the form keeps for the container without acting on them.
-    bool autoScroll_ = false;
-    bool autoSize_ = false;
-    TxActiveFormBorderStyle borderStyle_ = afbNone;
+    // Values the form keeps for the container without acting on them (Qt
+    // already shows the form at the screen's resolution: see the docs).
     int32_t pixelsPerInch_ = 96;
     TxPrintScale printScale_ = poProportional;
     bool scaled_ = false;
@@ -120,11 +118,12 @@ std::shared_ptr<kw::SettingsStore> UserSettings();
 
 }  // namespace vornedit
 
-// Entry points of the control library.
+// Entry points of the control library: the only symbols it exports.
+#define KW_ENTRY_POINT __attribute__((visibility("default")))
 extern "C" {
-kw::com::HRESULT DllGetClassObject(const kw::com::Guid* clsid, const kw::com::Guid* iid,
-                                   void** object);
-kw::com::HRESULT DllCanUnloadNow();
-kw::com::HRESULT DllRegisterServer();
-kw::com::HRESULT DllUnregisterServer();
+KW_ENTRY_POINT kw::com::HRESULT DllGetClassObject(const kw::com::Guid* clsid,
+                                                  const kw::com::Guid* iid, void** object);
+KW_ENTRY_POINT kw::com::HRESULT DllCanUnloadNow();
+KW_ENTRY_POINT kw::com::HRESULT DllRegisterServer();
+KW_ENTRY_POINT kw::com::HRESULT DllUnregisterServer();
 }

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "contract/TaskStore.h"
-#include "vornedit/control/vornedit_TLB.h"
+#include "vornedit/control/ZoomStyle.h"
 
 namespace vornedit {
 

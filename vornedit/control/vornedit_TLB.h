@@ -10,6 +10,7 @@
 
 #include "contract/TaskStore.h"
 #include "platform/ComLite.h"
+#include "vornedit/control/ZoomStyle.h"
 
 namespace vornedit {
 
@@ -33,10 +34,6 @@ inline constexpr Guid IID_IFontDisp = guid("{BEF6E003-A874-101A-8BBA-00AA00300CA
 enum TxActiveFormBorderStyle : int32_t { afbNone = 0, afbSingle = 1, afbSunken = 2, afbRaised = 3 };
 enum TxPrintScale : int32_t { poNone = 0, poProportional = 1, poPrintToFit = 2 };
 enum TxMouseButton : int32_t { mbLeft = 0, mbRight = 1, mbMiddle = 2 };
-enum ZoomStyle : int32_t {
-    zsFitPage = 0, zsFitWidth = 1, zsFitHeight = 2, zs25 = 3, zs50 = 4, zs75 = 5,
-    zs100 = 6, zs150 = 7, zs200 = 8, zs300 = 9, zs400 = 10, zsCustom = 11
-};
 
 // Member ids of ITaskEdit.
 namespace dispid {

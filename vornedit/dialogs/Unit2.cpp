@@ -117,6 +117,10 @@ TForm2::TForm2(QWidget* parent, std::shared_ptr<kw::SettingsStore> settings)
     ListView1->setRootIsDecorated(false);
     ListView1->setHeaderLabels({tr("No."), tr("Raw No."), tr("Raw Type"), tr("Raw Spec"), tr("Raw Name"),
                                 tr("XSize"), tr("YSize"), tr("ZSize"), tr("Number")});
+    ListView1->headerItem()->setTextAlignment(1, Qt::AlignCenter);
+    // Grid lines: every cell drawn with its borders.
+    ListView1->setStyleSheet("QTreeView::item { border: 1px solid #c0c0c0; border-top: none; "
+                             "border-left: none; }");
     auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName("CloseButton");
     connect(close, &QPushButton::clicked, this, &QDialog::accept);

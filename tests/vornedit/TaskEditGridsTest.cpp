@@ -79,7 +79,7 @@ TEST_F(GridsTest, CurrentRowIsTintedAndOtherRowsWhite) {
     const QRect other = edit->DrawGrid1->CellRect(2, 2);
     EXPECT_EQ(img.pixel(current.right() - 2, current.bottom() - 2) & 0xFFFFFF, 0xCCCCFFu);
     EXPECT_EQ(img.pixel(other.right() - 2, other.bottom() - 2) & 0xFFFFFF, 0xFFFFFFu);
-    EXPECT_EQ(edit->RawsMarkedRow, 1);
+    EXPECT_EQ(edit->RawsMarkedRow(), 1);
 }
 
 TEST_F(GridsTest, NarrowColumnWidensToItsText) {
@@ -238,4 +238,35 @@ TEST(DrawGrid, DraggingAHeaderBorderSizesTheColumn) {
     QApplication::sendEvent(grid.viewport(), &move);
     QTest::mouseRelease(grid.viewport(), Qt::LeftButton, Qt::NoModifier, border + QPoint(30, 0));
     EXPECT_EQ(grid.ColWidth(1), c1.width() + 30);
+}
+
+TEST_F(GridsTest, RawsGridSelectsARangeWithShiftClickOrDrag) {
+    for (int i = 0; i < 3; ++i) task->Raws()->Add();
+    paint(edit->DrawGrid1);
+    TDrawGrid* grid = edit->DrawGrid1;
+    QWidget* cells = grid->viewport();
+    const auto at = [&](int col, int row) { return grid->CellRect(col, row).center(); };
+    const auto white = [&](const QImage& img, int col, int row) {
+        const QRect r = grid->CellRect(col, row);
+        return (img.pixel(r.right() - 2, r.bottom() - 2) & 0xFFFFFF) == 0xFFFFFFu;
+    };
+    QTest::mouseClick(cells, Qt::LeftButton, {}, at(3, 1));
+    QTest::mouseClick(cells, Qt::LeftButton, Qt::ShiftModifier, at(5, 3));
+    EXPECT_EQ(grid->Selection(), QRect(QPoint(3, 1), QPoint(5, 3)));
+    const QImage img = paint(grid);
+    EXPECT_FALSE(white(img, 4, 2));  // inside the range, outside the current row
+    EXPECT_TRUE(white(img, 6, 2));   // beside it
+
+    QTest::mousePress(cells, Qt::LeftButton, {}, at(2, 2));
+    QTest::mouseMove(cells, at(2, 3));
+    QTest::mouseRelease(cells, Qt::LeftButton, {}, at(2, 3));
+    EXPECT_EQ(grid->Selection(), QRect(QPoint(2, 2), QPoint(2, 3)));
+
+    // A plain click selects one cell again; the parts grid has no ranges.
+    QTest::mouseClick(cells, Qt::LeftButton, {}, at(4, 1));
+    EXPECT_EQ(grid->Selection(), QRect(4, 1, 1, 1));
+    paint(edit->DrawGrid2);
+    QTest::mouseClick(edit->DrawGrid2->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      edit->DrawGrid2->CellRect(4, 1).center());
+    EXPECT_EQ(edit->DrawGrid2->Selection().size(), QSize(1, 1));
 }

@@ -27,7 +27,7 @@ protected:
         part = addPart(*task, 1000, 600);
         edit = std::make_unique<TTaskEdit>(nullptr, settings);
         edit->Panel13->setFixedSize(400, 300);
-        edit->Modal.message = [this](QWidget*, const QString& caption, const QString& text) {
+        edit->Modal.message = [this](QWidget*, kw::ModalBoxes::Icon, const QString& caption, const QString& text) {
             messages.push_back(caption + ": " + text);
         };
         edit->RaiseEvent = [this](DISPID id, std::vector<kw::com::Variant>&) {
@@ -161,8 +161,15 @@ TEST_F(MouseEditingTest, PartPullChecksWhatIsLeftOfPlannedParts) {
     part->setUsedNumber(3);
     pullPart(20, 0);
     EXPECT_EQ(messages, std::vector<QString>{kRefused});
-    EXPECT_EQ(edit->logic().State, Idle);
+    // The pick stays; further moves of the same press are refused silently,
+    // and the release ends the pick.
+    EXPECT_EQ(edit->logic().State, PartPick);
+    const QPoint p = cell(edit->DrawGrid2, 0, 1);
+    edit->DrawGrid2MouseMove(Qt::LeftButton, p.x() + 30, p.y());
+    EXPECT_EQ(messages.size(), 1u);
     EXPECT_EQ(job->Cuts()->Count(), 0);
+    edit->DrawGrid2MouseUp();
+    EXPECT_EQ(edit->logic().State, Idle);
 
     part->setPlanNumber(-1);
     pullPart(20, 0);

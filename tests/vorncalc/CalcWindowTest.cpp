@@ -28,17 +28,23 @@
 namespace vorncalc {
 namespace {
 
-class RecordingDesktop : public Desktop {
-public:
+struct RecordingDesktop : Desktop {
     struct Message {
         Icon icon;
         QString caption;
         QString text;
     };
-    void showMessage(QWidget*, Icon icon, const QString& caption, const QString& text) override {
-        messages.push_back({icon, caption, text});
+    RecordingDesktop() {
+        message = [this](QWidget*, Icon icon, const QString& caption, const QString& text) {
+            messages.push_back({icon, caption, text});
+        };
+        openUrl = [this](const QUrl& url) {
+            opened.push_back(url);
+            return true;
+        };
     }
-    void openUrl(const QUrl& url) override { opened.push_back(url); }
+    RecordingDesktop(const RecordingDesktop&) = delete;
+    RecordingDesktop& operator=(const RecordingDesktop&) = delete;
 
     std::vector<Message> messages;
     std::vector<QUrl> opened;

@@ -5,6 +5,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFrame>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTimer>
 
@@ -218,6 +221,48 @@ TEST_F(TaskEditComTest, EventsOnlyReachAConnectedSink) {
     sink->events.clear();
     ASSERT_EQ(putHistory(historyWithJobs(1)), S_OK);
     EXPECT_TRUE(sink->events.empty());
+}
+
+TEST_F(TaskEditComTest, ReleasingTheControlRaisesOnDestroyOnce) {
+    sink->events.clear();
+    edit.reset();
+    point.reset();
+    control.object.reset();
+    EXPECT_EQ(sink->events, std::vector<DISPID>{eventid::OnDestroy});
+}
+
+TEST_F(TaskEditComTest, FormPropertiesActOnTheForm) {
+    auto* form = qobject_cast<QFrame*>(control.widget);
+    auto* box = control.widget->findChild<QScrollArea*>("ScrollBox");
+    ASSERT_TRUE(form && box);
+    const struct {
+        TxActiveFormBorderStyle style;
+        bool framed;
+        QFrame::Shadow shadow;
+    } borders[] = {{afbSunken, true, QFrame::Sunken}, {afbRaised, true, QFrame::Raised},
+                   {afbSingle, true, QFrame::Plain}, {afbNone, false, QFrame::Plain}};
+    for (const auto& b : borders) {
+        SCOPED_TRACE(b.style);
+        ASSERT_EQ(edit->set_AxBorderStyle(b.style), S_OK);
+        EXPECT_EQ(form->frameWidth() > 0, b.framed);
+        if (b.framed) {
+            EXPECT_EQ(form->frameShadow(), b.shadow);
+        }
+    }
+    // Scroll bars only with AutoScroll, when the form is smaller than its contents.
+    control.widget->resize(60, 40);
+    QApplication::processEvents();
+    EXPECT_FALSE(box->verticalScrollBar()->isVisible());
+    ASSERT_EQ(edit->set_AutoScroll(VARIANT_TRUE), S_OK);
+    QApplication::processEvents();
+    EXPECT_TRUE(box->verticalScrollBar()->isVisible());
+    // AutoSize holds the size the contents ask for until it is turned off.
+    ASSERT_EQ(edit->set_AutoSize(VARIANT_TRUE), S_OK);
+    EXPECT_EQ(control.widget->minimumSize(), control.widget->maximumSize());
+    EXPECT_EQ(control.widget->size(), box->widget()->sizeHint());
+    ASSERT_EQ(edit->set_AutoSize(VARIANT_FALSE), S_OK);
+    control.widget->resize(300, 200);
+    EXPECT_EQ(control.widget->size(), QSize(300, 200));
 }
 
 TEST_F(TaskEditComTest, InvokeReachesEveryMemberById) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
@@ -210,6 +211,20 @@ TEST(Summary, OpensWithinTheScreenWithColumnsFittingTheirContents) {
     EXPECT_TRUE(screen.contains(f.geometry())) << f.geometry().width() << " in " << screen.width();
     const int nameColumn = 4;
     EXPECT_GT(f.ListView1->columnWidth(nameColumn), f.ListView1->fontMetrics().horizontalAdvance(name));
+}
+
+TEST(Summary, ListHasGridLinesAndACentredRawNumberHeader) {
+    auto h = makeHistory();
+    auto t = h->Task();
+    addJob(*t, 1);
+    TForm2 f(nullptr, std::shared_ptr<kw::SettingsStore>(kw::makeMemorySettingsStore()));
+    f.ShowTask(*t);
+    EXPECT_EQ(f.ListView1->headerItem()->textAlignment(1) & Qt::AlignHCenter, Qt::AlignHCenter);
+    const QImage list = f.ListView1->viewport()->grab().toImage();
+    const QRect row = f.ListView1->visualItemRect(f.ListView1->topLevelItem(0));
+    const int lineX = f.ListView1->header()->sectionViewportPosition(1) - 1;
+    EXPECT_EQ(list.pixel(lineX, row.center().y()) & 0xFFFFFF, 0xC0C0C0u);  // between columns
+    EXPECT_EQ(list.pixel(lineX + 30, row.bottom()) & 0xFFFFFF, 0xC0C0C0u);  // under the row
 }
 
 TEST(Summary, ListsUsedRawsInOrderAndCountsUnlimitedOnesAsLaidOut) {

@@ -1,0 +1,489 @@
+#include "vornedit/control/GridBinding.h"
+
+#include "i18n/UserNotation.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+
+#include "vornedit/control/GridCells.h"
+#include "vornedit/control/GridEdit.h"
+#include "vornedit/control/GridWidgets.h"
+#include "vornedit/control/LayoutDrawing.h"
+#include "vornedit/control/QtCanvas.h"
+#include "vornedit/control/TaskEditImpl1.h"
+#include "vornedit/dialogs/Unit3.h"
+#include "vornedit/dialogs/Unit5.h"
+#include "vornedit/logic/Common.h"
+
+namespace vornedit {
+
+namespace {
+
+constexpr const char* kErrorCaption = QT_TRANSLATE_NOOP("vornedit::TTaskEdit", "Error");
+constexpr const char* kValueRefused =
+    QT_TRANSLATE_NOOP("vornedit::TTaskEdit", "Value can not be modified when used number is not zero!");
+constexpr const char* kNotAllowed = QT_TRANSLATE_NOOP("vornedit::TTaskEdit", "Operation is not allowed!");
+constexpr const char* kInfiniteEditText = "-1";
+constexpr Color kCurrentRowColor = 16764108;
+const QColor kSilver(192, 192, 192);
+
+bool isCommitKey(int key) { return key == Qt::Key_Tab || key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+}  // namespace
+
+TGridBinding::TGridBinding(TTaskEdit& edit, TDrawGrid& grid, QComboBox& types, QMenu& menu)
+    : edit_(edit), grid_(grid), types_(types), menu_(menu) {}
+
+std::shared_ptr<kw::ITask> TGridBinding::task() const { return edit_.task(); }
+
+int TGridBinding::KindOf(int col) const {
+    const TColSetting* c = Column(col);
+    return c ? c->ColType : -1;
+}
+
+void TGridBinding::Attach(TDrawGrid& grid) {
+    TDrawGrid* g = &grid;
+    const auto guarded = [this](const std::function<void()>& handler) { edit_.guarded(handler); };
+    grid.OnDrawCell = [this, g, guarded](int c, int r, const QRect& rc, int) {
+        guarded([&] { DrawCell(*g, c, r, rc); });
+    };
+    grid.OnGetEditText = [this, guarded](int c, int r, QString& v) { guarded([&] { GetEditText(c, r, v); }); };
+    grid.OnSetEditText = [this, guarded](int c, int r, const QString& v) {
+        guarded([&] { SetEditText(c, r, v); });
+    };
+    grid.OnKeyDown = [this, g, guarded](int& key, Qt::KeyboardModifiers) { guarded([&] { KeyDown(*g, key); }); };
+    grid.OnRowMoved = [this, g, guarded](int from, int to) { guarded([&] { RowMoved(*g, from, to); }); };
+    grid.OnDblClick = [this, g, guarded] { guarded([&] { DblClick(*g); }); };
+    // A click on a check picture toggles it, as a double click does.
+    grid.OnCellClick = [this, g, guarded](int c, int r) {
+        guarded([&] {
+            if (IsCheckColumn(KindOf(c)) && g->Col() == c && g->Row() == r) DblClick(*g);
+        });
+    };
+}
+
+// --- painting ---
+
+void TGridBinding::PaintCell(TDrawGrid& grid, int col, int row, const QRect& rect,
+                             const std::string& text) {
+    const TColSetting& column = *Column(col);
+    QPainter& p = *grid.Canvas();
+    QColor fill = grid.FixedColor();
+    if (row > 0 && col > 0) {
+        if (row == grid.Row() && row != markedRow_) {
+            // The current row moved: repaint the whole grid in its new colours.
+            markedRow_ = row;
+            grid.Invalidate();
+            return;
+        }
+        fill = row == grid.Row() ? toQColor(kCurrentRowColor) : QColor(Qt::white);
+    }
+    p.setPen(kSilver);
+    p.setBrush(fill);
+    p.drawRect(rect.adjusted(-1, -1, 0, 0));
+
+    if (row > 0 && col > 0 && IsCheckColumn(column.ColType)) {
+        const QPixmap pic = (text == kYesText ? edit_.Image3 : edit_.Image2)->pixmap();
+        p.drawPixmap((rect.left() + rect.right() + 1 - pic.width()) / 2,
+                     (rect.top() + rect.bottom() + 1 - pic.height()) / 2, pic);
+        return;
+    }
+    const QString s = QString::fromStdString(row == 0 ? column.Caption : text);
+    const int align = row == 0 ? int{kAlignCentre} : int{column.Align};
+    const QFontMetrics fm(p.font());
+    const int tw = fm.horizontalAdvance(s);
+    const int left = rect.left(), right = rect.right() + 1;
+    if (grid.ColWidth(col) < tw + 8) {
+        // Widening repaints the grid; the text comes with that repaint.
+        grid.setColWidth(col, tw + 8);
+        return;
+    }
+    const int x = align == kAlignRight    ? right - tw - 4
+                  : align == kAlignCentre ? (left + right - tw) / 2
+                                          : left + 4;
+    const int y = (rect.top() + rect.bottom() + 1 - fm.height()) / 2;
+    p.setPen(Qt::black);
+    p.drawText(x, y + fm.ascent(), s);
+}
+
+// --- cells ---
+
+void TGridBinding::SetCell(int32_t index, int kind, const std::string& text) {
+    const auto t = task();
+    if (t) Report(StoreCell(*t, index, kind, text), text);
+}
+
+// A text that is not a number is named as such; only a value the store
+// refused gets the store's message.
+void TGridBinding::Report(CellStore result, const std::string& text) {
+    const QString typed = QString::fromStdString(text);
+    QString message;
+    switch (result) {
+    case CellStore::Stored: return;
+    case CellStore::NotANumber: message = kw::numberProblemText(typed, kw::NumberRead::NotANumber); break;
+    case CellStore::Ambiguous: message = kw::numberProblemText(typed, kw::NumberRead::Ambiguous); break;
+    case CellStore::Refused: message = TTaskEdit::tr(kValueRefused); break;
+    }
+    edit_.Modal.message(&edit_, kw::ModalBoxes::Icon::None, TTaskEdit::tr(kErrorCaption), message);
+}
+
+// While a number is being typed its text may not be one yet ("-", "1,"):
+// that is said when the user leaves the cell with Tab or Enter, not at
+// every keystroke, so typing goes on in the cell.
+void TGridBinding::TypeCell(int32_t index, int kind, const std::string& text) {
+    const auto t = task();
+    if (!t) return;
+    const CellStore result = StoreCell(*t, index, kind, text);
+    if (result == CellStore::NotANumber || result == CellStore::Ambiguous) {
+        typedProblem_ = TypedProblem{result, text};
+        return;
+    }
+    typedProblem_.reset();
+    Report(result, text);
+}
+
+bool TGridBinding::CommitRefused(int key) {
+    const bool commit = key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!commit || !typedProblem_) return false;
+    Report(typedProblem_->result, typedProblem_->text);
+    return true;
+}
+
+std::optional<TabStopTarget> TGridBinding::FindStop(const TDrawGrid& grid, bool backwards) const {
+    struct Columns {
+        const TGridBinding& binding;
+        int Count() const { return binding.ColumnCount(); }
+        const TColSetting& Item(int c) const { return *binding.Column(c); }
+    };
+    return FindTabStop(Columns{*this}, grid.Col(), grid.ColCount(), backwards,
+                       [this](const TColSetting& c) { return c.CanEdit || IsCheckColumn(c.ColType); });
+}
+
+// Space on a check picture toggles it; Shift+Tab goes to the previous stop,
+// on the row above past the first one.
+bool TGridBinding::ToggleOrBack(TDrawGrid& grid, int key) {
+    if (key == Qt::Key_Space && IsCheckColumn(KindOf(grid.Col()))) {
+        DblClick(grid);
+        return true;
+    }
+    if (key != Qt::Key_Backtab) return false;
+    const auto target = FindStop(grid, true);
+    if (target && !(target->nextRow && grid.Row() <= 1))
+        grid.setCurrent(target->column, target->nextRow ? grid.Row() - 1 : grid.Row());
+    return true;
+}
+
+void TGridBinding::TypeListKeyDown(int& key) {
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return;
+    key = 0;
+    types_.hide();
+    grid_.setFocus();
+    NextTabStop(grid_);
+}
+
+void TGridBinding::RowMoved(TDrawGrid& grid, int fromIndex, int toIndex) {
+    const auto t = task();
+    if (!t) return;
+    if (t->Jobs()->Count() > 0) {
+        edit_.Modal.message(&edit_, kw::ModalBoxes::Icon::None, TTaskEdit::tr(kErrorCaption), TTaskEdit::tr(kNotAllowed));
+        return;
+    }
+    edit_.Steps.RecordThenChange([&] {
+        MoveItem(*t, fromIndex - 1, toIndex - 1);
+        grid.Invalidate();
+    });
+}
+
+void TGridBinding::DblClick(TDrawGrid& grid) {
+    const auto t = task();
+    if (!t) return;
+    const int row = grid.Row();
+    const int kind = KindOf(grid.Col());
+    if (IsCheckColumn(kind)) {
+        if (row - 1 >= ItemCount(*t)) return;
+        edit_.Steps.ChangeThenRecord([&] {
+            SetCell(row - 1, kind, CellText(row - 1, kind) == kYesText ? kNoText : kYesText);
+        });
+        grid.Invalidate();
+    } else if (&grid == &grid_) {
+        RunPopOut();
+    }
+}
+
+// --- clipboard ---
+
+void TGridBinding::CopyAll() {
+    const auto t = task();
+    if (!t) return;
+    std::vector<std::string> captions;
+    for (int c = 0; c < ColumnCount(); ++c) captions.push_back(Column(c)->Caption);
+    const std::string text = GridClipboardText(captions, ItemCount(*t), [&](int32_t item, int c) {
+        return CellText(item, Column(c)->ColType);
+    });
+    grid_.Invalidate();
+    QApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+void TGridBinding::Paste(TDrawGrid& grid) {
+    const auto t = task();
+    if (!t) return;
+    const std::string text = QApplication::clipboard()->text().toStdString();
+    WalkPasteText(text, grid.Col(), grid.Row(), [&](int column, int row, const std::string& field) {
+        while (ItemCount(*t) < row) AddItem(*t);
+        // A field beyond the last column is dropped.
+        const int kind = KindOf(column);
+        if (kind >= 0) SetCell(row - 1, kind, field);
+    });
+    grid.Invalidate();
+}
+
+template <class Editor>
+void TGridBinding::RunEditor(Editor& editor, TDrawGrid& grid, int pasteTag, int dockedTag) {
+    QAction* paste = nullptr;
+    for (QAction* a : menu_.actions())
+        if (a->objectName().startsWith("Paste")) paste = a;
+    editor.TaskHistory = edit_.TaskHistory();
+    Attach(grid);
+    editor.setGridMenu(&menu_);
+    paste->setData(pasteTag);
+    popOutGrid_ = &grid;
+    edit_.Modal.exec(editor);
+    popOutGrid_ = nullptr;
+    paste->setData(dockedTag);
+}
+
+// --- raws ---
+
+TRawGridBinding::TRawGridBinding(TTaskEdit& edit, TDrawGrid& grid, QComboBox& types, QMenu& menu,
+                                 TRawColCollection& columns)
+    : TGridBinding(edit, grid, types, menu), columns_(columns) {}
+
+const TColSetting* TRawGridBinding::Column(int col) const {
+    return col >= 0 && col < columns_.Count() ? &columns_.Item(col) : nullptr;
+}
+
+std::string TRawGridBinding::CellText(int32_t index, int kind) const {
+    const auto t = task();
+    return t ? vornedit::RawCellText(*t, index, kind) : std::string();
+}
+
+CellStore TRawGridBinding::StoreCell(kw::ITask& t, int32_t index, int kind, const std::string& text) {
+    return StoreRawCell(t, index, kind, text, edit_.numbers());
+}
+
+bool TRawGridBinding::IsCheckColumn(int kind) const { return IsRawCheckColumn(kind); }
+
+void TRawGridBinding::DrawCell(TDrawGrid& grid, int col, int row, const QRect& rect) {
+    const auto t = task();
+    if (!t) return;
+    if (grid.ColCount() != columns_.Count()) grid.setColCount(columns_.Count());
+    const auto raws = t->Raws();
+    if (raws->Count() == 0) {
+        const auto r = raws->Add();
+        r->setRawType(t->DefaultType());
+        r->setCutWidth(t->DefaultCutWidth());
+        r->setCutLength(t->DefaultCutLength());
+        r->setMinCutSize(t->DefaultMinCutSize());
+    }
+    const int rows = std::max(2, raws->Count() + 1);
+    if (grid.RowCount() != rows) grid.setRowCount(rows);
+    if (col >= columns_.Count()) return;
+    PaintCell(grid, col, row, rect, row > 0 ? CellText(row - 1, columns_.Item(col).ColType) : "");
+}
+
+void TRawGridBinding::GetEditText(int col, int row, QString& value) {
+    if (!task()) return;
+    const std::string text = CellText(row - 1, KindOf(col));
+    // The editor shows an unlimited value as the number that stands for it.
+    value = QString::fromStdString(text == kInfiniteText ? kInfiniteEditText : text);
+}
+
+void TRawGridBinding::SetEditText(int col, int row, const QString& value) {
+    if (!task()) return;
+    edit_.Steps.ChangeThenRecord([&] { TypeCell(row - 1, KindOf(col), value.toStdString()); });
+}
+
+void TRawGridBinding::SelectCell(int col, int row, bool& canSelect) {
+    typedProblem_.reset();
+    const auto t = task();
+    if (!t) return;
+    canSelect = SelectGridCell(types_, grid_, columns_, *t->Raws(), col, row,
+                               [](const kw::IRaw& r) { return r.RawType(); });
+}
+
+void TRawGridBinding::TypeListChange() {
+    if (const auto t = task()) t->Raws()->Item(grid_.Row() - 1)->setRawType(types_.currentIndex());
+}
+
+void TRawGridBinding::NextTabStop(TDrawGrid& grid) {
+    const auto t = task();
+    if (!t) return;
+    const auto target = FindStop(grid, false);
+    if (!target) return;
+    if (!target->nextRow) {
+        grid.setCurrent(target->column, grid.Row());
+        return;
+    }
+    if (grid.Row() == grid.RowCount() - 1) {
+        AppendRawCopy(*t);
+        grid.setRowCount(grid.RowCount() + 1);
+    }
+    grid.setCurrent(target->column, grid.Row());
+    grid.setCurrent(grid.Col(), grid.Row() + 1);
+}
+
+void TRawGridBinding::KeyDown(TDrawGrid& grid, int& key) {
+    const auto t = task();
+    if (!t) return;
+    const auto raws = t->Raws();
+    const auto insertRow = [&] {
+        raws->Insert(grid.Row() - 1);
+        grid.Invalidate();
+    };
+    if (CommitRefused(key) || ToggleOrBack(grid, key)) {
+        key = 0;
+        return;
+    }
+    if (isCommitKey(key)) {
+        edit_.Steps.ChangeThenRecord([&] {
+            NextTabStop(grid);
+            key = 0;
+        });
+    } else if (key == Qt::Key_Down) {
+        if (grid.Row() != grid.RowCount() - 1) return;
+        key = 0;
+        edit_.Steps.ChangeThenRecord(insertRow);
+    } else if (key == Qt::Key_Insert) {
+        key = 0;
+        edit_.Steps.ChangeThenRecord(insertRow);
+    } else if (key == Qt::Key_Delete) {
+        if (raws->Count() < 1) return;
+        key = 0;
+        edit_.Steps.RecordThenChange([&] {
+            raws->Delete(grid.Row() - 1);
+            grid.Invalidate();
+        });
+    }
+}
+
+void TRawGridBinding::RunPopOut() {
+    {
+        TForm3 editor(&edit_, edit_.settings_);
+        editor.Columns = &columns_;
+        editor.NextTabStop = [this](TDrawGrid& g) { NextTabStop(g); };
+        RunEditor(editor, *editor.DrawGrid1, 2, 0);
+    }
+    edit_.Refresh();
+}
+
+// --- parts ---
+
+TPartGridBinding::TPartGridBinding(TTaskEdit& edit, TDrawGrid& grid, QComboBox& types, QMenu& menu,
+                                   TPartColCollection& columns)
+    : TGridBinding(edit, grid, types, menu), columns_(columns) {}
+
+const TColSetting* TPartGridBinding::Column(int col) const {
+    return col >= 0 && col < columns_.Count() ? &columns_.Item(col) : nullptr;
+}
+
+std::string TPartGridBinding::CellText(int32_t index, int kind) const {
+    const auto t = task();
+    return t ? vornedit::PartCellText(*t, index, kind) : std::string();
+}
+
+CellStore TPartGridBinding::StoreCell(kw::ITask& t, int32_t index, int kind, const std::string& text) {
+    return StorePartCell(t, index, kind, text, edit_.numbers());
+}
+
+bool TPartGridBinding::IsCheckColumn(int kind) const { return IsPartCheckColumn(kind); }
+
+void TPartGridBinding::DrawCell(TDrawGrid& grid, int col, int row, const QRect& rect) {
+    const auto t = task();
+    if (!t) return;
+    if (grid.ColCount() != columns_.Count()) grid.setColCount(columns_.Count());
+    const auto parts = t->Parts();
+    if (parts->Count() == 0) parts->Add();
+    const int rows = std::max(2, parts->Count() + 1);
+    if (grid.RowCount() != rows) grid.setRowCount(rows);
+    if (col >= columns_.Count()) return;
+    PaintCell(grid, col, row, rect, row > 0 ? CellText(row - 1, columns_.Item(col).ColType) : "");
+}
+
+void TPartGridBinding::GetEditText(int col, int row, QString& value) {
+    if (!task()) return;
+    value = QString::fromStdString(CellText(row - 1, KindOf(col)));
+}
+
+void TPartGridBinding::SetEditText(int col, int row, const QString& value) {
+    if (!task()) return;
+    edit_.Steps.RecordThenChange([&] { TypeCell(row - 1, KindOf(col), value.toStdString()); });
+}
+
+void TPartGridBinding::SelectCell(int col, int row, bool& canSelect) {
+    typedProblem_.reset();
+    const auto t = task();
+    if (!t) return;
+    canSelect = SelectGridCell(types_, grid_, columns_, *t->Parts(), col, row,
+                               [](const kw::IPart& p) { return p.PartType(); });
+}
+
+void TPartGridBinding::TypeListChange() {
+    // A typed text that names no type selects nothing; that is not written,
+    // so that a part never gets a type outside the three.
+    const auto t = task();
+    if (!t || types_.currentIndex() < 0) return;
+    t->Parts()->Item(grid_.Row() - 1)->setPartType(types_.currentIndex());
+}
+
+void TPartGridBinding::NextTabStop(TDrawGrid& grid) {
+    const auto t = task();
+    if (!t) return;
+    const auto target = FindStop(grid, false);
+    if (!target) return;
+    grid.setCurrent(target->column, grid.Row());
+    if (!target->nextRow) return;
+    if (grid.Row() == grid.RowCount() - 1) {
+        grid.setRowCount(grid.RowCount() + 1);
+        AppendPartCopy(*t);
+    }
+    grid.setCurrent(grid.Col(), grid.Row() + 1);
+}
+
+void TPartGridBinding::KeyDown(TDrawGrid& grid, int& key) {
+    const auto t = task();
+    if (!t) return;
+    const auto parts = t->Parts();
+    if (CommitRefused(key) || ToggleOrBack(grid, key)) {
+        key = 0;
+        return;
+    }
+    if (isCommitKey(key)) {
+        key = 0;
+        edit_.Steps.RecordThenChange([&] { NextTabStop(grid); });
+    } else if (key == Qt::Key_Insert) {
+        key = 0;
+        edit_.Steps.RecordThenChange([&] {
+            parts->Insert(grid.Row() - 1);
+            grid.Invalidate();
+        });
+    } else if (key == Qt::Key_Delete) {
+        if (parts->Count() < 1) return;
+        key = 0;
+        edit_.Steps.RecordThenChange([&] {
+            parts->Delete(grid.Row() - 1);
+            grid.Invalidate();
+        });
+    }
+}
+
+void TPartGridBinding::RunPopOut() {
+    {
+        TForm5 editor(&edit_, edit_.settings_);
+        editor.Columns = &columns_;
+        RunEditor(editor, *editor.DrawGrid2, 3, 1);
+    }
+    grid_.Invalidate();
+}
+
+}  // namespace vornedit
