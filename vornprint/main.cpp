@@ -1,6 +1,7 @@
 // vornprint TASK.vnt                      preview and print the task's report
-// vornprint --batch TASK.vnt OUT.pdf [--paper A4|Letter|A3]
-//                                         write the report as PDF, no window
+// vornprint --batch TASK.vnt OUT.pdf [--paper A4|Letter|A3] [--labels]
+//                                         write the report (or the part
+//                                         labels) as PDF, no window
 // The task file is only read.
 #include <QApplication>
 #include <QCommandLineParser>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "vornprint/LabelSheets.h"
 #include "vornprint/Report.h"
 #include "platform/UserSettingsStore.h"
 #include "vornprint/Unit1.h"
@@ -63,8 +65,10 @@ int main(int argc, char** argv) {
     const QCommandLineOption batchOption("batch", "Write the report as PDF without a window.");
     const QCommandLineOption paperOption("paper", "Paper: A4, Letter or A3 (default A4).", "paper",
                                          "A4");
+    const QCommandLineOption labelsOption("labels", "Part labels, one per piece, on sheets of 3 × 8, instead of the report.");
     parser.addOption(batchOption);
     parser.addOption(paperOption);
+    parser.addOption(labelsOption);
     parser.addPositionalArgument("task", "The task file.");
     parser.addPositionalArgument("pdf", "With --batch: the PDF file to write.");
     parser.process(app);
@@ -76,6 +80,12 @@ int main(int argc, char** argv) {
         if (!paper) return fail("unknown paper '" + parser.value(paperOption).toStdString() + "' (A4, Letter or A3)");
         try {
             const auto task = loadTask(args[0]);
+            if (parser.isSet(labelsOption)) {
+                const vornprint::TLabelSheets sheets(
+                    vornprint::PieceLabels(*task, QFileInfo(args[0]).fileName().toStdString()));
+                const std::string error = vornprint::WriteLabelsPdf(sheets, args[1], *paper);
+                return error.empty() ? 0 : fail(error);
+            }
             vornprint::TReport report(task, QFileInfo(args[0]).fileName(), QDate::currentDate());
             report.setMinOffcut(cutstats::ReadMinOffcut(*kw::makeUserSettingsStore(), *task));
             const std::string error = vornprint::WritePdf(report, args[1], *paper);
@@ -91,16 +101,20 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::shared_ptr<const vornprint::TReport> report;
+    std::shared_ptr<const vornprint::TLabelSheets> labels;
     try {
         const auto task = loadTask(args[0]);
         auto built = std::make_shared<vornprint::TReport>(task, QFileInfo(args[0]).fileName(), QDate::currentDate());
         built->setMinOffcut(cutstats::ReadMinOffcut(*kw::makeUserSettingsStore(), *task));
         report = built;
+        labels = std::make_shared<vornprint::TLabelSheets>(
+            vornprint::PieceLabels(*task, QFileInfo(args[0]).fileName().toStdString()));
     } catch (const std::exception& e) {
         QMessageBox::critical(nullptr, "Error", QString::fromUtf8(e.what()));
         return 1;
     }
-    vornprint::TForm1 form(report);
+    vornprint::TForm1 form(report, labels);
+    form.Labels1->setChecked(parser.isSet(labelsOption));
     if (const auto paper = vornprint::PaperByName(parser.value(paperOption)))
         form.printer().setPageSize(*paper);
     form.show();
