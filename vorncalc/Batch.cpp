@@ -1,69 +1,30 @@
 #include "vorncalc/Batch.h"
 
-#include <algorithm>
-#include <charconv>
+#include <chrono>
+#include <climits>
 #include <cstdio>
 #include <optional>
 #include <ostream>
-#include <stdexcept>
 
 #include "contract/TaskStore.h"
-#include "vorncalc/CalcSession.h"
+#include "platform/CommandLine.h"
+#include "platform/FileLock.h"
+
+#include <QFile>
 
 namespace vorncalc {
 
 namespace {
 
-struct BatchArguments {
-    std::string TaskFile;
-    CalcOptions Options;
+struct CalcOptionNames {
+    QCommandLineOption batch{"batch", "Compute without a window, write the result and print a summary."};
+    QCommandLineOption range{"range", "Candidates kept per step (default 1000).", "N", "1000"};
+    QCommandLineOption smallRaw{"small-raw", "Raw strategy: small parts first."};
+    QCommandLineOption goodOrder{"good-order", "Part strategy: arrange parts in tidy blocks."};
+    QCommandLineOption allowOffcut{"allow-offcut", "Offcut strategy: keep offcuts across the board."};
+    QCommandLineOption fast{"fast", "Try only the largest block per part and space."};
+    QCommandLineOption progress{"progress", "With --batch: generation, best rate and time on stderr once a second and at the end."};
 };
-
-std::optional<int32_t> ParseInt(const std::string& text)
-{
-    int32_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || text.empty())
-        return std::nullopt;
-    return value;
-}
-
-// Throws std::invalid_argument with a message for the user.
-BatchArguments ParseArguments(const std::vector<std::string>& args)
-{
-    BatchArguments parsed;
-    bool batch = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--batch") {
-            if (batch || i + 1 >= args.size())
-                throw std::invalid_argument("--batch takes one task file");
-            batch = true;
-            parsed.TaskFile = args[++i];
-        } else if (a == "--range") {
-            if (i + 1 >= args.size())
-                throw std::invalid_argument("--range takes a whole number");
-            const std::optional<int32_t> range = ParseInt(args[++i]);
-            if (!range)
-                throw std::invalid_argument("--range takes a whole number, not '" + args[i] + "'");
-            parsed.Options.SearchRange = std::max(*range, 1);
-        } else if (a == "--small-raw") {
-            parsed.Options.SmallRaw = true;
-        } else if (a == "--good-order") {
-            parsed.Options.GoodOrder = true;
-        } else if (a == "--allow-offcut") {
-            parsed.Options.AllowOffcut = true;
-        } else if (a == "--fast") {
-            parsed.Options.FastMode = true;
-        } else {
-            throw std::invalid_argument("unknown argument '" + a + "'");
-        }
-    }
-    if (!batch || parsed.TaskFile.empty())
-        throw std::invalid_argument("--batch takes one task file");
-    return parsed;
-}
 
 std::string Percent(double rate)
 {
@@ -79,58 +40,132 @@ std::string Seconds(double seconds)
     return text;
 }
 
-}  // namespace
+// The search's generation, best rate and time on err: once a second while
+// it runs, and once when it has ended.
+class ProgressReport {
+public:
+    ProgressReport(TCalc& calc, std::ostream& err) : m_calc(calc), m_err(err)
+    {
+        calc.OnPendingEvents = [this] {
+            if (Clock::now() >= m_next)
+                Write();
+        };
+    }
+    ProgressReport(const ProgressReport&) = delete;
+    ProgressReport& operator=(const ProgressReport&) = delete;
 
-bool IsBatchCommand(const std::vector<std::string>& args)
-{
-    return std::find(args.begin(), args.end(), "--batch") != args.end();
-}
+    void Write()
+    {
+        const Clock::time_point now = Clock::now();
+        m_next = now + std::chrono::seconds(1);
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(now - m_start).count();
+        m_err << "generation " << m_calc.Generations() << ", best rate " << Percent(m_calc.BestRate()) << ", "
+              << seconds << " s" << std::endl;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    TCalc& m_calc;
+    std::ostream& m_err;
+    const Clock::time_point m_start = Clock::now();
+    Clock::time_point m_next = m_start + std::chrono::seconds(1);
+};
+
+}  // namespace
 
 std::string BatchUsage()
 {
-    return "usage: vorncalc --batch TASK.vnt [--range N] [--small-raw] [--good-order]\n"
-           "                [--allow-offcut] [--fast]\n"
+    return "usage: vorncalc --batch [--range N] [--small-raw] [--good-order] [--allow-offcut]\n"
+           "                [--fast] [--progress] [--] TASK.vnt\n"
            "Computes cutting layouts for the task and writes them into the task file.\n"
            "  --range N       candidates kept per step (default 1000)\n"
            "  --small-raw     raw strategy: small parts first\n"
            "  --good-order    part strategy: arrange parts in tidy blocks\n"
            "  --allow-offcut  offcut strategy: keep offcuts across the board\n"
-           "  --fast          try only the largest block per part and space\n";
+           "  --fast          try only the largest block per part and space\n"
+           "  --progress      generation, best rate and time on stderr once a second\n"
+           "                  and when the search has ended\n";
 }
 
-int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-             bool progress)
+std::variant<CalcCommand, int> ReadCommand(const std::vector<std::string>& args, std::ostream& out,
+                                           std::ostream& err)
 {
-    BatchArguments parsed;
+    kw::CommandLine line("vorncalc", "Computes cutting layouts for a task file and writes them into it.");
+    const CalcOptionNames names;
+    for (const QCommandLineOption* option : {&names.batch, &names.range, &names.smallRaw, &names.goodOrder,
+                                             &names.allowOffcut, &names.fast, &names.progress})
+        line.parser.addOption(*option);
+    line.parser.addPositionalArgument("task", "The task file.", "[--] TASK.vnt");
+    QStringList arguments;
+    for (const std::string& a : args)
+        arguments << QFile::decodeName(QByteArray::fromStdString(a));
+
+    const auto bad = [&](const QString& message) {
+        err << line.errorText(message).toStdString() << BatchUsage();
+        return kBatchBadArguments;
+    };
+    switch (line.read(arguments)) {
+    case kw::CommandLine::Result::Help:
+    case kw::CommandLine::Result::Version:
+        out << line.text().toStdString();
+        return kBatchOk;
+    case kw::CommandLine::Result::Error:
+        return bad(line.parser.errorText());
+    case kw::CommandLine::Result::Run:
+        break;
+    }
+    CalcCommand command;
+    command.Batch = line.parser.isSet(names.batch);
+    command.Progress = line.parser.isSet(names.progress);
+    const QStringList files = line.parser.positionalArguments();
+    if (files.size() > 1 || (command.Batch && files.isEmpty()))
+        return bad(command.Batch ? "--batch takes one task file" : "one task file at most");
+    command.TaskFile = kw::CommandLine::localPath(files.value(0));
     try {
-        parsed = ParseArguments(args);
-    } catch (const std::invalid_argument& e) {
-        err << "vorncalc: " << e.what() << "\n" << BatchUsage();
+        command.Options.SearchRange = line.intValue(names.range, 1, INT_MAX);
+    } catch (const kw::CommandLineError& e) {
+        return bad(e.what());
+    }
+    command.Options.SmallRaw = line.parser.isSet(names.smallRaw);
+    command.Options.GoodOrder = line.parser.isSet(names.goodOrder);
+    command.Options.AllowOffcut = line.parser.isSet(names.allowOffcut);
+    command.Options.FastMode = line.parser.isSet(names.fast);
+    return command;
+}
+
+int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    const auto command = ReadCommand(args, out, err);
+    if (const int* status = std::get_if<int>(&command))
+        return *status;
+    if (!std::get<CalcCommand>(command).Batch) {
+        err << "vorncalc: the batch mode needs --batch\n" << BatchUsage();
         return kBatchBadArguments;
     }
+    return RunBatch(std::get<CalcCommand>(command), out, err);
+}
 
+int RunBatch(const CalcCommand& command, std::ostream& out, std::ostream& err)
+{
     try {
+        const auto lock = ClaimTaskFile(command.TaskFile);
         const auto task = kw::CoTask::Create();
-        task->LoadFromFile(parsed.TaskFile);
+        task->LoadFromFile(command.TaskFile);
         CalcSession session(task);
         if (const std::string refusal = session.Refusal(); !refusal.empty()) {
             err << "vorncalc: " << refusal << "\n";
             return kBatchFailed;
         }
         const std::vector<TUnplaceablePart> leftOut = session.UnplaceableParts();
-        TCalc& calc = session.Prepare(parsed.Options);
-        if (progress) {
-            auto wanted = std::make_shared<int32_t>(0);
-            calc.OnTaskRange = [wanted](int32_t n) { *wanted = n; };
-            calc.OnTaskProgress = [wanted, &err](int32_t placed) {
-                err << "\rplaced " << placed << " of " << *wanted << " pieces" << std::flush;
-            };
-        }
+        TCalc& calc = session.Prepare(command.Options);
+        std::optional<ProgressReport> progress;
+        if (command.Progress)
+            progress.emplace(calc, err);
         session.Run();
         if (progress)
-            err << "\n";
+            progress->Write();
         if (session.Wrote())
-            task->SaveToFile(parsed.TaskFile);
+            task->SaveToFile(command.TaskFile);
 
         const CalcSummary s = session.Summary();
         out << "jobs " << s.Jobs << ", boards " << s.Boards << ", pieces " << s.Placed << "/"

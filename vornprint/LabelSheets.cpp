@@ -2,9 +2,13 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <QBuffer>
+#include <QFile>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <stdexcept>
+#include <system_error>
+
+#include "platform/AtomicFile.h"
 
 #include "vornprint/QrCode.h"
 #include "vornprint/Report.h"
@@ -81,22 +85,26 @@ void TLabelSheets::paintLabel(QPainter& painter, const QRect& cell, const PartLa
 }
 
 std::string WriteLabelsPdf(const TLabelSheets& sheets, const QString& path, const QPageSize& paper) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return "Cannot write '" + path.toStdString() + "': " + file.errorString().toStdString();
+    // Made in memory and written as the report is: the file appears only
+    // when complete.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     try {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&buffer);
         pdf.setResolution(kReportDpi);
         pdf.setPageSize(paper);
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
         pdf.setCreator("vornprint");
         sheets.Print(pdf);
     } catch (const std::exception& e) {
-        file.cancelWriting();
         return e.what();
     }
-    if (!file.commit())
-        return "Cannot write '" + path.toStdString() + "': " + file.errorString().toStdString();
+    const std::string file = QFile::encodeName(path).toStdString();
+    try {
+        kw::writeFileAtomically(file, buffer.data().toStdString());
+    } catch (const std::system_error& e) {
+        return "Cannot write '" + file + "': " + e.what();
+    }
     return {};
 }
 

@@ -83,7 +83,10 @@ void TForm1::SaveAsPdf1Click() {
     const std::string error = labels_ && Labels1->isChecked()
                                   ? WriteLabelsPdf(*labels_, path, printer_.pageLayout().pageSize())
                                   : WritePdf(*report_, path, printer_.pageLayout().pageSize());
-    if (!error.empty()) QMessageBox::critical(this, "Error", QString::fromStdString(error));
+    if (error.empty()) return;
+    QMessageBox box(QMessageBox::Critical, "Error", QString::fromStdString(error), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 }  // namespace vornprint
