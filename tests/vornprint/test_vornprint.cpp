@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryFile>
+#include <map>
 
 #include "tests/support/FileCases.h"
 #include "tests/support/TestSupport.h"
@@ -270,6 +271,32 @@ TEST(VornprintBatch, EachKindHasItsColourAndItsNumberCentred) {
         EXPECT_LT(it->second.center().y(), filled.center().y());
         EXPECT_GT(it->second.center().y(), filled.center().y() - filled.height() / 4.0);
     }
+}
+
+// The saw cuts of a hand-drawn layout carry their numbers in saw order where
+// the saw enters: 1 the rip through the board, then 2 and 3 in the strip.
+//   AAAAABBB....      1: y = 800, from the left edge
+//   AAAAABBB....      2: x = 1000, 3: x = 1600, from the top
+//   CCCCCCCCCCCC
+TEST(VornprintBatch, SawCutsAreNumberedInSawOrderWhereTheSawEnters) {
+    if (!found(KW_PDFTOTEXT)) GTEST_SKIP() << "pdftotext is not installed";
+    TaskBuilder b;
+    const int32_t a = b.part("A", 1000, 800), bb = b.part("B", 600, 800), c = b.part("C", 2440, 420);
+    const auto j = b.job("Job", 1);
+    b.cut(*j, a, 0, 0);
+    b.cut(*j, bb, 1000, 0);
+    b.cut(*j, c, 0, 800);
+    const vornprint::TReport report(b.done(), "t.vnt", QDate(2026, 1, 2));
+    TempDir dir;
+    ASSERT_EQ(vornprint::WritePdf(report, QString::fromStdString(dir.file("r.pdf")), QPageSize(QPageSize::A4)), "");
+    std::map<QString, QPointF> saw;  // the small numbers: the saw cuts'
+    for (const auto& [text, box] : pageWords(dir.file("r.pdf")))
+        if (box.height() < 9 && QStringList{"1", "2", "3", "4"}.contains(text)) saw[text] = box.center();
+    ASSERT_EQ(saw.size(), 3u);
+    EXPECT_NEAR(saw["2"].y(), saw["3"].y(), 0.5) << "2 and 3 enter from the top";
+    EXPECT_GT(saw["1"].y(), saw["2"].y() + 20) << "1 enters from the left at the rip";
+    EXPECT_LT(saw["1"].x(), saw["2"].x());
+    EXPECT_NEAR((saw["3"].x() - saw["2"].x()) / (saw["2"].x() - saw["1"].x()), 600.0 / 1000, 0.05);
 }
 
 // One label per piece: 4 cuts on 1 + 2 + 3 boards fill one sheet of 24.
