@@ -44,7 +44,7 @@ std::string Seconds(double seconds)
 // it runs, and once when it has ended.
 class ProgressReport {
 public:
-    ProgressReport(TCalc& calc, std::ostream& err) : m_calc(calc), m_err(err)
+    ProgressReport(TGroupedCalc& calc, std::ostream& err) : m_calc(calc), m_err(err)
     {
         calc.OnPendingEvents = [this] {
             if (Clock::now() >= m_next)
@@ -65,7 +65,7 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    TCalc& m_calc;
+    TGroupedCalc& m_calc;
     std::ostream& m_err;
     const Clock::time_point m_start = Clock::now();
     Clock::time_point m_next = m_start + std::chrono::seconds(1);
@@ -157,7 +157,7 @@ int RunBatch(const CalcCommand& command, std::ostream& out, std::ostream& err)
             return kBatchFailed;
         }
         const std::vector<TUnplaceablePart> leftOut = session.UnplaceableParts();
-        TCalc& calc = session.Prepare(command.Options);
+        TGroupedCalc& calc = session.Prepare(command.Options);
         std::optional<ProgressReport> progress;
         if (command.Progress)
             progress.emplace(calc, err);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "contract/TaskStore.h"
+#include "vorncalc/ResultWriter.h"
 
 namespace vorncalc {
 
@@ -50,6 +51,7 @@ bool TCalc::Run()
     FBestRate = 0;
     FGuillotineSafe = false;
     FMended = false;
+    FCompleted = false;
     FResult.reset();
 
     std::unique_ptr<TCSolutionList> L;
@@ -68,6 +70,7 @@ bool TCalc::Run()
         if (outcome == Outcome::Finished) {
             WriteResults(best.get());
             FResult = std::move(best);
+            FCompleted = true;
         }
     }
     Stopped = false;
@@ -110,6 +113,8 @@ void TCalc::Generation(std::unique_ptr<TCSolutionList>& L)
         FBestRate = best.Rate;
         if (OnTaskProgress)
             OnTaskProgress(best.Placed);
+        if (OnBest)
+            OnBest(best);
     }
 }
 
@@ -134,21 +139,25 @@ std::unique_ptr<TCSolution> TCalc::TakeCuttable(TCSolutionList& L)
     return nullptr;
 }
 
-std::string TCalc::StatusText(const TCSolution& best) const
+std::string FormatStatus(double rate, int64_t searches)
 {
     // Rate in hundredths of a per cent, rounded half to even.
-    const double scaled = std::nearbyint(best.Rate * 10000);
+    const double scaled = std::nearbyint(rate * 10000);
     const int64_t n = scaled >= 10000 ? 10000 : static_cast<int64_t>(std::max(scaled, 0.0));
-    std::string rate = std::to_string(n / 100);
+    std::string text = std::to_string(n / 100);
     const int64_t hundredths = n % 100;
     if (hundredths != 0) {
-        rate += '.';
-        rate += static_cast<char>('0' + hundredths / 10);
+        text += '.';
+        text += static_cast<char>('0' + hundredths / 10);
         if (hundredths % 10 != 0)
-            rate += static_cast<char>('0' + hundredths % 10);
+            text += static_cast<char>('0' + hundredths % 10);
     }
-    return "优化率:" + rate + "%" + std::string(10, ' ') + "搜索次数:" +
-           std::to_string(Question.CreatedSolutions);
+    return "优化率:" + text + "%" + std::string(10, ' ') + "搜索次数:" + std::to_string(searches);
+}
+
+std::string TCalc::StatusText(const TCSolution& best) const
+{
+    return FormatStatus(best.Rate, Question.CreatedSolutions);
 }
 
 std::unique_ptr<TCSolutionList> TCalc::ExpandAll(std::unique_ptr<TCSolutionList> L)
@@ -388,65 +397,8 @@ void TCalc::MakeChild(const TCSolution& S, TCSolutionList& N, int32_t B, int32_t
 
 void TCalc::WriteResults(TCSolution* best)
 {
-    if (!Task)
-        return;
-    Task->Jobs()->Clear();
-    if (!best)
-        return;
-    best->Jobs.Sort([](const TCJob& a, const TCJob& b) { return a.RawIndex < b.RawIndex; });
-    int32_t n = 0;
-    for (int32_t i = 0; i < best->Jobs.Count(); ++i) {
-        const TCJob& job = best->Jobs.Items(i);
-        if (job.Cuts.Count() > 0)
-            WriteJob(job, ++n);
-    }
-    Task->LayoutsChanged();
-}
-
-void TCalc::WriteJob(const TCJob& X, int32_t number)
-{
-    const auto parts = Task->Parts();
-    const auto T = Task->Jobs()->Add();
-    T->setName("作业" + std::to_string(number));
-    T->setRawIndex(X.RawIndex);
-    T->setRepeat(X.Repeat);
-    T->setXSize(X.Width);
-    int32_t ySize = X.Height;
-    if (X.Height == kInfinite) {
-        // An unlimited board is shown a tenth longer than its parts reach.
-        int64_t top = 0;
-        for (const TCCut& c : X.Cuts)
-            top = std::max(top, int64_t{c.Y} + c.Height);
-        ySize = static_cast<int32_t>(std::min<int64_t>(top * 110 / 100, kInfinite));
-    }
-    T->setYSize(ySize);
-    T->setCenterX(T->XSize() / 2);
-    T->setCenterY(T->YSize() / 2);
-    T->setZoom(1.0);
-    const auto cuts = T->Cuts();
-    for (const TCCut& c : X.Cuts) {
-        const auto D = cuts->Add();
-        const int32_t partIndex = Question.Parts[static_cast<size_t>(c.PartNo)].Index;
-        D->setPartIndex(partIndex);
-        D->setDirection(c.Orientation);
-        D->setX(c.X);
-        D->setY(c.Y);
-        D->setXSize(c.Width);
-        D->setYSize(c.Height);
-        D->setGroupId(-1);
-        const auto part = parts->Item(partIndex);
-        D->setCaption(part->Mark() + "-" + part->Name());
-    }
-    const auto spaces = T->Spaces();
-    for (const TCSpace& s : X.Spaces) {
-        if (s.Width == kInfinite || s.Height == kInfinite)
-            continue;
-        const auto E = spaces->Add();
-        E->setX(s.X);
-        E->setY(s.Y);
-        E->setXSize(s.Width);
-        E->setYSize(s.Height);
-    }
+    if (Task)
+        WriteLayouts(*Task, {{&Question, best}});
 }
 
 }  // namespace vorncalc

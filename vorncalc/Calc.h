@@ -10,7 +10,8 @@
 //   calc.OnPendingEvents = [] { /* process window events; may set Stopped */ };
 //   bool finished = calc.Run();   // writes the jobs into the task when true
 // Run is called once per TCalc. Single-threaded; Stopped is read before each
-// candidate and after each generation.
+// candidate and after each generation. A TCalc on a task searches all its
+// raws and parts as one question; TGroupedCalc keeps materials apart.
 #pragma once
 
 #include <cstdint>
@@ -22,9 +23,13 @@
 
 namespace kw {
 class ITask;
+class IPart;
 }
 
 namespace vorncalc {
+
+// "优化率:<rate>%          搜索次数:<searches>", the rate in per cent.
+std::string FormatStatus(double rate, int64_t searches);
 
 class TCalc {
 public:
@@ -50,6 +55,8 @@ public:
     std::function<void(int32_t)> OnTaskProgress;
     std::function<void(int32_t)> OnJobProgress;
     std::function<void(const std::string&)> OnStatus;
+    // The best candidate after each generation.
+    std::function<void(const TCSolution&)> OnBest;
     // Called before each candidate; the window processes its events here.
     std::function<void()> OnPendingEvents;
     // Set (from OnPendingEvents) to stop the search.
@@ -69,11 +76,15 @@ public:
     // The layout the last Run chose (written into Task when there is one);
     // empty when it was stopped or had nothing to lay out.
     const TCSolution* Result() const { return FResult.get(); }
+    TCSolution* Result() { return FResult.get(); }
+    // True when the last Run searched to its end (whether or not it found a
+    // layout); false when stopped or when no raw was in stock.
+    bool Completed() const { return FCompleted; }
     // True when the plain search's best layout could not be cut and another
     // candidate or a guillotine-safe search gave the result.
     bool MendedLayout() const { return FMended; }
 
-    // "优化率:<rate>%          搜索次数:<CreatedSolutions>" for the best candidate.
+    // FormatStatus of the best candidate's rate and CreatedSolutions.
     std::string StatusText(const TCSolution& best) const;
 
     // The steps of the search, public so a caller can drive or test them.
@@ -100,13 +111,11 @@ private:
                    int32_t orientation, int32_t k, int32_t p, int32_t columns, int32_t rows,
                    bool acrossFirst);
     std::unique_ptr<TCSolution> TakeCuttable(TCSolutionList& L);
-    // Appends pattern X to the task's jobs as job number `number`.
-    void WriteJob(const TCJob& X, int32_t number);
-
     int32_t FGenerations = 0;
     double FBestRate = 0;
     bool FGuillotineSafe = false;
     bool FMended = false;
+    bool FCompleted = false;
     std::unique_ptr<TCSolution> FResult;
 };
 

@@ -1,6 +1,7 @@
 #include "vorncalc/CalcData.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -305,16 +306,28 @@ std::vector<TUnplaceablePart> FindUnplaceableParts(const std::vector<TCRawRecord
 
 TCQuestion TCQuestion::Create(const kw::ITask& task)
 {
+    const auto all = [](int32_t count) {
+        std::vector<int32_t> indices(static_cast<size_t>(count));
+        for (int32_t i = 0; i < count; ++i)
+            indices[static_cast<size_t>(i)] = i;
+        return indices;
+    };
+    return Create(task, all(task.Raws()->Count()), all(task.Parts()->Count()));
+}
+
+TCQuestion TCQuestion::Create(const kw::ITask& task, const std::vector<int32_t>& rawIndices,
+                              const std::vector<int32_t>& partIndices)
+{
     TCQuestion q;
     const auto raws = task.Raws();
-    for (int32_t i = 0; i < raws->Count(); ++i) {
+    for (const int32_t i : rawIndices) {
         const auto raw = raws->Item(i);
         q.Raws.push_back({i, InfiniteIfNegative(raw->XSize()), InfiniteIfNegative(raw->YSize()),
                           raw->StockNumber(), 0, AtLeastZero(raw->CutWidth()),
                           AtLeastZero(raw->MinCutSize())});
     }
     const auto parts = task.Parts();
-    for (int32_t i = 0; i < parts->Count(); ++i) {
+    for (const int32_t i : partIndices) {
         const auto part = parts->Item(i);
         q.Parts.push_back(
             {i, part->XSize(), part->YSize(), part->PlanNumber(), part->DirXY(), part->DirYX()});
@@ -696,11 +709,13 @@ uint64_t ThrottledFreePhysicalMemory()
 {
     // Asking the system costs a file read; free memory moves slowly against
     // a thousand admissions.
-    static uint32_t calls = 0;
-    static uint64_t value = 0;
-    if (calls++ % 1024 == 0)
-        value = kw::FreePhysicalMemory();
-    return value;
+    // Searches of several materials ask at once, so the counters are atomic
+    // and the first value is read before any caller can see it.
+    static std::atomic<uint32_t> calls{1};
+    static std::atomic<uint64_t> value{kw::FreePhysicalMemory()};
+    if (calls.fetch_add(1, std::memory_order_relaxed) % 1024 == 0)
+        value.store(kw::FreePhysicalMemory(), std::memory_order_relaxed);
+    return value.load(std::memory_order_relaxed);
 }
 
 TCSolutionList::TCSolutionList(TCQuestion& question, bool allowOffcut, bool goodOrder, int32_t width)

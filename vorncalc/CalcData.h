@@ -178,7 +178,8 @@ struct TCPartRecord {
 
 // A part the search leaves out because no board can ever take it.
 struct TUnplaceablePart {
-    enum class Reason { ZeroSize, TooLarge, NoOrientation, ThinStrip };
+    // NoMaterial: no raw of the task has the part's material (Spec, ZSize).
+    enum class Reason { ZeroSize, TooLarge, NoOrientation, ThinStrip, NoMaterial };
     int32_t Index = 0;  // index in the task
     Reason Why = Reason::TooLarge;
 };
@@ -197,6 +198,9 @@ public:
     // Reads raws (stock as quantity) and parts (plan as quantity) and
     // arranges them. Store errors propagate as kw::StoreError.
     static TCQuestion Create(const kw::ITask& task);
+    // The same for the given raws and parts only (task indices, ascending).
+    static TCQuestion Create(const kw::ITask& task, const std::vector<int32_t>& rawIndices,
+                             const std::vector<int32_t>& partIndices);
 
     // Leaves out the parts no board can take, sorts raws and parts into
     // search order and sets MaxDim. Call after filling Raws and Parts.

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <chrono>
-#include <utility>
+#include <cstdio>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
+#include "contract/Material.h"
 #include "contract/TaskStore.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileLock.h"
+#include "vorncalc/MaterialGroups.h"
 
 namespace vorncalc {
 
@@ -21,6 +24,16 @@ std::unique_ptr<kw::FileLock> ClaimTaskFile(const std::string& path)
         throw kw::StoreError("Cannot save task file '" + path + "': " + e.what());
     }
     return lock;
+}
+
+std::string MaterialText(const kw::ITask& task, const kw::IPart& part)
+{
+    const std::string spec = kw::TrimBlanks(part.Spec());
+    char thickness[64];
+    std::snprintf(thickness, sizeof thickness, "%.15g", task.ToDisplay(part.ZSize()));
+    const std::string unit = task.LengthUnit().empty() ? "" : " " + task.LengthUnit();
+    return (spec.empty() ? std::string("no material name") : spec) + ", " + thickness + unit +
+           " thickness";
 }
 
 CalcSession::CalcSession(std::shared_ptr<kw::ITask> task) : FTask(std::move(task)) {}
@@ -70,12 +83,14 @@ std::string CalcSession::Refusal() const
 
 std::vector<TUnplaceablePart> CalcSession::UnplaceableParts() const
 {
-    return TCQuestion::Create(*FTask).Unplaceable;
+    return SplitByMaterial(*FTask).Unplaceable;
 }
 
 std::string CalcSession::Describe(const TUnplaceablePart& part) const
 {
     const auto item = FTask->Parts()->Item(part.Index);
+    if (part.Why == TUnplaceablePart::Reason::NoMaterial)
+        return item->Mark() + "-" + item->Name() + ": no board of " + MaterialText(*FTask, *item);
     const char* why = "larger than every raw in stock";
     if (part.Why == TUnplaceablePart::Reason::ZeroSize)
         why = "a side is zero or negative";
@@ -86,10 +101,10 @@ std::string CalcSession::Describe(const TUnplaceablePart& part) const
     return item->Mark() + "-" + item->Name() + ": " + why;
 }
 
-TCalc& CalcSession::Prepare(const CalcOptions& options)
+TGroupedCalc& CalcSession::Prepare(const CalcOptions& options)
 {
-    FCalc = std::make_unique<TCalc>(FTask, options.SmallRaw, options.GoodOrder, options.AllowOffcut,
-                                    options.FastMode);
+    FCalc = std::make_unique<TGroupedCalc>(FTask, options.SmallRaw, options.GoodOrder,
+                                           options.AllowOffcut, options.FastMode);
     FCalc->SearchRange = std::max(options.SearchRange, 1);
     FSeconds = 0;
     return *FCalc;
@@ -107,7 +122,7 @@ bool CalcSession::Run()
 
 bool CalcSession::Wrote() const
 {
-    return FCalc && FCalc->Result();
+    return FCalc && FCalc->Wrote();
 }
 
 CalcSummary CalcSession::Summary() const

@@ -5,7 +5,7 @@
 //   CalcSession session(task);
 //   if (!session.Refusal().empty()) { report it; stop }
 //   for (auto& part : session.UnplaceableParts()) warn(session.Describe(part));
-//   TCalc& calc = session.Prepare(options);   // install callbacks on calc
+//   TGroupedCalc& calc = session.Prepare(options);   // install callbacks
 //   if (session.Run()) { task->SaveToFile(path); report(session.Summary()); }
 #pragma once
 
@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "vorncalc/Calc.h"
+#include "vorncalc/GroupedCalc.h"
 
 namespace kw {
 class FileLock;
@@ -45,6 +45,9 @@ struct CalcSummary {
     double Seconds = 0;
 };
 
+// "<Spec>, <ZSize> <unit> thickness" of a part, the ZSize in display units.
+std::string MaterialText(const kw::ITask& task, const kw::IPart& part);
+
 class CalcSession {
 public:
     explicit CalcSession(std::shared_ptr<kw::ITask> task);
@@ -52,15 +55,15 @@ public:
     // The text that refuses a start ("XSize can not be infinite!", a length
     // too large for the search's arithmetic), or empty.
     std::string Refusal() const;
-    // Parts with a wanted quantity that no raw in stock can take; the search
-    // leaves them out and they get no cuts.
+    // Parts with a wanted quantity that no raw in stock of their material
+    // can take; the search leaves them out and they get no cuts.
     std::vector<TUnplaceablePart> UnplaceableParts() const;
     // "<Mark>-<Name>: <why>" for a warning or a report.
     std::string Describe(const TUnplaceablePart& part) const;
 
     // Creates the search for one start (a new one each time).
-    TCalc& Prepare(const CalcOptions& options);
-    TCalc* Search() { return FCalc.get(); }
+    TGroupedCalc& Prepare(const CalcOptions& options);
+    TGroupedCalc* Search() { return FCalc.get(); }
     // Runs the prepared search; true when it finished (the task holds the
     // result if there was one), false when it was stopped.
     bool Run();
@@ -70,7 +73,7 @@ public:
 
 private:
     std::shared_ptr<kw::ITask> FTask;
-    std::unique_ptr<TCalc> FCalc;
+    std::unique_ptr<TGroupedCalc> FCalc;
     double FSeconds = 0;
 };
 

@@ -21,7 +21,7 @@ public:
     void setReports(SearchReports reports) override { m_reports = std::move(reports); }
 
     bool run() override {
-        TCalc& calc = m_session.Prepare(m_options);
+        TGroupedCalc& calc = m_session.Prepare(m_options);
         calc.OnTaskRange = m_reports.taskRange;
         calc.OnJobRange = m_reports.jobRange;
         calc.OnTaskProgress = m_reports.taskProgress;
@@ -32,7 +32,7 @@ public:
     }
 
     void stop() override {
-        if (TCalc* calc = m_session.Search())
+        if (TGroupedCalc* calc = m_session.Search())
             calc->Stopped = true;
     }
 

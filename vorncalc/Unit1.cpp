@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "vorncalc/CalcSession.h"
 #include "vorncalc/LinkLabel.h"
 
 namespace vorncalc {
@@ -312,6 +313,7 @@ QString unplaceableReason(TUnplaceablePart::Reason why) {
         return QStringLiteral("不允许任何摆放方向");
     case TUnplaceablePart::Reason::ThinStrip:
         return QStringLiteral("在所有库存原材料上都会留下小于最小切割尺寸的窄条");
+    case TUnplaceablePart::Reason::NoMaterial:
     case TUnplaceablePart::Reason::TooLarge:
         break;
     }
@@ -326,10 +328,14 @@ void TForm1::warnUnplaceable(const std::vector<TUnplaceablePart>& parts) {
     const auto taskParts = m_task->Parts();
     QString text = QStringLiteral("下列零件无法排入任何原材料，不参与计算：\n");
     for (const TUnplaceablePart& part : parts) {
-        const QString why = unplaceableReason(part.Why);
+        const auto item = taskParts->Item(part.Index);
+        const QString why = part.Why == TUnplaceablePart::Reason::NoMaterial
+                                ? QStringLiteral("没有此材料的原材料: %1")
+                                      .arg(QString::fromStdString(MaterialText(*m_task, *item)))
+                                : unplaceableReason(part.Why);
         text += QStringLiteral("\n零件 %1: %2 (%3)")
                     .arg(part.Index + 1)
-                    .arg(QString::fromStdString(taskParts->Item(part.Index)->Name()), why);
+                    .arg(QString::fromStdString(item->Name()), why);
     }
     text += QStringLiteral("\n\n其余零件照常计算。");
     showMessage(Desktop::Icon::Warning, kWarning, text);

@@ -1,5 +1,6 @@
 #include "vornprint/PartLabels.h"
 
+#include "contract/Material.h"
 #include "cutstats/SawStats.h"
 
 namespace vornprint {
@@ -19,7 +20,7 @@ std::vector<PartLabel> PieceLabels(const kw::ITask& task, const std::string& tas
                                   cutstats::DisplayLength(task, part->XSize()) + " × " +
                                       cutstats::DisplayLength(task, part->YSize()) + " × " +
                                       cutstats::DisplayLength(task, part->ZSize()) + unit,
-                                  part->Spec(), job->Name(), board, job->Repeat(),
+                                  kw::TrimBlanks(part->Spec()), job->Name(), board, job->Repeat(),
                                   "kerfwise:task=" + taskName + ";part=" + part->Mark()});
             }
         }

@@ -10,6 +10,7 @@
 
 #include "platform/AtomicFile.h"
 
+#include "contract/Material.h"
 #include "vornedit/control/GridCells.h"
 #include "vornedit/control/LayoutDrawing.h"
 #include "vornedit/dialogs/Unit2.h"
@@ -136,7 +137,8 @@ std::vector<PartRow> partRowsOf(const kw::IJob& job) {
 std::vector<TableColumn> partColumns(const kw::ITask& task) {
     const QString unit = task.LengthUnit().empty() ? QString() : " (" + qs(task.LengthUnit()) + ")";
     return {{"No.", 2, Qt::AlignRight},
-            {"Part", 10, Qt::AlignLeft},
+            {"Part", 8, Qt::AlignLeft},
+            {"Material", 6, Qt::AlignLeft},
             {"X size" + unit, 4, Qt::AlignRight},
             {"Y size" + unit, 4, Qt::AlignRight},
             {"Per board", 3, Qt::AlignRight},
@@ -151,7 +153,8 @@ std::vector<QStringList> partTable(const kw::ITask& task, const kw::IJob& job,
         const auto p = parts->Item(r.part);
         const auto n = labelling.partNumbers.find(r.part);
         rows.push_back({n == labelling.partNumbers.end() ? QString() : QString::number(n->second),
-                        qs(p->Name()), length(task, p->XSize()), length(task, p->YSize()),
+                        qs(p->Name()), qs(kw::TrimBlanks(p->Spec())), length(task, p->XSize()),
+                        length(task, p->YSize()),
                         QString::number(r.perBoard),
                         QString::number(static_cast<int64_t>(r.perBoard) * job.Repeat())});
     }
@@ -263,14 +266,21 @@ QString offcutLine(const kw::ITask& task, const cutstats::SawFigures& f, const c
              list.isEmpty() ? QString("none") : list);
 }
 
-// The job's heading: its name, then raw, board size and repeat; on its first
-// page (saw given) the saw figures per board and in all.
+// The job's heading: its name with the board's material and thickness, then
+// raw, board size and repeat; on its first page (saw given) the saw figures
+// per board and in all.
 void jobHeading(TPageWriter& pages, const kw::ITask& task, const kw::IJob& job,
                 const cutstats::JobSawFigures* saw, const cutstats::MinOffcut& min,
                 const QString& suffix = {}) {
-    pages.textLine(qs(job.Name()) + suffix, pages.font(kJobTitlePt, true));
     const auto raw = rawOf(task, job);
     const QString unit = task.LengthUnit().empty() ? QString() : " " + qs(task.LengthUnit());
+    QString title = qs(job.Name()) + suffix;
+    if (raw) {
+        const QString spec = qs(kw::TrimBlanks(raw->Spec()));
+        title += " — " + (spec.isEmpty() ? QString() : spec + ", ") + length(task, raw->ZSize()) +
+                 unit + " thick";
+    }
+    pages.textLine(title, pages.font(kJobTitlePt, true));
     const QString rawText =
         raw ? QString("Raw %1: %2, %3 × %4 × %5%6")
                   .arg(job.RawIndex() + 1)

@@ -445,5 +445,61 @@ TEST_F(CalcWindowTest, PartsThatFitNoRawAreListedBeforeTheSearchAndLeftOut) {
     }
 }
 
+// The board of writeTask and its parts are of no material; an oak board and
+// oak parts make a second group, and a walnut part has no board at all.
+void addOakAndWalnut(kw::ITask& task) {
+    task.setScale(100);
+    task.setLengthUnit("mm");
+    auto oak = task.Raws()->Add();
+    oak->setSpec("Oak");
+    oak->setXSize(900);
+    oak->setYSize(700);
+    oak->setStockNumber(-1);
+    for (const auto& [name, spec, z] : {std::tuple{"D", "oak ", 0}, {"E", "Walnut", 2000}}) {
+        auto part = task.Parts()->Add();
+        part->setName(name);
+        part->setSpec(spec);
+        part->setZSize(z);
+        part->setXSize(200);
+        part->setYSize(150);
+        part->setPlanNumber(7);
+    }
+}
+
+TEST_F(CalcWindowTest, StopDuringASearchOfTwoMaterialsLeavesTheFileUntouched) {
+    const QString path = writeTask(addOakAndWalnut);
+    const QByteArray before = bytes(path);
+    auto form = openForm(path);
+    form->show();
+
+    duringSearch([&] { click(form->Button1); });
+    click(form->Button1);
+
+    EXPECT_EQ(bytes(path), before);
+    EXPECT_FALSE(form->ended());
+    EXPECT_EQ(form->Button1->text(), QStringLiteral("开始"));
+}
+
+TEST_F(CalcWindowTest, PartOfAMaterialNoBoardHasIsNamedWithItsMaterialAndTheRestIsCut) {
+    const QString path = writeTask(addOakAndWalnut);
+    auto form = openForm(path);
+    form->show();
+
+    startNarrow(*form);
+
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    const QString line = QStringLiteral("零件 5: E (没有此材料的原材料: Walnut, 20 mm thickness)");
+    EXPECT_TRUE(desktop.messages[0].text.contains(line)) << desktop.messages[0].text.toStdString();
+    EXPECT_TRUE(form->ended());
+    auto task = load(path);
+    EXPECT_EQ(form->ProgressBar1->value(), 27);
+    for (int32_t j = 0; j < task->Jobs()->Count(); ++j) {
+        const auto job = task->Jobs()->Item(j);
+        auto cuts = job->Cuts();
+        for (int32_t c = 0; c < cuts->Count(); ++c)
+            EXPECT_EQ(cuts->Item(c)->PartIndex() == 3, job->RawIndex() == 1);
+    }
+}
+
 }  // namespace
 }  // namespace vorncalc

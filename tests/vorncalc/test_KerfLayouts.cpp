@@ -187,7 +187,7 @@ TEST(KerfUnplaceableTest, PartsNoRawTakesInAnAllowedOrientationAreLeftOutAndName
     EXPECT_EQ(out[2].Why, TUnplaceablePart::Reason::ThinStrip);
     EXPECT_NE(session.Describe(out[2]).find("minimum cut size"), std::string::npos);
 
-    TCalc& calc = session.Prepare({50, false, true, false, false});
+    auto& calc = session.Prepare({50, false, true, false, false});
     calc.FreeMemory = [] { return uint64_t{1} << 40; };
     ASSERT_TRUE(session.Run());
     const auto jobs = task->Jobs();

@@ -415,6 +415,35 @@ TEST_F(LogicEditTest, ThicknessMustMatchTheRaw)
     }
 }
 
+TEST_F(LogicEditTest, MaterialMustMatchTheRawAndTheRefusalSaysWhy)
+{
+    const struct {
+        const char* spec;
+        int32_t z;
+        const char* refusal;
+    } rows[] = {
+        {"Birch 18", 1800, ""},
+        {"  BIRCH 18 ", 1800, ""},
+        {"Oak 18", 1800, "Material 'Oak 18' differs from the raw's 'Birch 18'"},
+        {"", 1800, "Material '' differs from the raw's 'Birch 18'"},
+        {"Birch 18", 1200, "Thickness 12 differs from the raw's 18"},
+    };
+    addJob();
+    const int raw = addRaw(1000, 500, 1800);  // 18 mm at scale 100
+    task().Raws()->Item(raw)->setSpec("Birch 18");
+    layRaw(raw);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.spec);
+        const int part = addPart("P", 300, 200, row.z);
+        task().Parts()->Item(part)->setSpec(row.spec);
+        pullPart(part);
+        moveCorner(100, 100);
+        EXPECT_EQ(logic.TargetSpace, *row.refusal ? -1 : 0);
+        EXPECT_EQ(logic.ParkRefusal, row.refusal);
+        logic.ResetState();
+    }
+}
+
 TEST_F(LogicEditTest, CutOfWrongThicknessStaysLiftedAndSelected)
 {
     layoutOn(1000, 500);

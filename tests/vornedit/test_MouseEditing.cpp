@@ -330,4 +330,16 @@ TEST_F(MouseEditingTest, UndoTakesAMovedCutBack) {
     EXPECT_EQ(undoSteps(*edit, *history, before), 3);
 }
 
+TEST_F(MouseEditingTest, StatusBarSaysWhyAPartOfAnotherMaterialCannotBeParked) {
+    task->Raws()->Item(0)->setSpec("Birch");
+    part->setSpec("Oak");
+    layJob();
+    pullPart(20, 0);
+    edit->Panel13MouseMove(Qt::LeftButton, Qt::NoModifier, at(520, 320).x(), at(520, 320).y());
+    EXPECT_EQ(edit->StatusText(0), QStringLiteral("Material 'Oak' differs from the raw's 'Birch'"));
+    edit->Panel13MouseUp(at(520, 320).x(), at(520, 320).y());
+    EXPECT_EQ(edit->logic().TargetSpace, -1);
+    EXPECT_NE(layoutOf(*task->Jobs()->Item(0)).find("state 2"), std::string::npos);
+}
+
 }  // namespace

@@ -174,6 +174,25 @@ QString pdfText(const std::string& path, int first, int last) {
     return QString::fromUtf8(p.readAllStandardOutput()).simplified();
 }
 
+TEST(VornprintBatch, JobHeadingNamesTheBoardsMaterialAndThePartsTableEachPartsMaterial) {
+    if (std::string(KW_PDFTOTEXT).find("NOTFOUND") != std::string::npos || !*KW_PDFTOTEXT)
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const auto task = threeJobTask();
+    task->Raws()->Item(0)->setSpec(" Birch plywood ");
+    for (int32_t i = 0; i < task->Parts()->Count(); ++i)
+        task->Parts()->Item(i)->setSpec(i == 0 ? "Birch plywood" : "BIRCH PLYWOOD");
+    TempDir dir;
+    task->SaveToFile(dir.file("task.vnt"));
+    const BatchRun run = runBatch({QString::fromStdString(dir.file("task.vnt")),
+                                   QString::fromStdString(dir.file("out.pdf"))});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QString text = pdfText(dir.file("out.pdf"), 1, 100);
+    EXPECT_TRUE(text.contains(QStringLiteral("Job 2 — Birch plywood, 18.0 mm thick"))) << text.toStdString();
+    EXPECT_TRUE(QRegularExpression(R"(Side panel\s+Birch plywood\s+720)").match(text).hasMatch())
+        << text.toStdString();
+    EXPECT_TRUE(QRegularExpression(R"(Shelf\s+BIRCH PLYWOOD\s+564)").match(text).hasMatch());
+}
+
 // Two parts side by side on a 2440 x 1220 board, twice:
 //   AB....
 //   ......

@@ -287,6 +287,9 @@ void TTaskEdit::Panel13MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers
     case ViewMove::Move:
         Logic->MoveCut(ScreenToLayoutX(x), ScreenToLayoutY(y));
         redrawAndRecapture();
+        // Over a board it cannot be parked on, the status bar says why.
+        if (!Logic->ParkRefusal.empty())
+            statusPanels_[0]->setText(QString::fromStdString(Logic->ParkRefusal));
         break;
     case ViewMove::StartBand:
         Logic->SelectAtPoint(ScreenToLayoutX(x), ScreenToLayoutY(y));

@@ -3,9 +3,11 @@
 // CutSelection.cpp.
 #include "vornedit/logic/LogicEdit.h"
 
+#include "contract/Material.h"
 #include "vornedit/logic/LayoutGeometry.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -268,13 +270,27 @@ bool TLogicEdit::MoveCut(int32_t x, int32_t y)
     }
     c->setPlaceState(Lifted);
     TargetSpace = -1;
+    ParkRefusal.clear();
 
     const auto raw = rawOf(*j);
     if (!raw)
         return true;
-    const auto o = orientation(*task()->Parts()->Item(c->PartIndex()), c->Direction());
-    if (o && o->thickness != raw->ZSize())
+    const auto part = task()->Parts()->Item(c->PartIndex());
+    const auto o = orientation(*part, c->Direction());
+    if (o && o->thickness != raw->ZSize()) {
+        const auto size = [this](int32_t v) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.15g", task()->ToDisplay(v));
+            return std::string(text);
+        };
+        ParkRefusal = "Thickness " + size(o->thickness) + " differs from the raw's " + size(raw->ZSize());
         return true;
+    }
+    if (!kw::SameSpec(part->Spec(), raw->Spec())) {
+        ParkRefusal = "Material '" + kw::TrimBlanks(part->Spec()) + "' differs from the raw's '" +
+                      kw::TrimBlanks(raw->Spec()) + "'";
+        return true;
+    }
 
     const Rect cut = rectOf(*c);
     const auto spaces = j->Spaces();

@@ -106,6 +106,9 @@ public:
     int32_t BandY2 = 0;
     // Message of the last failed operation.
     std::string LastError;
+    // Why the moving cut cannot be parked on its job's raw (another
+    // material or thickness), empty when it can; set by MoveCut.
+    std::string ParkRefusal;
 
     // --- edit states, raws, parts, moving and parking ---
 

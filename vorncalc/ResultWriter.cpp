@@ -1,0 +1,79 @@
+#include "vorncalc/ResultWriter.h"
+
+#include <algorithm>
+#include <string>
+
+#include "contract/TaskStore.h"
+
+namespace vorncalc {
+
+namespace {
+
+// Appends pattern X to the task's jobs as job number `number`.
+void WriteJob(kw::ITask& task, const TCQuestion& question, const TCJob& X, int32_t number)
+{
+    const auto parts = task.Parts();
+    const auto T = task.Jobs()->Add();
+    T->setName("作业" + std::to_string(number));
+    T->setRawIndex(X.RawIndex);
+    T->setRepeat(X.Repeat);
+    T->setXSize(X.Width);
+    int32_t ySize = X.Height;
+    if (X.Height == kInfinite) {
+        // An unlimited board is shown a tenth longer than its parts reach.
+        int64_t top = 0;
+        for (const TCCut& c : X.Cuts)
+            top = std::max(top, int64_t{c.Y} + c.Height);
+        ySize = static_cast<int32_t>(std::min<int64_t>(top * 110 / 100, kInfinite));
+    }
+    T->setYSize(ySize);
+    T->setCenterX(T->XSize() / 2);
+    T->setCenterY(T->YSize() / 2);
+    T->setZoom(1.0);
+    const auto cuts = T->Cuts();
+    for (const TCCut& c : X.Cuts) {
+        const auto D = cuts->Add();
+        const int32_t partIndex = question.Parts[static_cast<size_t>(c.PartNo)].Index;
+        D->setPartIndex(partIndex);
+        D->setDirection(c.Orientation);
+        D->setX(c.X);
+        D->setY(c.Y);
+        D->setXSize(c.Width);
+        D->setYSize(c.Height);
+        D->setGroupId(-1);
+        const auto part = parts->Item(partIndex);
+        D->setCaption(part->Mark() + "-" + part->Name());
+    }
+    const auto spaces = T->Spaces();
+    for (const TCSpace& s : X.Spaces) {
+        if (s.Width == kInfinite || s.Height == kInfinite)
+            continue;
+        const auto E = spaces->Add();
+        E->setX(s.X);
+        E->setY(s.Y);
+        E->setXSize(s.Width);
+        E->setYSize(s.Height);
+    }
+}
+
+}  // namespace
+
+void WriteLayouts(kw::ITask& task, const std::vector<TQuestionLayout>& layouts)
+{
+    task.Jobs()->Clear();
+    int32_t n = 0;
+    for (const TQuestionLayout& layout : layouts) {
+        if (!layout.Solution)
+            continue;
+        TCJobList& jobs = layout.Solution->Jobs;
+        jobs.Sort([](const TCJob& a, const TCJob& b) { return a.RawIndex < b.RawIndex; });
+        for (int32_t i = 0; i < jobs.Count(); ++i) {
+            const TCJob& job = jobs.Items(i);
+            if (job.Cuts.Count() > 0)
+                WriteJob(task, *layout.Question, job, ++n);
+        }
+    }
+    task.LayoutsChanged();
+}
+
+}  // namespace vorncalc
