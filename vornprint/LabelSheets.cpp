@@ -2,13 +2,8 @@
 
 #include <QCoreApplication>
 #include <QPainter>
-#include <QBuffer>
-#include <QFile>
-#include <QPdfWriter>
 #include <stdexcept>
-#include <system_error>
 
-#include "platform/AtomicFile.h"
 
 #include "vornprint/QrCode.h"
 #include "vornprint/Report.h"
@@ -85,27 +80,8 @@ void TLabelSheets::paintLabel(QPainter& painter, const QRect& cell, const PartLa
 }
 
 std::string WriteLabelsPdf(const TLabelSheets& sheets, const QString& path, const QPageSize& paper) {
-    // Made in memory and written as the report is: the file appears only
-    // when complete.
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    try {
-        QPdfWriter pdf(&buffer);
-        pdf.setResolution(kReportDpi);
-        pdf.setPageSize(paper);
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-        pdf.setCreator("vornprint");
-        sheets.Print(pdf);
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    const std::string file = QFile::encodeName(path).toStdString();
-    try {
-        kw::writeFileAtomically(file, buffer.data().toStdString());
-    } catch (const std::system_error& e) {
-        return "Cannot write '" + file + "': " + e.what();
-    }
-    return {};
+    return WritePdfFile(path, paper, QMarginsF(0, 0, 0, 0),
+                        [&sheets](QPagedPaintDevice& device) { sheets.Print(device); });
 }
 
 }  // namespace vornprint

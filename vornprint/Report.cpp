@@ -416,7 +416,8 @@ void TReport::jobPages(TPageWriter& pages, int32_t jobIndex) const {
     }
 }
 
-std::string WritePdf(const TReport& report, const QString& path, const QPageSize& paper) {
+std::string WritePdfFile(const QString& path, const QPageSize& paper, const QMarginsF& marginsMm,
+                         const std::function<void(QPagedPaintDevice&)>& print) {
     // The PDF is made in memory and written as the task files are: the file
     // appears only when complete, never in place of a write-protected one.
     QBuffer buffer;
@@ -425,9 +426,9 @@ std::string WritePdf(const TReport& report, const QString& path, const QPageSize
         QPdfWriter pdf(&buffer);
         pdf.setResolution(kReportDpi);
         pdf.setPageSize(paper);
-        pdf.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+        pdf.setPageMargins(marginsMm, QPageLayout::Millimeter);
         pdf.setCreator("vornprint");
-        report.Print(pdf);
+        print(pdf);
     } catch (const std::exception& e) {
         return e.what();
     }
@@ -438,6 +439,11 @@ std::string WritePdf(const TReport& report, const QString& path, const QPageSize
         return "Cannot write '" + file + "': " + e.what();
     }
     return {};
+}
+
+std::string WritePdf(const TReport& report, const QString& path, const QPageSize& paper) {
+    return WritePdfFile(path, paper, QMarginsF(12, 12, 12, 12),
+                        [&report](QPagedPaintDevice& device) { report.Print(device); });
 }
 
 }  // namespace vornprint
