@@ -1,0 +1,181 @@
+// Boards of the best-layout search against the plain search at range 100 and
+// the best-known values, on the 500 classic bin packing instances (turning
+// allowed, unlimited boards). Every layout is checked.
+//
+//   bench_best [--data DIR] [--time S] [--threads N] [--per-class N]
+//     DIR          the public instances (csv form, with best-known/); default
+//                  the environment variable KW_BENCH_DATA
+//     --time S     time limit of the best search per instance (default 10)
+//     --per-class N  only the first N instances of each of the 10 classes
+//                  (default all 50)
+#include <sys/utsname.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "vorncalc/BestCalc.h"
+#include "vorncalc/Calc.h"
+#include "vorncalc/LayoutCheck.h"
+
+using namespace vorncalc;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::vector<std::string>> ReadCsv(const fs::path& file)
+{
+    std::vector<std::vector<std::string>> rows;
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);  // header
+    while (std::getline(in, line)) {
+        std::vector<std::string> cells;
+        std::stringstream cellStream(line);
+        std::string cell;
+        while (std::getline(cellStream, cell, ','))
+            cells.push_back(cell);
+        if (!cells.empty())
+            rows.push_back(cells);
+    }
+    return rows;
+}
+
+// Items (ID,WIDTH,HEIGHT[,COPIES]) on the first board kind, unlimited stock.
+TCQuestion FromInstance(const fs::path& base)
+{
+    TCQuestion q;
+    const auto bins = ReadCsv(base.string() + "_bins.csv");
+    q.Raws = {{0, std::stoi(bins.at(0).at(1)), std::stoi(bins.at(0).at(2)), -1, 0}};
+    int32_t index = 0;
+    for (const auto& row : ReadCsv(base.string() + "_items.csv")) {
+        const int32_t copies = row.size() > 3 && !row[3].empty() ? std::stoi(row[3]) : 1;
+        q.Parts.push_back({index++, std::stoi(row.at(1)), std::stoi(row.at(2)), copies});
+    }
+    q.Arrange();
+    return q;
+}
+
+struct ClassTotals {
+    int instances = 0;
+    int64_t bestKnown = 0, plain = 0, best = 0;
+    int worse = 0;  // instances where the best search used more boards than range 100
+    double plainSeconds = 0, bestSeconds = 0;
+};
+
+double Since(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    fs::path data = std::getenv("KW_BENCH_DATA") ? std::getenv("KW_BENCH_DATA") : "";
+    double seconds = 10;
+    int threads = 0;
+    int perClass = 50;
+    for (int i = 1; i < argc; ++i) {
+        const auto value = [&] { return i + 1 < argc ? argv[++i] : ""; };
+        if (std::strcmp(argv[i], "--data") == 0)
+            data = value();
+        else if (std::strcmp(argv[i], "--time") == 0)
+            seconds = std::atof(value());
+        else if (std::strcmp(argv[i], "--threads") == 0)
+            threads = std::atoi(value());
+        else if (std::strcmp(argv[i], "--per-class") == 0)
+            perClass = std::atoi(value());
+        else {
+            std::fprintf(stderr, "usage: bench_best [--data DIR] [--time S] [--threads N] [--per-class N]\n");
+            return 2;
+        }
+    }
+    const fs::path summary = data / "best-known" / "bw_mv_500_summary.csv";
+    if (data.empty() || !fs::exists(summary)) {
+        std::fprintf(stderr, "bench_best: no instances (give --data DIR or set KW_BENCH_DATA)\n");
+        return 0;
+    }
+
+    utsname host{};
+    uname(&host);
+    const std::time_t now = std::time(nullptr);
+    char date[32];
+    std::strftime(date, sizeof date, "%Y-%m-%d %H:%M", std::localtime(&now));
+    std::printf("best search on the classic bin packing instances, turning allowed\n");
+    std::printf("%s, %s %s, %u cores, %.1f s per instance, %s threads, %d per class\n", date,
+                host.nodename, host.machine, std::thread::hardware_concurrency(), seconds,
+                threads > 0 ? std::to_string(threads).c_str() : "all", perClass);
+
+    std::map<int, ClassTotals> classes;
+    std::map<int, int> taken;
+    int failures = 0;
+    for (const auto& row : ReadCsv(summary)) {
+        const int cls = std::stoi(row.at(1));
+        if (taken[cls]++ >= perClass)
+            continue;
+        const TCQuestion question = FromInstance(data / row.at(0));
+        ClassTotals& totals = classes[cls];
+        ++totals.instances;
+        totals.bestKnown += std::stoi(row.at(10));
+
+        auto start = std::chrono::steady_clock::now();
+        TCalc plain(question, false, false, false, false);
+        plain.SearchRange = 100;
+        plain.Run();
+        totals.plainSeconds += Since(start);
+        const int64_t plainBoards = plain.Result() ? ScoreLayout(question, *plain.Result()).Boards : 0;
+        totals.plain += plainBoards;
+
+        TBestParams params;
+        params.TimeLimit = seconds;
+        params.Threads = threads;
+        params.Own = {100, false, false, false, false};
+        TSearchControl control;
+        TBestCalc best(question, params, control);
+        start = std::chrono::steady_clock::now();
+        best.Run();
+        totals.bestSeconds += Since(start);
+        const std::string check = best.Result() ? CheckLayout(question, *best.Result()) : "no layout";
+        if (!check.empty() || best.Score().Unplaced > 0) {
+            ++failures;
+            std::printf("  %s: %s\n", row.at(0).c_str(), check.empty() ? "pieces left out" : check.c_str());
+        }
+        totals.best += best.Score().Boards;
+        if (best.Score().Boards > plainBoards)
+            ++totals.worse;
+    }
+
+    std::printf("%5s %9s %10s %9s %7s %7s %9s %9s %6s\n", "class", "instances", "best known",
+                "range 100", "best", "over %", "r100 s", "best s", "worse");
+    ClassTotals all;
+    for (const auto& [cls, t] : classes) {
+        std::printf("%5d %9d %10lld %9lld %7lld %7.2f %9.1f %9.1f %6d\n", cls, t.instances,
+                    static_cast<long long>(t.bestKnown), static_cast<long long>(t.plain),
+                    static_cast<long long>(t.best), 100.0 * (t.best - t.bestKnown) / t.bestKnown,
+                    t.plainSeconds, t.bestSeconds, t.worse);
+        all.instances += t.instances;
+        all.bestKnown += t.bestKnown;
+        all.plain += t.plain;
+        all.best += t.best;
+        all.worse += t.worse;
+        all.plainSeconds += t.plainSeconds;
+        all.bestSeconds += t.bestSeconds;
+    }
+    std::printf("%5s %9d %10lld %9lld %7lld %7.2f %9.1f %9.1f %6d\n", "all", all.instances,
+                static_cast<long long>(all.bestKnown), static_cast<long long>(all.plain),
+                static_cast<long long>(all.best),
+                all.bestKnown ? 100.0 * (all.best - all.bestKnown) / all.bestKnown : 0.0,
+                all.plainSeconds, all.bestSeconds, all.worse);
+    std::printf("layouts failing a check or leaving pieces out: %d\n", failures);
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,182 @@
+// The best-layout search: optimal small layouts, the rules on random tasks,
+// determinism, its limits and "finish now".
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "QuestionBuilder.h"
+#include "TaskBuilder.h"
+#include "contract/TaskStore.h"
+#include "vorncalc/BestCalc.h"
+#include "vorncalc/BestRun.h"
+#include "vorncalc/Calc.h"
+#include "vorncalc/LayoutCheck.h"
+
+namespace vorncalc {
+namespace {
+
+using namespace vorncalc::testing;
+
+TCQuestion Arranged(std::vector<TCRawRecord> raws, std::vector<TCPartRecord> parts, int32_t kerf = 0)
+{
+    TCQuestion q;
+    q.Raws = std::move(raws);
+    for (TCRawRecord& raw : q.Raws)
+        raw.CutWidth = kerf;
+    q.Parts = std::move(parts);
+    q.Arrange();
+    return q;
+}
+
+TBestParams WorkLimited(int64_t work, int32_t threads = 1)
+{
+    TBestParams params;
+    params.TimeLimit = 0;
+    params.WorkLimit = work;
+    params.Threads = threads;
+    return params;
+}
+
+// Everything that was written: patterns with their repeats and cuts.
+std::string Print(const TCSolution& s)
+{
+    std::ostringstream text;
+    for (int32_t j = 0; j < s.Jobs.Count(); ++j) {
+        const TCJob& job = s.Jobs.Items(j);
+        text << job.RawNo << "x" << job.Repeat << ":";
+        for (const TCCut& c : job.Cuts)
+            text << " " << c.PartNo << "@" << c.X << "," << c.Y << "/" << c.Orientation;
+        text << "\n";
+    }
+    return text.str();
+}
+
+TEST(BestCalcTest, SmallInstancesAreSolvedToTheirOptimum)
+{
+    const struct {
+        const char* name;
+        TCQuestion question;
+        int64_t boards;
+    } cases[] = {
+        // 10 x 10, kerf 0, one board:
+        //   +------+----+
+        //   |  A   | B  |   A 6 x 5 twice, B 4 x 5 twice
+        //   +------+----+
+        //   |  A   | B  |
+        //   +------+----+
+        {"two columns", Arranged({Raw(0, 10, 10, -1)}, {Part(0, 6, 5, 2), Part(1, 5, 4, 2)}), 1},
+        // 100 x 60, kerf 2, two boards (the area alone would allow one):
+        //   +-----------+-----------+       A 49 x 60: only two fit a board
+        //   |     A     |     A     |       beside each other with a kerf,
+        //   +-----------+-----------+       and a third needs a board.
+        {"kerf between", Arranged({Raw(0, 100, 60, -1)}, {Part(0, 49, 60, 3)}, 2), 2},
+        // 30 x 20, two kinds of piece that fill three boards exactly:
+        //   +---------+----+   C 20 x 20 and D 10 x 20, three of each
+        //   |    C    | D  |
+        //   +---------+----+
+        {"exact fill", Arranged({Raw(0, 30, 20, -1)}, {Part(0, 20, 20, 3), Part(1, 20, 10, 3)}), 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TSearchControl control;
+        TBestCalc best(c.question, WorkLimited(200000), control);
+        ASSERT_TRUE(best.Run());
+        ASSERT_NE(best.Result(), nullptr);
+        EXPECT_EQ(CheckLayout(best.Question(), *best.Result()), "");
+        EXPECT_EQ(best.Score().Unplaced, 0);
+        EXPECT_EQ(best.Score().Boards, c.boards);
+    }
+}
+
+TEST(BestCalcTest, RandomTasksKeepEveryRuleAndAreNeverWorseThanTheOwnStart)
+{
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        TCQuestion q = RandomQuestion(seed, 4 + static_cast<int32_t>(seed % 4));
+        for (TCRawRecord& raw : q.Raws)
+            raw.CutWidth = static_cast<int32_t>(seed % 3);
+        q.Parts[0].DirYX = false;
+        TBestParams params = WorkLimited(30000);
+        params.Own = {5, false, true, false, false};
+        TSearchControl control;
+        TBestCalc best(q, params, control);
+        ASSERT_TRUE(best.Run());
+        ASSERT_NE(best.Result(), nullptr);
+        EXPECT_EQ(CheckLayout(best.Question(), *best.Result()), "");
+
+        TCalc own(q, false, true, false, false);
+        own.SearchRange = 5;
+        ASSERT_TRUE(own.Run());
+        EXPECT_FALSE(ScoreLayout(q, *own.Result()) < best.Score());
+    }
+}
+
+TEST(BestCalcTest, OneThreadAndAWorkLimitGiveTheSameLayoutEveryTime)
+{
+    const TCQuestion q = RandomQuestion(42, 9, false);
+    std::string first;
+    for (int run = 0; run < 2; ++run) {
+        TSearchControl control;
+        TBestCalc best(q, WorkLimited(20000), control);
+        ASSERT_TRUE(best.Run());
+        ASSERT_NE(best.Result(), nullptr);
+        if (run == 0)
+            first = Print(*best.Result());
+        else
+            EXPECT_EQ(Print(*best.Result()), first);
+    }
+}
+
+TEST(BestCalcTest, FinishNowAndTheTimeLimitEndWithACompleteLayout)
+{
+    TCQuestion q = RandomQuestion(7, 8, false);
+    for (TCRawRecord& raw : q.Raws)
+        raw.Quantity = -1;
+    for (const bool finishNow : {true, false}) {
+        SCOPED_TRACE(finishNow ? "finish now" : "time limit");
+        TSearchControl control;
+        control.FinishNow = finishNow;
+        TBestParams params;
+        params.TimeLimit = finishNow ? 0 : 1e-6;
+        TBestCalc best(q, params, control);
+        ASSERT_TRUE(best.Run());
+        ASSERT_NE(best.Result(), nullptr);
+        EXPECT_EQ(best.Score().Unplaced, 0);
+        EXPECT_EQ(CheckLayout(best.Question(), *best.Result()), "");
+        EXPECT_LE(best.StartsRun(), 2);
+    }
+}
+
+TEST(BestCalcTest, StopEndsWithoutAResult)
+{
+    TSearchControl control;
+    control.Stopped = true;
+    TBestCalc best(RandomQuestion(3, 5), WorkLimited(0), control);
+    EXPECT_FALSE(best.Run());
+    EXPECT_EQ(best.Result(), nullptr);
+}
+
+TEST(BestRunTest, NothingPlaceableGivesAnEmptyLayoutAndPlaceablePartsAreWritten)
+{
+    const auto task = kw::CoTask::Create();
+    AddRaw(*task, 100, 100, -1);
+    AddPart(*task, "Giant", 300, 300, 2);
+    task->Jobs()->Add()->setName("old");
+    {
+        TBestRun run(task, WorkLimited(5000));
+        ASSERT_TRUE(run.Run());
+        EXPECT_EQ(task->Jobs()->Count(), 0);
+        ASSERT_EQ(run.Unplaceable().size(), 1u);
+        EXPECT_EQ(run.Unplaceable()[0].Why, TUnplaceablePart::Reason::TooLarge);
+    }
+    AddPart(*task, "Small", 40, 30, 5);
+    TBestRun run(task, WorkLimited(5000));
+    ASSERT_TRUE(run.Run());
+    EXPECT_TRUE(run.Wrote());
+    ASSERT_EQ(task->Jobs()->Count(), 1);
+    EXPECT_EQ(task->Jobs()->Item(0)->Name(), "作业1");
+    EXPECT_EQ(task->Jobs()->Item(0)->Cuts()->Count(), 5);
+}
+
+}  // namespace
+}  // namespace vorncalc
