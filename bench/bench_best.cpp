@@ -2,18 +2,21 @@
 // the best-known values, on the 500 classic bin packing instances (turning
 // allowed, unlimited boards). Every layout is checked.
 //
-//   bench_best [--data DIR] [--time S] [--threads N] [--per-class N]
+//   bench_best [--data DIR] [--time S] [--threads N] [--per-class N] [--every K]
 //     DIR          the public instances (csv form, with best-known/); default
 //                  the environment variable KW_BENCH_DATA
 //     --time S     time limit of the best search per instance (default 10)
 //     --per-class N  only the first N instances of each of the 10 classes
 //                  (default all 50)
+//     --every K    only every K-th instance of each class (sizes 20 to 100
+//                  come in blocks of ten), for a quicker sample
 #include <sys/utsname.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -85,6 +88,7 @@ int main(int argc, char** argv)
     double seconds = 10;
     int threads = 0;
     int perClass = 50;
+    int every = 1;
     for (int i = 1; i < argc; ++i) {
         const auto value = [&] { return i + 1 < argc ? argv[++i] : ""; };
         if (std::strcmp(argv[i], "--data") == 0)
@@ -95,8 +99,10 @@ int main(int argc, char** argv)
             threads = std::atoi(value());
         else if (std::strcmp(argv[i], "--per-class") == 0)
             perClass = std::atoi(value());
+        else if (std::strcmp(argv[i], "--every") == 0)
+            every = std::max(std::atoi(value()), 1);
         else {
-            std::fprintf(stderr, "usage: bench_best [--data DIR] [--time S] [--threads N] [--per-class N]\n");
+            std::fprintf(stderr, "usage: bench_best [--data DIR] [--time S] [--threads N] [--per-class N] [--every K]\n");
             return 2;
         }
     }
@@ -112,18 +118,20 @@ int main(int argc, char** argv)
     char date[32];
     std::strftime(date, sizeof date, "%Y-%m-%d %H:%M", std::localtime(&now));
     std::printf("best search on the classic bin packing instances, turning allowed\n");
-    std::printf("%s, %s %s, %u cores, %.1f s per instance, %s threads, %d per class\n", date,
-                host.nodename, host.machine, std::thread::hardware_concurrency(), seconds,
-                threads > 0 ? std::to_string(threads).c_str() : "all", perClass);
+    std::printf("%s, %s %s, %u cores, %.1f s per instance, %s threads, every %d., at most %d per class\n",
+                date, host.nodename, host.machine, std::thread::hardware_concurrency(), seconds,
+                threads > 0 ? std::to_string(threads).c_str() : "all", every, perClass);
 
     std::map<int, ClassTotals> classes;
-    std::map<int, int> taken;
+    std::map<int, int> seen, taken;
     int failures = 0;
     for (const auto& row : ReadCsv(summary)) {
         const int cls = std::stoi(row.at(1));
-        if (taken[cls]++ >= perClass)
+        if (seen[cls]++ % every != 0 || taken[cls]++ >= perClass)
             continue;
-        const TCQuestion question = FromInstance(data / row.at(0));
+        // "<folder>/<instance>": the files are in <folder>/csv/.
+        const fs::path path = row.at(0);
+        const TCQuestion question = FromInstance(data / path.parent_path() / "csv" / path.filename());
         ClassTotals& totals = classes[cls];
         ++totals.instances;
         totals.bestKnown += std::stoi(row.at(10));
