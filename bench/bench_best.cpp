@@ -147,7 +147,7 @@ int main(int argc, char** argv)
         TBestParams params;
         params.TimeLimit = seconds;
         params.Threads = threads;
-        params.Own = {100, false, false, false, false};
+        params.Own = {-1, 100, false, false, false, false};
         TSearchControl control;
         TBestCalc best(question, params, control);
         start = std::chrono::steady_clock::now();

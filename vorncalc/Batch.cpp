@@ -97,7 +97,7 @@ BatchArguments ParseArguments(const std::vector<std::string>& args)
     if (parsed.BestParams.WorkLimit > 0 && !parsed.TimeLimitGiven)
         parsed.BestParams.TimeLimit = 0;
     const CalcOptions& o = parsed.Options;
-    parsed.BestParams.Own = {o.SearchRange, o.SmallRaw, o.GoodOrder, o.AllowOffcut, o.FastMode};
+    parsed.BestParams.Own = {-1, o.SearchRange, o.SmallRaw, o.GoodOrder, o.AllowOffcut, o.FastMode};
     return parsed;
 }
 

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "vorncalc/Calc.h"
+#include "vorncalc/GreedyFill.h"
 #include "vorncalc/LayoutCheck.h"
 
 namespace vorncalc {
@@ -54,25 +55,27 @@ TBestCalc::TBestCalc(TCQuestion question, TBestParams params, const TSearchContr
 
 std::vector<TSearchStart> TBestCalc::Starts(const TSearchStart& own)
 {
-    // {range, smallRaw, goodOrder, allowOffcut, fastMode}
+    // {greedy, range, smallRaw, goodOrder, allowOffcut, fastMode}
     const std::vector<TSearchStart> series = {
-        {10, false, false, false, false},   {1, false, true, false, false},
-        {10, false, true, false, false},    {100, false, false, false, false},
-        {100, false, true, false, false},   {3, false, false, false, false},
-        {30, false, false, false, false},   {30, false, true, false, false},
-        {10, false, false, true, false},    {100, true, false, false, false},
-        {300, false, false, false, false},  {300, false, true, false, false},
-        {1000, false, false, false, false}, {1000, false, true, false, false},
-        {3000, false, false, false, false}, {10000, false, false, false, false},
+        {1}, {2}, {3}, {-1, 1, false, false, false, false},
+        {-1, 10, false, false, false, false},   {-1, 1, false, true, false, false},
+        {-1, 10, false, true, false, false},    {-1, 100, false, false, false, false},
+        {-1, 100, false, true, false, false},   {-1, 3, false, false, false, false},
+        {-1, 30, false, false, false, false},   {-1, 30, false, true, false, false},
+        {-1, 10, false, false, true, false},    {-1, 100, true, false, false, false},
+        {-1, 300, false, false, false, false},  {-1, 300, false, true, false, false},
+        {-1, 1000, false, false, false, false}, {-1, 1000, false, true, false, false},
+        {-1, 3000, false, false, false, false}, {-1, 10000, false, false, false, false},
     };
     const auto same = [](const TSearchStart& a, const TSearchStart& b) {
+        if (a.Greedy >= 0 || b.Greedy >= 0)
+            return a.Greedy == b.Greedy;
         return std::tie(a.Range, a.SmallRaw, a.GoodOrder, a.AllowOffcut, a.FastMode) ==
                std::tie(b.Range, b.SmallRaw, b.GoodOrder, b.AllowOffcut, b.FastMode);
     };
-    std::vector<TSearchStart> starts{{1, false, false, false, false}};
-    for (const TSearchStart& s : std::vector<TSearchStart>{own})
-        if (!same(s, starts[0]))
-            starts.push_back(s);
+    std::vector<TSearchStart> starts{{static_cast<int32_t>(TGreedyOrder::Area)}};
+    if (!same(own, starts[0]))
+        starts.push_back(own);
     for (const TSearchStart& s : series)
         if (std::none_of(starts.begin(), starts.end(), [&](const TSearchStart& t) { return same(s, t); }))
             starts.push_back(s);
@@ -98,20 +101,8 @@ bool TBestCalc::Run()
     std::mutex mutex;
     std::atomic<size_t> next{0};
 
-    const auto runStart = [&](size_t i) {
-        const TSearchStart& s = starts[i];
-        TCalc calc(FQuestion, s.SmallRaw, s.GoodOrder, s.AllowOffcut, s.FastMode);
-        calc.SearchRange = std::max(s.Range, 1);
-        const int64_t before = FWork;
-        calc.OnPendingEvents = [&] {
-            if (FControl.Stopped || (i > 0 && (FControl.FinishNow || outOfTime() ||
-                                      limited(before + calc.CreatedSolutions()))))
-                calc.Stopped = true;
-        };
-        const bool finished = calc.Run();
-        FWork += calc.CreatedSolutions();
-        ++FStartsRun;
-        std::unique_ptr<TCSolution> layout = finished ? calc.TakeResult() : nullptr;
+    // Keeps the layout when it passes the checks and beats the best so far.
+    const auto offer = [&](size_t i, std::unique_ptr<TCSolution> layout) {
         if (!layout || !CheckLayout(FQuestion, *layout).empty())
             return;
         const TLayoutScore score = ScoreLayout(FQuestion, *layout);
@@ -125,6 +116,32 @@ bool TBestCalc::Run()
             if (OnImproved)
                 OnImproved(score);
         }
+    };
+    const auto runStart = [&](size_t i) {
+        const TSearchStart& s = starts[i];
+        if (s.Greedy >= 0) {
+            TCQuestion question = FQuestion;
+            std::unique_ptr<TCSolution> layout = GreedyLayout(question, static_cast<TGreedyOrder>(s.Greedy));
+            int64_t pieces = 0;
+            for (int32_t j = 0; j < layout->Jobs.Count(); ++j)
+                pieces += layout->Jobs.Items(j).Cuts.Count();
+            FWork += pieces;
+            ++FStartsRun;
+            offer(i, std::move(layout));
+            return;
+        }
+        TCalc calc(FQuestion, s.SmallRaw, s.GoodOrder, s.AllowOffcut, s.FastMode);
+        calc.SearchRange = std::max(s.Range, 1);
+        const int64_t before = FWork;
+        calc.OnPendingEvents = [&] {
+            if (FControl.Stopped || (i > 0 && (FControl.FinishNow || outOfTime() ||
+                                      limited(before + calc.CreatedSolutions()))))
+                calc.Stopped = true;
+        };
+        const bool finished = calc.Run();
+        FWork += calc.CreatedSolutions();
+        ++FStartsRun;
+        offer(i, finished ? calc.TakeResult() : nullptr);
     };
     const auto work = [&] {
         for (size_t i = next++; i < starts.size(); i = next++) {

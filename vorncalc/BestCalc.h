@@ -1,11 +1,13 @@
-// TBestCalc: the anytime "best layout" search of one question. It runs
-// the layout search (TCalc) from a series of starts (beam widths and
-// strategies), keeps the best complete layout found so far by the layout
-// score below, and ends at its time limit, its work limit, a "finish now"
-// or when the series is done. The first start (beam width 1) always runs to
-// its end, so there is a layout to keep; the second is the caller's own
-// choice of strategies and range, so the result is never worse than what
-// that search alone gives. Every kept layout passes CheckLayout.
+// TBestCalc: the anytime "best layout" search of one question. It runs a
+// series of starts — quick greedy layouts and the layout search (TCalc) with
+// several beam widths and strategies — keeps the best complete layout found
+// so far by the layout score below, and ends at its time limit, its work
+// limit, a "finish now" or when the series is done. The first start (a
+// greedy layout, quick even for large orders) always runs to its end, so
+// there is a layout to keep; the second is the caller's own choice of
+// strategies and range, so the result is never worse than what that search
+// alone gives when it has the time to finish. Every kept layout passes
+// CheckLayout.
 //
 // Starts run on Threads threads. With one thread and a work limit the
 // result does not depend on timing.
@@ -35,6 +37,7 @@ struct TLayoutScore {
 TLayoutScore ScoreLayout(const TCQuestion& question, const TCSolution& layout);
 
 struct TSearchStart {
+    int32_t Greedy = -1;  // 0 and above: GreedyLayout in that TGreedyOrder; the rest unused
     int32_t Range = 1;
     bool SmallRaw = false;
     bool GoodOrder = false;
@@ -71,7 +74,8 @@ public:
     int64_t Work() const { return FWork; }
     int32_t StartsRun() const { return FStartsRun; }
 
-    // The series of starts: the first, the caller's own, then widening beams.
+    // The series of starts: a greedy layout, the caller's own, the other
+    // greedy orders, then widening beams.
     static std::vector<TSearchStart> Starts(const TSearchStart& own);
 
 private:

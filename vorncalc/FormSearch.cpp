@@ -59,7 +59,7 @@ private:
     bool runBest() {
         TBestParams params;
         params.TimeLimit = m_strategies.timeLimit;
-        params.Own = {m_options.SearchRange, m_options.SmallRaw, m_options.GoodOrder,
+        params.Own = {-1, m_options.SearchRange, m_options.SmallRaw, m_options.GoodOrder,
                       m_options.AllowOffcut, m_options.FastMode};
         TBestRun best(m_task, params);
         std::atomic<int64_t> boards{0};

@@ -10,6 +10,7 @@
 #include "vorncalc/BestCalc.h"
 #include "vorncalc/BestRun.h"
 #include "vorncalc/Calc.h"
+#include "vorncalc/GreedyFill.h"
 #include "vorncalc/LayoutCheck.h"
 
 namespace vorncalc {
@@ -96,8 +97,9 @@ TEST(BestCalcTest, RandomTasksKeepEveryRuleAndAreNeverWorseThanTheOwnStart)
         for (TCRawRecord& raw : q.Raws)
             raw.CutWidth = static_cast<int32_t>(seed % 3);
         q.Parts[0].DirYX = false;
-        TBestParams params = WorkLimited(30000);
-        params.Own = {5, false, true, false, false};
+        // Enough work for the own start to finish.
+        TBestParams params = WorkLimited(200000);
+        params.Own = {-1, 5, false, true, false, false};
         TSearchControl control;
         TBestCalc best(q, params, control);
         ASSERT_TRUE(best.Run());
@@ -109,6 +111,45 @@ TEST(BestCalcTest, RandomTasksKeepEveryRuleAndAreNeverWorseThanTheOwnStart)
         ASSERT_TRUE(own.Run());
         EXPECT_FALSE(ScoreLayout(q, *own.Result()) < best.Score());
     }
+}
+
+TEST(GreedyLayoutTest, EveryOrderKeepsTheRulesAndPlacesAllPiecesOfUnlimitedStock)
+{
+    for (uint32_t seed = 1; seed <= 8; ++seed) {
+        TCQuestion q = RandomQuestion(seed, 6 + static_cast<int32_t>(seed % 5));
+        for (TCRawRecord& raw : q.Raws) {
+            raw.CutWidth = static_cast<int32_t>(seed % 4);
+            raw.MinCutSize = seed % 2 ? 8 : 0;
+        }
+        q.Parts[seed % q.Parts.size()].DirXY = false;
+        const bool unlimited = seed % 2 == 0;
+        if (unlimited)
+            for (TCRawRecord& raw : q.Raws)
+                raw.Quantity = -1;
+        for (const TGreedyOrder order : {TGreedyOrder::Area, TGreedyOrder::LongerSide,
+                                         TGreedyOrder::Height, TGreedyOrder::Width}) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + ", order " + std::to_string(int(order)));
+            const std::unique_ptr<TCSolution> layout = GreedyLayout(q, order);
+            EXPECT_EQ(CheckLayout(q, *layout), "");
+            if (unlimited) {
+                EXPECT_EQ(ScoreLayout(q, *layout).Unplaced, 0);
+            }
+        }
+    }
+}
+
+TEST(GreedyLayoutTest, ALargeOrderIsLaidOutAndIdenticalBoardsShareAPattern)
+{
+    TCQuestion q;
+    q.Raws = {Raw(0, 2440, 1220, -1), Raw(1, 2800, 2070, 40)};
+    for (int32_t i = 0; i < 2000; ++i)
+        q.Parts.push_back(Part(i, 100 + (i * 37) % 600, 50 + (i * 53) % 400, 1 + i % 7));
+    q.Parts.push_back(Part(2000, 1200, 600, 40));  // two to a board, twenty boards alike
+    q.Arrange();
+    const std::unique_ptr<TCSolution> layout = GreedyLayout(q, TGreedyOrder::Area);
+    EXPECT_EQ(CheckLayout(q, *layout), "");
+    EXPECT_EQ(ScoreLayout(q, *layout).Unplaced, 0);
+    EXPECT_LT(ScoreLayout(q, *layout).Patterns, ScoreLayout(q, *layout).Boards);
 }
 
 TEST(BestCalcTest, OneThreadAndAWorkLimitGiveTheSameLayoutEveryTime)
