@@ -10,6 +10,10 @@
 //                  (default all 50)
 //     --every K    only every K-th instance of each class (sizes 20 to 100
 //                  come in blocks of ten), for a quicker sample
+//   bench_best --scale KINDS [--time S] [--threads N]
+//                  a generated order of KINDS part kinds on 50 raw kinds:
+//                  time to the first complete layout, boards, use, memory
+#include <sys/resource.h>
 #include <sys/utsname.h>
 
 #include <chrono>
@@ -21,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -80,6 +85,56 @@ double Since(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// KINDS part kinds of 1 to 20 pieces, 50 to 800 on a side, on 50 raw kinds
+// from 1000 x 600 to 3000 x 2000 with some limited stock; kerf 4.
+int RunScale(int32_t kinds, double seconds, int threads)
+{
+    std::mt19937 rng(20260000u + static_cast<uint32_t>(kinds));
+    const auto pick = [&rng](int32_t lo, int32_t hi) { return std::uniform_int_distribution<int32_t>(lo, hi)(rng); };
+    TCQuestion q;
+    for (int32_t r = 0; r < 50; ++r)
+        q.Raws.push_back({r, pick(1000, 3000), pick(600, 2000), r % 5 == 0 ? pick(5, 50) : -1, 0, 4, 0});
+    for (int32_t i = 0; i < kinds; ++i)
+        q.Parts.push_back({i, pick(50, 800), pick(50, 800), pick(1, 20)});
+    auto start = std::chrono::steady_clock::now();
+    q.Arrange();
+    const double arranged = Since(start);
+
+    TBestParams params;
+    params.TimeLimit = seconds;
+    params.Threads = threads;
+    TSearchControl control;
+    TBestCalc best(q, params, control);
+    double first = -1;
+    int improvements = 0;
+    start = std::chrono::steady_clock::now();
+    best.OnImproved = [&](const TLayoutScore&) {
+        if (first < 0)
+            first = Since(start);
+        ++improvements;
+    };
+    best.Run();
+    const double total = Since(start);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const TLayoutScore& score = best.Score();
+    double parts = 0;
+    if (best.Result())
+        for (int32_t j = 0; j < best.Result()->Jobs.Count(); ++j)
+            for (const TCCut& c : best.Result()->Jobs.Items(j).Cuts)
+                parts += double(c.Width) * c.Height * best.Result()->Jobs.Items(j).Repeat;
+    const std::string check = best.Result() ? CheckLayout(best.Question(), *best.Result()) : "no layout";
+    std::printf("scale: %d kinds on 50 raws: arranged in %.2f s, first layout after %.2f s, %d better "
+                "ones, ended after %.2f s (%d starts); %lld boards, %d patterns, use %.2f %%, "
+                "%lld left out, peak %.0f MiB, check: %s\n",
+                kinds, arranged, first, improvements - 1, total, best.StartsRun(),
+                static_cast<long long>(score.Boards), score.Patterns,
+                score.BoardArea > 0 ? 100 * parts / score.BoardArea : 0.0,
+                static_cast<long long>(score.Unplaced), usage.ru_maxrss / 1024.0,
+                check.empty() ? "ok" : check.c_str());
+    return check.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -89,6 +144,7 @@ int main(int argc, char** argv)
     int threads = 0;
     int perClass = 50;
     int every = 1;
+    int32_t scale = 0;
     for (int i = 1; i < argc; ++i) {
         const auto value = [&] { return i + 1 < argc ? argv[++i] : ""; };
         if (std::strcmp(argv[i], "--data") == 0)
@@ -101,11 +157,16 @@ int main(int argc, char** argv)
             perClass = std::atoi(value());
         else if (std::strcmp(argv[i], "--every") == 0)
             every = std::max(std::atoi(value()), 1);
+        else if (std::strcmp(argv[i], "--scale") == 0)
+            scale = std::atoi(value());
         else {
-            std::fprintf(stderr, "usage: bench_best [--data DIR] [--time S] [--threads N] [--per-class N] [--every K]\n");
+            std::fprintf(stderr, "usage: bench_best [--data DIR] [--time S] [--threads N] [--per-class N] [--every K]\n"
+                         "       bench_best --scale KINDS [--time S] [--threads N]\n");
             return 2;
         }
     }
+    if (scale > 0)
+        return RunScale(scale, seconds, threads);
     const fs::path summary = data / "best-known" / "bw_mv_500_summary.csv";
     if (data.empty() || !fs::exists(summary)) {
         std::fprintf(stderr, "bench_best: no instances (give --data DIR or set KW_BENCH_DATA)\n");
