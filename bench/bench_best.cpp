@@ -10,6 +10,10 @@
 //                  (default all 50)
 //     --every K    only every K-th instance of each class (sizes 20 to 100
 //                  come in blocks of ten), for a quicker sample
+//   bench_best --cintra / --hopper [--data DIR] [--time S] [--threads N]
+//                  cutting stock with demands (12 instances, no turning;
+//                  boards and patterns against the best known) / strip
+//                  packing C1-C7 (length used against the optimum)
 //   bench_best --scale KINDS [--time S] [--threads N]
 //                  a generated order of KINDS part kinds on 50 raw kinds:
 //                  time to the first complete layout, boards, use, memory
@@ -58,19 +62,121 @@ std::vector<std::vector<std::string>> ReadCsv(const fs::path& file)
     return rows;
 }
 
-// Items (ID,WIDTH,HEIGHT[,COPIES]) on the first board kind, unlimited stock.
-TCQuestion FromInstance(const fs::path& base)
+// Items (ID,WIDTH,HEIGHT[,COPIES]) on the first board kind, unlimited stock;
+// a strip has unlimited length, oriented items may not be turned.
+TCQuestion FromInstance(const fs::path& base, bool strip = false, bool oriented = false)
 {
     TCQuestion q;
     const auto bins = ReadCsv(base.string() + "_bins.csv");
-    q.Raws = {{0, std::stoi(bins.at(0).at(1)), std::stoi(bins.at(0).at(2)), -1, 0}};
+    q.Raws = {{0, std::stoi(bins.at(0).at(1)), strip ? kInfinite : std::stoi(bins.at(0).at(2)), -1, 0}};
     int32_t index = 0;
     for (const auto& row : ReadCsv(base.string() + "_items.csv")) {
         const int32_t copies = row.size() > 3 && !row[3].empty() ? std::stoi(row[3]) : 1;
-        q.Parts.push_back({index++, std::stoi(row.at(1)), std::stoi(row.at(2)), copies});
+        q.Parts.push_back({index++, std::stoi(row.at(1)), std::stoi(row.at(2)), copies, true, !oriented});
     }
     q.Arrange();
     return q;
+}
+
+struct Outcome {
+    TLayoutScore plain, best;
+    int64_t plainLength = 0, bestLength = 0;  // strips: length used
+    std::string check;
+    double plainSeconds = 0, bestSeconds = 0;
+};
+
+int64_t LengthUsed(const TCSolution* layout)
+{
+    int64_t length = 0;
+    for (int32_t j = 0; layout && j < layout->Jobs.Count(); ++j) {
+        int64_t top = 0;
+        for (const TCCut& c : layout->Jobs.Items(j).Cuts)
+            top = std::max<int64_t>(top, int64_t{c.Y} + c.Height);
+        length += top * layout->Jobs.Items(j).Repeat;
+    }
+    return length;
+}
+
+// The plain search at range 100 and the best search on one question.
+Outcome Compare(const TCQuestion& question, double seconds, int threads)
+{
+    Outcome o;
+    auto start = std::chrono::steady_clock::now();
+    TCalc plain(question, false, false, false, false);
+    plain.SearchRange = 100;
+    plain.Run();
+    o.plainSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (plain.Result()) {
+        o.plain = ScoreLayout(question, *plain.Result());
+        o.plainLength = LengthUsed(plain.Result());
+    }
+    TBestParams params;
+    params.TimeLimit = seconds;
+    params.Threads = threads;
+    params.Own = {-1, 100, false, false, false, false};
+    TSearchControl control;
+    TBestCalc best(question, params, control);
+    start = std::chrono::steady_clock::now();
+    best.Run();
+    o.bestSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    o.best = best.Score();
+    o.bestLength = LengthUsed(best.Result());
+    o.check = best.Result() ? CheckLayout(question, *best.Result()) : "no layout";
+    if (o.check.empty() && o.best.Unplaced > 0)
+        o.check = "pieces left out";
+    return o;
+}
+
+int RunCintra(const fs::path& data, double seconds, int threads)
+{
+    std::printf("%-34s %6s %9s %6s %6s %7s %7s\n", "cutting stock, no turning", "known", "range 100",
+                "pat", "best", "pat", "best s");
+    int64_t known = 0, plain = 0, best = 0, plainPatterns = 0, bestPatterns = 0;
+    int failures = 0;
+    for (const auto& row : ReadCsv(data / "best-known" / "data_bin_packing_3hao_cintra2008.csv")) {
+        const fs::path path = row.at(0);
+        const Outcome o = Compare(FromInstance(data / path.parent_path() / "csv" / path.filename(), false, true),
+                                  seconds, threads);
+        std::printf("%-34s %6s %9lld %6d %6lld %7d %7.1f %s\n", row.at(0).c_str(), row.at(1).c_str(),
+                    static_cast<long long>(o.plain.Boards), o.plain.Patterns,
+                    static_cast<long long>(o.best.Boards), o.best.Patterns, o.bestSeconds, o.check.c_str());
+        known += std::stoi(row.at(1));
+        plain += o.plain.Boards;
+        best += o.best.Boards;
+        plainPatterns += o.plain.Patterns;
+        bestPatterns += o.best.Patterns;
+        failures += !o.check.empty();
+    }
+    std::printf("%-34s %6lld %9lld %6lld %6lld %7lld\n", "all", static_cast<long long>(known),
+                static_cast<long long>(plain), static_cast<long long>(plainPatterns),
+                static_cast<long long>(best), static_cast<long long>(bestPatterns));
+    return failures == 0 ? 0 : 1;
+}
+
+int RunHopper(const fs::path& data, double seconds, int threads)
+{
+    const int optimum[] = {20, 30, 15, 60, 90, 120, 240};
+    std::printf("%-22s %7s %9s %7s %7s\n", "strip packing", "optimum", "range 100", "best", "over %");
+    double over = 0;
+    int count = 0, failures = 0;
+    for (int c = 1; c <= 7; ++c)
+        for (int k = 1; k <= 3; ++k) {
+            char name[16];
+            std::snprintf(name, sizeof name, "C%d_%d", c, k);
+            const fs::path base = data / "hopper2001a" / "csv" / std::string(name);
+            if (!fs::exists(base.string() + "_items.csv"))
+                continue;
+            const Outcome o = Compare(FromInstance(base, true, false), seconds, threads);
+            const double gap = 100.0 * (double(o.bestLength) - optimum[c - 1]) / optimum[c - 1];
+            std::printf("%-22s %7d %9lld %7lld %7.2f %s\n", name, optimum[c - 1],
+                        static_cast<long long>(o.plainLength), static_cast<long long>(o.bestLength), gap,
+                        o.check.c_str());
+            over += gap;
+            ++count;
+            failures += !o.check.empty();
+        }
+    std::printf("mean over the optimum: %.2f %% on %d instances\n", count ? over / count : 0.0, count);
+    return failures == 0 ? 0 : 1;
 }
 
 struct ClassTotals {
@@ -145,6 +251,7 @@ int main(int argc, char** argv)
     int perClass = 50;
     int every = 1;
     int32_t scale = 0;
+    bool cintra = false, hopper = false;
     for (int i = 1; i < argc; ++i) {
         const auto value = [&] { return i + 1 < argc ? argv[++i] : ""; };
         if (std::strcmp(argv[i], "--data") == 0)
@@ -159,8 +266,13 @@ int main(int argc, char** argv)
             every = std::max(std::atoi(value()), 1);
         else if (std::strcmp(argv[i], "--scale") == 0)
             scale = std::atoi(value());
+        else if (std::strcmp(argv[i], "--cintra") == 0)
+            cintra = true;
+        else if (std::strcmp(argv[i], "--hopper") == 0)
+            hopper = true;
         else {
             std::fprintf(stderr, "usage: bench_best [--data DIR] [--time S] [--threads N] [--per-class N] [--every K]\n"
+                         "       bench_best --cintra|--hopper [--data DIR] [--time S] [--threads N]\n"
                          "       bench_best --scale KINDS [--time S] [--threads N]\n");
             return 2;
         }
@@ -172,6 +284,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_best: no instances (give --data DIR or set KW_BENCH_DATA)\n");
         return 0;
     }
+    if (cintra)
+        return RunCintra(data, seconds, threads);
+    if (hopper)
+        return RunHopper(data, seconds, threads);
 
     utsname host{};
     uname(&host);
