@@ -102,10 +102,20 @@ bool TBestCalc::Run()
     std::atomic<size_t> next{0};
 
     // Keeps the layout when it passes the checks and beats the best so far.
+    // Each layout is offered as it is and with its least used boards emptied.
     const auto offer = [&](size_t i, std::unique_ptr<TCSolution> layout) {
         if (!layout || !CheckLayout(FQuestion, *layout).empty())
             return;
-        const TLayoutScore score = ScoreLayout(FQuestion, *layout);
+        TLayoutScore score = ScoreLayout(FQuestion, *layout);
+        TCQuestion question = FQuestion;
+        if (std::unique_ptr<TCSolution> emptied = EmptyLeastUsedBoards(question, *layout);
+            emptied && CheckLayout(FQuestion, *emptied).empty()) {
+            const TLayoutScore better = ScoreLayout(FQuestion, *emptied);
+            if (better < score) {
+                layout = std::move(emptied);
+                score = better;
+            }
+        }
         const std::lock_guard lock(mutex);
         // Equal scores go to the earlier start, so the order in which
         // threads finish does not matter.

@@ -86,6 +86,51 @@ int64_t Key(const TCPartRecord& p, TGreedyOrder order)
     return 0;
 }
 
+// Writes the boards into the layout, identical boards as one pattern cut
+// Repeat times, and books their pieces and boards.
+void WritePatterns(const TCQuestion& question, const std::vector<Board>& boards, TCSolution& out)
+{
+    TCSolution* layout = &out;
+    std::map<std::vector<int32_t>, size_t> patterns;
+    std::vector<size_t> firstBoard;
+    std::vector<int32_t> repeats;
+    for (size_t b = 0; b < boards.size(); ++b) {
+        std::vector<int32_t> key{boards[b].RawNo};
+        for (const TCCut& c : boards[b].Cuts)
+            key.insert(key.end(), {c.PartNo, c.Orientation, c.X, c.Y});
+        const auto [it, added] = patterns.try_emplace(std::move(key), firstBoard.size());
+        if (added) {
+            firstBoard.push_back(b);
+            repeats.push_back(0);
+        }
+        ++repeats[it->second];
+    }
+    for (size_t i = 0; i < firstBoard.size(); ++i) {
+        const Board& board = boards[firstBoard[i]];
+        const TCRawRecord& raw = question.Raws[static_cast<size_t>(board.RawNo)];
+        TCJob& job = layout->Jobs.AddNew();
+        job.RawNo = board.RawNo;
+        job.RawIndex = raw.Index;
+        job.Width = raw.XSize;
+        job.Height = raw.YSize;
+        job.Repeat = repeats[i];
+        job.Closed = true;
+        for (const TCCut& c : board.Cuts) {
+            job.Cuts.AddNew() = c;
+            layout->PartLeft[static_cast<size_t>(c.PartNo)] -= job.Repeat;
+        }
+        for (const Rect& r : board.Free) {
+            TCSpace& s = job.Spaces.AddNew();
+            s.X = r.X;
+            s.Y = r.Y;
+            s.Width = r.W;
+            s.Height = r.H;
+        }
+        if (layout->RawLeft[static_cast<size_t>(board.RawNo)] > 0)
+            layout->RawLeft[static_cast<size_t>(board.RawNo)] -= job.Repeat;
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<TCSolution> GreedyLayout(TCQuestion& question, TGreedyOrder order)
@@ -159,47 +204,109 @@ std::unique_ptr<TCSolution> GreedyLayout(TCQuestion& question, TGreedyOrder orde
         }
     }
 
-    // Identical boards become one pattern cut Repeat times.
-    std::map<std::vector<int32_t>, size_t> patterns;
-    std::vector<size_t> firstBoard;
-    std::vector<int32_t> repeats;
-    for (size_t b = 0; b < boards.size(); ++b) {
-        std::vector<int32_t> key{boards[b].RawNo};
-        for (const TCCut& c : boards[b].Cuts)
-            key.insert(key.end(), {c.PartNo, c.Orientation, c.X, c.Y});
-        const auto [it, added] = patterns.try_emplace(std::move(key), firstBoard.size());
-        if (added) {
-            firstBoard.push_back(b);
-            repeats.push_back(0);
-        }
-        ++repeats[it->second];
-    }
-    for (size_t i = 0; i < firstBoard.size(); ++i) {
-        const Board& board = boards[firstBoard[i]];
-        const TCRawRecord& raw = question.Raws[static_cast<size_t>(board.RawNo)];
-        TCJob& job = layout->Jobs.AddNew();
-        job.RawNo = board.RawNo;
-        job.RawIndex = raw.Index;
-        job.Width = raw.XSize;
-        job.Height = raw.YSize;
-        job.Repeat = repeats[i];
-        job.Closed = true;
-        for (const TCCut& c : board.Cuts) {
-            job.Cuts.AddNew() = c;
-            layout->PartLeft[static_cast<size_t>(c.PartNo)] -= job.Repeat;
-        }
-        for (const Rect& r : board.Free) {
-            TCSpace& s = job.Spaces.AddNew();
-            s.X = r.X;
-            s.Y = r.Y;
-            s.Width = r.W;
-            s.Height = r.H;
-        }
-        if (layout->RawLeft[static_cast<size_t>(board.RawNo)] > 0)
-            layout->RawLeft[static_cast<size_t>(board.RawNo)] -= job.Repeat;
-    }
+    WritePatterns(question, boards, *layout);
     layout->Finished = true;
     return layout;
+}
+
+namespace {
+
+// Puts the piece into the tightest free rectangle of any board; false when
+// none takes it.
+bool PlaceAnywhere(const TCQuestion& question, std::vector<Board>& boards, const TCCut& piece)
+{
+    const TCPartRecord& part = question.Parts[static_cast<size_t>(piece.PartNo)];
+    const struct {
+        bool allowed;
+        int32_t w, h, orientation;
+    } ways[] = {{part.DirXY, part.XSize, part.YSize, 1}, {part.DirYX, part.YSize, part.XSize, 2}};
+    size_t bestBoard = 0, bestRect = 0;
+    int bestWay = -1;
+    int64_t bestFit = std::numeric_limits<int64_t>::max();
+    for (size_t b = 0; b < boards.size(); ++b) {
+        const TCRawRecord& raw = question.Raws[static_cast<size_t>(boards[b].RawNo)];
+        for (size_t k = 0; k < boards[b].Free.size(); ++k)
+            for (int way = 0; way < 2; ++way) {
+                const auto& o = ways[way];
+                if (!o.allowed || !Fits(boards[b].Free[k], o.w, o.h, raw))
+                    continue;
+                const int64_t fit = Tightness(boards[b].Free[k], o.w, o.h);
+                if (fit < bestFit) {
+                    bestFit = fit;
+                    bestBoard = b;
+                    bestRect = k;
+                    bestWay = way;
+                }
+            }
+    }
+    if (bestWay < 0)
+        return false;
+    const auto& o = ways[bestWay];
+    Board& board = boards[bestBoard];
+    Place(board, bestRect, piece.PartNo, o.orientation, o.w, o.h,
+          question.Raws[static_cast<size_t>(board.RawNo)].CutWidth);
+    return true;
+}
+
+double PartsArea(const Board& board)
+{
+    double area = 0;
+    for (const TCCut& c : board.Cuts)
+        area += static_cast<double>(c.Width) * c.Height;
+    return area;
+}
+
+}  // namespace
+
+std::unique_ptr<TCSolution> EmptyLeastUsedBoards(TCQuestion& question, const TCSolution& layout)
+{
+    constexpr int kAttempts = 12;
+    for (const TCRawRecord& raw : question.Raws)
+        if (raw.XSize == kInfinite || raw.YSize == kInfinite)
+            return nullptr;
+    std::vector<Board> boards;
+    for (int32_t j = 0; j < layout.Jobs.Count(); ++j) {
+        const TCJob& job = layout.Jobs.Items(j);
+        if (job.Cuts.Count() == 0)
+            continue;
+        Board board{job.RawNo, {job.Cuts.begin(), job.Cuts.end()}, {}};
+        for (const TCSpace& sp : job.Spaces)
+            if (sp.Width > 0 && sp.Height > 0)
+                board.Free.push_back({sp.X, sp.Y, sp.Width, sp.Height});
+        for (int32_t r = 0; r < job.Repeat; ++r)
+            boards.push_back(board);
+    }
+    bool emptied = false;
+    std::vector<char> tried(boards.size(), 0);
+    for (int attempt = 0; attempt < kAttempts && boards.size() > 1; ++attempt) {
+        size_t least = boards.size();
+        for (size_t b = 0; b < boards.size(); ++b)
+            if (!tried[b] && (least == boards.size() || PartsArea(boards[b]) < PartsArea(boards[least])))
+                least = b;
+        if (least == boards.size())
+            break;
+        std::vector<Board> trial = boards;
+        std::vector<TCCut> pieces = trial[least].Cuts;
+        trial.erase(trial.begin() + static_cast<std::ptrdiff_t>(least));
+        std::stable_sort(pieces.begin(), pieces.end(), [](const TCCut& a, const TCCut& b) {
+            return int64_t{a.Width} * a.Height > int64_t{b.Width} * b.Height;
+        });
+        const bool all = std::all_of(pieces.begin(), pieces.end(),
+                                     [&](const TCCut& c) { return PlaceAnywhere(question, trial, c); });
+        if (all) {
+            boards = std::move(trial);
+            tried.assign(boards.size(), 0);
+            emptied = true;
+        } else {
+            tried[least] = 1;
+        }
+    }
+    if (!emptied)
+        return nullptr;
+    auto out = std::make_unique<TCSolution>(question);
+    WritePatterns(question, boards, *out);
+    out->Finished = true;
+    return out;
 }
 
 }  // namespace vorncalc

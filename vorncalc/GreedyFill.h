@@ -18,4 +18,10 @@ enum class TGreedyOrder { Area, LongerSide, Height, Width };
 // Filler parts (negative quantity) are left out.
 std::unique_ptr<TCSolution> GreedyLayout(TCQuestion& question, TGreedyOrder order);
 
+// The layout with its least used boards emptied where every piece of such a
+// board fits the free rectangles of the others (a few boards are tried); none
+// when no board could be emptied or a raw is unlimited. The result needs
+// CheckLayout like any other.
+std::unique_ptr<TCSolution> EmptyLeastUsedBoards(TCQuestion& question, const TCSolution& layout);
+
 }  // namespace vorncalc

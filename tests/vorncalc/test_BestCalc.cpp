@@ -152,6 +152,33 @@ TEST(GreedyLayoutTest, ALargeOrderIsLaidOutAndIdenticalBoardsShareAPattern)
     EXPECT_LT(ScoreLayout(q, *layout).Patterns, ScoreLayout(q, *layout).Boards);
 }
 
+// Two boards 100 x 100, kerf 2: A (50 x 100) on one, B (40 x 60) on the
+// other. B fits beside A, so the second board is emptied:
+//   +-----+--+----+      +-----+--+----+
+//   |     |  |    |      |     |B |    |
+//   |  A  |  |    |  ->  |  A  +--+    |
+//   |     |  |    |      |     |  |    |
+//   +-----+--+----+      +-----+--+----+
+TEST(GreedyLayoutTest, TheLeastUsedBoardIsEmptiedIntoTheFreeRectanglesOfTheOthers)
+{
+    TCQuestion q = Arranged({Raw(0, 100, 100, -1)}, {Part(0, 50, 100, 1), Part(1, 40, 60, 1)}, 2);
+    TCSolution two(q);
+    TCJob& a = AddJob(two, q, 0, 1, true);
+    AddCut(a, 0, 0, 0, 50, 100);
+    AddSpace(a, 52, 0, 48, 100);
+    TCJob& b = AddJob(two, q, 0, 1, true);
+    AddCut(b, 1, 0, 0, 40, 60);
+    AddSpace(b, 42, 0, 58, 100);
+    AddSpace(b, 0, 62, 40, 38);
+    ASSERT_EQ(CheckLayout(q, two), "");
+
+    const std::unique_ptr<TCSolution> one = EmptyLeastUsedBoards(q, two);
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(CheckLayout(q, *one), "");
+    EXPECT_EQ(ScoreLayout(q, *one).Boards, 1);
+    EXPECT_EQ(ScoreLayout(q, *one).Unplaced, 0);
+}
+
 TEST(BestCalcTest, OneThreadAndAWorkLimitGiveTheSameLayoutEveryTime)
 {
     const TCQuestion q = RandomQuestion(42, 9, false);
