@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <mutex>
 #include <thread>
 #include <tuple>
@@ -100,6 +101,10 @@ bool TBestCalc::Run()
     };
     std::mutex mutex;
     std::atomic<size_t> next{0};
+    // A start that fails (out of memory) ends the search; the error is
+    // passed on once every thread has ended.
+    std::exception_ptr error;
+    std::atomic<bool> failed{false};
 
     // Keeps the layout when it passes the checks and beats the best so far.
     // Each layout is offered as it is and with its least used boards emptied.
@@ -144,8 +149,8 @@ bool TBestCalc::Run()
         calc.SearchRange = std::max(s.Range, 1);
         const int64_t before = FWork;
         calc.OnPendingEvents = [&] {
-            if (FControl.Stopped || (i > 0 && (FControl.FinishNow || outOfTime() ||
-                                      limited(before + calc.CreatedSolutions()))))
+            if (failed || FControl.Stopped ||
+                (i > 0 && (FControl.FinishNow || outOfTime() || limited(before + calc.CreatedSolutions()))))
                 calc.Stopped = true;
         };
         const bool finished = calc.Run();
@@ -155,9 +160,17 @@ bool TBestCalc::Run()
     };
     const auto work = [&] {
         for (size_t i = next++; i < starts.size(); i = next++) {
-            if (FControl.Stopped || (i > 0 && (FControl.FinishNow || outOfTime() || limited(FWork))))
+            if (failed || FControl.Stopped ||
+                (i > 0 && (FControl.FinishNow || outOfTime() || limited(FWork))))
                 break;
-            runStart(i);
+            try {
+                runStart(i);
+            } catch (...) {
+                const std::lock_guard lock(mutex);
+                if (!error)
+                    error = std::current_exception();
+                failed = true;
+            }
         }
     };
     const size_t cores = std::max(1u, std::thread::hardware_concurrency());
@@ -168,6 +181,8 @@ bool TBestCalc::Run()
             pool.emplace_back(work);
         work();
     }
+    if (error)
+        std::rethrow_exception(error);
     if (FControl.Stopped) {
         FBest.reset();
         return false;
