@@ -98,7 +98,7 @@ TEST(BestCalcTest, RandomTasksKeepEveryRuleAndAreNeverWorseThanTheOwnStart)
             raw.CutWidth = static_cast<int32_t>(seed % 3);
         q.Parts[0].DirYX = false;
         // Enough work for the own start to finish.
-        TBestParams params = WorkLimited(200000);
+        TBestParams params = WorkLimited(60000);
         params.Own = {-1, 5, false, true, false, false};
         TSearchControl control;
         TBestCalc best(q, params, control);
