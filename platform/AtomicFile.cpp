@@ -1,11 +1,15 @@
 #include "platform/AtomicFile.h"
 
+#include "platform/FileLinks.h"
+#include "platform/FileLock.h"
+
 #include <cerrno>
 #include <filesystem>
+#include <random>
 #include <system_error>
-#include <vector>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,20 +18,45 @@ namespace {
 
 namespace fs = std::filesystem;
 
-[[noreturn]] void fail(const std::string& what)
+[[noreturn]] void fail(const std::string& what, int error = errno)
 {
-    throw std::system_error(errno, std::generic_category(), what);
+    throw std::system_error(error, std::generic_category(), what);
 }
 
-// The temporary file: removed again unless it was renamed into place.
+fs::path folderOf(const fs::path& target)
+{
+    return target.has_parent_path() ? target.parent_path() : fs::path(".");
+}
+
+// A hidden name in the folder, never longer than 9 bytes.
+fs::path shortTempName(const fs::path& folder)
+{
+    static std::minstd_rand random{std::random_device{}()};
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string name = ".kw";
+    for (int i = 0; i < 6; ++i)
+        name += letters[random() % (sizeof letters - 1)];
+    return folder / name;
+}
+
+// The new contents: an unnamed file in the target's folder, so that a kill
+// leaves nothing behind. Where the file system has no unnamed files, a file
+// with a short hidden name, removed again unless it was put in place.
 class TempFile {
 public:
-    explicit TempFile(const fs::path& target)
+    explicit TempFile(const fs::path& folder) : folder_(folder)
     {
-        std::string pattern = (dirOf(target) / ("." + target.filename().string() + ".XXXXXX")).string();
-        name_.assign(pattern.begin(), pattern.end());
-        name_.push_back('\0');
-        fd_ = ::mkstemp(name_.data());
+        fd_ = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        if (fd_ >= 0)
+            return;
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            fail("cannot create a temporary file in the folder");
+        for (int attempt = 0; fd_ < 0 && attempt < 100; ++attempt) {
+            name_ = shortTempName(folder);
+            fd_ = ::open(name_.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+            if (fd_ < 0 && errno != EEXIST)
+                fail("cannot create a temporary file in the folder");
+        }
         if (fd_ < 0)
             fail("cannot create a temporary file in the folder");
     }
@@ -35,11 +64,13 @@ public:
     {
         if (fd_ >= 0)
             ::close(fd_);
-        if (!renamed_)
-            ::unlink(name_.data());
+        if (!name_.empty())
+            ::unlink(name_.c_str());
     }
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;
+
+    int fd() const { return fd_; }
 
     void write(const std::string& data)
     {
@@ -56,69 +87,150 @@ public:
         }
     }
 
-    // Flushes to the disk, closes and renames over target.
-    void commit(mode_t mode, const fs::path& target)
+    // Gives the file the old one's owner and mode and flushes it to the disk.
+    void finish(const struct stat* old)
     {
-        if (::fchmod(fd_, mode) != 0)
+        if (old)
+            keepOwner(*old);
+        if (::fchmod(fd_, old ? (old->st_mode & 07777) : defaultMode()) != 0)
             fail("cannot set the file's permissions");
         if (::fsync(fd_) != 0)
             fail("cannot write");
-        int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0)
-            fail("cannot write");
-        if (::rename(name_.data(), target.c_str()) != 0)
-            fail("cannot replace the file");
-        renamed_ = true;
     }
 
-    static fs::path dirOf(const fs::path& target)
+    // Puts the file in the place of target; returns its descriptor, which
+    // the caller then owns.
+    int replace(const fs::path& target)
     {
-        return target.has_parent_path() ? target.parent_path() : fs::path(".");
+        if (name_.empty())
+            linkIntoFolder();
+        if (::rename(name_.c_str(), target.c_str()) != 0)
+            fail("cannot replace the file");
+        name_.clear();
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
     }
 
 private:
-    std::vector<char> name_;
-    int fd_ = -1;
-    bool renamed_ = false;
-};
+    // An unnamed file gets a short name first, as a file can only be
+    // renamed over another one by name.
+    void linkIntoFolder()
+    {
+        const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const fs::path name = shortTempName(folder_);
+            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+                name_ = name;
+                return;
+            }
+            if (errno != EEXIST)
+                fail("cannot create a temporary file in the folder");
+        }
+        fail("cannot create a temporary file in the folder", EEXIST);
+    }
 
-// The mode the new file gets: the old file's, else what the umask leaves.
-mode_t modeFor(const fs::path& target)
-{
-    struct stat st {};
-    if (::stat(target.c_str(), &st) == 0)
-        return st.st_mode & 07777;
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
+    // Keeping the owner needs rights the user may lack; then at least the
+    // group, else the file becomes the user's.
+    bool keepOwner(const struct stat& old) const
+    {
+        if (old.st_uid == ::geteuid() && old.st_gid == ::getegid())
+            return true;
+        return ::fchown(fd_, old.st_uid, old.st_gid) == 0 || ::fchown(fd_, static_cast<uid_t>(-1), old.st_gid) == 0;
+    }
+
+    static mode_t defaultMode()
+    {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        return 0666 & ~mask;
+    }
+
+    fs::path folder_;
+    fs::path name_;
+    int fd_ = -1;
+};
 
 // Makes the rename itself durable.
 void syncFolder(const fs::path& dir)
 {
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
     }
 }
 
+// Refuses to replace a file another program holds locked (FileLock), and
+// keeps it from taking the lock until the file is replaced.
+class OthersLockCheck {
+public:
+    explicit OthersLockCheck(const std::string& target)
+    {
+        if (target.empty())
+            return;
+        fd_ = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd_);
+            fail("it is in use by another program that changes it", EBUSY);
+        }
+    }
+    ~OthersLockCheck()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    OthersLockCheck(const OthersLockCheck&) = delete;
+    OthersLockCheck& operator=(const OthersLockCheck&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+void checkWritable(const fs::path& target, const struct stat& st)
+{
+    if (S_ISDIR(st.st_mode))
+        fail("it is a folder", EISDIR);
+    if (!S_ISREG(st.st_mode))
+        fail("it is not a regular file", EINVAL);
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        fail("the file is write-protected");
+    // The superuser may write any file; one without any write permission
+    // was still protected on purpose.
+    if ((st.st_mode & 0222) == 0)
+        fail("the file is write-protected", EACCES);
+}
+
 }  // namespace
+
+void checkWritable(const std::string& path)
+{
+    const fs::path target = resolveLinks(path);
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        checkWritable(target, st);
+}
 
 void writeFileAtomically(const std::string& path, const std::string& data)
 {
-    fs::path target = path;
-    std::error_code ec;
-    if (fs::is_symlink(target, ec)) {
-        target = fs::weakly_canonical(target, ec);
-        if (ec)
-            throw std::system_error(ec, "cannot follow the link");
-    }
-    TempFile temp(target);
+    const fs::path target = resolveLinks(path);
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists)
+        checkWritable(target, old);
+    FileLock* lock = FileLock::holderOf(target.string(), exists ? &old : nullptr);
+    const OthersLockCheck othersLock(lock || !exists ? "" : target.string());
+    TempFile temp(folderOf(target));
     temp.write(data);
-    temp.commit(modeFor(target), target);
-    syncFolder(TempFile::dirOf(target));
+    temp.finish(exists ? &old : nullptr);
+    if (lock)
+        lock->lockReplacement(temp.fd());
+    const int fd = temp.replace(target);
+    if (lock)
+        lock->adopt(fd);
+    else
+        ::close(fd);
+    syncFolder(folderOf(target));
 }
 
 }  // namespace kw

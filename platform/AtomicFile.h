@@ -5,11 +5,29 @@
 namespace kw {
 
 // Replaces the contents of the file at path with data so that the file holds
-// either the old or the new contents, never a mix, even after a crash or a
-// full disk: the data goes to a temporary file in the same folder, is flushed
-// to the disk, and the temporary file is then renamed over path. A link at
-// path is followed, so the link stays. Throws std::system_error; on failure
-// the old file is untouched and no temporary file is left behind.
+// either the old or the new contents, never a mix, even after a crash, a kill
+// or a full disk: the data goes to an unnamed file in the same folder (a
+// short hidden name where the file system has no unnamed files), is flushed
+// to the disk and then put in the place of the file. So no temporary name is
+// longer than the file's own.
+//
+// A link at path is followed, also one whose file does not exist yet, so the
+// link stays and the file it names is written. The new file keeps the old
+// one's mode and, where the system allows, its owner and group. A lock of
+// this process on the file (FileLock) moves to the new file.
+//
+// Throws std::system_error; the file is not replaced when it is
+// write-protected (see checkWritable) or another program holds a FileLock on
+// it, and on any failure the old file is untouched and no temporary file is
+// left behind.
 void writeFileAtomically(const std::string& path, const std::string& data);
+
+// Throws std::system_error when writeFileAtomically would refuse to replace
+// the file at path because the user may not write it: no write permission
+// for the user, or a file without any write permission (also for the
+// superuser), or a read-only file system. A missing file passes, and so does
+// one that is not a regular file: reading it fails with the better reason,
+// and writeFileAtomically never replaces it.
+void checkWritable(const std::string& path);
 
 }  // namespace kw

@@ -511,6 +511,7 @@ void TForm1::setDocumentCaption()
 void TForm1::showError(const QString& caption, const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
     modal.exec(box);
 }
 

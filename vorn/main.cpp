@@ -1,18 +1,18 @@
 // The host program: one main window around the task editor control.
-//   vorn [task.vnt]
+//   vorn [--] [task.vnt]
 //   vorn --register-control   registers the control beside the program, ends
+//   vorn --help | --version
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <memory>
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStandardPaths>
 
+#include "platform/CommandLine.h"
 #include "platform/UserSettingsStore.h"
 #include "vorn/ControlRegistration.h"
 #include "vorn/ProcessLauncher.h"
@@ -20,6 +20,14 @@
 #include "vorn/Unit1.h"
 
 namespace {
+
+// File names and contents in the text are shown as they are, never as markup.
+void showCritical(QWidget* parent, const QString& caption, const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
 
 // An error that escapes a command ends that command, not the program: its
 // text is shown and the window carries on.
@@ -31,7 +39,7 @@ public:
         try {
             return QApplication::notify(receiver, event);
         } catch (const std::exception& e) {
-            QMessageBox::critical(activeWindow(), "Error", QString::fromUtf8(e.what()));
+            showCritical(activeWindow(), "Error", QString::fromUtf8(e.what()));
         }
         return false;
     }
@@ -62,19 +70,23 @@ int registerControl(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    if (argc == 2 && std::strcmp(argv[1], "--register-control") == 0)
+    kw::CommandLine line("vorn", "Kerfwise 2006: plans how stock boards are cut into parts.");
+    const QCommandLineOption registerOption("register-control",
+                                            "Registers the editor control beside the program and ends.");
+    line.parser.addOption(registerOption);
+    line.parser.addPositionalArgument("task", "A task file (.vnt) to open.", "[--] [task]");
+    if (const auto status = line.readMain(argc, argv))
+        return *status;
+    const QStringList files = line.parser.positionalArguments();
+    if (files.size() > 1)
+        return line.fail("one task file at most");
+    if (line.parser.isSet(registerOption))
         return registerControl(argc, argv);
 
     Application app(argc, argv);
     QCoreApplication::setOrganizationName("kerfwise");
     QCoreApplication::setApplicationName("vorn");
     QGuiApplication::setApplicationDisplayName("Kerfwise 2006");
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription("Kerfwise 2006: plans how stock boards are cut into parts.");
-    parser.addHelpOption();
-    parser.addPositionalArgument("task", "A task file (.vnt) to open.", "[task]");
-    parser.process(app);
 
     const QString program = QCoreApplication::applicationFilePath();
     // Program folders are not writable once installed: new documents are kept
@@ -91,10 +103,10 @@ int main(int argc, char** argv)
         vorn::ensureControlRegistered(*settings, vorn::controlLibraryIn(programFolder(program)));
         form = std::make_unique<vorn::TForm1>(
             *settings, [&](QWidget* parent) { return vorn::createTaskEdit(parent, *settings); }, launcher, paths);
-        if (!parser.positionalArguments().isEmpty())
-            form->openDocument(QFileInfo(parser.positionalArguments().first()).absoluteFilePath().toStdString());
+        if (!files.isEmpty())
+            form->openDocument(kw::CommandLine::localPath(QFileInfo(files.first()).absoluteFilePath()));
     } catch (const std::exception& e) {
-        QMessageBox::critical(nullptr, "Kerfwise 2006", QString::fromUtf8(e.what()));
+        showCritical(nullptr, "Kerfwise 2006", QString::fromUtf8(e.what()));
         if (!form)
             return 1;
     }

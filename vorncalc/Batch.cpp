@@ -1,105 +1,36 @@
 #include "vorncalc/Batch.h"
 
-#include <algorithm>
-#include <charconv>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <optional>
-#include <ostream>
 #include <stdexcept>
+#include <ostream>
 
 #include "contract/TaskStore.h"
+#include "platform/CommandLine.h"
 #include "vorncalc/BestRun.h"
-#include "vorncalc/CalcSession.h"
+#include "platform/FileLock.h"
+
+#include <QFile>
 
 namespace vorncalc {
 
 namespace {
 
-struct BatchArguments {
-    std::string TaskFile;
-    CalcOptions Options;
-    bool Best = false;
-    bool TimeLimitGiven = false;
-    TBestParams BestParams;
+struct CalcOptionNames {
+    QCommandLineOption batch{"batch", "Compute without a window, write the result and print a summary."};
+    QCommandLineOption range{"range", "Candidates kept per step (default 1000).", "N", "1000"};
+    QCommandLineOption smallRaw{"small-raw", "Raw strategy: small parts first."};
+    QCommandLineOption goodOrder{"good-order", "Part strategy: arrange parts in tidy blocks."};
+    QCommandLineOption allowOffcut{"allow-offcut", "Offcut strategy: keep offcuts across the board."};
+    QCommandLineOption fast{"fast", "Try only the largest block per part and space."};
+    QCommandLineOption progress{"progress", "With --batch: generation, best rate and time on stderr once a second and at the end."};
+    QCommandLineOption best{"best", "With --batch: search for the best layout until a limit, starting with the search chosen above."};
+    QCommandLineOption timeLimit{"time-limit", "Seconds for --best (default 10; none with only --work-limit).", "S"};
+    QCommandLineOption threads{"threads", "Threads for --best (default: one per core).", "N"};
+    QCommandLineOption workLimit{"work-limit", "Candidate layouts for --best; with --threads 1 the result is the same on every run.", "N"};
 };
-
-std::optional<double> ParseSeconds(const std::string& text)
-{
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || text.empty() || !(value >= 0))
-        return std::nullopt;
-    return value;
-}
-
-std::optional<int32_t> ParseInt(const std::string& text)
-{
-    int32_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || text.empty())
-        return std::nullopt;
-    return value;
-}
-
-// Throws std::invalid_argument with a message for the user.
-BatchArguments ParseArguments(const std::vector<std::string>& args)
-{
-    BatchArguments parsed;
-    bool batch = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--batch") {
-            if (batch || i + 1 >= args.size())
-                throw std::invalid_argument("--batch takes one task file");
-            batch = true;
-            parsed.TaskFile = args[++i];
-        } else if (a == "--range") {
-            if (i + 1 >= args.size())
-                throw std::invalid_argument("--range takes a whole number");
-            const std::optional<int32_t> range = ParseInt(args[++i]);
-            if (!range)
-                throw std::invalid_argument("--range takes a whole number, not '" + args[i] + "'");
-            parsed.Options.SearchRange = std::max(*range, 1);
-        } else if (a == "--small-raw") {
-            parsed.Options.SmallRaw = true;
-        } else if (a == "--good-order") {
-            parsed.Options.GoodOrder = true;
-        } else if (a == "--allow-offcut") {
-            parsed.Options.AllowOffcut = true;
-        } else if (a == "--fast") {
-            parsed.Options.FastMode = true;
-        } else if (a == "--best") {
-            parsed.Best = true;
-        } else if (a == "--time-limit") {
-            const std::optional<double> seconds = i + 1 < args.size() ? ParseSeconds(args[++i]) : std::nullopt;
-            if (!seconds)
-                throw std::invalid_argument("--time-limit takes a number of seconds");
-            parsed.BestParams.TimeLimit = *seconds;
-            parsed.TimeLimitGiven = true;
-        } else if (a == "--threads" || a == "--work-limit") {
-            const std::optional<int32_t> n = i + 1 < args.size() ? ParseInt(args[++i]) : std::nullopt;
-            if (!n || *n < 1)
-                throw std::invalid_argument(a + " takes a whole number above 0");
-            if (a == "--threads")
-                parsed.BestParams.Threads = *n;
-            else
-                parsed.BestParams.WorkLimit = *n;
-        } else {
-            throw std::invalid_argument("unknown argument '" + a + "'");
-        }
-    }
-    if (!batch || parsed.TaskFile.empty())
-        throw std::invalid_argument("--batch takes one task file");
-    // A work limit alone makes the best search repeatable: no clock.
-    if (parsed.BestParams.WorkLimit > 0 && !parsed.TimeLimitGiven)
-        parsed.BestParams.TimeLimit = 0;
-    const CalcOptions& o = parsed.Options;
-    parsed.BestParams.Own = {-1, o.SearchRange, o.SmallRaw, o.GoodOrder, o.AllowOffcut, o.FastMode};
-    return parsed;
-}
 
 std::string Percent(double rate)
 {
@@ -115,24 +46,52 @@ std::string Seconds(double seconds)
     return text;
 }
 
-}  // namespace
+// The search's generation, best rate and time on err: once a second while
+// it runs, and once when it has ended.
+class ProgressReport {
+public:
+    ProgressReport(TGroupedCalc& calc, std::ostream& err) : m_calc(calc), m_err(err)
+    {
+        calc.OnPendingEvents = [this] {
+            if (Clock::now() >= m_next)
+                Write();
+        };
+    }
+    ProgressReport(const ProgressReport&) = delete;
+    ProgressReport& operator=(const ProgressReport&) = delete;
 
-bool IsBatchCommand(const std::vector<std::string>& args)
-{
-    return std::find(args.begin(), args.end(), "--batch") != args.end();
-}
+    void Write()
+    {
+        const Clock::time_point now = Clock::now();
+        m_next = now + std::chrono::seconds(1);
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(now - m_start).count();
+        m_err << "generation " << m_calc.Generations() << ", best rate " << Percent(m_calc.BestRate()) << ", "
+              << seconds << " s" << std::endl;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    TGroupedCalc& m_calc;
+    std::ostream& m_err;
+    const Clock::time_point m_start = Clock::now();
+    Clock::time_point m_next = m_start + std::chrono::seconds(1);
+};
+
+}  // namespace
 
 std::string BatchUsage()
 {
-    return "usage: vorncalc --batch TASK.vnt [--range N] [--small-raw] [--good-order]\n"
-           "                [--allow-offcut] [--fast]\n"
-           "                [--best [--time-limit S] [--threads N] [--work-limit N]]\n"
+    return "usage: vorncalc --batch [--range N] [--small-raw] [--good-order] [--allow-offcut]\n"
+           "                [--fast] [--progress]\n"
+           "                [--best [--time-limit S] [--threads N] [--work-limit N]] [--] TASK.vnt\n"
            "Computes cutting layouts for the task and writes them into the task file.\n"
            "  --range N       candidates kept per step (default 1000)\n"
            "  --small-raw     raw strategy: small parts first\n"
            "  --good-order    part strategy: arrange parts in tidy blocks\n"
            "  --allow-offcut  offcut strategy: keep offcuts across the board\n"
            "  --fast          try only the largest block per part and space\n"
+           "  --progress      generation, best rate and time on stderr once a second\n"
+           "                  and when the search has ended\n"
            "  --best          search for the best layout until a limit (starts with\n"
            "                  the search chosen above)\n"
            "  --time-limit S  seconds for --best (default 10; none with only --work-limit)\n"
@@ -141,20 +100,87 @@ std::string BatchUsage()
            "                  result is the same on every run\n";
 }
 
-int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-             bool progress)
+std::variant<CalcCommand, int> ReadCommand(const std::vector<std::string>& args, std::ostream& out,
+                                           std::ostream& err)
 {
-    BatchArguments parsed;
+    kw::CommandLine line("vorncalc", "Computes cutting layouts for a task file and writes them into it.");
+    const CalcOptionNames names;
+    for (const QCommandLineOption* option : {&names.batch, &names.range, &names.smallRaw, &names.goodOrder,
+                                             &names.allowOffcut, &names.fast, &names.progress, &names.best,
+                                             &names.timeLimit, &names.threads, &names.workLimit})
+        line.parser.addOption(*option);
+    line.parser.addPositionalArgument("task", "The task file.", "[--] TASK.vnt");
+    QStringList arguments;
+    for (const std::string& a : args)
+        arguments << QFile::decodeName(QByteArray::fromStdString(a));
+
+    const auto bad = [&](const QString& message) {
+        err << line.errorText(message).toStdString() << BatchUsage();
+        return kBatchBadArguments;
+    };
+    switch (line.read(arguments)) {
+    case kw::CommandLine::Result::Help:
+    case kw::CommandLine::Result::Version:
+        out << line.text().toStdString();
+        return kBatchOk;
+    case kw::CommandLine::Result::Error:
+        return bad(line.parser.errorText());
+    case kw::CommandLine::Result::Run:
+        break;
+    }
+    CalcCommand command;
+    command.Batch = line.parser.isSet(names.batch);
+    command.Progress = line.parser.isSet(names.progress);
+    const QStringList files = line.parser.positionalArguments();
+    if (files.size() > 1 || (command.Batch && files.isEmpty()))
+        return bad(command.Batch ? "--batch takes one task file" : "one task file at most");
+    command.TaskFile = kw::CommandLine::localPath(files.value(0));
     try {
-        parsed = ParseArguments(args);
-    } catch (const std::invalid_argument& e) {
-        err << "vorncalc: " << e.what() << "\n" << BatchUsage();
+        command.Options.SearchRange = line.intValue(names.range, 1, INT_MAX);
+        if (line.parser.isSet(names.threads))
+            command.BestParams.Threads = line.intValue(names.threads, 1, 1024);
+        if (line.parser.isSet(names.workLimit))
+            command.BestParams.WorkLimit = line.intValue(names.workLimit, 1, INT_MAX);
+    } catch (const kw::CommandLineError& e) {
+        return bad(e.what());
+    }
+    command.Best = line.parser.isSet(names.best);
+    if (line.parser.isSet(names.timeLimit)) {
+        bool isNumber = false;
+        const double seconds = line.parser.value(names.timeLimit).toDouble(&isNumber);
+        if (!isNumber || !(seconds >= 0))
+            return bad("--time-limit takes a number of seconds, not '" + line.parser.value(names.timeLimit) + "'");
+        command.BestParams.TimeLimit = seconds;
+    } else if (command.BestParams.WorkLimit > 0) {
+        command.BestParams.TimeLimit = 0;  // a work limit alone: no clock, a repeatable result
+    }
+    command.Options.SmallRaw = line.parser.isSet(names.smallRaw);
+    command.Options.GoodOrder = line.parser.isSet(names.goodOrder);
+    command.Options.AllowOffcut = line.parser.isSet(names.allowOffcut);
+    command.Options.FastMode = line.parser.isSet(names.fast);
+    const CalcOptions& o = command.Options;
+    command.BestParams.Own = {-1, o.SearchRange, o.SmallRaw, o.GoodOrder, o.AllowOffcut, o.FastMode};
+    return command;
+}
+
+int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    const auto command = ReadCommand(args, out, err);
+    if (const int* status = std::get_if<int>(&command))
+        return *status;
+    if (!std::get<CalcCommand>(command).Batch) {
+        err << "vorncalc: the batch mode needs --batch\n" << BatchUsage();
         return kBatchBadArguments;
     }
+    return RunBatch(std::get<CalcCommand>(command), out, err);
+}
 
+int RunBatch(const CalcCommand& command, std::ostream& out, std::ostream& err)
+{
     try {
+        const auto lock = ClaimTaskFile(command.TaskFile);
         const auto task = kw::CoTask::Create();
-        task->LoadFromFile(parsed.TaskFile);
+        task->LoadFromFile(command.TaskFile);
         CalcSession session(task);
         if (const std::string refusal = session.Refusal(); !refusal.empty()) {
             err << "vorncalc: " << refusal << "\n";
@@ -164,11 +190,14 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
         bool wrote = false;
         int64_t searches = 0;
         const auto start = std::chrono::steady_clock::now();
-        if (parsed.Best) {
-            TBestRun run(task, parsed.BestParams);
-            if (progress)
-                run.OnImproved = [&err](int64_t boards, double rate) {
-                    err << "\rbest so far: " << boards << " boards, " << Percent(rate) << std::flush;
+        if (command.Best) {
+            TBestRun run(task, command.BestParams);
+            if (command.Progress)
+                run.OnImproved = [&err, start](int64_t boards, double rate) {
+                    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+                                             std::chrono::steady_clock::now() - start).count();
+                    err << "best so far: " << boards << " boards, rate " << Percent(rate) << ", "
+                        << seconds << " s" << std::endl;
                 };
             run.Run();
             if (!run.CheckFailure().empty())
@@ -176,22 +205,18 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
             wrote = run.Wrote();
             searches = run.Work();
         } else {
-            TGroupedCalc& calc = session.Prepare(parsed.Options);
-            if (progress) {
-                auto wanted = std::make_shared<int32_t>(0);
-                calc.OnTaskRange = [wanted](int32_t n) { *wanted = n; };
-                calc.OnTaskProgress = [wanted, &err](int32_t placed) {
-                    err << "\rplaced " << placed << " of " << *wanted << " pieces" << std::flush;
-                };
-            }
+            TGroupedCalc& calc = session.Prepare(command.Options);
+            std::optional<ProgressReport> progress;
+            if (command.Progress)
+                progress.emplace(calc, err);
             session.Run();
+            if (progress)
+                progress->Write();
             wrote = session.Wrote();
             searches = calc.CreatedSolutions();
         }
-        if (progress)
-            err << "\n";
         if (wrote)
-            task->SaveToFile(parsed.TaskFile);
+            task->SaveToFile(command.TaskFile);
 
         CalcSummary s = session.Summary();
         s.Searches = searches;

@@ -1,26 +1,43 @@
-// The headless mode: vorncalc --batch TASK.vnt [--range N] [--small-raw]
-// [--good-order] [--allow-offcut] [--fast]. Runs the same search as the
-// window's Start, writes the result into the task file and prints a summary.
+// The command line of vorncalc and its headless mode:
+//   vorncalc [TASK.vnt]                       the calculation window
+//   vorncalc --batch [--range N] [--small-raw] [--good-order] [--allow-offcut]
+//            [--fast] [--progress] [--] TASK.vnt
+// The batch mode runs the same search as the window's Start, writes the result
+// into the task file and prints a summary.
 #pragma once
 
 #include <iosfwd>
 #include <string>
+#include <variant>
 #include <vector>
+
+#include "vorncalc/CalcSession.h"
 
 namespace vorncalc {
 
 // Exit statuses of the batch mode.
 enum BatchStatus : int { kBatchOk = 0, kBatchFailed = 1, kBatchBadArguments = 2 };
 
-// True when the arguments (without the program name) ask for batch mode.
-bool IsBatchCommand(const std::vector<std::string>& args);
+struct CalcCommand {
+    bool Batch = false;
+    // Generation, best rate and time on the error stream once a second.
+    bool Progress = false;
+    std::string TaskFile;  // may be empty for the window
+    CalcOptions Options;
+};
 
-// Runs the batch mode. The summary goes to out, errors to err; with
-// progress set, pieces placed of wanted are shown on err as the search runs.
-int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-             bool progress);
+// Reads the arguments (without the program name): the command, or the exit
+// status when the program ends here: after --help or --version (text on
+// out) or a bad command line (message on err).
+std::variant<CalcCommand, int> ReadCommand(const std::vector<std::string>& args, std::ostream& out,
+                                           std::ostream& err);
 
-// The command-line help.
+// Runs the batch mode. The summary goes to out, errors and progress to err.
+int RunBatch(const CalcCommand& command, std::ostream& out, std::ostream& err);
+// ReadCommand, then RunBatch when it is the batch mode.
+int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The command-line help of the batch mode.
 std::string BatchUsage();
 
 }  // namespace vorncalc

@@ -48,6 +48,7 @@ bool TCalc::Run()
 {
     Question.CreatedSolutions = 0;
     FGenerations = 0;
+    FBestRate = 0;
     FGuillotineSafe = false;
     FMended = false;
     FCompleted = false;
@@ -109,6 +110,7 @@ void TCalc::Generation(std::unique_ptr<TCSolutionList>& L)
     if (L->Count() > 0) {
         TCSolution& best = L->Items(0);
         best.UpdateRemaining();
+        FBestRate = best.Rate;
         if (OnTaskProgress)
             OnTaskProgress(best.Placed);
         if (OnBest)

@@ -71,6 +71,8 @@ public:
 
     int64_t CreatedSolutions() const { return Question.CreatedSolutions; }
     int32_t Generations() const { return FGenerations; }
+    // The rate of the best candidate of the last generation.
+    double BestRate() const { return FBestRate; }
     // The layout the last Run chose (written into Task when there is one);
     // empty when it was stopped or had nothing to lay out.
     const TCSolution* Result() const { return FResult.get(); }
@@ -111,6 +113,7 @@ private:
                    bool acrossFirst);
     std::unique_ptr<TCSolution> TakeCuttable(TCSolutionList& L);
     int32_t FGenerations = 0;
+    double FBestRate = 0;
     bool FGuillotineSafe = false;
     bool FMended = false;
     bool FCompleted = false;

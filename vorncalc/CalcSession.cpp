@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <utility>
 #include <stdexcept>
+#include <system_error>
 
 #include "contract/Material.h"
 #include "contract/TaskStore.h"
+#include "platform/AtomicFile.h"
+#include "platform/FileLock.h"
 #include "vorncalc/MaterialGroups.h"
 
 namespace vorncalc {
@@ -21,7 +25,33 @@ std::string MaterialText(const kw::ITask& task, const kw::IPart& part)
            " thickness";
 }
 
+std::unique_ptr<kw::FileLock> ClaimTaskFile(const std::string& path)
+{
+    auto lock = std::make_unique<kw::FileLock>(path);
+    try {
+        kw::checkWritable(path);
+    } catch (const std::system_error& e) {
+        throw kw::StoreError("Cannot save task file '" + path + "': " + e.what());
+    }
+    return lock;
+}
+
 CalcSession::CalcSession(std::shared_ptr<kw::ITask> task) : FTask(std::move(task)) {}
+
+namespace {
+
+// The search adds positions, sizes and kerfs in 32-bit integers and marks an
+// unlimited extent with the largest one, so every length it meets stays at or
+// below this.
+constexpr int64_t kMaxLength = (int64_t{1} << 30) - 1;
+
+std::string TooLarge(const std::string& what, int64_t value)
+{
+    return what + " is " + std::to_string(value) + ", more than the optimiser can lay out (at most " +
+           std::to_string(kMaxLength) + ")";
+}
+
+}  // namespace
 
 std::string CalcSession::Refusal() const
 {
@@ -29,6 +59,25 @@ std::string CalcSession::Refusal() const
     for (int32_t i = 0; i < raws->Count(); ++i)
         if (raws->Item(i)->XSize() < 0)
             return "XSize can not be infinite!";
+
+    for (int32_t i = 0; i < raws->Count(); ++i) {
+        const auto raw = raws->Item(i);
+        const std::string name = "Raw " + std::to_string(i + 1) + " ";
+        for (const auto& [field, value] : {std::pair{"XSize", raw->XSize()}, {"YSize", raw->YSize()},
+                                           {"CutWidth", raw->CutWidth()}, {"MinCutSize", raw->MinCutSize()}})
+            if (value > kMaxLength)
+                return TooLarge(name + field, value);
+    }
+    const auto parts = FTask->Parts();
+    for (int32_t i = 0; i < parts->Count(); ++i) {
+        const auto part = parts->Item(i);
+        if (part->PlanNumber() <= 0)
+            continue;
+        const std::string name = "Part " + std::to_string(i + 1) + " ";
+        for (const auto& [field, value] : {std::pair{"XSize", part->XSize()}, {"YSize", part->YSize()}})
+            if (value > kMaxLength)
+                return TooLarge(name + field, value);
+    }
     return {};
 }
 

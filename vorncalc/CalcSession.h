@@ -16,7 +16,16 @@
 
 #include "vorncalc/GroupedCalc.h"
 
+namespace kw {
+class FileLock;
+}
+
 namespace vorncalc {
+
+// Locks the task file for the run (see kw::FileLock) and makes sure the
+// result can be saved into it, before any search runs. Throws
+// kw::FileLockError or kw::StoreError naming the file.
+std::unique_ptr<kw::FileLock> ClaimTaskFile(const std::string& path);
 
 struct CalcOptions {
     int32_t SearchRange = 1000;  // below 1 counts as 1
@@ -43,7 +52,8 @@ class CalcSession {
 public:
     explicit CalcSession(std::shared_ptr<kw::ITask> task);
 
-    // The text that refuses a start ("XSize can not be infinite!"), or empty.
+    // The text that refuses a start ("XSize can not be infinite!", a length
+    // too large for the search's arithmetic), or empty.
     std::string Refusal() const;
     // Parts with a wanted quantity that no raw in stock of their material
     // can take; the search leaves them out and they get no cuts.

@@ -12,6 +12,8 @@ public:
                      const QString& text) override {
         QMessageBox box(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::Critical,
                         caption, text, QMessageBox::Ok, parent);
+        // File names and contents are shown as they are, never as markup.
+        box.setTextFormat(Qt::PlainText);
         box.exec();
     }
 

@@ -1,5 +1,7 @@
 #include "vorncalc/Unit1.h"
 
+#include "vorncalc/CalcSession.h"
+
 #include <algorithm>
 #include <exception>
 
@@ -187,8 +189,10 @@ void TForm1::FormCreate() {
         return;
     }
     try {
+        const std::string path = QFile::encodeName(m_fileName).toStdString();
+        m_lock = ClaimTaskFile(path);
         m_task = kw::CoTask::Create();
-        m_task->LoadFromFile(QFile::encodeName(m_fileName).toStdString());
+        m_task->LoadFromFile(path);
     } catch (const std::exception& error) {
         showError(error);
         endProgram();

@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include "contract/TaskStore.h"
+#include "platform/FileLock.h"
 #include "platform/SettingsStore.h"
 #include "vorncalc/Desktop.h"
 #include "vorncalc/FormSearch.h"
@@ -108,6 +109,8 @@ private:
 
     QString m_fileName;
     FormServices m_services;
+    // The task file is this program's from the start to the end.
+    std::unique_ptr<kw::FileLock> m_lock;
     std::shared_ptr<kw::ITask> m_task;
     // The search of the current start; it lives until its run has returned,
     // which after a Stop is a little later than the window turns idle.

@@ -33,11 +33,11 @@ private:
 
 }  // namespace
 
-int runCalcWindow(int argc, char** argv) {
+int runCalcWindow(int argc, char** argv, const QString& taskFile) {
     auto desktop = makeSystemDesktop();
     CalcApplication app(argc, argv, *desktop);
     auto settings = kw::makeUserSettingsStore();
-    TForm1 form(QApplication::arguments().value(1), {*settings, *desktop, makeCalcSearch});
+    TForm1 form(taskFile, {*settings, *desktop, makeCalcSearch});
     if (form.ended())
         return 0;
     form.show();

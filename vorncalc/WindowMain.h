@@ -1,9 +1,11 @@
 #pragma once
 
+class QString;
+
 namespace vorncalc {
 
-// The program without --batch: the calculation window on the task file named
-// by the first argument. Returns when the window has closed.
-int runCalcWindow(int argc, char** argv);
+// The program without --batch: the calculation window on the task file.
+// Returns when the window has closed.
+int runCalcWindow(int argc, char** argv, const QString& taskFile);
 
 }  // namespace vorncalc

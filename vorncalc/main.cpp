@@ -1,8 +1,9 @@
-#include <unistd.h>
-
 #include <iostream>
 #include <string>
+#include <variant>
 #include <vector>
+
+#include <QFile>
 
 #include "vorncalc/Batch.h"
 #include "vorncalc/WindowMain.h"
@@ -10,7 +11,11 @@
 int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (!vorncalc::IsBatchCommand(args))
-        return vorncalc::runCalcWindow(argc, argv);
-    return vorncalc::RunBatch(args, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
+    const auto command = vorncalc::ReadCommand(args, std::cout, std::cerr);
+    if (const int* status = std::get_if<int>(&command))
+        return *status;
+    const auto& calc = std::get<vorncalc::CalcCommand>(command);
+    if (calc.Batch)
+        return vorncalc::RunBatch(calc, std::cout, std::cerr);
+    return vorncalc::runCalcWindow(argc, argv, QFile::decodeName(QByteArray::fromStdString(calc.TaskFile)));
 }

@@ -1,10 +1,14 @@
 #include "vornprint/Report.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <system_error>
+
+#include "platform/AtomicFile.h"
 
 #include "contract/Material.h"
 #include "vornedit/control/GridCells.h"
@@ -449,24 +453,26 @@ void TReport::jobPages(TPageWriter& pages, int32_t jobIndex) const {
 }
 
 std::string WritePdf(const TReport& report, const QString& path, const QPageSize& paper) {
-    // The file is written beside its final name and renamed when complete,
-    // so a failure leaves no PDF (and no half of one) behind.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return "Cannot write '" + path.toStdString() + "': " + file.errorString().toStdString();
+    // The PDF is made in memory and written as the task files are: the file
+    // appears only when complete, never in place of a write-protected one.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     try {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&buffer);
         pdf.setResolution(kReportDpi);
         pdf.setPageSize(paper);
         pdf.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
         pdf.setCreator("vornprint");
         report.Print(pdf);
     } catch (const std::exception& e) {
-        file.cancelWriting();
         return e.what();
     }
-    if (!file.commit())
-        return "Cannot write '" + path.toStdString() + "': " + file.errorString().toStdString();
+    const std::string file = QFile::encodeName(path).toStdString();
+    try {
+        kw::writeFileAtomically(file, buffer.data().toStdString());
+    } catch (const std::system_error& e) {
+        return "Cannot write '" + file + "': " + e.what();
+    }
     return {};
 }
 

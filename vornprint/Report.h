@@ -47,8 +47,10 @@ private:
     QDate date_;
 };
 
-// Writes the report as a PDF file on the paper; the file appears only when
-// it is complete. Returns an empty string or the reason of the failure.
+// Writes the report as a PDF file on the paper, as kw::writeFileAtomically
+// writes: the file appears only when it is complete, a link is followed, and a
+// write-protected file is not replaced. Returns an empty string or the reason
+// of the failure.
 std::string WritePdf(const TReport& report, const QString& path, const QPageSize& paper);
 
 }  // namespace vornprint

@@ -58,7 +58,10 @@ void TForm1::SaveAsPdf1Click() {
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += ".pdf";
     const std::string error = WritePdf(*report_, path, printer_.pageLayout().pageSize());
-    if (!error.empty()) QMessageBox::critical(this, "Error", QString::fromStdString(error));
+    if (error.empty()) return;
+    QMessageBox box(QMessageBox::Critical, "Error", QString::fromStdString(error), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 }  // namespace vornprint

@@ -1,18 +1,26 @@
-// vornprint TASK.vnt                      preview and print the task's report
-// vornprint --batch TASK.vnt OUT.pdf [--paper A4|Letter|A3]
+// vornprint [--paper A4|Letter|A3] [--] TASK.vnt
+//                                         preview and print the task's report
+// vornprint --batch [--paper A4|Letter|A3] [--] TASK.vnt OUT.pdf
 //                                         write the report as PDF, no window
+// vornprint --help | --version
 // The task file is only read.
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <cstdio>
-#include <cstring>
 
+#include "platform/CommandLine.h"
 #include "vornprint/Report.h"
 #include "vornprint/Unit1.h"
 
 namespace {
+
+// File names and contents in the text are shown as they are, never as markup.
+void showError(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, "Error", text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
 
 // Shows the text of an exception that escapes an event handler.
 class TApplication : public QApplication {
@@ -22,17 +30,11 @@ public:
         try {
             return QApplication::notify(receiver, event);
         } catch (const std::exception& e) {
-            QMessageBox::critical(activeWindow(), "Error", QString::fromUtf8(e.what()));
+            showError(activeWindow(), QString::fromUtf8(e.what()));
         }
         return false;
     }
 };
-
-bool hasBatchFlag(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--batch") == 0) return true;
-    return false;
-}
 
 int fail(const std::string& message) {
     std::fprintf(stderr, "vornprint: %s\n", message.c_str());
@@ -41,7 +43,7 @@ int fail(const std::string& message) {
 
 std::shared_ptr<kw::ITask> loadTask(const QString& path) {
     auto task = kw::CoTask::Create();
-    task->LoadFromFile(path.toStdString());
+    task->LoadFromFile(kw::CommandLine::localPath(path));
     task->Refresh();
     return task;
 }
@@ -49,30 +51,25 @@ std::shared_ptr<kw::ITask> loadTask(const QString& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The batch mode opens no window, so it needs no display.
-    const bool batch = hasBatchFlag(argc, argv);
-    if (batch && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication app(argc, argv);
-    QApplication::setApplicationName("vornprint");
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription("Prints the cutting report of a task.");
-    parser.addHelpOption();
+    kw::CommandLine line("vornprint", "Prints the cutting report of a task.");
     const QCommandLineOption batchOption("batch", "Write the report as PDF without a window.");
-    const QCommandLineOption paperOption("paper", "Paper: A4, Letter or A3 (default A4).", "paper",
-                                         "A4");
-    parser.addOption(batchOption);
-    parser.addOption(paperOption);
-    parser.addPositionalArgument("task", "The task file.");
-    parser.addPositionalArgument("pdf", "With --batch: the PDF file to write.");
-    parser.process(app);
-    const QStringList args = parser.positionalArguments();
+    const QCommandLineOption paperOption("paper", "Paper: A4, Letter or A3 (default A4).", "paper", "A4");
+    line.parser.addOption(batchOption);
+    line.parser.addOption(paperOption);
+    line.parser.addPositionalArgument("task", "The task file.", "[--] TASK.vnt");
+    line.parser.addPositionalArgument("pdf", "With --batch: the PDF file to write.", "[OUT.pdf]");
+    if (const auto status = line.readMain(argc, argv)) return *status;
+    const QStringList args = line.parser.positionalArguments();
+    const bool batch = line.parser.isSet(batchOption);
+    if (args.size() != (batch ? 2 : 1))
+        return line.fail(batch ? "--batch takes a task file and a PDF file" : "one task file is needed");
+    const auto paper = vornprint::PaperByName(line.parser.value(paperOption));
+    if (!paper) return line.fail("--paper takes A4, Letter or A3, not '" + line.parser.value(paperOption) + "'");
 
     if (batch) {
-        if (args.size() != 2) return fail("usage: vornprint --batch TASK.vnt OUT.pdf [--paper A4|Letter|A3]");
-        const auto paper = vornprint::PaperByName(parser.value(paperOption));
-        if (!paper) return fail("unknown paper '" + parser.value(paperOption).toStdString() + "' (A4, Letter or A3)");
+        // The batch mode opens no window, so it needs no display.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        TApplication app(argc, argv);
         try {
             const vornprint::TReport report(loadTask(args[0]), QFileInfo(args[0]).fileName(),
                                             QDate::currentDate());
@@ -84,21 +81,18 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    if (args.size() != 1) {
-        QMessageBox::critical(nullptr, "Error", "Usage: vornprint TASK.vnt");
-        return 1;
-    }
+    TApplication app(argc, argv);
+    QApplication::setApplicationName("vornprint");
     std::shared_ptr<const vornprint::TReport> report;
     try {
         report = std::make_shared<vornprint::TReport>(
             loadTask(args[0]), QFileInfo(args[0]).fileName(), QDate::currentDate());
     } catch (const std::exception& e) {
-        QMessageBox::critical(nullptr, "Error", QString::fromUtf8(e.what()));
+        showError(nullptr, QString::fromUtf8(e.what()));
         return 1;
     }
     vornprint::TForm1 form(report);
-    if (const auto paper = vornprint::PaperByName(parser.value(paperOption)))
-        form.printer().setPageSize(*paper);
+    form.printer().setPageSize(*paper);
     form.show();
     return app.exec();
 }

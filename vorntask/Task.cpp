@@ -1,14 +1,10 @@
 #include "vorntask/Task.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/FileRead.h"
 #include "vorntask/TaskFile.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <limits>
 #include <sstream>
@@ -150,15 +146,12 @@ double TaskImpl::TaskRate() const
 
 void TaskImpl::LoadFromFile(const std::string& path)
 {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
-        throw StoreError("Cannot read task file '" + path + "': it is a folder");
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw StoreError("Cannot read task file '" + path + "': " + std::strerror(errno));
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad())
-        throw StoreError("Cannot read task file '" + path + "': " + std::strerror(errno));
+    std::string text;
+    try {
+        text = readRegularFile(path);
+    } catch (const std::runtime_error& e) {
+        throw StoreError("Cannot read task file '" + path + "': " + e.what());
+    }
     readTaskText(text, path, *this);
 }
 

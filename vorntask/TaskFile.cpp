@@ -357,6 +357,21 @@ std::string withoutPrefix(const char* what)
     return text;
 }
 
+// A task file nests five levels deep. Much deeper nesting is refused while
+// parsing, before such a value is built: taking it apart would recurse as
+// deep as it nests.
+constexpr int kMaxNesting = 64;
+
+Json parseNestingLimited(const std::string& text)
+{
+    return Json::parse(text, [](int depth, Json::parse_event_t event, Json&) {
+        if (depth >= kMaxNesting &&
+            (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start))
+            throw StoreError("values are nested deeper than " + std::to_string(kMaxNesting) + " levels");
+        return true;
+    });
+}
+
 }  // namespace
 
 Json taskToJson(const ITask& task)
@@ -382,7 +397,7 @@ void readTaskText(const std::string& text, const std::string& name, ITask& task)
     // Read into a new task so that a failure leaves the caller's task alone.
     TaskImpl loaded;
     try {
-        Reader::readTask(Json::parse(text), loaded);
+        Reader::readTask(parseNestingLimited(text), loaded);
     } catch (const Problem& p) {
         throw StoreError(prefix + p.where + ": " + p.what);
     } catch (const nlohmann::json::exception& e) {

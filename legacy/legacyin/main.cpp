@@ -5,8 +5,8 @@
 int main(int argc, char** argv)
 {
     return legacy::RunPlugin(argc, argv,
-                             {"Imports a Lindar 2005 task file (.cut) into a Kerfwise task file.", "IN.cut",
-                              "TASK.vnt", legacy::ImportTask, [](const QString& taskPath) {
+                             {"legacyin", "Imports a Lindar 2005 task file (.cut) into a Kerfwise task file.", "IN.cut",
+                              "TASK.vnt", true, legacy::ImportTask, [](const QString& taskPath) {
                                   return std::make_unique<legacyin::TForm1>(taskPath);
                               }});
 }

@@ -5,8 +5,8 @@
 int main(int argc, char** argv)
 {
     return legacy::RunPlugin(argc, argv,
-                             {"Exports a Kerfwise task file to a Lindar 2005 task file (.cut).", "TASK.vnt",
-                              "OUT.cut", legacy::ExportTask, [](const QString& taskPath) {
+                             {"legacyout", "Exports a Kerfwise task file to a Lindar 2005 task file (.cut).", "TASK.vnt",
+                              "OUT.cut", false, legacy::ExportTask, [](const QString& taskPath) {
                                   return std::make_unique<legacyout::TForm1>(taskPath);
                               }});
 }

@@ -1,85 +1,77 @@
 #include "legacy/ui/PluginMain.h"
 
-#include <QCommandLineParser>
-#include <QFile>
+#include "platform/CommandLine.h"
+#include "platform/FileLock.h"
+
 #include <QMessageBox>
 #include <QWidget>
 
-#include <cstring>
 #include <exception>
 #include <iostream>
+#include <optional>
 
 namespace legacy {
+
+void ShowError(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, parent);
+    // File names and contents are shown as they are, never as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        QMessageBox::critical(activeWindow(), QStringLiteral("Error"), QString::fromUtf8(e.what()));
+        ShowError(activeWindow(), QString::fromUtf8(e.what()));
     }
     return false;
 }
-
-namespace {
-
-// The batch mode and the help text need no display.
-bool needsNoWindow(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i)
-        for (const char* option : {"--batch", "--help", "-h", "--help-all"})
-            if (std::strcmp(argv[i], option) == 0)
-                return true;
-    return false;
-}
-
-// Sets up the parser and reads the command line; exits on --help and on
-// unknown options.
-void parse(QCommandLineParser& parser, const PluginProgram& program, const QCoreApplication& app)
-{
-    parser.setApplicationDescription(QString::fromUtf8(program.description));
-    parser.addHelpOption();
-    parser.addOption({"batch", QString("Convert %1 to %2 without a window.").arg(program.batchFrom, program.batchTo)});
-    parser.addPositionalArgument("files", QString("The task file; with --batch, %1 and %2.")
-                                              .arg(program.batchFrom, program.batchTo));
-    parser.process(app);
-}
-
-std::string localPath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
-int runBatch(int argc, char** argv, const PluginProgram& program)
-{
-    QCoreApplication app(argc, argv);
-    QCommandLineParser parser;
-    parse(parser, program, app);
-    const QStringList files = parser.positionalArguments();
-    if (files.size() != 2) {
-        std::cerr << "usage: " << argv[0] << " --batch " << program.batchFrom << " " << program.batchTo << "\n";
-        return 2;
-    }
-    try {
-        program.batch(localPath(files[0]), localPath(files[1]));
-    } catch (const std::exception& e) {
-        std::cerr << e.what() << "\n";
-        return 1;
-    }
-    return 0;
-}
-
-}  // namespace
 
 int RunPlugin(int argc, char** argv, const PluginProgram& program)
 {
-    if (needsNoWindow(argc, argv))
-        return runBatch(argc, argv, program);
+    kw::CommandLine line(QString::fromUtf8(program.name), QString::fromUtf8(program.description));
+    const QCommandLineOption batch("batch",
+                                   QString("Convert %1 to %2 without a window.").arg(program.batchFrom, program.batchTo));
+    line.parser.addOption(batch);
+    line.parser.addPositionalArgument("files", QString("The task file; with --batch, %1 and %2.")
+                                                   .arg(program.batchFrom, program.batchTo),
+                                      QString("[--] TASK.vnt | --batch [--] %1 %2").arg(program.batchFrom, program.batchTo));
+    if (const auto status = line.readMain(argc, argv))
+        return *status;
+    const QStringList files = line.parser.positionalArguments();
+    const QString task = line.parser.isSet(batch) ? files.value(1) : files.value(0);
+
+    if (line.parser.isSet(batch)) {
+        if (files.size() != 2)
+            return line.fail(QString("--batch takes two files, %1 and %2").arg(program.batchFrom, program.batchTo));
+        try {
+            std::optional<kw::FileLock> lock;
+            if (program.rewritesTask)
+                lock.emplace(kw::CommandLine::localPath(task));
+            program.batch(kw::CommandLine::localPath(files[0]), kw::CommandLine::localPath(files[1]));
+        } catch (const std::exception& e) {
+            std::cerr << e.what() << "\n";
+            return 1;
+        }
+        return 0;
+    }
+    if (files.size() > 1)
+        return line.fail("one task file at most");
+
     Application app(argc, argv);
-    QCommandLineParser parser;
-    parse(parser, program, app);
-    const QStringList files = parser.positionalArguments();
-    const auto window = program.window(files.value(0));
+    std::optional<kw::FileLock> lock;
+    if (program.rewritesTask && !task.isEmpty()) {
+        try {
+            lock.emplace(kw::CommandLine::localPath(task));
+        } catch (const kw::FileLockError& e) {
+            ShowError(nullptr, QString::fromUtf8(e.what()));
+            return 1;
+        }
+    }
+    const auto window = program.window(task);
     window->show();
     return app.exec();
 }

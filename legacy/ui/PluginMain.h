@@ -20,20 +20,27 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
+// The text in a modal error box, as plain text.
+void ShowError(QWidget* parent, const QString& text);
+
 struct PluginProgram {
+    const char* name;
     const char* description;
     // Names of the two files of the batch mode, for the help text.
     const char* batchFrom;
     const char* batchTo;
+    // True when the program rewrites the task file: it holds a kw::FileLock
+    // on it for the whole run.
+    bool rewritesTask;
     // The batch mode's work; throws with a message on failure.
     std::function<void(const std::string& from, const std::string& to)> batch;
     // The window, given the task file named on the command line (may be empty).
     std::function<std::unique_ptr<QWidget>(const QString& taskPath)> window;
 };
 
-// Runs the program: "--batch FROM TO" converts without a window and returns
-// 0 on success, 1 with the error on stderr; otherwise the one argument is
-// the task file and the window runs until it closes.
+// Runs the program (see kw::CommandLine): "--batch FROM TO" converts without
+// a window and returns 0 on success, 1 with the error on stderr; otherwise
+// the one argument is the task file and the window runs until it closes.
 int RunPlugin(int argc, char** argv, const PluginProgram& program);
 
 }  // namespace legacy

@@ -1,6 +1,7 @@
 // Runs the two programs in their batch mode, as scripts do.
 #include "Files.h"
 #include "contract/TaskStore.h"
+#include "tests/support/FileCases.h"
 
 #include <QProcess>
 
@@ -67,6 +68,29 @@ TEST(Batch, FailuresExitNonZeroWithTheErrorOnStderr)
     EXPECT_FALSE(std::filesystem::exists(dir.file("a.cut")));
 
     EXPECT_EQ(runProgram(KW_LEGACYOUT, {"--batch", q(target)}).exitCode, 2) << "two files are needed";
+}
+
+TEST(Batch, ProtectedLockedLongNamedAndLinkedTargets)
+{
+    TempDir sources;
+    const auto task = kw::CoTask::Create();
+    task->Raws()->Add()->setName("原料");
+    task->SaveToFile(sources.file("a.vnt"));
+    ASSERT_EQ(runProgram(KW_LEGACYOUT, {"--batch", q(sources.file("a.vnt")), q(sources.file("a.cut"))}).exitCode, 0);
+    const struct {
+        const char* program;
+        std::string from;
+        const char* extension;
+    } programs[] = {{KW_LEGACYOUT, sources.file("a.vnt"), ".cut"}, {KW_LEGACYIN, sources.file("a.cut"), ".vnt"}};
+    for (const kw::test::FileCase c : kw::test::kAllFileCases) {
+        for (const auto& p : programs) {
+            SCOPED_TRACE(p.program);
+            const TempDir folder;
+            const kw::test::FileSituation target(folder, c, p.extension);
+            const ProgramRun run = runProgram(p.program, {"--batch", "--", q(p.from), q(target.path())});
+            target.expectOutcome(run.exitCode == 0, run.errors);
+        }
+    }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
+#include "legacy/Unit2005.h"
 #include "legacy/legacyin/Unit1.h"
 #include "legacy/legacyout/Unit2.h"
 #include "legacy/ui/OpenDialog.h"
 #include "Files.h"
 #include "contract/TaskStore.h"
+#include "tests/support/FileCases.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -153,6 +155,38 @@ TEST(Windows, ExportAndImportThroughTheirDialogs)
     EXPECT_EQ(task->Raws()->Item(0)->YSize(), 2000);
 }
 
+// The export window writes the chosen .cut file, the import window the task
+// file it was started on.
+TEST(Windows, ProtectedLockedLongNamedAndLinkedFiles)
+{
+    TempDir sources;
+    const auto task = saveTask(sources, "a.vnt");
+    const auto cut = sources.file("a.cut");
+    legacy::ExportTask(task, cut);
+    for (const kw::test::FileCase c : kw::test::kAllFileCases) {
+        for (const bool import : {false, true}) {
+            SCOPED_TRACE(import ? "import" : "export");
+            const TempDir folder;
+            const kw::test::FileSituation file(folder, c, import ? ".vnt" : ".cut");
+            const QString target = QString::fromStdString(file.path());
+            std::unique_ptr<ConverterForm> form;
+            if (import)
+                form = std::make_unique<legacyin::TForm1>(target);
+            else
+                form = std::make_unique<legacyout::TForm1>(QString::fromStdString(task));
+            ScriptedDialog dialog{true, import ? QString::fromStdString(cut) : target, {}};
+            dialog.install(form->OpenDialog1);
+            std::string error;
+            try {
+                form->FormShow();
+            } catch (const std::exception& e) {
+                error = e.what();
+            }
+            file.expectOutcome(error.empty(), error);
+        }
+    }
+}
+
 TEST(ImportWindow, HasItsCaptionSizeAndDialog)
 {
     legacyin::TForm1 form("a.vnt");
@@ -182,16 +216,19 @@ TEST(ImportWindow, AnErrorIsShownAndTheWindowStaysWithTheTaskFileUnchanged)
 {
     TempDir dir;
     const auto task = dir.write("a.vnt", "task");
-    const auto cut = dir.write("b.cut", "Version=2\r\n");
+    // A name that would be markup, were it not shown as plain text.
+    const auto cut = dir.write("<b>b.cut", "Version=2\r\n");
     legacyin::TForm1 form(QString::fromStdString(task));
     ScriptedDialog dialog{true, QString::fromStdString(cut), {}};
     dialog.install(form.OpenDialog1);
 
     QString shown;
+    bool plain = false;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             shown = box->text();
+            plain = box->textFormat() == Qt::PlainText;
             box->accept();
         }
     });
@@ -199,7 +236,8 @@ TEST(ImportWindow, AnErrorIsShownAndTheWindowStaysWithTheTaskFileUnchanged)
     form.show();
     QTRY_VERIFY(!shown.isEmpty());
     EXPECT_TRUE(shown.contains("not a Lindar 2005 task file")) << shown.toStdString();
-    EXPECT_TRUE(shown.contains("b.cut")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("<b>b.cut")) << shown.toStdString();
+    EXPECT_TRUE(plain);
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(readFile(task), "task");
 }

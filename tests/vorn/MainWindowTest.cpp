@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "HostFixture.h"
+#include "tests/support/FileCases.h"
 
 namespace vorn_test {
 namespace {
@@ -71,6 +72,25 @@ TEST_F(MainWindow, SaveOfAnUntitledDocumentAsksWhereThenCaptionsFollowTheFile)
     reread->LoadFromFile(target);
     EXPECT_EQ(reread->Jobs()->Item(reread->Jobs()->Count() - 1)->Name(), "second");
     EXPECT_FALSE(form.Save1->isEnabled());
+}
+
+TEST_F(MainWindow, SaveRefusesProtectedAndLockedFilesAndWritesLongNamesAndLinks)
+{
+    auto& form = start();
+    editor_->edit([](kw::ITask& t) { t.Jobs()->Add(); });
+    for (const kw::test::FileCase c : kw::test::kAllFileCases) {
+        const kw::test::TempDir folder;
+        const kw::test::FileSituation file(folder, c, ".vnt");
+        expectFile(file.path());
+        std::string error;
+        try {
+            form.SaveAs1Click();
+        } catch (const kw::StoreError& e) {
+            error = e.what();
+        }
+        file.expectOutcome(error.empty(), error);
+    }
+    EXPECT_TRUE(allAnswersUsed());
 }
 
 TEST_F(MainWindow, OpenAndTheSampleTaskReplaceTheDocument)

@@ -1,11 +1,14 @@
 // A plug-in for the host's tests: appends a job named "Plugged" on the first
-// raw to the task file given as its only argument. When KW_TEST_PLUGIN_LOG
+// raw to the task file given as its only argument, holding the lock on the
+// file that the suite's plug-ins take, so a lock of the host's own while it
+// waits would fail the run. When KW_TEST_PLUGIN_LOG
 // names a file, the argument list is appended to it, one argument a line.
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 
 #include "contract/TaskStore.h"
+#include "platform/FileLock.h"
 
 int main(int argc, char** argv)
 {
@@ -17,6 +20,7 @@ int main(int argc, char** argv)
     if (argc != 2)
         return 2;
     try {
+        const kw::FileLock lock(argv[1]);
         auto task = kw::CoTask::Create();
         task->LoadFromFile(argv[1]);
         auto job = task->Jobs()->Add();

@@ -7,6 +7,7 @@
 
 #include "TaskBuilder.h"
 #include "contract/TaskStore.h"
+#include "tests/support/FileCases.h"
 #include "vorncalc/Batch.h"
 
 namespace vorncalc {
@@ -24,7 +25,7 @@ struct BatchRun {
 BatchRun Batch(const std::vector<std::string>& args)
 {
     std::ostringstream out, err;
-    const int status = RunBatch(args, out, err, false);
+    const int status = RunBatch(args, out, err);
     return {status, out.str(), err.str()};
 }
 
@@ -151,6 +152,9 @@ TEST_F(BatchTest, RefusalsAndEmptyStockLeaveTheFileAsItWas)
         const char* message;
     } cases[] = {
         {"unlimited width", -1, -1, kBatchFailed, "XSize can not be infinite!"},
+        // The search's 32-bit sums overflowed: one part per board, rate 0.00 %.
+        {"board too long to count", 2147483647, -1, kBatchFailed,
+         "Raw 1 XSize is 2147483647, more than the optimiser can lay out (at most 1073741823)"},
         {"no stock", 1000, 0, kBatchOk, ""},
     };
     for (const auto& c : cases) {
@@ -162,6 +166,56 @@ TEST_F(BatchTest, RefusalsAndEmptyStockLeaveTheFileAsItWas)
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_EQ(ReadAll(file), before);
     }
+}
+
+TEST_F(BatchTest, ProtectedLockedLongNamedAndLinkedTaskFiles)
+{
+    SaveTask();
+    const std::string task = ReadAll(file);
+    for (const kw::test::FileCase c : kw::test::kAllFileCases) {
+        const kw::test::TempDir folder;
+        const kw::test::FileSituation situation(folder, c, ".vnt", task);
+        const BatchRun run = Batch({"--batch", "--range", "20", "--", situation.path()});
+        situation.expectOutcome(run.status == kBatchOk, run.err);
+    }
+}
+
+TEST_F(BatchTest, HelpVersionAndOptionsAfterTheDoubleDash)
+{
+    SaveTask();
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string out, err;
+    } cases[] = {
+        {{"--help"}, kBatchOk, "Usage: vorncalc [options]", ""},
+        {{"--version"}, kBatchOk, "vorncalc ", ""},
+        {{"--batch", "--range", "-5", file}, kBatchBadArguments, "", "--range takes a whole number"},
+        {{"--batch", "--range", "abc", file}, kBatchBadArguments, "", "--range takes a whole number"},
+        {{"--batch", "-x.vnt"}, kBatchBadArguments, "", "Unknown option 'x.vnt'"},
+        {{"--batch", "--", "-x.vnt"}, kBatchFailed, "", "Cannot read task file '-x.vnt'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const BatchRun run = Batch(c.args);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+    }
+}
+
+TEST_F(BatchTest, ProgressEndsWithGenerationBestRateAndTime)
+{
+    SaveTask();
+    const BatchRun quiet = Batch({"--batch", "--range", "50", file});
+    SaveTask();
+    const BatchRun run = Batch({"--batch", "--range", "50", "--progress", file});
+    ASSERT_EQ(run.status, kBatchOk) << run.err;
+    EXPECT_EQ(quiet.err, "");
+    const std::string rate = quiet.out.substr(quiet.out.find(", rate ") + 7, 6);  // "nn.nn%"
+    EXPECT_NE(run.err.find(", best rate " + rate + ", "), std::string::npos) << run.err << quiet.out;
+    EXPECT_EQ(run.err.rfind("generation ", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.substr(run.err.size() - 3), " s\n");
 }
 
 }  // namespace

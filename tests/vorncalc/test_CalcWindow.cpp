@@ -21,6 +21,7 @@
 #include <functional>
 #include <optional>
 
+#include "tests/support/FileCases.h"
 #include "vorncalc/LinkLabel.h"
 
 namespace vorncalc {
@@ -172,6 +173,20 @@ TEST_F(CalcWindowTest, UnreadableTaskFileShowsTheStoreMessageAndEnds) {
     EXPECT_FALSE(desktop.messages[0].text.isEmpty());
     EXPECT_TRUE(form->ended());
     EXPECT_EQ(bytes(path), QByteArray("{ not a task"));
+}
+
+TEST_F(CalcWindowTest, ProtectedLockedLongNamedAndLinkedTaskFiles) {
+    const std::string task = bytes(writeTask()).toStdString();
+    for (const kw::test::FileCase c : kw::test::kAllFileCases) {
+        const kw::test::TempDir folder;
+        const kw::test::FileSituation situation(folder, c, ".vnt", task);
+        desktop.messages.clear();
+        auto form = openForm(QFile::decodeName(QByteArray::fromStdString(situation.path())));
+        // A refused file ends the program before the window shows.
+        if (!form->ended())
+            startNarrow(*form);
+        situation.expectOutcome(form->ended() && desktop.messages.empty(), warningTexts().toStdString());
+    }
 }
 
 TEST_F(CalcWindowTest, OpensIdleWithDefaultsAtTheScreenCentre) {
@@ -395,6 +410,7 @@ TEST_F(CalcWindowTest, LinkLabelsOpenTheAddressesOfTheSettings) {
     settings->writeString("calc", "Home Page", "https://example.org/home");
     settings->writeString("calc", "Documentation", "https://example.org/docs");
     desktop.opened.clear();
+    defaults.reset();  // one window at a time holds the task file
     auto configured = openForm(path);
     click(configured->Label8);
     click(configured->Label7);

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
+#include "tests/support/FileCases.h"
 #include "tests/support/TestSupport.h"
 #include "vornprint/ReportPages.h"
 #include "vornprint/Report.h"
@@ -214,6 +215,20 @@ TEST(VornprintBatch, FailsWithAMessageAndNoPdf) {
         EXPECT_NE(run.exitCode, 0);
         EXPECT_FALSE(run.errors.trimmed().isEmpty());
         EXPECT_FALSE(std::filesystem::exists(dir.file("out.pdf")));
+    }
+}
+
+TEST(VornprintPdf, ProtectedLockedLongNamedAndLinkedFiles) {
+    const vornprint::TReport report(threeJobTask(), "t.vnt", QDate(2026, 1, 2));
+    for (const kw::test::FileCase c : kw::test::kAllFileCases) {
+        const TempDir folder;
+        const kw::test::FileSituation file(folder, c, ".pdf");
+        const std::string error = vornprint::WritePdf(report, QString::fromStdString(file.path()),
+                                                      QPageSize(QPageSize::A4));
+        file.expectOutcome(error.empty(), error);
+        if (error.empty()) {
+            EXPECT_EQ(file.read().substr(0, 5), "%PDF-");
+        }
     }
 }
 

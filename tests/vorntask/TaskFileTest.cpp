@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace kw {
 namespace {
@@ -232,6 +233,9 @@ TEST_F(TaskFileTest, DamagedFilesAreRefusedAndTheTaskStaysAsItWas)
          "jobs[0].cuts[0].direction: expected one of 1, 2, 4, 8, 16, 32"},
         {"zero zoom", head + R"("jobs": [{"zoom": 0}]})", "jobs[0].zoom: expected a number above 0"},
         {"bad utf-8", head + "\"lengthUnit\": \"\xff\"}", "parse error"},
+        // Valid JSON of 400 KB whose value, once built, overflowed the stack.
+        {"deep nesting", head + "\"x\": " + std::string(200000, '[') + std::string(200000, ']') + R"(, "raws": []})",
+         "nested deeper than 64 levels"},
     };
     auto task = makeFixture();
     task->Raws()->Item(0)->setName("kept");
@@ -247,6 +251,12 @@ TEST_F(TaskFileTest, DamagedFilesAreRefusedAndTheTaskStaysAsItWas)
     EXPECT_NE(errorOf([&] { task->LoadFromFile(dir.file("missing.vnt")); }).find("No such file"),
               std::string::npos);
     EXPECT_NE(errorOf([&] { task->LoadFromFile(dir.path().string()); }).find("it is a folder"), std::string::npos);
+    // Neither endless nor blocking: a device and a pipe are refused unread.
+    const std::string fifo = dir.file("fifo.vnt");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {std::string("/dev/zero"), fifo})
+        EXPECT_NE(errorOf([&] { task->LoadFromFile(path); }).find("not a regular file"), std::string::npos);
+    EXPECT_EQ(dump(*task), before);
 }
 
 TEST_F(TaskFileTest, MissingKeysTakeTheirDefaults)

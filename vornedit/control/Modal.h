@@ -14,6 +14,8 @@ struct TModal {
     std::function<void(QWidget* parent, const QString& caption, const QString& text)> message =
         [](QWidget* parent, const QString& caption, const QString& text) {
             QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
+            // Texts may hold file names and cell contents: never markup.
+            box.setTextFormat(Qt::PlainText);
             box.exec();
         };
     // Runs a dialog modally and returns its result code.

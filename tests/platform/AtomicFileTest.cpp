@@ -1,0 +1,153 @@
+// Replacing files: what the writer refuses, what it keeps, the lock it moves
+// along, and what a reader refuses to read.
+#include "platform/AtomicFile.h"
+#include "platform/FileLock.h"
+#include "platform/FileRead.h"
+#include "tests/support/FileCases.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <thread>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace kw {
+namespace {
+
+using test::FileCase;
+using test::FileSituation;
+using test::TempDir;
+namespace fs = std::filesystem;
+
+std::string writeError(const std::string& path, const std::string& data)
+{
+    return test::errorOf<std::system_error>([&] { writeFileAtomically(path, data); });
+}
+
+TEST(AtomicFile, HandlesEveryFileSituation)
+{
+    for (const FileCase c : test::kAllFileCases) {
+        TempDir dir;
+        const FileSituation file(dir, c, ".txt");
+        const std::string error = writeError(file.path(), "new");
+        // The message names no file: its callers do.
+        file.expectOutcome(error.empty(), error.empty() ? error : file.path() + ": " + error);
+    }
+}
+
+TEST(AtomicFile, KeepsModeAndFollowsChainsOfRelativeLinks)
+{
+    TempDir dir;
+    fs::create_directory(dir.path() / "sub");
+    dir.write("sub/real.txt", "old");
+    fs::permissions(dir.file("sub/real.txt"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink("real.txt", dir.file("sub/inner"));
+    fs::create_symlink("sub/inner", dir.file("outer"));
+
+    writeFileAtomically(dir.file("outer"), "new");
+
+    EXPECT_EQ(dir.read("sub/real.txt"), "new");
+    EXPECT_TRUE(fs::is_symlink(dir.file("outer")));
+    EXPECT_TRUE(fs::is_symlink(dir.file("sub/inner")));
+    EXPECT_EQ(fs::status(dir.file("sub/real.txt")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST(AtomicFile, LoopOfLinksIsRefused)
+{
+    TempDir dir;
+    fs::create_symlink("b", dir.file("a"));
+    fs::create_symlink("a", dir.file("b"));
+    EXPECT_NE(writeError(dir.file("a"), "new").find("link"), std::string::npos);
+}
+
+TEST(FileLock, SecondHolderFailsAtOnceNamingTheFile)
+{
+    TempDir dir;
+    const std::string path = dir.write("task.vnt", "old");
+    std::optional<FileLock> first(path);
+    const std::string error = test::errorOf<FileLockError>([&] { FileLock second(path); });
+    EXPECT_NE(error.find("task.vnt"), std::string::npos) << error;
+    first.reset();
+    EXPECT_EQ(test::errorOf<FileLockError>([&] { FileLock again(path); }), "");
+}
+
+TEST(FileLock, StaysOnTheFileThroughEveryReplacement)
+{
+    TempDir dir;
+    const std::string existing = dir.write("task.vnt", "old");
+    const std::string missing = dir.file("new.vnt");
+    const FileLock held(existing);
+    const FileLock heldMissing(missing);
+    for (const std::string& path : {existing, missing}) {
+        SCOPED_TRACE(path);
+        writeFileAtomically(path, "first");
+        writeFileAtomically(path, "second");
+        EXPECT_NE(test::errorOf<FileLockError>([&] { FileLock other(path); }), "");
+    }
+}
+
+TEST(FileLock, IsGoneWhenTheHolderIsKilled)
+{
+    TempDir dir;
+    const std::string path = dir.write("task.vnt", "old");
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const FileLock held(path);
+        (void)!::write(ready[1], "x", 1);
+        for (;;)
+            writeFileAtomically(path, std::string(1 << 20, 'x'));
+    }
+    char byte;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_NE(test::errorOf<FileLockError>([&] { FileLock probe(path); }), "");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+
+    EXPECT_EQ(test::errorOf<FileLockError>([&] { FileLock after(path); }), "");
+    EXPECT_TRUE(fs::file_size(path) == 3 || fs::file_size(path) == (1u << 20));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+TEST(FileRead, ReadsOnlyRegularFilesUpToTheLimit)
+{
+    TempDir dir;
+    const std::string fifo = dir.file("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        std::string path;
+        std::uintmax_t limit;
+        std::string reason;
+    } cases[] = {
+        {dir.write("small.txt", "12345"), 5, ""},
+        {dir.write("large.txt", "123456"), 5, "larger than"},
+        {dir.file("missing.txt"), kMaxFileSize, "No such file"},
+        {dir.path().string(), kMaxFileSize, "it is a folder"},
+        {fifo, kMaxFileSize, "not a regular file"},
+        {"/dev/zero", kMaxFileSize, "not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::string error =
+            test::errorOf<std::runtime_error>([&] { EXPECT_EQ(readRegularFile(c.path, c.limit), "12345"); });
+        if (c.reason.empty()) {
+            EXPECT_EQ(error, "");
+        } else {
+            EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kw
