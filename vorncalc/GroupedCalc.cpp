@@ -25,6 +25,16 @@ TGroupedCalc::TGroupedCalc(std::shared_ptr<kw::ITask> task, bool smallRaw, bool 
     FUnplaceable = std::move(split.Unplaceable);
 }
 
+int32_t TGroupedCalc::Generations() const
+{
+    return FGroups.size() == 1 ? FGroups.front()->Generations() : FGenerations;
+}
+
+double TGroupedCalc::BestRate() const
+{
+    return FGroups.size() == 1 ? FGroups.front()->BestRate() : FBestRate;
+}
+
 int64_t TGroupedCalc::CreatedSolutions() const
 {
     int64_t sum = 0;
@@ -72,7 +82,9 @@ void TGroupedCalc::ReportProgress(const std::vector<TGroupReport>& reports,
 {
     int64_t placed = 0, searches = 0, all = 0;
     double weighted = 0;
+    FGenerations = 0;
     for (size_t g = 0; g < reports.size(); ++g) {
+        FGenerations += reports[g].Generations;
         placed += reports[g].Placed;
         searches += reports[g].Created;
         all += wanted[g];
@@ -83,8 +95,9 @@ void TGroupedCalc::ReportProgress(const std::vector<TGroupReport>& reports,
     if (OnJobProgress)
         OnJobProgress(static_cast<int32_t>(finished));
     // The groups' rates, weighted by their pieces wanted.
+    FBestRate = all > 0 ? weighted / static_cast<double>(all) : 0;
     if (OnStatus)
-        OnStatus(FormatStatus(all > 0 ? weighted / static_cast<double>(all) : 0, searches));
+        OnStatus(FormatStatus(FBestRate, searches));
 }
 
 bool TGroupedCalc::RunConcurrently()
@@ -107,6 +120,7 @@ bool TGroupedCalc::RunConcurrently()
             report.Placed = best.Placed;
             report.Rate = best.Rate;
             report.Created = calc->CreatedSolutions();
+            report.Generations = calc->Generations();
         };
         calc->OnPendingEvents = [&stopAll, calc] {
             if (stopAll)

@@ -56,6 +56,11 @@ public:
     // One search per material group, in group order.
     const std::vector<std::unique_ptr<TCalc>>& Groups() const { return FGroups; }
     int64_t CreatedSolutions() const;
+    // Generations so far (over all groups) and the rate of the best
+    // candidate (the groups' rates weighted by their pieces wanted); read them
+    // on the calling thread, from the callbacks.
+    int32_t Generations() const;
+    double BestRate() const;
     // True when the last Run wrote jobs into the task.
     bool Wrote() const { return FWrote; }
 
@@ -65,6 +70,7 @@ private:
         std::atomic<int32_t> Placed{0};
         std::atomic<int64_t> Created{0};
         std::atomic<double> Rate{0};
+        std::atomic<int32_t> Generations{0};
     };
 
     bool RunHere(TCalc& calc);
@@ -78,6 +84,8 @@ private:
     std::vector<std::unique_ptr<TCalc>> FGroups;
     std::vector<TUnplaceablePart> FUnplaceable;
     bool FWrote = false;
+    int32_t FGenerations = 0;
+    double FBestRate = 0;
 };
 
 }  // namespace vorncalc
