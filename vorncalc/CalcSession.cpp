@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <utility>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "contract/Material.h"
 #include "contract/TaskStore.h"
@@ -14,16 +14,6 @@
 #include "vorncalc/MaterialGroups.h"
 
 namespace vorncalc {
-
-std::string MaterialText(const kw::ITask& task, const kw::IPart& part)
-{
-    const std::string spec = kw::TrimBlanks(part.Spec());
-    char thickness[64];
-    std::snprintf(thickness, sizeof thickness, "%.15g", task.ToDisplay(part.ZSize()));
-    const std::string unit = task.LengthUnit().empty() ? "" : " " + task.LengthUnit();
-    return (spec.empty() ? std::string("no material name") : spec) + ", " + thickness + unit +
-           " thickness";
-}
 
 std::unique_ptr<kw::FileLock> ClaimTaskFile(const std::string& path)
 {
@@ -34,6 +24,16 @@ std::unique_ptr<kw::FileLock> ClaimTaskFile(const std::string& path)
         throw kw::StoreError("Cannot save task file '" + path + "': " + e.what());
     }
     return lock;
+}
+
+std::string MaterialText(const kw::ITask& task, const kw::IPart& part)
+{
+    const std::string spec = kw::TrimBlanks(part.Spec());
+    char thickness[64];
+    std::snprintf(thickness, sizeof thickness, "%.15g", task.ToDisplay(part.ZSize()));
+    const std::string unit = task.LengthUnit().empty() ? "" : " " + task.LengthUnit();
+    return (spec.empty() ? std::string("no material name") : spec) + ", " + thickness + unit +
+           " thickness";
 }
 
 CalcSession::CalcSession(std::shared_ptr<kw::ITask> task) : FTask(std::move(task)) {}

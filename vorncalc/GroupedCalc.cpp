@@ -25,16 +25,6 @@ TGroupedCalc::TGroupedCalc(std::shared_ptr<kw::ITask> task, bool smallRaw, bool 
     FUnplaceable = std::move(split.Unplaceable);
 }
 
-int32_t TGroupedCalc::Generations() const
-{
-    return FGroups.size() == 1 ? FGroups.front()->Generations() : FGenerations;
-}
-
-double TGroupedCalc::BestRate() const
-{
-    return FGroups.size() == 1 ? FGroups.front()->BestRate() : FBestRate;
-}
-
 int64_t TGroupedCalc::CreatedSolutions() const
 {
     int64_t sum = 0;
@@ -46,6 +36,8 @@ int64_t TGroupedCalc::CreatedSolutions() const
 bool TGroupedCalc::Run()
 {
     FWrote = false;
+    FGenerations = 0;
+    FBestRate = 0;
     for (auto& calc : FGroups) {
         calc->SearchRange = std::max(SearchRange, 1);
         calc->FreeMemory = FreeMemory;
@@ -69,33 +61,38 @@ bool TGroupedCalc::RunHere(TCalc& calc)
     calc.OnJobProgress = OnJobProgress;
     calc.OnStatus = OnStatus;
     calc.OnPendingEvents = [this, &calc] {
+        FGenerations = calc.Generations();
+        FBestRate = calc.BestRate();
         if (OnPendingEvents)
             OnPendingEvents();
         if (Stopped)
             calc.Stopped = true;
     };
-    return calc.Run();
+    const bool finished = calc.Run();
+    FGenerations = calc.Generations();
+    FBestRate = calc.BestRate();
+    return finished;
 }
 
 void TGroupedCalc::ReportProgress(const std::vector<TGroupReport>& reports,
                                   const std::vector<int64_t>& wanted, size_t finished)
 {
-    int64_t placed = 0, searches = 0, all = 0;
+    int64_t placed = 0, searches = 0, all = 0, generations = 0;
     double weighted = 0;
-    FGenerations = 0;
     for (size_t g = 0; g < reports.size(); ++g) {
-        FGenerations += reports[g].Generations;
         placed += reports[g].Placed;
         searches += reports[g].Created;
+        generations += reports[g].Generations;
         all += wanted[g];
         weighted += reports[g].Rate * static_cast<double>(wanted[g]);
     }
+    // The groups' rates, weighted by their pieces wanted.
+    FGenerations = generations;
+    FBestRate = all > 0 ? weighted / static_cast<double>(all) : 0;
     if (OnTaskProgress)
         OnTaskProgress(static_cast<int32_t>(std::min<int64_t>(placed, INT32_MAX)));
     if (OnJobProgress)
         OnJobProgress(static_cast<int32_t>(finished));
-    // The groups' rates, weighted by their pieces wanted.
-    FBestRate = all > 0 ? weighted / static_cast<double>(all) : 0;
     if (OnStatus)
         OnStatus(FormatStatus(FBestRate, searches));
 }
@@ -120,9 +117,9 @@ bool TGroupedCalc::RunConcurrently()
             report.Placed = best.Placed;
             report.Rate = best.Rate;
             report.Created = calc->CreatedSolutions();
-            report.Generations = calc->Generations();
         };
-        calc->OnPendingEvents = [&stopAll, calc] {
+        calc->OnPendingEvents = [&stopAll, &report, calc] {
+            report.Generations = calc->Generations();
             if (stopAll)
                 calc->Stopped = true;
         };
@@ -139,6 +136,7 @@ bool TGroupedCalc::RunConcurrently()
                 stopAll = true;
             }
             reports[g].Created = FGroups[g]->CreatedSolutions();
+            reports[g].Generations = FGroups[g]->Generations();
             const std::lock_guard lock(mutex);
             completed[g] = ok;
             ++done;

@@ -56,11 +56,10 @@ public:
     // One search per material group, in group order.
     const std::vector<std::unique_ptr<TCalc>>& Groups() const { return FGroups; }
     int64_t CreatedSolutions() const;
-    // Generations so far (over all groups) and the rate of the best
-    // candidate (the groups' rates weighted by their pieces wanted); read them
-    // on the calling thread, from the callbacks.
-    int32_t Generations() const;
-    double BestRate() const;
+    // Generations searched over all groups and the best use rate so far
+    // (the groups' rates weighted by pieces wanted); read on the calling thread.
+    int64_t Generations() const { return FGenerations; }
+    double BestRate() const { return FBestRate; }
     // True when the last Run wrote jobs into the task.
     bool Wrote() const { return FWrote; }
 
@@ -70,7 +69,7 @@ private:
         std::atomic<int32_t> Placed{0};
         std::atomic<int64_t> Created{0};
         std::atomic<double> Rate{0};
-        std::atomic<int32_t> Generations{0};
+        std::atomic<int64_t> Generations{0};
     };
 
     bool RunHere(TCalc& calc);
@@ -84,7 +83,7 @@ private:
     std::vector<std::unique_ptr<TCalc>> FGroups;
     std::vector<TUnplaceablePart> FUnplaceable;
     bool FWrote = false;
-    int32_t FGenerations = 0;
+    int64_t FGenerations = 0;
     double FBestRate = 0;
 };
 

@@ -16,6 +16,7 @@
 #include "vornedit/control/QtCanvas.h"
 #include "vornedit/dialogs/Unit2.h"
 #include "vornedit/logic/Common.h"
+#include "platform/SettingsStore.h"
 #include "vornprint/ReportPages.h"
 
 namespace vornprint {
@@ -317,9 +318,28 @@ void flowTable(TPageWriter& pages, const QString& heading, const std::vector<Tab
     }
 }
 
+// "Saw cuts: 9, cut length 9000 mm" under the label given.
+QString sawLine(const kw::ITask& task, const QString& label, const cutstats::SawFigures& f) {
+    const QString unit = task.LengthUnit().empty() ? QString() : " " + qs(task.LengthUnit());
+    return QString("%1: %2, cut length %3%4%5")
+        .arg(label)
+        .arg(f.cutCount)
+        .arg(qs(cutstats::DisplayLength(task, f.cutLength)), unit,
+             f.guillotine ? QString() : QString(" (a layout is not cut through straight)"));
+}
+
+QString offcutLine(const kw::ITask& task, const cutstats::SawFigures& f, const cutstats::MinOffcut& min) {
+    const QString list = qs(cutstats::OffcutList(task, f.offcuts));
+    return QString("Offcuts of at least %1 × %2: %3")
+        .arg(qs(cutstats::DisplayLength(task, min.length)), qs(cutstats::DisplayLength(task, min.width)),
+             list.isEmpty() ? QString("none") : list);
+}
+
 // The job's heading: its name with the board's material and thickness, then
-// raw, board size and repeat.
+// raw, board size and repeat; on its first page (saw given) the saw figures
+// per board and in all.
 void jobHeading(TPageWriter& pages, const kw::ITask& task, const kw::IJob& job,
+                const cutstats::JobSawFigures* saw, const cutstats::MinOffcut& min,
                 const QString& suffix = {}) {
     const auto raw = rawOf(task, job);
     const QString unit = task.LengthUnit().empty() ? QString() : " " + qs(task.LengthUnit());
@@ -337,6 +357,12 @@ void jobHeading(TPageWriter& pages, const kw::ITask& task, const kw::IJob& job,
                        length(task, raw->ZSize()), unit)
             : QString("No raw");
     pages.textLine(rawText + QString(", × %1 boards").arg(job.Repeat()), pages.font(kTextPt));
+    if (saw && raw) {
+        pages.textLine(sawLine(task, "Saw cuts per board", saw->perBoard) + "; " +
+                           sawLine(task, "in all", saw->inAll),
+                       pages.font(kTextPt));
+        pages.textLine(offcutLine(task, saw->perBoard, min) + " per board", pages.font(kTextPt));
+    }
     pages.skip(kGapPt / 2);
 }
 
@@ -350,7 +376,8 @@ std::optional<QPageSize> PaperByName(const QString& name) {
 }
 
 TReport::TReport(std::shared_ptr<const kw::ITask> task, QString title, QDate date)
-    : task_(std::move(task)), title_(std::move(title)), date_(date) {}
+    : task_(std::move(task)), title_(std::move(title)), date_(date),
+      minOffcut_(cutstats::ReadMinOffcut(*kw::makeMemorySettingsStore(), *task_)) {}
 
 int TReport::PageCount(QPagedPaintDevice& device, PageTurning turning) const {
     TPageWriter dry(device, false, 0, turning);
@@ -372,7 +399,8 @@ std::vector<CutLabel> TReport::JobLabels(int32_t jobIndex, QPagedPaintDevice& de
     if (!hasLayout(*task_, *job)) return {};
     TPageWriter dry(device, false, 0);
     dry.startPage(orientationOf(*job));
-    jobHeading(dry, *task_, *job);
+    const cutstats::JobSawFigures saw = cutstats::JobSawStats(*task_, jobIndex, minOffcut_);
+    jobHeading(dry, *task_, *job, &saw, minOffcut_);
     return planJob(dry, device, *task_, *job, partRowsOf(*job).size()).labelling.labels;
 }
 
@@ -395,6 +423,9 @@ void TReport::summaryPages(TPageWriter& pages) const {
     pages.textLine("Summary", pages.font(kHeadingPt, true));
     for (const auto* line : {&t.rawArea, &t.rawNumber, &t.partArea, &t.partNumber, &t.rate})
         pages.textLine(qs(*line), text);
+    const cutstats::SawFigures saw = cutstats::TaskSawStats(task, minOffcut_);
+    pages.textLine(sawLine(task, "Saw cuts", saw), text);
+    pages.wrappedText(offcutLine(task, saw, minOffcut_), text);
 
     std::vector<QStringList> raws;
     int no = 0;
@@ -424,7 +455,8 @@ void TReport::jobPages(TPageWriter& pages, int32_t jobIndex) const {
     const auto job = task.Jobs()->Item(jobIndex);
     const auto orientation = orientationOf(*job);
     pages.startPage(orientation);
-    jobHeading(pages, task, *job);
+    const cutstats::JobSawFigures saw = cutstats::JobSawStats(task, jobIndex, minOffcut_);
+    jobHeading(pages, task, *job, &saw, minOffcut_);
 
     JobPlan plan;
     if (hasLayout(task, *job)) {
@@ -444,7 +476,7 @@ void TReport::jobPages(TPageWriter& pages, int32_t jobIndex) const {
     size_t next = pages.table(partColumns(task), rows, 0, tableFont, pages.body().bottom());
     while (next < rows.size()) {
         pages.startPage(orientation);
-        jobHeading(pages, task, *job, " (continued)");
+        jobHeading(pages, task, *job, nullptr, minOffcut_, " (continued)");
         const size_t after =
             pages.table(partColumns(task), rows, next, tableFont, pages.body().bottom());
         if (after == next) break;  // not even one row fits a page

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "contract/TaskStore.h"
+#include "cutstats/SawStats.h"
 #include "vornprint/CutLabels.h"
 #include "vornprint/ReportPages.h"
 
@@ -27,6 +28,9 @@ class TReport {
 public:
     // title is what the first page names the task by (its file name).
     TReport(std::shared_ptr<const kw::ITask> task, QString title, QDate date);
+
+    // The smallest offcut the saw figures list (default 300 x 100 display units).
+    void setMinOffcut(const cutstats::MinOffcut& min) { minOffcut_ = min; }
 
     // Paints every page on the device; the device's orientation is the same
     // afterwards. Throws std::runtime_error when the device cannot be painted
@@ -45,6 +49,7 @@ private:
     std::shared_ptr<const kw::ITask> task_;
     QString title_;
     QDate date_;
+    cutstats::MinOffcut minOffcut_;
 };
 
 // Writes the report as a PDF file on the paper, as kw::writeFileAtomically

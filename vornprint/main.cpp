@@ -11,6 +11,7 @@
 
 #include "platform/CommandLine.h"
 #include "vornprint/Report.h"
+#include "platform/UserSettingsStore.h"
 #include "vornprint/Unit1.h"
 
 namespace {
@@ -71,8 +72,9 @@ int main(int argc, char** argv) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         TApplication app(argc, argv);
         try {
-            const vornprint::TReport report(loadTask(args[0]), QFileInfo(args[0]).fileName(),
-                                            QDate::currentDate());
+            const auto task = loadTask(args[0]);
+            vornprint::TReport report(task, QFileInfo(args[0]).fileName(), QDate::currentDate());
+            report.setMinOffcut(cutstats::ReadMinOffcut(*kw::makeUserSettingsStore(), *task));
             const std::string error = vornprint::WritePdf(report, args[1], *paper);
             if (!error.empty()) return fail(error);
         } catch (const std::exception& e) {
@@ -85,8 +87,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("vornprint");
     std::shared_ptr<const vornprint::TReport> report;
     try {
-        report = std::make_shared<vornprint::TReport>(
-            loadTask(args[0]), QFileInfo(args[0]).fileName(), QDate::currentDate());
+        const auto task = loadTask(args[0]);
+        auto built = std::make_shared<vornprint::TReport>(task, QFileInfo(args[0]).fileName(), QDate::currentDate());
+        built->setMinOffcut(cutstats::ReadMinOffcut(*kw::makeUserSettingsStore(), *task));
+        report = built;
     } catch (const std::exception& e) {
         showError(nullptr, QString::fromUtf8(e.what()));
         return 1;

@@ -184,6 +184,32 @@ TEST(Summary, ListsUsedRawsInOrderAndCountsUnlimitedOnesAsLaidOut) {
     EXPECT_EQ(form.ListView1->topLevelItem(1)->text(6), "Infinite");
 }
 
+// Two parts one kerf apart on three boards of 2000 x 1000:
+//   AB......
+//   ........
+// a rip at y=500, then cuts at x=500 and x=1010 in the strip; offcuts 2000 x 490
+// below the strip and 980 x 500 beside it.
+TEST(Summary, SawCutsCutLengthAndOffcutsAboveTheStoredMinimum) {
+    auto h = makeHistory(2000, 1000);
+    auto t = h->Task();
+    t->setDecimals(0);
+    t->setLengthUnit("mm");
+    t->Raws()->Item(0)->setCutWidth(10);
+    addPart(*t, 500, 500);
+    auto j = addJob(*t, 3);
+    addCut(*j, {0, 0, 500, 500});
+    addCut(*j, {510, 0, 500, 500});
+    auto settings = std::shared_ptr<kw::SettingsStore>(kw::makeMemorySettingsStore());
+    TForm2 f(nullptr, settings);
+    f.ShowTask(*t);
+    EXPECT_EQ(f.Label6->text(), "Saw Cuts = 9");
+    EXPECT_EQ(f.Label7->text(), "Total Cut Length = 9000 mm");
+    EXPECT_EQ(f.Label8->text(), "Offcuts of at least 300 × 100: 2000 × 490 (3), 980 × 500 (3)");
+    settings->writeString("offcuts", "Min Width", "495");
+    f.ShowTask(*t);
+    EXPECT_EQ(f.Label8->text(), "Offcuts of at least 300 × 495: 980 × 500 (3)");
+}
+
 TEST(Summary, NoJobsShowsZeros) {
     auto h = makeHistory();
     auto t = h->Task();

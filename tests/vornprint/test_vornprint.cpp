@@ -163,12 +163,13 @@ TEST(VornprintBatch, WritesOneSummaryPageAndOnePagePerJob) {
     }
 }
 
-// The text of the PDF's pages, one line per text line.
-QString pdfText(const std::string& path) {
+// The text of pages first..last of the PDF, one line per text line.
+QString pdfText(const std::string& path, int first, int last) {
     QProcess p;
-    p.start(KW_PDFTOTEXT, {"-layout", QString::fromStdString(path), "-"});
+    p.start(KW_PDFTOTEXT, {"-f", QString::number(first), "-l", QString::number(last), "-layout",
+                           QString::fromStdString(path), "-"});
     p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
 }
 
 TEST(VornprintBatch, JobHeadingNamesTheBoardsMaterialAndThePartsTableEachPartsMaterial) {
@@ -183,11 +184,38 @@ TEST(VornprintBatch, JobHeadingNamesTheBoardsMaterialAndThePartsTableEachPartsMa
     const BatchRun run = runBatch({QString::fromStdString(dir.file("task.vnt")),
                                    QString::fromStdString(dir.file("out.pdf"))});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    const QString text = pdfText(dir.file("out.pdf"));
+    const QString text = pdfText(dir.file("out.pdf"), 1, 100);
     EXPECT_TRUE(text.contains(QStringLiteral("Job 2 — Birch plywood, 18.0 mm thick"))) << text.toStdString();
     EXPECT_TRUE(QRegularExpression(R"(Side panel\s+Birch plywood\s+720)").match(text).hasMatch())
         << text.toStdString();
     EXPECT_TRUE(QRegularExpression(R"(Shelf\s+BIRCH PLYWOOD\s+564)").match(text).hasMatch());
+}
+
+// Two parts side by side on a 2440 x 1220 board, twice:
+//   AB....
+//   ......
+// a rip at y=400 (2440) and cuts at x=600 and x=1200 in the strip (400
+// each); the rest comes off as offcuts 2440 x 820 and 1240 x 400.
+TEST(VornprintBatch, TheFirstPageAndTheJobPageShowSawCutsAndOffcuts) {
+    if (std::string(KW_PDFTOTEXT).find("NOTFOUND") != std::string::npos || !*KW_PDFTOTEXT)
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    TaskBuilder b;
+    const int32_t door = b.part("Door", 600, 400);
+    const auto j = b.job("Doors", 2);
+    b.cut(*j, door, 0, 0);
+    b.cut(*j, door, 600, 0);
+    const vornprint::TReport report(b.done(), "doors.vnt", QDate(2026, 1, 2));
+    TempDir dir;
+    ASSERT_EQ(vornprint::WritePdf(report, QString::fromStdString(dir.file("r.pdf")), QPageSize(QPageSize::A4)), "");
+    const QString first = pdfText(dir.file("r.pdf"), 1, 1);
+    // (pdftotext gives "Offcuts" with an ff ligature.)
+    EXPECT_TRUE(first.contains("Saw cuts: 6, cut length 6480.0 mm")) << first.toStdString();
+    EXPECT_TRUE(first.contains("of at least 300.0 × 100.0: 2440.0 × 820.0 (2), 1240.0 × 400.0 (2)"))
+        << first.toStdString();
+    const QString job = pdfText(dir.file("r.pdf"), 2, 2);
+    EXPECT_TRUE(job.contains("Saw cuts per board: 3, cut length 3240.0 mm; in all: 6, cut length 6480.0 mm"))
+        << job.toStdString();
+    EXPECT_TRUE(job.contains("2440.0 × 820.0 (1), 1240.0 × 400.0 (1) per board")) << job.toStdString();
 }
 
 TEST(VornprintBatch, FailsWithAMessageAndNoPdf) {

@@ -10,7 +10,7 @@ if(EXISTS "${list_file}")
   return()
 endif()
 file(WRITE "${list_file}" "[Root]
-Count=4
+Count=6
 
 [Plugin[0]]
 TypeId=1
@@ -35,4 +35,16 @@ TypeId=2
 TypeName=Print Plugin
 PluginName=Print
 Location=${PROGRAMS}/vornprint
+
+[Plugin[4]]
+TypeId=4
+TypeName=Data Export Plugin
+PluginName=CSV file (.csv) ...
+Location=${PROGRAMS}/csvout
+
+[Plugin[5]]
+TypeId=3
+TypeName=Data Import Plugin
+PluginName=CSV file (.csv) ...
+Location=${PROGRAMS}/csvin
 ")

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "cutstats/SawStats.h"
 #include "vornedit/control/GridCells.h"
 #include "vornedit/control/LayoutDrawing.h"
 #include "vornedit/logic/Common.h"
@@ -99,6 +100,13 @@ TForm2::TForm2(QWidget* parent, std::shared_ptr<kw::SettingsStore> settings)
     grid->addWidget(Label3, 0, 1);
     grid->addWidget(Label4, 1, 1);
     grid->addWidget(Label5, 0, 2);
+    Label6 = figureLabel("Label6", group);
+    Label7 = figureLabel("Label7", group);
+    Label8 = figureLabel("Label8", group);
+    Label8->setWordWrap(true);
+    grid->addWidget(Label6, 2, 0);
+    grid->addWidget(Label7, 2, 1);
+    grid->addWidget(Label8, 3, 0, 1, 3);
 
     ListView1 = new QTreeWidget(this);
     ListView1->setObjectName("ListView1");
@@ -140,6 +148,19 @@ TForm2::~TForm2() {
     st.flush();
 }
 
+void TForm2::showSaw(const kw::ITask& task) {
+    const cutstats::MinOffcut min = cutstats::ReadMinOffcut(*settings_, task);
+    const cutstats::SawFigures saw = cutstats::TaskSawStats(task, min);
+    const QString unit = QString::fromStdString(task.LengthUnit());
+    const auto length = [&](int64_t v) { return QString::fromStdString(cutstats::DisplayLength(task, v)); };
+    Label6->setText(saw.guillotine ? tr("Saw Cuts = %1").arg(saw.cutCount)
+                                   : tr("Saw Cuts = %1 (a layout is not cut through straight)").arg(saw.cutCount));
+    Label7->setText(tr("Total Cut Length = %1 %2").arg(length(saw.cutLength), unit).trimmed());
+    const QString list = QString::fromStdString(cutstats::OffcutList(task, saw.offcuts));
+    Label8->setText(tr("Offcuts of at least %1 × %2: %3")
+                        .arg(length(min.length), length(min.width), list.isEmpty() ? tr("none") : list));
+}
+
 void TForm2::ShowTask(const kw::ITask& task) {
     const SummaryFigures f = ComputeSummary(task);
     const SummaryTexts t = FormatSummary(f, task.AreaUnit());
@@ -148,6 +169,7 @@ void TForm2::ShowTask(const kw::ITask& task) {
     Label3->setText(QString::fromStdString(t.partArea));
     Label4->setText(QString::fromStdString(t.partNumber));
     Label5->setText(QString::fromStdString(t.rate));
+    showSaw(task);
 
     ListView1->clear();
     const auto raws = task.Raws();

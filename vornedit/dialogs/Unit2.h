@@ -40,7 +40,8 @@ public:
     TForm2(QWidget* parent, std::shared_ptr<kw::SettingsStore> settings);
     ~TForm2() override;
 
-    // Fills the labels and the list from the task.
+    // Fills the labels and the list from the task; the saw figures count the
+    // offcuts above the minimum kept in the settings.
     void ShowTask(const kw::ITask& task);
 
     QLabel* Label1;  // total raw area
@@ -48,9 +49,14 @@ public:
     QLabel* Label3;  // total part area
     QLabel* Label4;  // total part number
     QLabel* Label5;  // total rate
+    QLabel* Label6;  // saw cuts
+    QLabel* Label7;  // total cut length
+    QLabel* Label8;  // offcuts
     QTreeWidget* ListView1;
 
 private:
+    void showSaw(const kw::ITask& task);
+
     std::shared_ptr<kw::SettingsStore> settings_;
 };
 

@@ -1,0 +1,27 @@
+// The task's parts list, raws list or cut list as CSV text that a
+// spreadsheet opens as it is: UTF-8 with a byte order mark, ',' between
+// fields, '.' as decimal mark, CRLF line ends, sizes in display units.
+#pragma once
+
+#include <string>
+
+#include "contract/TaskStore.h"
+#include "cutstats/SawStats.h"
+
+namespace csv {
+
+enum class ExportKind { Parts, Raws, Cuts };
+
+// One CSV line (with its CRLF) of the fields, quoted where they need it.
+std::string CsvLine(const std::vector<std::string>& fields);
+
+// Parts and raws with the header that the import reads back. The cut list:
+// per job, board, repeat and each cut's part, position, size and turn; then
+// per job and in all the saw cuts, cut length and offcuts above min.
+std::string ExportCsv(const kw::ITask& task, ExportKind kind, const cutstats::MinOffcut& min);
+
+// Writes ExportCsv of the task file into outPath, replacing it only once complete.
+void ExportCsvFile(const std::string& taskPath, const std::string& outPath, ExportKind kind,
+                   const cutstats::MinOffcut& min);
+
+}  // namespace csv

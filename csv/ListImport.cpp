@@ -1,0 +1,319 @@
+#include "csv/ListImport.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "platform/Text.h"
+
+namespace csv {
+
+namespace {
+
+struct Synonyms {
+    Column column;
+    const char* key;
+    std::vector<std::string> names;
+};
+
+const std::vector<Synonyms>& synonyms() {
+    static const std::vector<Synonyms> table = {
+        {Column::Ignore, "ignore", {}},
+        {Column::Name, "name", {"name", "part", "part name", "description", "desc", "item",
+                                "名称", "名字", "零件", "零件名称", "板件", "板件名称", "部件", "描述", "板名"}},
+        {Column::Length, "length", {"length", "len", "l", "长", "长度", "长度(mm)", "length (mm)", "length(mm)"}},
+        {Column::Width, "width", {"width", "w", "wide", "宽", "宽度", "宽度(mm)", "width (mm)", "width(mm)"}},
+        {Column::Thickness, "thickness", {"thickness", "thick", "t", "depth", "厚", "厚度", "thickness (mm)"}},
+        {Column::Quantity, "quantity", {"quantity", "qty", "count", "pcs", "pieces", "number", "amount",
+                                        "stock", "数量", "件数", "块数", "库存"}},
+        {Column::Material, "material", {"material", "spec", "材料", "材质", "规格", "板材"}},
+        {Column::Grain, "grain", {"grain", "grain direction", "纹理", "纹路", "木纹"}},
+        {Column::Rotate, "rotate", {"rotate", "rotation", "turn", "may turn", "can rotate", "旋转", "可旋转"}},
+    };
+    return table;
+}
+
+std::string folded(const std::string& text) {
+    std::string t = kw::trimmed(text);
+    for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return t;
+}
+
+const char* columnTitle(Column c) {
+    switch (c) {
+    case Column::Name: return "name";
+    case Column::Length: return "length";
+    case Column::Width: return "width";
+    case Column::Thickness: return "thickness";
+    case Column::Quantity: return "quantity";
+    case Column::Material: return "material";
+    case Column::Grain: return "grain";
+    case Column::Rotate: return "rotate";
+    case Column::Ignore: break;
+    }
+    return "ignored";
+}
+
+std::optional<bool> readYesNo(const std::string& text) {
+    const std::string t = folded(text);
+    for (const char* yes : {"yes", "y", "true", "1", "x", "是", "有", "✓"})
+        if (t == yes) return true;
+    for (const char* no : {"no", "n", "false", "0", "", "否", "无", "-"})
+        if (t == no) return false;
+    return std::nullopt;
+}
+
+bool isUnlimited(const std::string& text) {
+    const std::string t = folded(text);
+    return t == "infinite" || t == "unlimited" || t == "∞" || t == "无限";
+}
+
+// The fields of a record by column, missing ones empty.
+std::string fieldAt(const CsvRecord& r, size_t column) {
+    return column < r.fields.size() ? r.fields[column] : std::string();
+}
+
+int lineAt(const CsvRecord& r, size_t column) {
+    return column < r.lines.size() ? r.lines[column] : (r.lines.empty() ? 0 : r.lines.back());
+}
+
+bool blank(const CsvRecord& r) {
+    return std::all_of(r.fields.begin(), r.fields.end(),
+                       [](const std::string& f) { return kw::trimmed(f).empty(); });
+}
+
+std::string readFile(const std::string& path) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    if (!file) throw std::runtime_error("Cannot open '" + path + "': " + std::strerror(errno));
+    std::string content;
+    char buffer[65536];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) content.append(buffer, n);
+    if (std::ferror(file.get())) throw std::runtime_error("Cannot read '" + path + "': " + std::strerror(errno));
+    return content;
+}
+
+// Reads the cells of one row into item, adding a problem per refused cell.
+class RowReader {
+public:
+    RowReader(const CsvRecord& record, const std::vector<Column>& mapping, const std::vector<std::string>& header,
+              const kw::ITask& task, DecimalMark mark, std::vector<Problem>& problems)
+        : record_(record), mapping_(mapping), header_(header), task_(task), mark_(mark), problems_(problems) {}
+
+    ListItem read(ListKind kind) {
+        ListItem item;
+        item.number = kind == ListKind::Parts ? 1 : -1;
+        for (size_t c = 0; c < mapping_.size(); ++c) {
+            const std::string text = fieldAt(record_, c);
+            switch (mapping_[c]) {
+            case Column::Name: item.name = kw::trimmed(text); break;
+            case Column::Material: item.material = kw::trimmed(text); break;
+            case Column::Length: item.xSize = size(c, text, true); break;
+            case Column::Width: item.ySize = size(c, text, true); break;
+            case Column::Thickness: item.zSize = size(c, text, false); break;
+            case Column::Quantity: item.number = quantity(c, text, item.number); break;
+            case Column::Grain: item.mayTurn = !yesNo(c, text, false); break;
+            case Column::Rotate: item.mayTurn = yesNo(c, text, true); break;
+            case Column::Ignore: break;
+            }
+        }
+        return item;
+    }
+
+private:
+    void refuse(size_t column, const std::string& why) {
+        const std::string title = column < header_.size() && !kw::trimmed(header_[column]).empty()
+                                      ? kw::trimmed(header_[column])
+                                      : columnTitle(mapping_[column]);
+        problems_.push_back({lineAt(record_, column), static_cast<int>(column) + 1, "(" + title + ") " + why});
+    }
+
+    int32_t size(size_t column, const std::string& text, bool required) {
+        if (kw::trimmed(text).empty()) {
+            if (required) refuse(column, "the size is missing");
+            return 0;
+        }
+        const NumberReading n = ReadDecimal(text, mark_);
+        if (!n.value) {
+            refuse(column, n.problem);
+            return 0;
+        }
+        if (required && *n.value <= 0) {
+            refuse(column, "the size must be above 0");
+            return 0;
+        }
+        try {
+            return task_.FromDisplay(*n.value);
+        } catch (const kw::StoreError&) {
+            refuse(column, "'" + kw::trimmed(text) + "' is too large");
+            return 0;
+        }
+    }
+
+    int32_t quantity(size_t column, const std::string& text, int32_t empty) {
+        if (kw::trimmed(text).empty()) return empty;
+        if (isUnlimited(text)) return -1;
+        const NumberReading n = ReadWhole(text);
+        if (!n.value) {
+            refuse(column, n.problem);
+            return empty;
+        }
+        if (*n.value < 1) {
+            refuse(column, "the quantity must be at least 1");
+            return empty;
+        }
+        return static_cast<int32_t>(*n.value);
+    }
+
+    bool yesNo(size_t column, const std::string& text, bool empty) {
+        if (kw::trimmed(text).empty()) return empty;
+        const auto v = readYesNo(text);
+        if (!v) refuse(column, "'" + kw::trimmed(text) + "' is neither yes nor no");
+        return v.value_or(empty);
+    }
+
+    const CsvRecord& record_;
+    const std::vector<Column>& mapping_;
+    const std::vector<std::string>& header_;
+    const kw::ITask& task_;
+    DecimalMark mark_;
+    std::vector<Problem>& problems_;
+};
+
+}  // namespace
+
+std::string ColumnKey(Column c) {
+    for (const Synonyms& s : synonyms())
+        if (s.column == c) return s.key;
+    return "ignore";
+}
+
+std::optional<Column> ColumnFromKey(const std::string& key) {
+    for (const Synonyms& s : synonyms())
+        if (key == s.key) return s.column;
+    return std::nullopt;
+}
+
+Column ColumnFromHeader(const std::string& header) {
+    const std::string h = folded(header);
+    for (const Synonyms& s : synonyms())
+        if (std::find(s.names.begin(), s.names.end(), h) != s.names.end()) return s.column;
+    return Column::Ignore;
+}
+
+std::vector<Column> GuessMapping(const std::vector<std::string>& header) {
+    std::vector<Column> mapping;
+    for (const std::string& h : header) {
+        const Column c = ColumnFromHeader(h);
+        const bool taken = std::find(mapping.begin(), mapping.end(), c) != mapping.end();
+        mapping.push_back(taken ? Column::Ignore : c);
+    }
+    return mapping;
+}
+
+namespace {
+
+constexpr const char* kMappingSection = "csvin";
+
+std::string mappingName(const std::string& header) { return "Column " + folded(header); }
+
+}  // namespace
+
+std::vector<Column> RememberedMapping(const kw::SettingsStore& settings, const std::vector<std::string>& header) {
+    std::vector<Column> mapping = GuessMapping(header);
+    for (size_t c = 0; c < header.size(); ++c)
+        if (const auto chosen = ColumnFromKey(settings.readString(kMappingSection, mappingName(header[c]), "")))
+            mapping[c] = *chosen;
+    return mapping;
+}
+
+void RememberMapping(kw::SettingsStore& settings, const std::vector<std::string>& header,
+                     const std::vector<Column>& mapping) {
+    for (size_t c = 0; c < header.size() && c < mapping.size(); ++c)
+        if (!kw::trimmed(header[c]).empty())
+            settings.writeString(kMappingSection, mappingName(header[c]), ColumnKey(mapping[c]));
+    settings.flush();
+}
+
+ListReading ReadList(const CsvTable& table, const std::vector<Column>& mapping, const kw::ITask& task,
+                     ListKind kind) {
+    ListReading out;
+    if (table.records.empty()) {
+        out.problems.push_back({1, 0, "the file is empty; the first line names the columns"});
+        return out;
+    }
+    const std::vector<std::string>& header = table.records.front().fields;
+    for (Column needed : {Column::Length, Column::Width})
+        if (std::find(mapping.begin(), mapping.end(), needed) == mapping.end())
+            out.problems.push_back({table.records.front().lines.empty() ? 1 : table.records.front().lines[0], 0,
+                                    std::string("no column holds the ") + columnTitle(needed)});
+    for (size_t c = 0; c < mapping.size(); ++c)
+        if (mapping[c] != Column::Ignore && std::find(mapping.begin(), mapping.begin() + static_cast<long>(c),
+                                                      mapping[c]) != mapping.begin() + static_cast<long>(c))
+            out.problems.push_back({1, static_cast<int>(c) + 1,
+                                    std::string("a second column holds the ") + columnTitle(mapping[c])});
+    if (!out.problems.empty()) return out;
+
+    std::vector<std::string> numbers;
+    for (size_t r = 1; r < table.records.size(); ++r)
+        for (size_t c = 0; c < mapping.size(); ++c)
+            if (mapping[c] == Column::Length || mapping[c] == Column::Width || mapping[c] == Column::Thickness)
+                numbers.push_back(fieldAt(table.records[r], c));
+    out.mark = DetectDecimalMark(numbers);
+
+    for (size_t r = 1; r < table.records.size(); ++r) {
+        const CsvRecord& record = table.records[r];
+        if (blank(record)) continue;
+        RowReader reader(record, mapping, header, task, out.mark, out.problems);
+        out.items.push_back(reader.read(kind));
+    }
+    if (!out.problems.empty()) out.items.clear();
+    return out;
+}
+
+void AppendToTask(kw::ITask& task, const std::vector<ListItem>& items, ListKind kind) {
+    for (const ListItem& item : items) {
+        if (kind == ListKind::Parts) {
+            const auto p = task.Parts()->Add();
+            p->setPartType(kw::kTypeRect);
+            p->setName(item.name);
+            p->setSpec(item.material);
+            p->setXSize(item.xSize);
+            p->setYSize(item.ySize);
+            p->setZSize(item.zSize);
+            p->setPlanNumber(item.number);
+            p->setDirXY(true);
+            p->setDirYX(item.mayTurn);
+        } else {
+            const auto r = task.Raws()->Add();
+            r->setRawType(kw::kTypeRect);
+            r->setName(item.name);
+            r->setSpec(item.material);
+            r->setXSize(item.xSize);
+            r->setYSize(item.ySize);
+            r->setZSize(item.zSize);
+            r->setStockNumber(item.number);
+            r->setCutWidth(task.DefaultCutWidth());
+            r->setCutLength(task.DefaultCutLength());
+            r->setMinCutSize(task.DefaultMinCutSize());
+        }
+    }
+}
+
+void ImportCsvFile(const std::string& csvPath, const std::string& taskPath, ListKind kind,
+                   const std::vector<Column>& mapping) {
+    const CsvTable table = ReadCsv(readFile(csvPath));
+    const auto task = kw::CoTask::Create();
+    task->LoadFromFile(taskPath);
+    const ListReading list = ReadList(
+        table, mapping.empty() && !table.records.empty() ? GuessMapping(table.records.front().fields) : mapping,
+        *task, kind);
+    if (!list.problems.empty()) throw CsvError(list.problems);
+    AppendToTask(*task, list.items, kind);
+    task->SaveToFile(taskPath);
+}
+
+}  // namespace csv

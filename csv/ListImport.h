@@ -1,0 +1,73 @@
+// A parts or raws list read from a CSV table: which column holds what (found
+// by the header names, changeable by the user), every row checked, and the
+// items appended to a task only when all rows are good.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "contract/TaskStore.h"
+#include "csv/CsvReader.h"
+#include "csv/Numbers.h"
+#include "platform/SettingsStore.h"
+
+namespace csv {
+
+enum class ListKind { Parts, Raws };
+
+// What a column of the file holds.
+enum class Column { Ignore, Name, Length, Width, Thickness, Quantity, Material, Grain, Rotate };
+
+inline constexpr Column kColumns[] = {Column::Ignore,   Column::Name,     Column::Length,
+                                      Column::Width,    Column::Thickness, Column::Quantity,
+                                      Column::Material, Column::Grain,    Column::Rotate};
+
+// Stable English key of a column ("length"), used in the settings.
+std::string ColumnKey(Column c);
+std::optional<Column> ColumnFromKey(const std::string& key);
+
+// The column a header names (English or Chinese, usual synonyms, any case);
+// Ignore for an unknown header.
+Column ColumnFromHeader(const std::string& header);
+
+// One column per header field; a second column of a kind is ignored.
+std::vector<Column> GuessMapping(const std::vector<std::string>& header);
+
+// The mapping for a header: the one the user chose for each header text
+// before (kept in settings), else guessed from the names.
+std::vector<Column> RememberedMapping(const kw::SettingsStore& settings, const std::vector<std::string>& header);
+void RememberMapping(kw::SettingsStore& settings, const std::vector<std::string>& header,
+                     const std::vector<Column>& mapping);
+
+// One row of the list in the task's internal units.
+struct ListItem {
+    std::string name, material;
+    int32_t xSize = 0, ySize = 0, zSize = 0;
+    int32_t number = 1;  // plan or stock; -1 unlimited
+    bool mayTurn = true;
+};
+
+struct ListReading {
+    std::vector<ListItem> items;
+    std::vector<Problem> problems;  // every refused row, by line and column
+    DecimalMark mark = DecimalMark::Unknown;
+};
+
+// Reads every row after the header (the first record). Sizes are in the
+// task's display units; blank rows are skipped. A parts quantity left empty
+// is 1, a raws stock left empty is unlimited; "Infinite" is unlimited.
+ListReading ReadList(const CsvTable& table, const std::vector<Column>& mapping, const kw::ITask& task,
+                     ListKind kind);
+
+// Appends the items to the task's parts or raws (raws get the task's default
+// kerf, cut length and minimum cut size).
+void AppendToTask(kw::ITask& task, const std::vector<ListItem>& items, ListKind kind);
+
+// Reads the CSV file into the task file: all rows or, on any problem, none
+// (then throws CsvError listing every problem). mapping empty: from the header.
+void ImportCsvFile(const std::string& csvPath, const std::string& taskPath, ListKind kind,
+                   const std::vector<Column>& mapping = {});
+
+}  // namespace csv

@@ -1,0 +1,3 @@
+#include "csv/ui/CsvCommandLine.h"
+
+int main(int argc, char** argv) { return csvui::RunCsvIn(argc, argv); }

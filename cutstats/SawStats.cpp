@@ -1,0 +1,116 @@
+#include "cutstats/SawStats.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace cutstats {
+
+namespace {
+
+double readPositive(const kw::SettingsStore& settings, const char* name, double fallback) {
+    const std::string text = settings.readString(kOffcutSection, name, "");
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    return !text.empty() && *end == '\0' && std::isfinite(v) && v > 0 ? v : fallback;
+}
+
+int32_t toInternal(const kw::ITask& task, double display) {
+    try {
+        return task.FromDisplay(display);
+    } catch (const kw::StoreError&) {
+        return INT32_MAX;
+    }
+}
+
+// Adds count offcuts of the size of r to sizes.
+void addOffcut(std::vector<OffcutSize>& sizes, int32_t xSize, int32_t ySize, int64_t count) {
+    const auto it = std::find_if(sizes.begin(), sizes.end(), [&](const OffcutSize& o) {
+        return o.xSize == xSize && o.ySize == ySize;
+    });
+    if (it == sizes.end())
+        sizes.push_back({xSize, ySize, count});
+    else
+        it->count += count;
+}
+
+void sortLargestFirst(std::vector<OffcutSize>& sizes) {
+    std::stable_sort(sizes.begin(), sizes.end(), [](const OffcutSize& a, const OffcutSize& b) {
+        return int64_t{a.xSize} * a.ySize > int64_t{b.xSize} * b.ySize;
+    });
+}
+
+}  // namespace
+
+MinOffcut ReadMinOffcut(const kw::SettingsStore& settings, const kw::ITask& task) {
+    return {toInternal(task, readPositive(settings, kOffcutLengthName, kDefaultOffcutLength)),
+            toInternal(task, readPositive(settings, kOffcutWidthName, kDefaultOffcutWidth))};
+}
+
+bool IsOffcut(const Rect& waste, const MinOffcut& min) {
+    const int32_t longer = std::max(waste.xSize, waste.ySize);
+    const int32_t shorter = std::min(waste.xSize, waste.ySize);
+    return longer >= min.length && shorter >= min.width;
+}
+
+JobSawFigures JobSawStats(const kw::ITask& task, int32_t jobIndex, const MinOffcut& min) {
+    const auto job = task.Jobs()->Item(jobIndex);
+    JobSawFigures f;
+    f.tree = JobCutTree(task, *job);
+    const int64_t repeat = std::max(0, job->Repeat());
+    f.perBoard.guillotine = f.inAll.guillotine = f.tree.guillotine;
+    f.perBoard.cutCount = static_cast<int64_t>(f.tree.cuts.size());
+    for (const SawCut& c : f.tree.cuts) f.perBoard.cutLength += c.length();
+    for (const Rect& w : f.tree.waste) {
+        if (!IsOffcut(w, min)) continue;
+        f.offcuts.push_back(w);
+        addOffcut(f.perBoard.offcuts, w.xSize, w.ySize, 1);
+    }
+    sortLargestFirst(f.perBoard.offcuts);
+    f.inAll.cutCount = f.perBoard.cutCount * repeat;
+    f.inAll.cutLength = f.perBoard.cutLength * repeat;
+    for (const OffcutSize& o : f.perBoard.offcuts)
+        if (repeat > 0) f.inAll.offcuts.push_back({o.xSize, o.ySize, o.count * repeat});
+    return f;
+}
+
+SawFigures TaskSawStats(const kw::ITask& task, const MinOffcut& min) {
+    SawFigures all;
+    for (int32_t j = 0; j < task.Jobs()->Count(); ++j) {
+        const SawFigures job = JobSawStats(task, j, min).inAll;
+        all.cutCount += job.cutCount;
+        all.cutLength += job.cutLength;
+        all.guillotine = all.guillotine && job.guillotine;
+        for (const OffcutSize& o : job.offcuts) addOffcut(all.offcuts, o.xSize, o.ySize, o.count);
+    }
+    sortLargestFirst(all.offcuts);
+    return all;
+}
+
+std::string DisplayLength(const kw::ITask& task, int64_t v) {
+    const int64_t scale = std::max(1, task.Scale());
+    // More decimals than the task shows where fewer would round the value.
+    int decimals = std::clamp(task.Decimals(), 0, 9);
+    for (int64_t power = 1, d = 0; d < 9; ++d, power *= 10)
+        if (v * power % scale == 0) {
+            decimals = std::max(decimals, static_cast<int>(d));
+            break;
+        }
+    char buffer[64];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(v) / scale,
+                                 std::chars_format::fixed, decimals);
+    return std::string(buffer, r.ptr);
+}
+
+std::string OffcutList(const kw::ITask& task, const std::vector<OffcutSize>& offcuts) {
+    std::string text;
+    for (const OffcutSize& o : offcuts) {
+        if (!text.empty()) text += ", ";
+        text += DisplayLength(task, o.xSize) + " × " + DisplayLength(task, o.ySize) + " (" +
+                std::to_string(o.count) + ")";
+    }
+    return text;
+}
+
+}  // namespace cutstats

@@ -1,0 +1,68 @@
+// Saw statistics of a task: per job and in all, how many cuts the saw makes,
+// how long they are, and which offcuts are large enough to keep.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "contract/TaskStore.h"
+#include "cutstats/CutTree.h"
+#include "platform/SettingsStore.h"
+
+namespace cutstats {
+
+// Smallest offcut worth keeping, in internal units: its longer side reaches
+// length and its shorter side width.
+struct MinOffcut {
+    int32_t length = 0, width = 0;
+};
+
+// Display units of the default minimum, and where the setting is kept.
+inline constexpr double kDefaultOffcutLength = 300;
+inline constexpr double kDefaultOffcutWidth = 100;
+inline constexpr const char* kOffcutSection = "offcuts";
+inline constexpr const char* kOffcutLengthName = "Min Length";
+inline constexpr const char* kOffcutWidthName = "Min Width";
+
+// The user's minimum (display units in the settings) in the task's units;
+// a stored value that is no positive number reads as the default.
+MinOffcut ReadMinOffcut(const kw::SettingsStore& settings, const kw::ITask& task);
+
+bool IsOffcut(const Rect& waste, const MinOffcut& min);
+
+// Offcuts of one size (as they lie on the board) and how many there are.
+struct OffcutSize {
+    int32_t xSize = 0, ySize = 0;
+    int64_t count = 0;
+    bool operator==(const OffcutSize&) const = default;
+};
+
+struct SawFigures {
+    int64_t cutCount = 0;
+    int64_t cutLength = 0;  // internal units
+    std::vector<OffcutSize> offcuts;  // largest first
+    bool guillotine = true;
+};
+
+struct JobSawFigures {
+    CutTree tree;
+    std::vector<Rect> offcuts;  // the tree's waste pieces that are offcuts
+    SawFigures perBoard;
+    SawFigures inAll;  // per board times the job's repeat
+};
+
+JobSawFigures JobSawStats(const kw::ITask& task, int32_t job, const MinOffcut& min);
+
+// The task's figures: every job's in all, added up.
+SawFigures TaskSawStats(const kw::ITask& task, const MinOffcut& min);
+
+// v internal units as display units with the task's decimals ("16340.0"),
+// or as many more as the exact value needs; '.' as the decimal mark
+// whatever the locale.
+std::string DisplayLength(const kw::ITask& task, int64_t v);
+
+// "600.0 × 300.0 (2), 450.0 × 120.0 (1)"; empty without offcuts.
+std::string OffcutList(const kw::ITask& task, const std::vector<OffcutSize>& offcuts);
+
+}  // namespace cutstats

@@ -1,0 +1,134 @@
+// The csvin and csvout windows driven as a user does, and both programs run
+// in their batch mode as scripts do.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "csv/ui/ExportForm.h"
+#include "csv/ui/ImportForm.h"
+#include "legacy/ui/PluginMain.h"
+#include "tests/support/TestSupport.h"
+
+namespace csv {
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+class ImportWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto task = kw::CoTask::Create();
+        task->SaveToFile(dir.file("task.vnt"));
+    }
+
+    std::unique_ptr<csvin::TForm1> open(const std::string& csv) {
+        auto form = std::make_unique<csvin::TForm1>(q(dir.file("task.vnt")), settings);
+        form->LoadFile(q(dir.write("list.csv", csv)));
+        return form;
+    }
+
+    int32_t partCount() const {
+        const auto task = kw::CoTask::Create();
+        task->LoadFromFile(dir.file("task.vnt"));
+        return task->Parts()->Count();
+    }
+
+    kw::test::TempDir dir;
+    std::shared_ptr<kw::SettingsStore> settings = kw::makeMemorySettingsStore();
+};
+
+TEST_F(ImportWindowTest, AColumnMappedByHandImportsAndIsRememberedForTheNextFile) {
+    auto form = open("Name;Länge;Width\nSide;720;560\nShelf;600;300\n");
+    EXPECT_EQ(form->MappingBox(1)->currentData().toString(), "ignore");
+    ASSERT_EQ(form->Problems->count(), 1);
+    EXPECT_EQ(form->Problems->item(0)->text(), "line 1: no column holds the length");
+    EXPECT_FALSE(form->ImportButton->isEnabled());
+    form->MappingBox(1)->setCurrentIndex(form->MappingBox(1)->findData("length"));
+    EXPECT_EQ(form->Problems->count(), 0);
+    ASSERT_TRUE(form->ImportButton->isEnabled());
+    form->ImportButton->click();
+    EXPECT_EQ(partCount(), 2);
+
+    const auto next = open("Width;LäNGE;Name\n100;200;Door\n");
+    EXPECT_EQ(next->MappingBox(1)->currentData().toString(), "length");
+    EXPECT_TRUE(next->ImportButton->isEnabled());
+}
+
+TEST_F(ImportWindowTest, EveryRefusedRowIsListedAndNothingIsImported) {
+    auto form = open("name,length,width\nA,100,50\nB,x,50\nC,100,\n");
+    ASSERT_EQ(form->Problems->count(), 2);
+    EXPECT_TRUE(form->Problems->item(0)->text().startsWith("line 3, column 2"));
+    EXPECT_TRUE(form->Problems->item(1)->text().startsWith("line 4, column 3"));
+    EXPECT_FALSE(form->ImportButton->isEnabled());
+    form->ImportButton->click();
+    EXPECT_EQ(partCount(), 0);
+}
+
+TEST(ExportWindowTest, WritesTheChosenListToTheFileTheUserNames) {
+    kw::test::TempDir dir;
+    const auto task = kw::CoTask::Create();
+    task->Raws()->Add()->setName("Birch");
+    task->SaveToFile(dir.file("job.vnt"));
+    csvout::TForm1 form(q(dir.file("job.vnt")), kw::makeMemorySettingsStore());
+    QString proposed;
+    form.SaveDialog1.runner = [&](legacy::OpenDialog& d) {
+        proposed = d.FileName;
+        return true;
+    };
+    form.RawsButton->setChecked(true);
+    form.ExportButton->click();
+    EXPECT_EQ(proposed, q(dir.file("job-raws.csv")));
+    EXPECT_NE(dir.read("job-raws.csv").find("1,Birch,"), std::string::npos);
+}
+
+struct ProgramRun {
+    int exitCode;
+    std::string errors;
+};
+
+ProgramRun run(const char* program, const QStringList& arguments) {
+    QProcess process;
+    process.start(QString::fromUtf8(program), arguments);
+    EXPECT_TRUE(process.waitForFinished(60000)) << program;
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardError().toStdString()};
+}
+
+TEST(CsvBatchTest, ImportsAndExportsWithoutAWindow) {
+    kw::test::TempDir dir;
+    const std::string task = dir.file("Demo.vnt");
+    std::filesystem::copy_file(KW_SAMPLE_TASK, task);
+
+    const ProgramRun raws = run(KW_CSVIN, {"--batch", q(dir.write("r.csv", "name,length,width\nSmall,900,600\n")),
+                                           q(task), "--raws"});
+    EXPECT_EQ(raws.exitCode, 0) << raws.errors;
+    const ProgramRun out = run(KW_CSVOUT, {"--batch", q(task), q(dir.file("raws.csv")), "--raws"});
+    EXPECT_EQ(out.exitCode, 0) << out.errors;
+    EXPECT_NE(dir.read("raws.csv").find("Small,,900.0,600.0"), std::string::npos) << dir.read("raws.csv");
+    EXPECT_EQ(run(KW_CSVOUT, {"--batch", q(task), q(dir.file("cuts.csv")), "--cuts"}).exitCode, 0);
+    EXPECT_NE(dir.read("cuts.csv").find("Saw cuts"), std::string::npos);
+
+    const std::string before = dir.read("Demo.vnt");
+    const ProgramRun bad = run(KW_CSVIN, {"--batch", q(dir.write("p.csv", "name,length,width\nA,1.500,2\n")), q(task)});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_NE(bad.errors.find("line 2, column 2: (length) '1.500' is ambiguous"), std::string::npos) << bad.errors;
+    EXPECT_EQ(dir.read("Demo.vnt"), before);
+
+    for (const char* program : {KW_CSVIN, KW_CSVOUT})
+        for (const char* option : {"--help", "--version"}) EXPECT_EQ(run(program, {option}).exitCode, 0) << option;
+    EXPECT_EQ(run(KW_CSVOUT, {"--batch", q(task), q(dir.file("x.csv")), "--raws", "--cuts"}).exitCode, 1);
+}
+
+}  // namespace
+}  // namespace csv
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    legacy::Application app(argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "Art.h"
+#include "cutstats/SawStats.h"
+
+namespace cutstats {
+namespace {
+
+using test::ParseArt;
+
+// A task of scale 1 with one raw the size of the drawings and one job per
+// drawing, laid on that raw.
+class SawStatsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        task->setScale(1);
+        task->setDecimals(1);
+        const auto raw = task->Raws()->Add();
+        raw->setXSize(100);
+        raw->setYSize(40);
+        raw->setCutWidth(0);
+        task->Parts()->Add()->setName("part");
+    }
+
+    void AddJob(const std::vector<std::string>& art, int32_t repeat) {
+        const auto job = task->Jobs()->Add();
+        job->setRawIndex(0);
+        job->setRepeat(repeat);
+        for (const Rect& r : ParseArt(art).boxes) {
+            const auto cut = job->Cuts()->Add();
+            cut->setPartIndex(0);
+            cut->setX(r.x);
+            cut->setY(r.y);
+            cut->setXSize(r.xSize);
+            cut->setYSize(r.ySize);
+        }
+    }
+
+    std::shared_ptr<kw::ITask> task = kw::CoTask::Create();
+};
+
+TEST_F(SawStatsTest, JobFiguresArePerBoardAndTimesTheRepeat) {
+    AddJob({"AAAA......", "AAAA......", "..........", ".........."}, 3);
+    // Cut at x=40 (40), then y=20 in the left strip (40): waste 60 x 40 and 40 x 20.
+    const JobSawFigures f = JobSawStats(*task, 0, {30, 20});
+    EXPECT_EQ(f.perBoard.cutCount, 2);
+    EXPECT_EQ(f.perBoard.cutLength, 80);
+    EXPECT_EQ(f.inAll.cutCount, 6);
+    EXPECT_EQ(f.inAll.cutLength, 240);
+    EXPECT_EQ(f.inAll.offcuts, (std::vector<OffcutSize>{{60, 40, 3}, {40, 20, 3}}));
+    // A larger minimum keeps only the larger piece.
+    EXPECT_EQ(JobSawStats(*task, 0, {50, 20}).perBoard.offcuts, (std::vector<OffcutSize>{{60, 40, 1}}));
+}
+
+TEST_F(SawStatsTest, TaskFiguresAddTheJobsAndJoinOffcutsOfOneSize) {
+    AddJob({"AAAA......", "AAAA......", "..........", ".........."}, 2);
+    AddJob({"AAAAAAAAAA", "AAAAAAAAAA", "..........", ".........."}, 1);
+    task->Jobs()->Add();  // a job without a raw adds nothing
+    AddJob({"AAAA......", "AAAA......", "..........", ".........."}, 1);
+    const SawFigures all = TaskSawStats(*task, {30, 20});
+    EXPECT_EQ(all.cutCount, 2 * 2 + 1 + 2);
+    EXPECT_EQ(all.cutLength, 2 * 80 + 100 + 80);
+    EXPECT_EQ(all.offcuts, (std::vector<OffcutSize>{{60, 40, 3}, {100, 20, 1}, {40, 20, 3}}));
+    EXPECT_EQ(OffcutList(*task, all.offcuts), "60.0 × 40.0 (3), 100.0 × 20.0 (1), 40.0 × 20.0 (3)");
+}
+
+TEST(OffcutTest, BothSidesReachTheMinimumInEitherOrientation) {
+    const MinOffcut min{300, 100};
+    const struct {
+        Rect waste;
+        bool offcut;
+    } cases[] = {
+        {{0, 0, 300, 100}, true}, {{0, 0, 100, 300}, true}, {{0, 0, 299, 500}, true},
+        {{0, 0, 250, 120}, false}, {{0, 0, 400, 99}, false}, {{0, 0, 99, 1000}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.waste.xSize) + " x " + std::to_string(c.waste.ySize));
+        EXPECT_EQ(IsOffcut(c.waste, min), c.offcut);
+    }
+}
+
+TEST(OffcutTest, TheMinimumIsReadInDisplayUnitsWithADefault) {
+    const auto task = kw::CoTask::Create();
+    task->setScale(100);
+    const auto settings = kw::makeMemorySettingsStore();
+    const MinOffcut byDefault = ReadMinOffcut(*settings, *task);
+    EXPECT_EQ(byDefault.length, 30000);
+    EXPECT_EQ(byDefault.width, 10000);
+    settings->writeString(kOffcutSection, kOffcutLengthName, "450.5");
+    settings->writeString(kOffcutSection, kOffcutWidthName, "-3");  // no usable size
+    const MinOffcut stored = ReadMinOffcut(*settings, *task);
+    EXPECT_EQ(stored.length, 45050);
+    EXPECT_EQ(stored.width, 10000);
+}
+
+}  // namespace
+}  // namespace cutstats
