@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
 
+#include "platform/FileRead.h"
 #include "platform/Text.h"
 
 namespace csv {
@@ -83,17 +80,6 @@ int lineAt(const CsvRecord& r, size_t column) {
 bool blank(const CsvRecord& r) {
     return std::all_of(r.fields.begin(), r.fields.end(),
                        [](const std::string& f) { return kw::trimmed(f).empty(); });
-}
-
-std::string readFile(const std::string& path) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!file) throw std::runtime_error("Cannot open '" + path + "': " + std::strerror(errno));
-    std::string content;
-    char buffer[65536];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) content.append(buffer, n);
-    if (std::ferror(file.get())) throw std::runtime_error("Cannot read '" + path + "': " + std::strerror(errno));
-    return content;
 }
 
 // Reads the cells of one row into item, adding a problem per refused cell.
@@ -305,7 +291,13 @@ void AppendToTask(kw::ITask& task, const std::vector<ListItem>& items, ListKind 
 
 void ImportCsvFile(const std::string& csvPath, const std::string& taskPath, ListKind kind,
                    const std::vector<Column>& mapping) {
-    const CsvTable table = ReadCsv(readFile(csvPath));
+    std::string text;
+    try {
+        text = kw::readRegularFile(csvPath);
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error("Cannot read '" + csvPath + "': " + e.what());
+    }
+    const CsvTable table = ReadCsv(text);
     const auto task = kw::CoTask::Create();
     task->LoadFromFile(taskPath);
     const ListReading list = ReadList(

@@ -2,57 +2,10 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>QObject</name>
+    <name>TForm1</name>
     <message>
-        <source>Cannot open &apos;%1&apos;: %2</source>
-        <translation>Cannot open '%1': %2</translation>
-    </message>
-</context>
-<context>
-    <name>csv</name>
-    <message>
-        <source>The task file.</source>
-        <translation>The task file.</translation>
-    </message>
-    <message>
-        <source>Appends a parts or raws list from a CSV file to a Kerfwise task file.</source>
-        <translation>Appends a parts or raws list from a CSV file to a Kerfwise task file.</translation>
-    </message>
-    <message>
-        <source>Import IN.csv into TASK.vnt without a window.</source>
-        <translation>Import IN.csv into TASK.vnt without a window.</translation>
-    </message>
-    <message>
-        <source>The file is a raws list (default: parts).</source>
-        <translation>The file is a raws list (default: parts).</translation>
-    </message>
-    <message>
-        <source>With --batch: IN.csv and TASK.vnt.</source>
-        <translation>With --batch: IN.csv and TASK.vnt.</translation>
-    </message>
-    <message>
-        <source>Writes the parts list, the raws list or the cut list of a Kerfwise task file as CSV.</source>
-        <translation>Writes the parts list, the raws list or the cut list of a Kerfwise task file as CSV.</translation>
-    </message>
-    <message>
-        <source>Write TASK.vnt&apos;s list into OUT.csv without a window.</source>
-        <translation>Write TASK.vnt's list into OUT.csv without a window.</translation>
-    </message>
-    <message>
-        <source>Write the parts list (the default).</source>
-        <translation>Write the parts list (the default).</translation>
-    </message>
-    <message>
-        <source>Write the raws list.</source>
-        <translation>Write the raws list.</translation>
-    </message>
-    <message>
-        <source>Write the cut list with the saw cuts and offcuts.</source>
-        <translation>Write the cut list with the saw cuts and offcuts.</translation>
-    </message>
-    <message>
-        <source>With --batch: TASK.vnt and OUT.csv.</source>
-        <translation>With --batch: TASK.vnt and OUT.csv.</translation>
+        <source>Cannot read &apos;%1&apos;: %2</source>
+        <translation>Cannot read '%1': %2</translation>
     </message>
 </context>
 <context>
@@ -580,6 +533,30 @@
         <source>no raw of this material: %1</source>
         <translation>no raw of this material: %1</translation>
     </message>
+    <message>
+        <source>Best layout: %1 boards, rate %2%, %3 s left</source>
+        <translation>Best layout: %1 boards, rate %2%, %3 s left</translation>
+    </message>
+    <message>
+        <source>Best layout: looking for a first layout, %1 s left</source>
+        <translation>Best layout: looking for a first layout, %1 s left</translation>
+    </message>
+    <message>
+        <source>Best Layout :</source>
+        <translation>Best Layout :</translation>
+    </message>
+    <message>
+        <source>Time (s) :</source>
+        <translation>Time (s) :</translation>
+    </message>
+    <message>
+        <source>Finish Now</source>
+        <translation>Finish Now</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid time limit</source>
+        <translation>'%1' is not a valid time limit</translation>
+    </message>
 </context>
 <context>
     <name>vornedit::TForm1</name>
@@ -1032,6 +1009,17 @@
     </message>
 </context>
 <context>
+    <name>vornprint</name>
+    <message>
+        <source>offcut %1 × %2</source>
+        <translation>offcut %1 × %2</translation>
+    </message>
+    <message>
+        <source>%1, board %2 of %3</source>
+        <translation>%1, board %2 of %3</translation>
+    </message>
+</context>
+<context>
     <name>vornprint::TForm1</name>
     <message>
         <source>Print</source>
@@ -1064,6 +1052,14 @@
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <source>Part labels, one per piece, on sheets of 3 × 8, instead of the report</source>
+        <translation>Part labels, one per piece, on sheets of 3 × 8, instead of the report</translation>
     </message>
 </context>
 <context>

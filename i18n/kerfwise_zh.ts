@@ -2,56 +2,9 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>QObject</name>
+    <name>TForm1</name>
     <message>
-        <source>Cannot open &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>csv</name>
-    <message>
-        <source>The task file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Appends a parts or raws list from a CSV file to a Kerfwise task file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import IN.csv into TASK.vnt without a window.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file is a raws list (default: parts).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>With --batch: IN.csv and TASK.vnt.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Writes the parts list, the raws list or the cut list of a Kerfwise task file as CSV.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write TASK.vnt&apos;s list into OUT.csv without a window.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write the parts list (the default).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write the raws list.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write the cut list with the saw cuts and offcuts.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>With --batch: TASK.vnt and OUT.csv.</source>
+        <source>Cannot read &apos;%1&apos;: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -579,6 +532,30 @@
         <source>no raw of this material: %1</source>
         <translation>没有此材料的原材料: %1</translation>
     </message>
+    <message>
+        <source>Best layout: %1 boards, rate %2%, %3 s left</source>
+        <translation>最佳排样: %1 块原材料, 利用率 %2%, 剩余 %3 秒</translation>
+    </message>
+    <message>
+        <source>Best layout: looking for a first layout, %1 s left</source>
+        <translation>最佳排样: 正在寻找第一个排样, 剩余 %1 秒</translation>
+    </message>
+    <message>
+        <source>Best Layout :</source>
+        <translation>最佳排样 : </translation>
+    </message>
+    <message>
+        <source>Time (s) :</source>
+        <translation>时间(秒) :</translation>
+    </message>
+    <message>
+        <source>Finish Now</source>
+        <translation>立即完成</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid time limit</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vornedit::TForm1</name>
@@ -1031,6 +1008,17 @@
     </message>
 </context>
 <context>
+    <name>vornprint</name>
+    <message>
+        <source>offcut %1 × %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, board %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vornprint::TForm1</name>
     <message>
         <source>Print</source>
@@ -1062,6 +1050,14 @@
     </message>
     <message>
         <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Part labels, one per piece, on sheets of 3 × 8, instead of the report</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4,10 +4,12 @@
 #include <climits>
 #include <cstdio>
 #include <optional>
+#include <stdexcept>
 #include <ostream>
 
 #include "contract/TaskStore.h"
 #include "platform/CommandLine.h"
+#include "vorncalc/BestRun.h"
 #include "platform/FileLock.h"
 #include "platform/Language.h"
 #include "vorncalc/CalcSession.h"
@@ -26,6 +28,10 @@ struct CalcOptionNames {
     QCommandLineOption allowOffcut{"allow-offcut", "Offcut strategy: keep offcuts across the board."};
     QCommandLineOption fast{"fast", "Try only the largest block per part and space."};
     QCommandLineOption progress{"progress", "With --batch: generation, best rate and time on stderr once a second and at the end."};
+    QCommandLineOption best{"best", "With --batch: search for the best layout until a limit, starting with the search chosen above."};
+    QCommandLineOption timeLimit{"time-limit", "Seconds for --best (default 10; none with only --work-limit).", "S"};
+    QCommandLineOption threads{"threads", "Threads for --best (default: one per core).", "N"};
+    QCommandLineOption workLimit{"work-limit", "Candidate layouts for --best; with --threads 1 the result is the same on every run.", "N"};
 };
 
 std::string Percent(double rate)
@@ -78,7 +84,8 @@ private:
 std::string BatchUsage()
 {
     return "usage: vorncalc --batch [--range N] [--small-raw] [--good-order] [--allow-offcut]\n"
-           "                [--fast] [--progress] [--] TASK.vnt\n"
+           "                [--fast] [--progress]\n"
+           "                [--best [--time-limit S] [--threads N] [--work-limit N]] [--] TASK.vnt\n"
            "Computes cutting layouts for the task and writes them into the task file.\n"
            "  --range N       candidates kept per step (default 1000)\n"
            "  --small-raw     raw strategy: small parts first\n"
@@ -86,7 +93,13 @@ std::string BatchUsage()
            "  --allow-offcut  offcut strategy: keep offcuts across the board\n"
            "  --fast          try only the largest block per part and space\n"
            "  --progress      generation, best rate and time on stderr once a second\n"
-           "                  and when the search has ended\n";
+           "                  and when the search has ended\n"
+           "  --best          search for the best layout until a limit (starts with\n"
+           "                  the search chosen above)\n"
+           "  --time-limit S  seconds for --best (default 10; none with only --work-limit)\n"
+           "  --threads N     threads for --best (default: one per core)\n"
+           "  --work-limit N  candidate layouts for --best; with --threads 1 the\n"
+           "                  result is the same on every run\n";
 }
 
 std::variant<CalcCommand, int> ReadCommand(const std::vector<std::string>& args, std::ostream& out,
@@ -95,7 +108,8 @@ std::variant<CalcCommand, int> ReadCommand(const std::vector<std::string>& args,
     kw::CommandLine line("vorncalc", "Computes cutting layouts for a task file and writes them into it.");
     const CalcOptionNames names;
     for (const QCommandLineOption* option : {&names.batch, &names.range, &names.smallRaw, &names.goodOrder,
-                                             &names.allowOffcut, &names.fast, &names.progress})
+                                             &names.allowOffcut, &names.fast, &names.progress, &names.best,
+                                             &names.timeLimit, &names.threads, &names.workLimit})
         line.parser.addOption(*option);
     line.parser.addPositionalArgument("task", "The task file.", "[--] TASK.vnt");
     QStringList arguments;
@@ -125,13 +139,29 @@ std::variant<CalcCommand, int> ReadCommand(const std::vector<std::string>& args,
     command.TaskFile = kw::CommandLine::localPath(files.value(0));
     try {
         command.Options.SearchRange = line.intValue(names.range, 1, INT_MAX);
+        if (line.parser.isSet(names.threads))
+            command.BestParams.Threads = line.intValue(names.threads, 1, 1024);
+        if (line.parser.isSet(names.workLimit))
+            command.BestParams.WorkLimit = line.intValue(names.workLimit, 1, INT_MAX);
     } catch (const kw::CommandLineError& e) {
         return bad(e.what());
+    }
+    command.Best = line.parser.isSet(names.best);
+    if (line.parser.isSet(names.timeLimit)) {
+        bool isNumber = false;
+        const double seconds = line.parser.value(names.timeLimit).toDouble(&isNumber);
+        if (!isNumber || !(seconds >= 0))
+            return bad("--time-limit takes a number of seconds, not '" + line.parser.value(names.timeLimit) + "'");
+        command.BestParams.TimeLimit = seconds;
+    } else if (command.BestParams.WorkLimit > 0) {
+        command.BestParams.TimeLimit = 0;  // a work limit alone: no clock, a repeatable result
     }
     command.Options.SmallRaw = line.parser.isSet(names.smallRaw);
     command.Options.GoodOrder = line.parser.isSet(names.goodOrder);
     command.Options.AllowOffcut = line.parser.isSet(names.allowOffcut);
     command.Options.FastMode = line.parser.isSet(names.fast);
+    const CalcOptions& o = command.Options;
+    command.BestParams.Own = {-1, o.SearchRange, o.SmallRaw, o.GoodOrder, o.AllowOffcut, o.FastMode};
     return command;
 }
 
@@ -154,26 +184,50 @@ int RunBatch(const CalcCommand& command, std::ostream& out, std::ostream& err)
         const auto task = kw::CoTask::Create();
         task->LoadFromFile(command.TaskFile);
         CalcSession session(task);
+        // Without a window there are no Qt catalogues: the job names follow
+        // the user's language here (the defaults are the Chinese ones).
+        if (kw::userLanguage() == kw::Language::English)
+            session.Texts.JobName = "Job %1";
         if (const std::string refusal = session.Refusal(); !refusal.empty()) {
             err << "vorncalc: " << refusal << "\n";
             return kBatchFailed;
         }
         const std::vector<TUnplaceablePart> leftOut = session.UnplaceableParts();
-        // Without a window there are no Qt catalogues: the job names follow
-        // the user's language here (the defaults are the Chinese ones).
-        if (kw::userLanguage() == kw::Language::English)
-            session.Texts.JobName = "Job %1";
-        TGroupedCalc& calc = session.Prepare(command.Options);
-        std::optional<ProgressReport> progress;
-        if (command.Progress)
-            progress.emplace(calc, err);
-        session.Run();
-        if (progress)
-            progress->Write();
-        if (session.Wrote())
+        bool wrote = false;
+        int64_t searches = 0;
+        const auto start = std::chrono::steady_clock::now();
+        if (command.Best) {
+            TBestRun run(task, command.BestParams);
+            run.Texts = session.Texts;
+            if (command.Progress)
+                run.OnImproved = [&err, start](int64_t boards, double rate) {
+                    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+                                             std::chrono::steady_clock::now() - start).count();
+                    err << "best so far: " << boards << " boards, rate " << Percent(rate) << ", "
+                        << seconds << " s" << std::endl;
+                };
+            run.Run();
+            if (!run.CheckFailure().empty())
+                throw std::runtime_error("layout failed its check: " + run.CheckFailure());
+            wrote = run.Wrote();
+            searches = run.Work();
+        } else {
+            TGroupedCalc& calc = session.Prepare(command.Options);
+            std::optional<ProgressReport> progress;
+            if (command.Progress)
+                progress.emplace(calc, err);
+            session.Run();
+            if (progress)
+                progress->Write();
+            wrote = session.Wrote();
+            searches = calc.CreatedSolutions();
+        }
+        if (wrote)
             task->SaveToFile(command.TaskFile);
 
-        const CalcSummary s = session.Summary();
+        CalcSummary s = session.Summary();
+        s.Searches = searches;
+        s.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         out << "jobs " << s.Jobs << ", boards " << s.Boards << ", pieces " << s.Placed << "/"
             << s.Wanted << ", rate " << Percent(s.Rate) << ", searches " << s.Searches << ", "
             << Seconds(s.Seconds) << "\n";

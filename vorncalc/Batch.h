@@ -1,7 +1,8 @@
 // The command line of vorncalc and its headless mode:
 //   vorncalc [TASK.vnt]                       the calculation window
 //   vorncalc --batch [--range N] [--small-raw] [--good-order] [--allow-offcut]
-//            [--fast] [--progress] [--] TASK.vnt
+//            [--fast] [--progress]
+//            [--best [--time-limit S] [--threads N] [--work-limit N]] [--] TASK.vnt
 // The batch mode runs the same search as the window's Start, writes the result
 // into the task file and prints a summary.
 #pragma once
@@ -11,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "vorncalc/BestCalc.h"
 #include "vorncalc/CalcSession.h"
 
 namespace vorncalc {
@@ -24,6 +26,10 @@ struct CalcCommand {
     bool Progress = false;
     std::string TaskFile;  // may be empty for the window
     CalcOptions Options;
+    // The best-layout search instead of the plain one (batch mode), with its
+    // limits; its own start is the search Options describe.
+    bool Best = false;
+    TBestParams BestParams;
 };
 
 // Reads the arguments (without the program name): the command, or the exit

@@ -79,6 +79,7 @@ public:
     // empty when it was stopped or had nothing to lay out.
     const TCSolution* Result() const { return FResult.get(); }
     TCSolution* Result() { return FResult.get(); }
+    std::unique_ptr<TCSolution> TakeResult() { return std::move(FResult); }
     // True when the last Run searched to its end (whether or not it found a
     // layout); false when stopped or when no raw was in stock.
     bool Completed() const { return FCompleted; }

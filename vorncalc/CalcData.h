@@ -30,6 +30,9 @@ inline constexpr int32_t kInfinite = 2147483647;
 // a + b where an infinite operand (or a sum beyond 32 bits) gives infinite.
 int32_t AddInf(int32_t a, int32_t b);
 
+// v clamped to the 32-bit range.
+int32_t SaturateToInt32(int64_t v);
+
 // An owning list that keeps its elements inline (cuts and spaces of a
 // pattern): copying the list is one allocation, not one per element.
 template <class T>

@@ -31,9 +31,11 @@ std::string MaterialText(const kw::ITask& task, const kw::IPart& part)
     const std::string spec = kw::TrimBlanks(part.Spec());
     char thickness[64];
     std::snprintf(thickness, sizeof thickness, "%.15g", task.ToDisplay(part.ZSize()));
-    const std::string unit = task.LengthUnit().empty() ? "" : " " + task.LengthUnit();
-    return (spec.empty() ? std::string("no material name") : spec) + ", " + thickness + unit +
-           " thickness";
+    std::string text = spec.empty() ? std::string("no material name") : spec;
+    text.append(", ").append(thickness);
+    if (!task.LengthUnit().empty())
+        text.append(" ").append(task.LengthUnit());
+    return text.append(" thickness");
 }
 
 CalcSession::CalcSession(std::shared_ptr<kw::ITask> task) : FTask(std::move(task)) {}

@@ -18,6 +18,10 @@ struct SearchStrategies {
     bool goodOrder = false;
     bool allowOffcut = false;
     bool fastMode = false;
+    // The best-layout search, which runs until timeLimit seconds have passed
+    // (or "finish now"), starting with the search the choices above make.
+    bool best = false;
+    double timeLimit = 10;
 };
 
 // Progress reports of a running search; an empty function is not called.
@@ -46,8 +50,11 @@ public:
     // Runs the whole search and writes the result into the task. True when
     // it ended normally, false when it was stopped (nothing written).
     virtual bool run() = 0;
-    // Asks a running search to stop at its next check.
+    // Asks a running search to stop at its next check; nothing is written.
     virtual void stop() = 0;
+    // Asks a running best-layout search to end now and write the best
+    // layout found so far; other searches ignore it.
+    virtual void finishNow() = 0;
 };
 
 using FormSearchFactory = std::function<std::unique_ptr<FormSearch>(

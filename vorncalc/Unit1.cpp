@@ -37,6 +37,8 @@ const std::string kSmallRaw = "SmallRaw";
 const std::string kFormLeft = "Form Left";
 const std::string kFormTop = "Form Top";
 const std::string kFastMode = "Force Fast Calculate";
+const std::string kBestLayout = "Best Layout";
+const std::string kBestTimeLimit = "Best Time Limit";
 const std::string kHomePage = "Home Page";
 const std::string kDocumentation = "Documentation";
 const char* const kDefaultHomePage = "https://kerfwise.org/";
@@ -79,6 +81,7 @@ TForm1::TForm1(const QString& taskFileName, FormServices services, QWidget* pare
     createControls();
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(Label7, &LinkLabel::clicked, this, &TForm1::Label7Click);
     connect(Label8, &LinkLabel::clicked, this, &TForm1::Label8Click);
     FormCreate();
@@ -128,7 +131,15 @@ void TForm1::createControls() {
     search->addWidget(Edit1, 0, 1);
     search->addWidget(Label5, 1, 0);
     search->addWidget(CheckBox1, 1, 1);
-    search->setRowStretch(2, 1);
+    Label6 = named(new QLabel(tr("Best Layout :"), GroupBox4), "Label6");
+    CheckBox2 = named(new QCheckBox(GroupBox4), "CheckBox2");
+    Label9 = named(new QLabel(tr("Time (s) :"), GroupBox4), "Label9");
+    Edit2 = named(new QLineEdit(QStringLiteral("10"), GroupBox4), "Edit2");
+    search->addWidget(Label6, 2, 0);
+    search->addWidget(CheckBox2, 2, 1);
+    search->addWidget(Label9, 3, 0);
+    search->addWidget(Edit2, 3, 1);
+    search->setRowStretch(4, 1);
 
     auto* bars = new QGridLayout;
     bars->addWidget(Label1, 0, 0);
@@ -146,6 +157,8 @@ void TForm1::createControls() {
     Button1 = named(new QPushButton(tr("Start"), this), "Button1");
     Button1->setDefault(true);
     Button2 = named(new QPushButton(tr("Close"), this), "Button2");
+    Button3 = named(new QPushButton(tr("Finish Now"), this), "Button3");
+    Button3->setVisible(false);
     Label7 = named(new LinkLabel(this), "Label7");
     Label8 = named(new LinkLabel(this), "Label8");
 
@@ -156,6 +169,7 @@ void TForm1::createControls() {
     auto* bottom = new QHBoxLayout;
     bottom->addLayout(links);
     bottom->addStretch();
+    bottom->addWidget(Button3);
     bottom->addWidget(Button1);
     bottom->addWidget(Button2);
     auto* form = new QVBoxLayout(this);
@@ -192,6 +206,8 @@ void TForm1::readSettings() {
     (settings.readBool(kSection, kAllowOffcut, false) ? RadioButton4 : RadioButton3)->setChecked(true);
     (settings.readBool(kSection, kSmallRaw, false) ? RadioButton6 : RadioButton5)->setChecked(true);
     CheckBox1->setChecked(settings.readBool(kSection, kFastMode, false));
+    CheckBox2->setChecked(settings.readBool(kSection, kBestLayout, false));
+    Edit2->setText(QString::fromStdString(settings.readString(kSection, kBestTimeLimit, "10")));
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     move(settings.readInt(kSection, kFormLeft, (screen.width() - width()) / 2),
@@ -213,6 +229,8 @@ void TForm1::writeSettings() {
     settings.writeInt(kSection, kFormLeft, x());
     settings.writeInt(kSection, kFormTop, y());
     settings.writeBool(kSection, kFastMode, CheckBox1->isChecked());
+    settings.writeBool(kSection, kBestLayout, CheckBox2->isChecked());
+    settings.writeString(kSection, kBestTimeLimit, Edit2->text().toStdString());
     settings.flush();
 }
 
@@ -229,6 +247,12 @@ void TForm1::startSearch() {
     strategies.goodOrder = RadioButton2->isChecked();
     strategies.allowOffcut = RadioButton4->isChecked();
     strategies.fastMode = CheckBox1->isChecked();
+    strategies.best = CheckBox2->isChecked();
+    bool isSeconds = false;
+    const double seconds = Edit2->text().trimmed().toDouble(&isSeconds);
+    const bool validSeconds = isSeconds && seconds > 0;
+    if (validSeconds)
+        strategies.timeLimit = seconds;
     auto search = m_services.createSearch(m_task, strategies);
 
     if (const std::string refusal = search->refusal(); !refusal.empty()) {
@@ -244,9 +268,14 @@ void TForm1::startSearch() {
         showMessage(Desktop::Icon::Error, tr("Error"), tr("'%1' is not a valid integer value").arg(Edit1->text()));
         return;
     }
+    if (strategies.best && !validSeconds) {
+        showMessage(Desktop::Icon::Error, tr("Error"), tr("'%1' is not a valid time limit").arg(Edit2->text()));
+        return;
+    }
     warnUnplaceable(search->unplaceableParts());
 
     m_search = std::move(search);
+    m_runningBest = strategies.best;
     setRunning(true);
     m_search->setReports(makeReports());
     m_search->setSearchRange(std::max(range, 1));
@@ -285,6 +314,7 @@ void TForm1::setRunning(bool running) {
     m_running = running;
     Button1->setText(running ? tr("Stop") : tr("Start"));
     Button2->setEnabled(!running);
+    Button3->setVisible(running && m_runningBest);
 }
 
 SearchReports TForm1::makeReports() {
@@ -337,6 +367,11 @@ void TForm1::warnUnplaceable(const std::vector<TUnplaceablePart>& parts) {
 }
 
 void TForm1::Button2Click() { close(); }
+
+void TForm1::Button3Click() {
+    if (m_running && m_search)
+        m_search->finishNow();
+}
 
 void TForm1::Label7Click() { m_services.desktop.openUrl(m_homePage); }
 

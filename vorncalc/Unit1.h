@@ -67,14 +67,22 @@ public:
     QLineEdit* Edit1;
     QLabel* Label5;
     QCheckBox* CheckBox1;
+    // The best-layout search: the choice, its time limit in seconds, and
+    // "finish now", shown while it runs.
+    QLabel* Label6;
+    QCheckBox* CheckBox2;
+    QLabel* Label9;
+    QLineEdit* Edit2;
     QPushButton* Button1;
     QPushButton* Button2;
+    QPushButton* Button3;
     LinkLabel* Label7;
     LinkLabel* Label8;
 
     void FormCreate();
     void Button1Click();
     void Button2Click();
+    void Button3Click();
     void Label7Click();
     void Label8Click();
 
@@ -108,6 +116,7 @@ private:
     // which after a Stop is a little later than the window turns idle.
     std::unique_ptr<FormSearch> m_search;
     bool m_running = false;
+    bool m_runningBest = false;
     bool m_loaded = false;
     bool m_ended = false;
     bool m_closeRequested = false;

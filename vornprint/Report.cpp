@@ -13,10 +13,10 @@
 #include "contract/Material.h"
 #include "vornedit/control/GridCells.h"
 #include "vornedit/control/LayoutDrawing.h"
-#include "vornedit/control/QtCanvas.h"
 #include "vornedit/dialogs/Unit2.h"
 #include "vornedit/logic/Common.h"
 #include "platform/SettingsStore.h"
+#include "vornprint/JobDrawing.h"
 #include "vornprint/ReportPages.h"
 
 namespace vornprint {
@@ -31,6 +31,7 @@ constexpr double kTextPt = 9;
 constexpr double kTablePt = 8;
 constexpr double kLayoutPt = 7;
 constexpr double kNumberPt = 6;
+constexpr double kPartNumberPt = 14;
 constexpr double kGapPt = 6;
 // The layout keeps at least this share of a job page; a longer parts table
 // goes on to further pages.
@@ -60,12 +61,6 @@ bool hasLayout(const kw::ITask& task, const kw::IJob& job) {
     return rawOf(task, job) && job.XSize() > 0 && job.YSize() > 0;
 }
 
-// A cut's caption; a cut without its own shows its part's name.
-std::string captionOf(const kw::ITask& task, const kw::ICut& cut) {
-    const std::string c = cut.Caption();
-    return c.empty() ? task.Parts()->Item(cut.PartIndex())->Name() : c;
-}
-
 // The layout fitted into area, as large as it goes; the height shrinks to
 // the layout's own.
 vornedit::LayoutGeometry fitGeometry(const kw::IJob& job, const QRect& area) {
@@ -79,68 +74,41 @@ vornedit::LayoutGeometry fitGeometry(const kw::IJob& job, const QRect& area) {
     return g;
 }
 
-struct BoxCorners {
-    int left, top, right, bottom;
-};
-
-BoxCorners cornersOf(const vornedit::LayoutGeometry& g, const kw::ICut& c) {
-    return {g.LayoutToScreenX(c.X()), g.LayoutToScreenY(c.Y()), g.LayoutToScreenX(c.X() + c.XSize()),
-            g.LayoutToScreenY(c.Y() + c.YSize())};
-}
-
-// The labels of one job's cuts at one scale, with the numbers given to
-// parts whose caption does not fit.
+// The labels of one job's cuts at one scale: every part kind has its number
+// (and colour) by the order it first appears; the legend names the kinds
+// whose name shows nowhere in the drawing.
 struct JobLabelling {
     std::vector<CutLabel> labels;        // per cut
     std::map<int32_t, int> partNumbers;  // part index -> number
-    std::vector<int32_t> numberedParts;  // in number order
+    std::vector<int32_t> numberedParts;  // kinds shown by number only, in number order
 
     QString legend(const kw::ITask& task) const {
         QStringList entries;
-        for (size_t i = 0; i < numberedParts.size(); ++i)
-            entries << QString("%1 = %2").arg(i + 1).arg(
-                           qs(task.Parts()->Item(numberedParts[i])->Name()));
+        for (const int32_t p : numberedParts)
+            entries << QString("%1 = %2").arg(partNumbers.at(p)).arg(qs(task.Parts()->Item(p)->Name()));
         return entries.isEmpty() ? QString() : TReport::tr("Numbers in the drawing: ") + entries.join(";  ");
     }
 };
 
-struct LabelFonts {
-    QFont caption;  // the layout's texts
-    QFont number;
-};
-
-LabelFonts labelFonts(const TPageWriter& pages) {
-    return {pages.font(kLayoutPt), pages.font(kNumberPt)};
+JobFonts labelFonts(const TPageWriter& pages) {
+    return {pages.font(kPartNumberPt, true), pages.font(kNumberPt), pages.font(kLayoutPt), pages.font(kLayoutPt)};
 }
 
-JobLabelling labelCuts(const kw::ITask& task, const kw::IJob& job,
-                       const vornedit::LayoutGeometry& g, QPaintDevice& device,
-                       const LabelFonts& fonts) {
-    const MeasureCanvas canvas(fonts.caption, device);
-    const QFontMetrics numbers(fonts.number, &device);
+JobLabelling labelCuts(const kw::ITask& task, const kw::IJob& job, const vornedit::LayoutGeometry& g,
+                       QPaintDevice& device, const JobFonts& fonts, const cutstats::JobSawFigures& saw) {
+    const TJobDrawing drawing(task, job, g, saw, device, fonts);
     JobLabelling out;
+    out.labels = drawing.Labels();
     const auto cuts = job.Cuts();
-    for (int32_t i = 0; i < cuts->Count(); ++i) {
-        const auto c = cuts->Item(i);
-        // Group members are not drawn on their own: their leader's box stands
-        // for the group.
-        if (c->GroupRole() == vornedit::kGroupMember) {
-            out.labels.push_back(CutLabel::None);
-            continue;
+    for (const int32_t p : drawing.Kinds()) {
+        out.partNumbers[p] = drawing.NumberOf(p);
+        bool named = false, numbered = false;
+        for (int32_t i = 0; i < cuts->Count(); ++i) {
+            if (cuts->Item(i)->PartIndex() != p) continue;
+            named = named || out.labels[static_cast<size_t>(i)] == CutLabel::Caption;
+            numbered = numbered || out.labels[static_cast<size_t>(i)] == CutLabel::Number;
         }
-        const auto known = out.partNumbers.find(c->PartIndex());
-        const int number = known != out.partNumbers.end()
-                               ? known->second
-                               : static_cast<int>(out.numberedParts.size()) + 1;
-        const BoxCorners b = cornersOf(g, *c);
-        const CutLabel label =
-            ChooseCutLabel(canvas, b.left, b.top, b.right, b.bottom, captionOf(task, *c),
-                           numbers.tightBoundingRect(QString::number(number)).size());
-        if (label == CutLabel::Number && known == out.partNumbers.end()) {
-            out.partNumbers[c->PartIndex()] = number;
-            out.numberedParts.push_back(c->PartIndex());
-        }
-        out.labels.push_back(label);
+        if (numbered && !named) out.numberedParts.push_back(p);
     }
     return out;
 }
@@ -207,14 +175,14 @@ struct JobPlan {
 };
 
 JobPlan planJob(const TPageWriter& pages, QPaintDevice& device, const kw::ITask& task,
-                const kw::IJob& job, size_t tableRows) {
+                const kw::IJob& job, size_t tableRows, const cutstats::JobSawFigures& saw) {
     const QRect body = pages.body();
     const int avail = body.bottom() - pages.y;
     const int gap = pages.px(kGapPt);
     const QFont tableFont = pages.font(kTablePt);
     const int rh = pages.rowHeight(tableFont);
     const QFont legendFont = pages.font(kTablePt);
-    const LabelFonts fonts = labelFonts(pages);
+    const JobFonts fonts = labelFonts(pages);
     JobPlan plan;
     int legendRoom = 0;
     for (int round = 0; round < kLegendRounds; ++round) {
@@ -225,7 +193,7 @@ JobPlan planJob(const TPageWriter& pages, QPaintDevice& device, const kw::ITask&
         plan.area = QRect(body.left(), pages.y, body.width(),
                           std::max(1, avail - legendRoom - tableHeight - 2 * gap));
         plan.geometry = fitGeometry(job, plan.area);
-        plan.labelling = labelCuts(task, job, plan.geometry, device, fonts);
+        plan.labelling = labelCuts(task, job, plan.geometry, device, fonts, saw);
         plan.legend = plan.labelling.legend(task);
         plan.legendHeight = plan.legend.isEmpty() ? 0 : pages.wrappedHeight(plan.legend, legendFont);
         if (plan.legendHeight <= legendRoom) break;
@@ -234,50 +202,13 @@ JobPlan planJob(const TPageWriter& pages, QPaintDevice& device, const kw::ITask&
     return plan;
 }
 
-// Draws the job's layout with the editor's drawing in print mode: every cut
-// with its sizes, captions where they fit, numbers where only they fit.
-void drawJob(QPainter& painter, QPaintDevice& device, const kw::ITask& task, int32_t jobIndex,
-             const JobPlan& plan, const LabelFonts& fonts) {
-    // The drawing reads captions and flags from the task; a copy carries the
-    // printed ones, so the task itself stays as loaded.
-    const auto work = kw::CoTask::Create();
-    work->Assign(task);
-    work->setViewMode(0);
-    work->setShowSizes(true);
-    work->setShowCaptions(true);
-    const auto job = work->Jobs()->Item(jobIndex);
-    const auto cuts = job->Cuts();
-    for (int32_t i = 0; i < cuts->Count(); ++i) {
-        const auto c = cuts->Item(i);
-        c->setSelected(0);
-        const bool captioned = plan.labelling.labels[static_cast<size_t>(i)] == CutLabel::Caption;
-        c->setCaption(captioned ? captionOf(task, *c) : std::string());
-    }
-    const vornedit::TLogicEdit idle{};
-    const vornedit::LayoutScene scene{*work, *rawOf(*work, *job), *job, idle, plan.geometry, 0, 0};
-
+// Draws the job's layout for the saw operator: coloured parts with their
+// numbers, the numbered saw cuts and the offcuts.
+void drawJob(QPainter& painter, QPaintDevice& device, const kw::ITask& task, const kw::IJob& job,
+             const JobPlan& plan, const JobFonts& fonts, const cutstats::JobSawFigures& saw) {
     painter.save();
     painter.translate(plan.area.topLeft());
-    painter.setFont(fonts.caption);
-    vornedit::QtCanvas canvas(painter);
-    vornedit::DrawLayout(canvas, scene);
-
-    painter.setFont(fonts.number);
-    painter.setPen(Qt::black);
-    const QFontMetrics fm(fonts.number, &device);
-    for (int32_t i = 0; i < cuts->Count(); ++i) {
-        if (plan.labelling.labels[static_cast<size_t>(i)] != CutLabel::Number) continue;
-        const auto c = cuts->Item(i);
-        const QString text = QString::number(plan.labelling.partNumbers.at(c->PartIndex()));
-        const QRect tight = fm.tightBoundingRect(text);
-        const BoxCorners b = cornersOf(plan.geometry, *c);
-        const int left = std::min(b.left, b.right), right = std::max(b.left, b.right);
-        const int top = std::min(b.top, b.bottom), bottom = std::max(b.top, b.bottom);
-        // Centred in its box: the choice of the label left a margin around it.
-        const int x = (left + right - tight.width()) / 2 - tight.left();
-        const int y = (top + bottom - tight.height()) / 2 - tight.top();
-        painter.drawText(x, y, text);
-    }
+    TJobDrawing(task, job, plan.geometry, saw, device, fonts).Paint(painter);
     painter.restore();
 }
 
@@ -361,7 +292,8 @@ void jobHeading(TPageWriter& pages, const kw::ITask& task, const kw::IJob& job,
         pages.textLine(sawLine(task, TReport::tr("Saw cuts per board"), saw->perBoard) + "; " +
                            sawLine(task, TReport::tr("in all"), saw->inAll),
                        pages.font(kTextPt));
-        pages.textLine(offcutLine(task, saw->perBoard, min) + TReport::tr(" per board"), pages.font(kTextPt));
+        pages.textLine(offcutLine(task, saw->perBoard, min) + (saw->perBoard.offcuts.empty() ? QString() : TReport::tr(" per board")),
+                       pages.font(kTextPt));
     }
     pages.skip(kGapPt / 2);
 }
@@ -401,7 +333,7 @@ std::vector<CutLabel> TReport::JobLabels(int32_t jobIndex, QPagedPaintDevice& de
     dry.startPage(orientationOf(*job));
     const cutstats::JobSawFigures saw = cutstats::JobSawStats(*task_, jobIndex, minOffcut_);
     jobHeading(dry, *task_, *job, &saw, minOffcut_);
-    return planJob(dry, device, *task_, *job, partRowsOf(*job).size()).labelling.labels;
+    return planJob(dry, device, *task_, *job, partRowsOf(*job).size(), saw).labelling.labels;
 }
 
 void TReport::run(TPageWriter& pages) const {
@@ -460,9 +392,9 @@ void TReport::jobPages(TPageWriter& pages, int32_t jobIndex) const {
 
     JobPlan plan;
     if (hasLayout(task, *job)) {
-        plan = planJob(pages, pages.device(), task, *job, partRowsOf(*job).size());
+        plan = planJob(pages, pages.device(), task, *job, partRowsOf(*job).size(), saw);
         if (QPainter* p = pages.painter())
-            drawJob(*p, pages.device(), task, jobIndex, plan, labelFonts(pages));
+            drawJob(*p, pages.device(), task, *job, plan, labelFonts(pages), saw);
         pages.y = plan.area.top() + plan.geometry.H;
         pages.skip(kGapPt);
         if (!plan.legend.isEmpty()) pages.wrappedText(plan.legend, pages.font(kTablePt));
@@ -484,7 +416,8 @@ void TReport::jobPages(TPageWriter& pages, int32_t jobIndex) const {
     }
 }
 
-std::string WritePdf(const TReport& report, const QString& path, const QPageSize& paper) {
+std::string WritePdfFile(const QString& path, const QPageSize& paper, const QMarginsF& marginsMm,
+                         const std::function<void(QPagedPaintDevice&)>& print) {
     // The PDF is made in memory and written as the task files are: the file
     // appears only when complete, never in place of a write-protected one.
     QBuffer buffer;
@@ -493,9 +426,9 @@ std::string WritePdf(const TReport& report, const QString& path, const QPageSize
         QPdfWriter pdf(&buffer);
         pdf.setResolution(kReportDpi);
         pdf.setPageSize(paper);
-        pdf.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+        pdf.setPageMargins(marginsMm, QPageLayout::Millimeter);
         pdf.setCreator("vornprint");
-        report.Print(pdf);
+        print(pdf);
     } catch (const std::exception& e) {
         return e.what();
     }
@@ -506,6 +439,11 @@ std::string WritePdf(const TReport& report, const QString& path, const QPageSize
         return "Cannot write '" + file + "': " + e.what();
     }
     return {};
+}
+
+std::string WritePdf(const TReport& report, const QString& path, const QPageSize& paper) {
+    return WritePdfFile(path, paper, QMarginsF(12, 12, 12, 12),
+                        [&report](QPagedPaintDevice& device) { report.Print(device); });
 }
 
 }  // namespace vornprint

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QPageSize>
 #include <QPagedPaintDevice>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,5 +61,10 @@ private:
 // write-protected file is not replaced. Returns an empty string or the reason
 // of the failure.
 std::string WritePdf(const TReport& report, const QString& path, const QPageSize& paper);
+
+// Writes what print draws on a PDF of the paper with the margins (mm) to the
+// file at path, in the same way as WritePdf.
+std::string WritePdfFile(const QString& path, const QPageSize& paper, const QMarginsF& marginsMm,
+                         const std::function<void(QPagedPaintDevice&)>& print);
 
 }  // namespace vornprint

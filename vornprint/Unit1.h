@@ -1,5 +1,5 @@
-// The print window: a preview of the task's report with printing through the
-// system's print dialog and saving as PDF.
+// The print window: a preview of the task's report, or of its part labels,
+// with printing through the system's print dialog and saving as PDF.
 #pragma once
 
 #include <QAction>
@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <memory>
 
+#include "vornprint/LabelSheets.h"
 #include "vornprint/Report.h"
 
 namespace vornprint {
@@ -15,11 +16,14 @@ namespace vornprint {
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm1(std::shared_ptr<const TReport> report, QWidget* parent = nullptr);
+    // labels: the part labels the window can show instead (none: the report only).
+    explicit TForm1(std::shared_ptr<const TReport> report, std::shared_ptr<const TLabelSheets> labels = nullptr,
+                    QWidget* parent = nullptr);
 
     QPrintPreviewWidget* PrintPreview;
     QAction* Print1;      // "Print..."
     QAction* SaveAsPdf1;  // "Save as PDF..."
+    QAction* Labels1;     // "Labels": the part labels in place of the report
     QAction* Close1;      // "Close"
 
     QPrinter& printer() { return printer_; }
@@ -30,8 +34,10 @@ public slots:
 
 private:
     void paintReport(QPrinter* printer);
+    void Labels1Click();
 
     std::shared_ptr<const TReport> report_;
+    std::shared_ptr<const TLabelSheets> labels_;
     QPrinter printer_;
 };
 

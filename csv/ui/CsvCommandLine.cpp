@@ -1,58 +1,46 @@
 #include "csv/ui/CsvCommandLine.h"
 
-#include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QFile>
-#include <cstring>
 #include <iostream>
+#include <optional>
 
 #include "csv/ui/ExportForm.h"
 #include "csv/ui/ImportForm.h"
 #include "i18n/Translations.h"
 #include "legacy/ui/PluginMain.h"
 #include "platform/GuardedApplication.h"
+#include "platform/CommandLine.h"
+#include "platform/FileLock.h"
 #include "platform/UserSettingsStore.h"
 
 namespace csvui {
 
 namespace {
 
-// The batch mode, the help and the version need no display.
-bool needsNoWindow(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        for (const char* option : {"--batch", "--help", "-h", "--help-all", "--version", "-v"})
-            if (std::strcmp(argv[i], option) == 0) return true;
-    return false;
-}
-
-std::string local(const QString& path) { return QFile::encodeName(path).toStdString(); }
+using kw::CommandLine;
 
 int fail(const char* program, const std::string& message) {
     std::cerr << program << ": " << message << "\n";
     return 1;
 }
 
-void setUp(QCommandLineParser& parser, const char* name, const QString& description) {
-    QCoreApplication::setApplicationName(name);
-    QCoreApplication::setApplicationVersion(KW_VERSION);
-    parser.setApplicationDescription(description);
-    parser.addHelpOption();
-    parser.addVersionOption();
-}
-
+// The window on the task file; with lockTask the file stays locked while
+// the window may rewrite it.
 template <class Form>
-int runWindow(int argc, char** argv, const char* name, const QString& description,
-              const std::function<void(QCommandLineParser&)>& options) {
+int runWindow(int argc, char** argv, const QString& task, bool lockTask) {
     kw::GuardedApplication app(argc, argv);
     kw::useUserLanguage();
-    QCommandLineParser parser;
-    setUp(parser, name, description);
-    options(parser);
-    parser.addPositionalArgument("task", QCoreApplication::translate("csv", "The task file."));
-    parser.process(app);
-    const QStringList args = parser.positionalArguments();
-    if (args.size() != 1) return fail(name, "usage: " + std::string(name) + " TASK.vnt");
-    Form form(args[0], std::shared_ptr<kw::SettingsStore>(kw::makeUserSettingsStore()));
+    std::optional<kw::FileLock> lock;
+    if (lockTask) {
+        try {
+            lock.emplace(CommandLine::localPath(task));
+        } catch (const kw::FileLockError& e) {
+            app.Boxes.message(nullptr, kw::ModalBoxes::Icon::Error, QStringLiteral("Error"),
+                              QString::fromUtf8(e.what()));
+            return 1;
+        }
+    }
+    Form form(task, std::shared_ptr<kw::SettingsStore>(kw::makeUserSettingsStore()));
     form.show();
     return app.exec();
 }
@@ -60,29 +48,26 @@ int runWindow(int argc, char** argv, const char* name, const QString& descriptio
 }  // namespace
 
 int RunCsvIn(int argc, char** argv) {
-    const QString description = QCoreApplication::translate(
-        "csv", "Appends a parts or raws list from a CSV file to a Kerfwise task file.");
-    const QCommandLineOption batch("batch", QCoreApplication::translate("csv", "Import IN.csv into TASK.vnt without a window."));
-    const QCommandLineOption raws("raws", QCoreApplication::translate("csv", "The file is a raws list (default: parts)."));
-    const auto options = [&](QCommandLineParser& parser) {
-        parser.addOption(batch);
-        parser.addOption(raws);
-    };
-    if (!needsNoWindow(argc, argv)) return runWindow<csvin::TForm1>(argc, argv, "csvin", description, options);
-
-    QCoreApplication app(argc, argv);
-    QCommandLineParser parser;
-    setUp(parser, "csvin", description);
-    options(parser);
-    parser.addPositionalArgument("files", QCoreApplication::translate("csv", "With --batch: IN.csv and TASK.vnt."));
-    parser.process(app);
-    const QStringList files = parser.positionalArguments();
-    if (files.size() != 2) return fail("csvin", "usage: csvin --batch IN.csv TASK.vnt [--raws]");
+    CommandLine line("csvin", "Appends a parts or raws list from a CSV file to a Kerfwise task file.");
+    const QCommandLineOption batch("batch", "Import IN.csv into TASK.vnt without a window.");
+    const QCommandLineOption raws("raws", "The file is a raws list (default: parts).");
+    line.parser.addOption(batch);
+    line.parser.addOption(raws);
+    line.parser.addPositionalArgument("files", "The task file; with --batch, IN.csv and TASK.vnt.",
+                                      "[--] TASK.vnt | --batch [--raws] [--] IN.csv TASK.vnt");
+    if (const auto status = line.readMain(argc, argv)) return *status;
+    const QStringList files = line.parser.positionalArguments();
+    if (!line.parser.isSet(batch)) {
+        if (files.size() != 1) return line.fail("one task file is needed");
+        return runWindow<csvin::TForm1>(argc, argv, files[0], true);
+    }
+    if (files.size() != 2) return line.fail("--batch takes two files, IN.csv and TASK.vnt");
     try {
-        csv::ImportCsvFile(local(files[0]), local(files[1]),
-                           parser.isSet(raws) ? csv::ListKind::Raws : csv::ListKind::Parts);
+        const kw::FileLock lock(CommandLine::localPath(files[1]));
+        csv::ImportCsvFile(CommandLine::localPath(files[0]), CommandLine::localPath(files[1]),
+                           line.parser.isSet(raws) ? csv::ListKind::Raws : csv::ListKind::Parts);
     } catch (const csv::CsvError& e) {
-        return fail("csvin", "nothing imported from '" + local(files[0]) + "':\n" + e.what());
+        return fail("csvin", "nothing imported from '" + CommandLine::localPath(files[0]) + "':\n" + e.what());
     } catch (const std::exception& e) {
         return fail("csvin", e.what());
     }
@@ -90,35 +75,32 @@ int RunCsvIn(int argc, char** argv) {
 }
 
 int RunCsvOut(int argc, char** argv) {
-    const QString description =
-        QCoreApplication::translate("csv", "Writes the parts list, the raws list or the cut list of a Kerfwise task file as CSV.");
-    const QCommandLineOption batch("batch", QCoreApplication::translate("csv", "Write TASK.vnt's list into OUT.csv without a window."));
-    const QCommandLineOption parts("parts", QCoreApplication::translate("csv", "Write the parts list (the default)."));
-    const QCommandLineOption raws("raws", QCoreApplication::translate("csv", "Write the raws list."));
-    const QCommandLineOption cuts("cuts", QCoreApplication::translate("csv", "Write the cut list with the saw cuts and offcuts."));
-    const auto options = [&](QCommandLineParser& parser) {
-        for (const auto* o : {&batch, &parts, &raws, &cuts}) parser.addOption(*o);
-    };
-    if (!needsNoWindow(argc, argv)) return runWindow<csvout::TForm1>(argc, argv, "csvout", description, options);
-
-    QCoreApplication app(argc, argv);
-    QCommandLineParser parser;
-    setUp(parser, "csvout", description);
-    options(parser);
-    parser.addPositionalArgument("files", QCoreApplication::translate("csv", "With --batch: TASK.vnt and OUT.csv."));
-    parser.process(app);
-    const QStringList files = parser.positionalArguments();
-    const int chosen = int(parser.isSet(parts)) + int(parser.isSet(raws)) + int(parser.isSet(cuts));
-    if (files.size() != 2 || chosen > 1)
-        return fail("csvout", "usage: csvout --batch TASK.vnt OUT.csv [--parts|--raws|--cuts]");
-    const csv::ExportKind kind = parser.isSet(raws)   ? csv::ExportKind::Raws
-                                 : parser.isSet(cuts) ? csv::ExportKind::Cuts
-                                                      : csv::ExportKind::Parts;
+    CommandLine line("csvout", "Writes the parts list, the raws list or the cut list of a Kerfwise task file as CSV.");
+    const QCommandLineOption batch("batch", "Write TASK.vnt's list into OUT.csv without a window.");
+    const QCommandLineOption parts("parts", "Write the parts list (the default).");
+    const QCommandLineOption raws("raws", "Write the raws list.");
+    const QCommandLineOption cuts("cuts", "Write the cut list with the saw cuts and offcuts.");
+    for (const auto* o : {&batch, &parts, &raws, &cuts}) line.parser.addOption(*o);
+    line.parser.addPositionalArgument("files", "The task file; with --batch, TASK.vnt and OUT.csv.",
+                                      "[--] TASK.vnt | --batch [--parts|--raws|--cuts] [--] TASK.vnt OUT.csv");
+    if (const auto status = line.readMain(argc, argv)) return *status;
+    const QStringList files = line.parser.positionalArguments();
+    if (!line.parser.isSet(batch)) {
+        if (files.size() != 1) return line.fail("one task file is needed");
+        return runWindow<csvout::TForm1>(argc, argv, files[0], false);
+    }
+    if (files.size() != 2) return line.fail("--batch takes two files, TASK.vnt and OUT.csv");
+    if (int(line.parser.isSet(parts)) + int(line.parser.isSet(raws)) + int(line.parser.isSet(cuts)) > 1)
+        return line.fail("--parts, --raws and --cuts exclude each other");
+    const csv::ExportKind kind = line.parser.isSet(raws)   ? csv::ExportKind::Raws
+                                 : line.parser.isSet(cuts) ? csv::ExportKind::Cuts
+                                                           : csv::ExportKind::Parts;
     try {
+        const std::string taskPath = CommandLine::localPath(files[0]);
         const auto task = kw::CoTask::Create();
-        task->LoadFromFile(local(files[0]));
+        task->LoadFromFile(taskPath);
         const auto settings = kw::makeUserSettingsStore();
-        csv::ExportCsvFile(local(files[0]), local(files[1]), kind, cutstats::ReadMinOffcut(*settings, *task));
+        csv::ExportCsvFile(taskPath, CommandLine::localPath(files[1]), kind, cutstats::ReadMinOffcut(*settings, *task));
     } catch (const std::exception& e) {
         return fail("csvout", e.what());
     }

@@ -11,8 +11,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <fstream>
-#include <sstream>
+
+#include "platform/FileRead.h"
 
 namespace csvin {
 
@@ -22,10 +22,11 @@ namespace {
 constexpr int kPreviewRows = 50;
 
 std::string readFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QObject::tr("Cannot open '%1': %2").arg(path, file.errorString()).toStdString());
-    return file.readAll().toStdString();
+    try {
+        return kw::readRegularFile(QFile::encodeName(path).toStdString());
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error(TForm1::tr("Cannot read '%1': %2").arg(path, QString::fromUtf8(e.what())).toStdString());
+    }
 }
 
 }  // namespace

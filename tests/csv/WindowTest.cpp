@@ -121,7 +121,7 @@ TEST(CsvBatchTest, ImportsAndExportsWithoutAWindow) {
 
     for (const char* program : {KW_CSVIN, KW_CSVOUT})
         for (const char* option : {"--help", "--version"}) EXPECT_EQ(run(program, {option}).exitCode, 0) << option;
-    EXPECT_EQ(run(KW_CSVOUT, {"--batch", q(task), q(dir.file("x.csv")), "--raws", "--cuts"}).exitCode, 1);
+    EXPECT_EQ(run(KW_CSVOUT, {"--batch", q(task), q(dir.file("x.csv")), "--raws", "--cuts"}).exitCode, 2);
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ TEST(CommandLines, EveryProgramAnswersHelpAndVersionWithoutAWindow)
         const char* path;
     } programs[] = {
         {"vorn", KW_VORN},           {"vorncalc", KW_VORNCALC},   {"vornprint", KW_VORNPRINT},
-        {"legacyin", KW_LEGACYIN},   {"legacyout", KW_LEGACYOUT},
+        {"legacyin", KW_LEGACYIN},   {"legacyout", KW_LEGACYOUT}, {"csvin", KW_CSVIN},
+        {"csvout", KW_CSVOUT},
     };
     for (const auto& p : programs) {
         SCOPED_TRACE(p.name);

@@ -73,6 +73,9 @@ TEST_F(BatchTest, BadArgumentsAreRefusedWithUsage)
         {"--batch", "a.vnt", "--range", "12x"},
         {"--batch", "a.vnt", "--wide"},
         {"--batch", "a.vnt", "--batch", "b.vnt"},
+        {"--batch", "a.vnt", "--best", "--time-limit", "soon"},
+        {"--batch", "a.vnt", "--best", "--threads", "0"},
+        {"--batch", "a.vnt", "--best", "--work-limit"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(::testing::PrintToString(args));
@@ -143,6 +146,23 @@ TEST_F(BatchTest, JobNamesFollowTheLanguage)
         task->LoadFromFile(file);
         ASSERT_GE(task->Jobs()->Count(), 1);
         EXPECT_EQ(task->Jobs()->Item(0)->Name(), c.job);
+    }
+}
+
+TEST_F(BatchTest, BestWithOneThreadAndAWorkLimitWritesTheSameLayoutEveryTime)
+{
+    std::string first;
+    for (int run = 0; run < 2; ++run) {
+        SaveTask();
+        const BatchRun result =
+            Batch({"--batch", file, "--best", "--threads", "1", "--work-limit", "3000"});
+        ASSERT_EQ(result.status, kBatchOk) << result.err;
+        EXPECT_NE(result.out.find("pieces 8/9, rate "), std::string::npos) << result.out;
+        EXPECT_NE(result.out.find("parts left out: 2-Giant"), std::string::npos) << result.out;
+        if (run == 0)
+            first = ReadAll(file);
+        else
+            EXPECT_EQ(ReadAll(file), first);
     }
 }
 

@@ -73,6 +73,7 @@ public:
         return m_inner->run();
     }
     void stop() override { m_inner->stop(); }
+    void finishNow() override { m_inner->finishNow(); }
 
 private:
     std::unique_ptr<FormSearch> m_inner;
@@ -531,6 +532,48 @@ TEST_F(CalcWindowTest, PartOfAMaterialNoBoardHasIsNamedWithItsMaterialAndTheRest
         for (int32_t c = 0; c < cuts->Count(); ++c)
             EXPECT_EQ(cuts->Item(c)->PartIndex() == 3, job->RawIndex() == 1);
     }
+}
+
+TEST_F(CalcWindowTest, BestLayoutChoiceIsKeptAndFinishNowWritesTheBestLayoutSoFar) {
+    const QString path = writeTask(addOakAndWalnut);
+    auto form = openForm(path);
+    form->show();
+    form->CheckBox2->setChecked(true);
+    form->Edit2->setText("600");
+
+    bool finishShown = false;
+    duringSearch([&] {
+        finishShown = form->Button3->isVisible();
+        click(form->Button3);
+    });
+    startNarrow(*form);
+
+    EXPECT_TRUE(finishShown);
+    EXPECT_TRUE(log.strategies.best);
+    EXPECT_DOUBLE_EQ(log.strategies.timeLimit, 600);
+    EXPECT_TRUE(form->ended());
+    auto task = load(path);
+    int64_t pieces = 0;
+    for (int32_t j = 0; j < task->Jobs()->Count(); ++j)
+        pieces += int64_t{task->Jobs()->Item(j)->Cuts()->Count()} * task->Jobs()->Item(j)->Repeat();
+    EXPECT_EQ(pieces, 27);
+    EXPECT_TRUE(settings->readBool("calc", "Best Layout", false));
+    EXPECT_EQ(settings->readString("calc", "Best Time Limit", ""), "600");
+}
+
+TEST_F(CalcWindowTest, StopDuringTheBestSearchLeavesTheFileUntouched) {
+    const QString path = writeTask();
+    const QByteArray before = bytes(path);
+    auto form = openForm(path);
+    form->show();
+    form->CheckBox2->setChecked(true);
+
+    duringSearch([&] { click(form->Button1); });
+    click(form->Button1);
+
+    EXPECT_EQ(bytes(path), before);
+    EXPECT_FALSE(form->ended());
+    EXPECT_FALSE(form->Button3->isVisible());
 }
 
 }  // namespace

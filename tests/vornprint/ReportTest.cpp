@@ -6,11 +6,13 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryFile>
+#include <map>
 
 #include "tests/support/FileCases.h"
 #include "tests/support/TestSupport.h"
 #include "vornprint/ReportPages.h"
 #include "vornprint/Report.h"
+#include "vornprint/PartColours.h"
 #include "vornprint/Unit1.h"
 
 namespace {
@@ -218,6 +220,120 @@ TEST(VornprintBatch, TheFirstPageAndTheJobPageShowSawCutsAndOffcuts) {
     EXPECT_TRUE(job.contains("2440.0 × 820.0 (1), 1240.0 × 400.0 (1) per board")) << job.toStdString();
 }
 
+bool found(const char* program) { return std::string(program).find("NOTFOUND") == std::string::npos && *program; }
+
+// Word boxes of page 2 as pdftotext reports them, in points.
+std::vector<std::pair<QString, QRectF>> pageWords(const std::string& pdf) {
+    QProcess p;
+    p.start(KW_PDFTOTEXT, {"-f", "2", "-l", "2", "-bbox", QString::fromStdString(pdf), "-"});
+    p.waitForFinished(60000);
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    std::vector<std::pair<QString, QRectF>> words;
+    const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        words.push_back({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                               QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return words;
+}
+
+// The pixels of page 2 at 72 dpi (one pixel a point) that have colour c.
+QRect colourBounds(const QImage& page, QColor c) {
+    QRect bounds;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor p = page.pixelColor(x, y);
+            if (std::abs(p.red() - c.red()) <= 2 && std::abs(p.green() - c.green()) <= 2 &&
+                std::abs(p.blue() - c.blue()) <= 2)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    return bounds;
+}
+
+// Two kinds of part on a board: each is filled with its kind's colour and
+// its number sits in the middle across, above its name and sizes.
+//   AAAAB.....
+//   AAAAB.....
+//   ..........
+TEST(VornprintBatch, EachKindHasItsColourAndItsNumberCentred) {
+    if (!found(KW_PDFTOTEXT) || !found(KW_PDFTOPPM)) GTEST_SKIP() << "pdftotext or pdftoppm is not installed";
+    TaskBuilder b;
+    const int32_t side = b.part("Side", 1000, 600);
+    const int32_t shelf = b.part("Shelf", 400, 600);
+    const auto j = b.job("Job", 1);
+    b.cut(*j, side, 0, 0);
+    b.cut(*j, shelf, 1000, 0);
+    const vornprint::TReport report(b.done(), "t.vnt", QDate(2026, 1, 2));
+    TempDir dir;
+    ASSERT_EQ(vornprint::WritePdf(report, QString::fromStdString(dir.file("r.pdf")), QPageSize(QPageSize::A4)), "");
+    QProcess render;
+    render.start(KW_PDFTOPPM, {"-f", "2", "-l", "2", "-r", "72", "-singlefile", "-png",
+                               QString::fromStdString(dir.file("r.pdf")), QString::fromStdString(dir.file("page"))});
+    render.waitForFinished(60000);
+    const QImage page(QString::fromStdString(dir.file("page.png")));
+    ASSERT_FALSE(page.isNull());
+    const auto words = pageWords(dir.file("r.pdf"));
+    for (const auto& [kind, number] : {std::pair(0, QString("1")), std::pair(1, QString("2"))}) {
+        SCOPED_TRACE(kind);
+        const vornprint::Rgb c = vornprint::KindColour(kind);
+        const QRect filled = colourBounds(page, QColor(c.r, c.g, c.b));
+        ASSERT_FALSE(filled.isEmpty());
+        // The part's box keeps its proportions: 1000 x 600 and 400 x 600.
+        EXPECT_NEAR(double(filled.width()) / filled.height(), kind == 0 ? 1000.0 / 600 : 400.0 / 600, 0.05);
+        const auto it = std::find_if(words.begin(), words.end(), [&](const auto& w) {
+            return w.first == number && filled.contains(w.second.center().toPoint());
+        });
+        ASSERT_NE(it, words.end());
+        EXPECT_NEAR(it->second.center().x(), filled.center().x(), 1.5);
+        EXPECT_LT(it->second.center().y(), filled.center().y());
+        EXPECT_GT(it->second.center().y(), filled.center().y() - filled.height() / 4.0);
+    }
+}
+
+// The saw cuts of a hand-drawn layout carry their numbers in saw order where
+// the saw enters: 1 the rip through the board, then 2 and 3 in the strip.
+//   AAAAABBB....      1: y = 800, from the left edge
+//   AAAAABBB....      2: x = 1000, 3: x = 1600, from the top
+//   CCCCCCCCCCCC
+TEST(VornprintBatch, SawCutsAreNumberedInSawOrderWhereTheSawEnters) {
+    if (!found(KW_PDFTOTEXT)) GTEST_SKIP() << "pdftotext is not installed";
+    TaskBuilder b;
+    const int32_t a = b.part("A", 1000, 800), bb = b.part("B", 600, 800), c = b.part("C", 2440, 420);
+    const auto j = b.job("Job", 1);
+    b.cut(*j, a, 0, 0);
+    b.cut(*j, bb, 1000, 0);
+    b.cut(*j, c, 0, 800);
+    const vornprint::TReport report(b.done(), "t.vnt", QDate(2026, 1, 2));
+    TempDir dir;
+    ASSERT_EQ(vornprint::WritePdf(report, QString::fromStdString(dir.file("r.pdf")), QPageSize(QPageSize::A4)), "");
+    std::map<QString, QPointF> saw;  // the small numbers: the saw cuts'
+    for (const auto& [text, box] : pageWords(dir.file("r.pdf")))
+        if (box.height() < 9 && QStringList{"1", "2", "3", "4"}.contains(text)) saw[text] = box.center();
+    ASSERT_EQ(saw.size(), 3u);
+    EXPECT_NEAR(saw["2"].y(), saw["3"].y(), 0.5) << "2 and 3 enter from the top";
+    EXPECT_GT(saw["1"].y(), saw["2"].y() + 20) << "1 enters from the left at the rip";
+    EXPECT_LT(saw["1"].x(), saw["2"].x());
+    EXPECT_NEAR((saw["3"].x() - saw["2"].x()) / (saw["2"].x() - saw["1"].x()), 600.0 / 1000, 0.05);
+}
+
+// One label per piece: 4 cuts on 1 + 2 + 3 boards fill one sheet of 24.
+TEST(VornprintBatch, LabelsPrintOneLabelPerPiece) {
+    if (!havePdfInfo() || !found(KW_PDFTOTEXT)) GTEST_SKIP() << "poppler-utils are not installed";
+    TempDir dir;
+    threeJobTask()->SaveToFile(dir.file("task.vnt"));
+    const BatchRun run = runBatch({QString::fromStdString(dir.file("task.vnt")),
+                                   QString::fromStdString(dir.file("labels.pdf")), "--labels"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(pdfInfo(dir.file("labels.pdf")).pages, 1);
+    const QString text = pdfText(dir.file("labels.pdf"), 1, 1);
+    EXPECT_EQ(text.count(QRegularExpression(R"(board \d of \d)")), 24) << text.toStdString();
+    EXPECT_EQ(text.count("Job 3, board 3 of 3"), 4);
+    std::vector<vornprint::PartLabel> many(25);
+    EXPECT_EQ(vornprint::TLabelSheets(many).PageCount(), 2);
+}
+
 TEST(VornprintBatch, FailsWithAMessageAndNoPdf) {
     TempDir dir;
     const std::string good = dir.file("good.vnt");
@@ -315,6 +431,21 @@ TEST(VornprintWindow, PreviewShowsTheReport) {
     EXPECT_EQ(form.PrintPreview->pageCount(), 4);
     EXPECT_NE(form.findChild<QAction*>("SaveAsPdf1"), nullptr);
     EXPECT_EQ(form.SaveAsPdf1->text(), "Save as PDF...");
+    EXPECT_FALSE(form.Labels1->isEnabled()) << "no labels given";
+}
+
+TEST(VornprintWindow, TheLabelsOptionShowsTheLabelSheetsInThePreview) {
+    const auto task = threeJobTask();
+    const auto report = std::make_shared<vornprint::TReport>(task, "t.vnt", QDate(2026, 1, 2));
+    std::vector<vornprint::PartLabel> labels = vornprint::PieceLabels(*task, "t.vnt");
+    labels.insert(labels.end(), labels.begin(), labels.end());  // 48 pieces: two sheets
+    vornprint::TForm1 form(report, std::make_shared<vornprint::TLabelSheets>(labels));
+    form.Labels1->setChecked(true);
+    form.PrintPreview->updatePreview();
+    EXPECT_EQ(form.PrintPreview->pageCount(), 2);
+    form.Labels1->setChecked(false);
+    form.PrintPreview->updatePreview();
+    EXPECT_EQ(form.PrintPreview->pageCount(), 4);
 }
 
 }  // namespace

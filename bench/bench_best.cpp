@@ -1,0 +1,366 @@
+// Boards of the best-layout search against the plain search at range 100 and
+// the best-known values, on the 500 classic bin packing instances (turning
+// allowed, unlimited boards). Every layout is checked.
+//
+//   bench_best [--data DIR] [--time S] [--threads N] [--per-class N] [--every K]
+//     DIR          the public instances (csv form, with best-known/); default
+//                  the environment variable KW_BENCH_DATA
+//     --time S     time limit of the best search per instance (default 10)
+//     --per-class N  only the first N instances of each of the 10 classes
+//                  (default all 50)
+//     --every K    only every K-th instance of each class (sizes 20 to 100
+//                  come in blocks of ten), for a quicker sample
+//   bench_best --cintra / --hopper [--data DIR] [--time S] [--threads N]
+//                  cutting stock with demands (12 instances, no turning;
+//                  boards and patterns against the best known) / strip
+//                  packing C1-C7 (length used against the optimum)
+//   bench_best --scale KINDS [--time S] [--threads N]
+//                  a generated order of KINDS part kinds on 50 raw kinds:
+//                  time to the first complete layout, boards, use, memory
+#include <sys/resource.h>
+#include <sys/utsname.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "vorncalc/BestCalc.h"
+#include "vorncalc/Calc.h"
+#include "vorncalc/LayoutCheck.h"
+
+using namespace vorncalc;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::vector<std::string>> ReadCsv(const fs::path& file)
+{
+    std::vector<std::vector<std::string>> rows;
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);  // header
+    while (std::getline(in, line)) {
+        std::vector<std::string> cells;
+        std::stringstream cellStream(line);
+        std::string cell;
+        while (std::getline(cellStream, cell, ','))
+            cells.push_back(cell);
+        if (!cells.empty())
+            rows.push_back(cells);
+    }
+    return rows;
+}
+
+// Items (ID,WIDTH,HEIGHT[,COPIES]) on the first board kind, unlimited stock;
+// a strip has unlimited length, oriented items may not be turned.
+TCQuestion FromInstance(const fs::path& base, bool strip = false, bool oriented = false)
+{
+    TCQuestion q;
+    const auto bins = ReadCsv(base.string() + "_bins.csv");
+    q.Raws = {{0, std::stoi(bins.at(0).at(1)), strip ? kInfinite : std::stoi(bins.at(0).at(2)), -1, 0}};
+    int32_t index = 0;
+    for (const auto& row : ReadCsv(base.string() + "_items.csv")) {
+        const int32_t copies = row.size() > 3 && !row[3].empty() ? std::stoi(row[3]) : 1;
+        q.Parts.push_back({index++, std::stoi(row.at(1)), std::stoi(row.at(2)), copies, true, !oriented});
+    }
+    q.Arrange();
+    return q;
+}
+
+struct Outcome {
+    TLayoutScore plain, best;
+    int64_t plainLength = 0, bestLength = 0;  // strips: length used
+    std::string check;
+    double plainSeconds = 0, bestSeconds = 0;
+};
+
+int64_t LengthUsed(const TCSolution* layout)
+{
+    int64_t length = 0;
+    for (int32_t j = 0; layout && j < layout->Jobs.Count(); ++j) {
+        int64_t top = 0;
+        for (const TCCut& c : layout->Jobs.Items(j).Cuts)
+            top = std::max<int64_t>(top, int64_t{c.Y} + c.Height);
+        length += top * layout->Jobs.Items(j).Repeat;
+    }
+    return length;
+}
+
+// The plain search at range 100 and the best search on one question.
+Outcome Compare(const TCQuestion& question, double seconds, int threads)
+{
+    Outcome o;
+    auto start = std::chrono::steady_clock::now();
+    TCalc plain(question, false, false, false, false);
+    plain.SearchRange = 100;
+    plain.Run();
+    o.plainSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (plain.Result()) {
+        o.plain = ScoreLayout(question, *plain.Result());
+        o.plainLength = LengthUsed(plain.Result());
+    }
+    TBestParams params;
+    params.TimeLimit = seconds;
+    params.Threads = threads;
+    params.Own = {-1, 100, false, false, false, false};
+    TSearchControl control;
+    TBestCalc best(question, params, control);
+    start = std::chrono::steady_clock::now();
+    best.Run();
+    o.bestSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    o.best = best.Score();
+    o.bestLength = LengthUsed(best.Result());
+    o.check = best.Result() ? CheckLayout(question, *best.Result()) : "no layout";
+    if (o.check.empty() && o.best.Unplaced > 0)
+        o.check = "pieces left out";
+    return o;
+}
+
+int RunCintra(const fs::path& data, double seconds, int threads)
+{
+    std::printf("%-34s %6s %9s %6s %6s %7s %7s\n", "cutting stock, no turning", "known", "range 100",
+                "pat", "best", "pat", "best s");
+    int64_t known = 0, plain = 0, best = 0, plainPatterns = 0, bestPatterns = 0;
+    int failures = 0;
+    for (const auto& row : ReadCsv(data / "best-known" / "data_bin_packing_3hao_cintra2008.csv")) {
+        const fs::path path = row.at(0);
+        const Outcome o = Compare(FromInstance(data / path.parent_path() / "csv" / path.filename(), false, true),
+                                  seconds, threads);
+        std::printf("%-34s %6s %9lld %6d %6lld %7d %7.1f %s\n", row.at(0).c_str(), row.at(1).c_str(),
+                    static_cast<long long>(o.plain.Boards), o.plain.Patterns,
+                    static_cast<long long>(o.best.Boards), o.best.Patterns, o.bestSeconds, o.check.c_str());
+        known += std::stoi(row.at(1));
+        plain += o.plain.Boards;
+        best += o.best.Boards;
+        plainPatterns += o.plain.Patterns;
+        bestPatterns += o.best.Patterns;
+        failures += !o.check.empty();
+    }
+    std::printf("%-34s %6lld %9lld %6lld %6lld %7lld\n", "all", static_cast<long long>(known),
+                static_cast<long long>(plain), static_cast<long long>(plainPatterns),
+                static_cast<long long>(best), static_cast<long long>(bestPatterns));
+    return failures == 0 ? 0 : 1;
+}
+
+int RunHopper(const fs::path& data, double seconds, int threads)
+{
+    const int optimum[] = {20, 30, 15, 60, 90, 120, 240};
+    std::printf("%-22s %7s %9s %7s %7s\n", "strip packing", "optimum", "range 100", "best", "over %");
+    double over = 0;
+    int count = 0, failures = 0;
+    for (int c = 1; c <= 7; ++c)
+        for (int k = 1; k <= 3; ++k) {
+            char name[16];
+            std::snprintf(name, sizeof name, "C%d_%d", c, k);
+            const fs::path base = data / "hopper2001a" / "csv" / std::string(name);
+            if (!fs::exists(base.string() + "_items.csv"))
+                continue;
+            const Outcome o = Compare(FromInstance(base, true, false), seconds, threads);
+            const double gap = 100.0 * (double(o.bestLength) - optimum[c - 1]) / optimum[c - 1];
+            std::printf("%-22s %7d %9lld %7lld %7.2f %s\n", name, optimum[c - 1],
+                        static_cast<long long>(o.plainLength), static_cast<long long>(o.bestLength), gap,
+                        o.check.c_str());
+            over += gap;
+            ++count;
+            failures += !o.check.empty();
+        }
+    std::printf("mean over the optimum: %.2f %% on %d instances\n", count ? over / count : 0.0, count);
+    return failures == 0 ? 0 : 1;
+}
+
+struct ClassTotals {
+    int instances = 0;
+    int64_t bestKnown = 0, plain = 0, best = 0;
+    int worse = 0;  // instances where the best search used more boards than range 100
+    double plainSeconds = 0, bestSeconds = 0;
+};
+
+double Since(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// KINDS part kinds of 1 to 20 pieces, 50 to 800 on a side, on 50 raw kinds
+// from 1000 x 600 to 3000 x 2000 with some limited stock; kerf 4.
+int RunScale(int32_t kinds, double seconds, int threads)
+{
+    std::mt19937 rng(20260000u + static_cast<uint32_t>(kinds));
+    const auto pick = [&rng](int32_t lo, int32_t hi) { return std::uniform_int_distribution<int32_t>(lo, hi)(rng); };
+    TCQuestion q;
+    for (int32_t r = 0; r < 50; ++r)
+        q.Raws.push_back({r, pick(1000, 3000), pick(600, 2000), r % 5 == 0 ? pick(5, 50) : -1, 0, 4, 0});
+    for (int32_t i = 0; i < kinds; ++i)
+        q.Parts.push_back({i, pick(50, 800), pick(50, 800), pick(1, 20)});
+    auto start = std::chrono::steady_clock::now();
+    q.Arrange();
+    const double arranged = Since(start);
+
+    TBestParams params;
+    params.TimeLimit = seconds;
+    params.Threads = threads;
+    TSearchControl control;
+    TBestCalc best(q, params, control);
+    double first = -1;
+    int improvements = 0;
+    start = std::chrono::steady_clock::now();
+    best.OnImproved = [&](const TLayoutScore&) {
+        if (first < 0)
+            first = Since(start);
+        ++improvements;
+    };
+    best.Run();
+    const double total = Since(start);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const TLayoutScore& score = best.Score();
+    double parts = 0;
+    if (best.Result())
+        for (int32_t j = 0; j < best.Result()->Jobs.Count(); ++j)
+            for (const TCCut& c : best.Result()->Jobs.Items(j).Cuts)
+                parts += double(c.Width) * c.Height * best.Result()->Jobs.Items(j).Repeat;
+    const std::string check = best.Result() ? CheckLayout(best.Question(), *best.Result()) : "no layout";
+    std::printf("scale: %d kinds on 50 raws: arranged in %.2f s, first layout after %.2f s, %d better "
+                "ones, ended after %.2f s (%d starts); %lld boards, %d patterns, use %.2f %%, "
+                "%lld left out, peak %.0f MiB, check: %s\n",
+                kinds, arranged, first, improvements - 1, total, best.StartsRun(),
+                static_cast<long long>(score.Boards), score.Patterns,
+                score.BoardArea > 0 ? 100 * parts / score.BoardArea : 0.0,
+                static_cast<long long>(score.Unplaced), usage.ru_maxrss / 1024.0,
+                check.empty() ? "ok" : check.c_str());
+    return check.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    fs::path data = std::getenv("KW_BENCH_DATA") ? std::getenv("KW_BENCH_DATA") : "";
+    double seconds = 10;
+    int threads = 0;
+    int perClass = 50;
+    int every = 1;
+    int32_t scale = 0;
+    bool cintra = false, hopper = false;
+    for (int i = 1; i < argc; ++i) {
+        const auto value = [&] { return i + 1 < argc ? argv[++i] : ""; };
+        if (std::strcmp(argv[i], "--data") == 0)
+            data = value();
+        else if (std::strcmp(argv[i], "--time") == 0)
+            seconds = std::atof(value());
+        else if (std::strcmp(argv[i], "--threads") == 0)
+            threads = std::atoi(value());
+        else if (std::strcmp(argv[i], "--per-class") == 0)
+            perClass = std::atoi(value());
+        else if (std::strcmp(argv[i], "--every") == 0)
+            every = std::max(std::atoi(value()), 1);
+        else if (std::strcmp(argv[i], "--scale") == 0)
+            scale = std::atoi(value());
+        else if (std::strcmp(argv[i], "--cintra") == 0)
+            cintra = true;
+        else if (std::strcmp(argv[i], "--hopper") == 0)
+            hopper = true;
+        else {
+            std::fprintf(stderr, "usage: bench_best [--data DIR] [--time S] [--threads N] [--per-class N] [--every K]\n"
+                         "       bench_best --cintra|--hopper [--data DIR] [--time S] [--threads N]\n"
+                         "       bench_best --scale KINDS [--time S] [--threads N]\n");
+            return 2;
+        }
+    }
+    if (scale > 0)
+        return RunScale(scale, seconds, threads);
+    const fs::path summary = data / "best-known" / "bw_mv_500_summary.csv";
+    if (data.empty() || !fs::exists(summary)) {
+        std::fprintf(stderr, "bench_best: no instances (give --data DIR or set KW_BENCH_DATA)\n");
+        return 0;
+    }
+    if (cintra)
+        return RunCintra(data, seconds, threads);
+    if (hopper)
+        return RunHopper(data, seconds, threads);
+
+    utsname host{};
+    uname(&host);
+    const std::time_t now = std::time(nullptr);
+    char date[32];
+    std::strftime(date, sizeof date, "%Y-%m-%d %H:%M", std::localtime(&now));
+    std::printf("best search on the classic bin packing instances, turning allowed\n");
+    std::printf("%s, %s %s, %u cores, %.1f s per instance, %s threads, every %d., at most %d per class\n",
+                date, host.nodename, host.machine, std::thread::hardware_concurrency(), seconds,
+                threads > 0 ? std::to_string(threads).c_str() : "all", every, perClass);
+
+    std::map<int, ClassTotals> classes;
+    std::map<int, int> seen, taken;
+    int failures = 0;
+    for (const auto& row : ReadCsv(summary)) {
+        const int cls = std::stoi(row.at(1));
+        if (seen[cls]++ % every != 0 || taken[cls]++ >= perClass)
+            continue;
+        // "<folder>/<instance>": the files are in <folder>/csv/.
+        const fs::path path = row.at(0);
+        const TCQuestion question = FromInstance(data / path.parent_path() / "csv" / path.filename());
+        ClassTotals& totals = classes[cls];
+        ++totals.instances;
+        totals.bestKnown += std::stoi(row.at(10));
+
+        auto start = std::chrono::steady_clock::now();
+        TCalc plain(question, false, false, false, false);
+        plain.SearchRange = 100;
+        plain.Run();
+        totals.plainSeconds += Since(start);
+        const int64_t plainBoards = plain.Result() ? ScoreLayout(question, *plain.Result()).Boards : 0;
+        totals.plain += plainBoards;
+
+        TBestParams params;
+        params.TimeLimit = seconds;
+        params.Threads = threads;
+        params.Own = {-1, 100, false, false, false, false};
+        TSearchControl control;
+        TBestCalc best(question, params, control);
+        start = std::chrono::steady_clock::now();
+        best.Run();
+        totals.bestSeconds += Since(start);
+        const std::string check = best.Result() ? CheckLayout(question, *best.Result()) : "no layout";
+        if (!check.empty() || best.Score().Unplaced > 0) {
+            ++failures;
+            std::printf("  %s: %s\n", row.at(0).c_str(), check.empty() ? "pieces left out" : check.c_str());
+        }
+        totals.best += best.Score().Boards;
+        if (best.Score().Boards > plainBoards)
+            ++totals.worse;
+    }
+
+    std::printf("%5s %9s %10s %9s %7s %7s %9s %9s %6s\n", "class", "instances", "best known",
+                "range 100", "best", "over %", "r100 s", "best s", "worse");
+    ClassTotals all;
+    for (const auto& [cls, t] : classes) {
+        std::printf("%5d %9d %10lld %9lld %7lld %7.2f %9.1f %9.1f %6d\n", cls, t.instances,
+                    static_cast<long long>(t.bestKnown), static_cast<long long>(t.plain),
+                    static_cast<long long>(t.best), 100.0 * (t.best - t.bestKnown) / t.bestKnown,
+                    t.plainSeconds, t.bestSeconds, t.worse);
+        all.instances += t.instances;
+        all.bestKnown += t.bestKnown;
+        all.plain += t.plain;
+        all.best += t.best;
+        all.worse += t.worse;
+        all.plainSeconds += t.plainSeconds;
+        all.bestSeconds += t.bestSeconds;
+    }
+    std::printf("%5s %9d %10lld %9lld %7lld %7.2f %9.1f %9.1f %6d\n", "all", all.instances,
+                static_cast<long long>(all.bestKnown), static_cast<long long>(all.plain),
+                static_cast<long long>(all.best),
+                all.bestKnown ? 100.0 * (all.best - all.bestKnown) / all.bestKnown : 0.0,
+                all.plainSeconds, all.bestSeconds, all.worse);
+    std::printf("layouts failing a check or leaving pieces out: %d\n", failures);
+    return failures == 0 ? 0 : 1;
+}

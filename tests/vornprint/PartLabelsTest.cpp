@@ -1,0 +1,76 @@
+// What the saw operator's report is made of: the colours of part kinds, the
+// labels of the pieces and their QR codes.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "vornprint/PartColours.h"
+#include "vornprint/PartLabels.h"
+#include "vornprint/QrCode.h"
+
+namespace vornprint {
+namespace {
+
+TEST(PartColours, TwentyKindsGetDistinctLightColoursThatStayApartInGrey) {
+    std::set<std::tuple<int, int, int>> seen;
+    for (int kind = 0; kind < kKindColours; ++kind) {
+        const Rgb c = KindColour(kind);
+        seen.insert({c.r, c.g, c.b});
+        // Black text stays readable on the colour printed in grey.
+        EXPECT_GE(Luminance(c), 0.72) << kind;
+        // Neighbouring kinds often lie side by side.
+        if (kind > 0) {
+            EXPECT_NE(c, KindColour(kind - 1));
+        }
+    }
+    EXPECT_EQ(seen.size(), static_cast<size_t>(kKindColours));
+    EXPECT_EQ(KindColour(kKindColours), KindColour(0));
+}
+
+TEST(PartLabels, OneLabelPerPieceWithItsJobBoardAndCode) {
+    const auto task = kw::CoTask::Create();
+    task->setScale(10);
+    task->setDecimals(1);
+    task->setLengthUnit("mm");
+    task->Raws()->Add();
+    const auto side = task->Parts()->Add();
+    side->setName("Side");
+    side->setSpec("Oak 18");
+    side->setXSize(7200);
+    side->setYSize(5600);
+    side->setZSize(180);
+    task->Parts()->Add()->setName("Shelf");
+    const int32_t cuts[][2] = {{0, 3}, {1, 1}};  // {part, repeat} of each job
+    for (const auto& [part, repeat] : cuts) {
+        const auto job = task->Jobs()->Add();
+        job->setName("Job " + std::to_string(task->Jobs()->Count()));
+        job->setRawIndex(0);
+        job->setRepeat(repeat);
+        job->Cuts()->Add()->setPartIndex(part);
+        job->Cuts()->Add()->setPartIndex(1);
+    }
+    const auto labels = PieceLabels(*task, "Demo.vnt");
+    ASSERT_EQ(labels.size(), 2u * 3 + 2u * 1);
+    EXPECT_EQ(labels[0].part, "Side");
+    EXPECT_EQ(labels[0].sizes, "720.0 × 560.0 × 18.0 mm");
+    EXPECT_EQ(labels[0].material, "Oak 18");
+    EXPECT_EQ(labels[0].code, "kerfwise:task=Demo.vnt;part=1");
+    EXPECT_EQ(std::tuple(labels[5].job, labels[5].board, labels[5].boards, labels[5].part),
+              std::tuple(std::string("Job 1"), 3, 3, std::string("Shelf")));
+    EXPECT_EQ(labels[7].job, "Job 2");
+}
+
+TEST(QrCode, EncodesAShortTextAsASquareWithFinderPatterns) {
+    const auto code = TQrCode::Encode("kerfwise:task=Demo.vnt;part=12");
+    ASSERT_TRUE(code);
+    EXPECT_GE(code->Width(), 21);
+    EXPECT_EQ((code->Width() - 17) % 4, 0) << "a QR version's width";
+    // The finder pattern's dark ring and light ring at the top-left corner.
+    EXPECT_TRUE(code->Dark(0, 0));
+    EXPECT_TRUE(code->Dark(6, 6));
+    EXPECT_FALSE(code->Dark(1, 1));
+    EXPECT_TRUE(code->Dark(3, 3));
+}
+
+}  // namespace
+}  // namespace vornprint

@@ -1,0 +1,193 @@
+#include "vorncalc/BestCalc.h"
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <tuple>
+
+#include "vorncalc/Calc.h"
+#include "vorncalc/GreedyFill.h"
+#include "vorncalc/LayoutCheck.h"
+
+namespace vorncalc {
+
+bool TLayoutScore::operator<(const TLayoutScore& o) const
+{
+    return std::tie(Unplaced, BoardArea, LastBoardArea, Patterns) <
+           std::tie(o.Unplaced, o.BoardArea, o.LastBoardArea, o.Patterns);
+}
+
+TLayoutScore ScoreLayout(const TCQuestion& question, const TCSolution& layout)
+{
+    TLayoutScore score;
+    std::vector<int64_t> pieces(question.Parts.size(), 0);
+    bool anyBoard = false;
+    for (int32_t j = 0; j < layout.Jobs.Count(); ++j) {
+        const TCJob& job = layout.Jobs.Items(j);
+        if (job.Cuts.Count() == 0)
+            continue;
+        int64_t width = job.Width, height = job.Height;
+        double parts = 0;
+        for (const TCCut& c : job.Cuts) {
+            if (job.Width == kInfinite)
+                width = std::max<int64_t>(width == kInfinite ? 0 : width, int64_t{c.X} + c.Width);
+            if (job.Height == kInfinite)
+                height = std::max<int64_t>(height == kInfinite ? 0 : height, int64_t{c.Y} + c.Height);
+            parts += static_cast<double>(c.Width) * c.Height;
+            pieces[static_cast<size_t>(c.PartNo)] += job.Repeat;
+        }
+        score.BoardArea += static_cast<double>(width) * static_cast<double>(height) * job.Repeat;
+        score.LastBoardArea = anyBoard ? std::min(score.LastBoardArea, parts) : parts;
+        anyBoard = true;
+        score.Boards += job.Repeat;
+        ++score.Patterns;
+    }
+    for (size_t p = 0; p < question.Parts.size(); ++p)
+        score.Unplaced += std::max<int64_t>(question.Parts[p].Quantity - pieces[p], 0);
+    return score;
+}
+
+TBestCalc::TBestCalc(TCQuestion question, TBestParams params, const TSearchControl& control)
+    : FQuestion(std::move(question)), FParams(params), FControl(control)
+{
+}
+
+std::vector<TSearchStart> TBestCalc::Starts(const TSearchStart& own)
+{
+    // {greedy, range, smallRaw, goodOrder, allowOffcut, fastMode}
+    const std::vector<TSearchStart> series = {
+        {1}, {2}, {3}, {-1, 1, false, false, false, false},
+        {-1, 10, false, false, false, false},   {-1, 1, false, true, false, false},
+        {-1, 10, false, true, false, false},    {-1, 100, false, false, false, false},
+        {-1, 100, false, true, false, false},   {-1, 3, false, false, false, false},
+        {-1, 30, false, false, false, false},   {-1, 30, false, true, false, false},
+        {-1, 10, false, false, true, false},    {-1, 100, true, false, false, false},
+        {-1, 300, false, false, false, false},  {-1, 300, false, true, false, false},
+        {-1, 1000, false, false, false, false}, {-1, 1000, false, true, false, false},
+        {-1, 3000, false, false, false, false}, {-1, 10000, false, false, false, false},
+    };
+    const auto same = [](const TSearchStart& a, const TSearchStart& b) {
+        if (a.Greedy >= 0 || b.Greedy >= 0)
+            return a.Greedy == b.Greedy;
+        return std::tie(a.Range, a.SmallRaw, a.GoodOrder, a.AllowOffcut, a.FastMode) ==
+               std::tie(b.Range, b.SmallRaw, b.GoodOrder, b.AllowOffcut, b.FastMode);
+    };
+    std::vector<TSearchStart> starts{{static_cast<int32_t>(TGreedyOrder::Area)}};
+    if (!same(own, starts[0]))
+        starts.push_back(own);
+    for (const TSearchStart& s : series)
+        if (std::none_of(starts.begin(), starts.end(), [&](const TSearchStart& t) { return same(s, t); }))
+            starts.push_back(s);
+    return starts;
+}
+
+bool TBestCalc::Run()
+{
+    using Clock = std::chrono::steady_clock;
+    FBest.reset();
+    FScore = {};
+    FWork = 0;
+    FStartsRun = 0;
+    const std::vector<TSearchStart> starts = Starts(FParams.Own);
+    const bool timed = FParams.TimeLimit > 0;
+    const Clock::time_point deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                           std::chrono::duration<double>(timed ? FParams.TimeLimit : 0));
+    const auto outOfTime = [&] { return timed && Clock::now() >= deadline; };
+    const auto limited = [this](int64_t work) {
+        return FParams.WorkLimit > 0 && work >= FParams.WorkLimit;
+    };
+    std::mutex mutex;
+    std::atomic<size_t> next{0};
+    // A start that fails (out of memory) ends the search; the error is
+    // passed on once every thread has ended.
+    std::exception_ptr error;
+    std::atomic<bool> failed{false};
+
+    // Keeps the layout when it passes the checks and beats the best so far.
+    // Each layout is offered as it is and with its least used boards emptied.
+    const auto offer = [&](size_t i, std::unique_ptr<TCSolution> layout) {
+        if (!layout || !CheckLayout(FQuestion, *layout).empty())
+            return;
+        TLayoutScore score = ScoreLayout(FQuestion, *layout);
+        TCQuestion question = FQuestion;
+        if (std::unique_ptr<TCSolution> emptied = EmptyLeastUsedBoards(question, *layout);
+            emptied && CheckLayout(FQuestion, *emptied).empty()) {
+            const TLayoutScore better = ScoreLayout(FQuestion, *emptied);
+            if (better < score) {
+                layout = std::move(emptied);
+                score = better;
+            }
+        }
+        const std::lock_guard lock(mutex);
+        // Equal scores go to the earlier start, so the order in which
+        // threads finish does not matter.
+        if (!FBest || score < FScore || (!(FScore < score) && i < FBestStart)) {
+            FBest = std::move(layout);
+            FScore = score;
+            FBestStart = i;
+            if (OnImproved)
+                OnImproved(score);
+        }
+    };
+    const auto runStart = [&](size_t i) {
+        const TSearchStart& s = starts[i];
+        if (s.Greedy >= 0) {
+            TCQuestion question = FQuestion;
+            std::unique_ptr<TCSolution> layout = GreedyLayout(question, static_cast<TGreedyOrder>(s.Greedy));
+            int64_t pieces = 0;
+            for (int32_t j = 0; j < layout->Jobs.Count(); ++j)
+                pieces += layout->Jobs.Items(j).Cuts.Count();
+            FWork += pieces;
+            ++FStartsRun;
+            offer(i, std::move(layout));
+            return;
+        }
+        TCalc calc(FQuestion, s.SmallRaw, s.GoodOrder, s.AllowOffcut, s.FastMode);
+        calc.SearchRange = std::max(s.Range, 1);
+        const int64_t before = FWork;
+        calc.OnPendingEvents = [&] {
+            if (failed || FControl.Stopped ||
+                (i > 0 && (FControl.FinishNow || outOfTime() || limited(before + calc.CreatedSolutions()))))
+                calc.Stopped = true;
+        };
+        const bool finished = calc.Run();
+        FWork += calc.CreatedSolutions();
+        ++FStartsRun;
+        offer(i, finished ? calc.TakeResult() : nullptr);
+    };
+    const auto work = [&] {
+        for (size_t i = next++; i < starts.size(); i = next++) {
+            if (failed || FControl.Stopped ||
+                (i > 0 && (FControl.FinishNow || outOfTime() || limited(FWork))))
+                break;
+            try {
+                runStart(i);
+            } catch (...) {
+                const std::lock_guard lock(mutex);
+                if (!error)
+                    error = std::current_exception();
+                failed = true;
+            }
+        }
+    };
+    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t threads = std::min(starts.size(), FParams.Threads > 0 ? static_cast<size_t>(FParams.Threads) : cores);
+    {
+        std::vector<std::jthread> pool;
+        for (size_t t = 1; t < threads; ++t)
+            pool.emplace_back(work);
+        work();
+    }
+    if (error)
+        std::rethrow_exception(error);
+    if (FControl.Stopped) {
+        FBest.reset();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace vorncalc

@@ -1,0 +1,312 @@
+#include "vorncalc/GreedyFill.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <tuple>
+#include <vector>
+
+namespace vorncalc {
+
+namespace {
+
+// Open boards a piece may still go into: older ones are left as they are.
+constexpr size_t kOpenBoards = 8;
+
+struct Rect {
+    int32_t X, Y, W, H;  // W, H may be infinite
+};
+
+struct Board {
+    int32_t RawNo;
+    std::vector<TCCut> Cuts;
+    std::vector<Rect> Free;
+};
+
+// extent - used - kerf: what is left beyond the cut; infinite stays so.
+int64_t Left(int32_t extent, int32_t used, int32_t kerf)
+{
+    return extent == kInfinite ? int64_t{kInfinite} : int64_t{extent} - used - kerf;
+}
+
+bool Fits(const Rect& r, int32_t w, int32_t h, const TCRawRecord& raw)
+{
+    const auto along = [&raw](int32_t extent, int32_t piece) {
+        if (extent != kInfinite && piece > extent)
+            return false;
+        const int64_t strip = Left(extent, piece, raw.CutWidth);
+        return extent == kInfinite || strip <= 0 || strip >= raw.MinCutSize;
+    };
+    return along(r.W, w) && along(r.H, h);
+}
+
+int64_t Tightness(const Rect& r, int32_t w, int32_t h)
+{
+    const int64_t dx = r.W == kInfinite ? std::numeric_limits<int32_t>::max() : int64_t{r.W} - w;
+    const int64_t dy = r.H == kInfinite ? std::numeric_limits<int32_t>::max() : int64_t{r.H} - h;
+    return std::min(dx, dy);
+}
+
+// Cuts the piece from the corner of free rectangle k, across the shorter
+// leftover first, and keeps what is left beyond one kerf.
+void Place(Board& board, size_t k, int32_t partNo, int32_t orientation, int32_t w, int32_t h,
+           int32_t kerf)
+{
+    const Rect r = board.Free[k];
+    TCCut& cut = board.Cuts.emplace_back();
+    cut.PartNo = partNo;
+    cut.Orientation = orientation;
+    cut.X = r.X;
+    cut.Y = r.Y;
+    cut.Width = w;
+    cut.Height = h;
+    const int64_t right = Left(r.W, w, kerf);
+    const int64_t above = Left(r.H, h, kerf);
+    const bool acrossFirst = right != kInfinite && (above == kInfinite || right < above);
+    const auto extent = [](int64_t v) { return static_cast<int32_t>(v); };
+    board.Free.erase(board.Free.begin() + static_cast<std::ptrdiff_t>(k));
+    if (right > 0)
+        board.Free.push_back({r.X + w + kerf, r.Y, extent(right), acrossFirst ? h : r.H});
+    if (above > 0)
+        board.Free.push_back({r.X, r.Y + h + kerf, acrossFirst ? r.W : w, extent(above)});
+}
+
+int64_t Key(const TCPartRecord& p, TGreedyOrder order)
+{
+    switch (order) {
+    case TGreedyOrder::Area:
+        return int64_t{p.XSize} * p.YSize;
+    case TGreedyOrder::LongerSide:
+        return std::max(p.XSize, p.YSize);
+    case TGreedyOrder::Height:
+        return std::min(p.XSize, p.YSize);
+    case TGreedyOrder::Width:
+        return p.XSize;
+    }
+    return 0;
+}
+
+// Writes the boards into the layout, identical boards as one pattern cut
+// Repeat times, and books their pieces and boards.
+void WritePatterns(const TCQuestion& question, const std::vector<Board>& boards, TCSolution& out)
+{
+    TCSolution* layout = &out;
+    std::map<std::vector<int32_t>, size_t> patterns;
+    std::vector<size_t> firstBoard;
+    std::vector<int32_t> repeats;
+    for (size_t b = 0; b < boards.size(); ++b) {
+        std::vector<int32_t> key{boards[b].RawNo};
+        for (const TCCut& c : boards[b].Cuts)
+            key.insert(key.end(), {c.PartNo, c.Orientation, c.X, c.Y});
+        const auto [it, added] = patterns.try_emplace(std::move(key), firstBoard.size());
+        if (added) {
+            firstBoard.push_back(b);
+            repeats.push_back(0);
+        }
+        ++repeats[it->second];
+    }
+    for (size_t i = 0; i < firstBoard.size(); ++i) {
+        const Board& board = boards[firstBoard[i]];
+        const TCRawRecord& raw = question.Raws[static_cast<size_t>(board.RawNo)];
+        TCJob& job = layout->Jobs.AddNew();
+        job.RawNo = board.RawNo;
+        job.RawIndex = raw.Index;
+        job.Width = raw.XSize;
+        job.Height = raw.YSize;
+        job.Repeat = repeats[i];
+        job.Closed = true;
+        for (const TCCut& c : board.Cuts) {
+            job.Cuts.AddNew() = c;
+            layout->PartLeft[static_cast<size_t>(c.PartNo)] -= job.Repeat;
+        }
+        for (const Rect& r : board.Free) {
+            TCSpace& s = job.Spaces.AddNew();
+            s.X = r.X;
+            s.Y = r.Y;
+            s.Width = r.W;
+            s.Height = r.H;
+        }
+        if (layout->RawLeft[static_cast<size_t>(board.RawNo)] > 0)
+            layout->RawLeft[static_cast<size_t>(board.RawNo)] -= job.Repeat;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<TCSolution> GreedyLayout(TCQuestion& question, TGreedyOrder order)
+{
+    auto layout = std::make_unique<TCSolution>(question);
+    std::vector<int32_t> parts;
+    for (size_t p = 0; p < question.Parts.size(); ++p)
+        if (question.Parts[p].Quantity > 0)
+            parts.push_back(static_cast<int32_t>(p));
+    std::stable_sort(parts.begin(), parts.end(), [&](int32_t a, int32_t b) {
+        return Key(question.Parts[static_cast<size_t>(a)], order) >
+               Key(question.Parts[static_cast<size_t>(b)], order);
+    });
+
+    std::vector<Board> boards;
+    std::vector<int32_t> rawLeft;
+    for (const TCRawRecord& raw : question.Raws)
+        rawLeft.push_back(raw.Quantity);
+    for (const int32_t p : parts) {
+        const TCPartRecord& part = question.Parts[static_cast<size_t>(p)];
+        const struct {
+            bool allowed;
+            int32_t w, h, orientation;
+        } ways[] = {{part.DirXY, part.XSize, part.YSize, 1}, {part.DirYX, part.YSize, part.XSize, 2}};
+        for (int32_t n = 0; n < part.Quantity; ++n) {
+            // The tightest free rectangle on the open boards.
+            size_t bestBoard = 0, bestRect = 0;
+            int bestWay = -1;
+            int64_t bestFit = std::numeric_limits<int64_t>::max();
+            for (size_t b = boards.size() > kOpenBoards ? boards.size() - kOpenBoards : 0; b < boards.size(); ++b) {
+                const TCRawRecord& raw = question.Raws[static_cast<size_t>(boards[b].RawNo)];
+                for (size_t k = 0; k < boards[b].Free.size(); ++k)
+                    for (int way = 0; way < 2; ++way) {
+                        const auto& o = ways[way];
+                        if (!o.allowed || !Fits(boards[b].Free[k], o.w, o.h, raw))
+                            continue;
+                        const int64_t fit = Tightness(boards[b].Free[k], o.w, o.h);
+                        if (fit < bestFit) {
+                            bestFit = fit;
+                            bestBoard = b;
+                            bestRect = k;
+                            bestWay = way;
+                        }
+                    }
+            }
+            if (bestWay < 0) {
+                // A new board: the first raw in stock that takes the piece.
+                for (size_t r = 0; r < question.Raws.size() && bestWay < 0; ++r) {
+                    const TCRawRecord& raw = question.Raws[r];
+                    if (rawLeft[r] == 0)
+                        continue;
+                    const Rect whole{0, 0, raw.XSize, raw.YSize};
+                    for (int way = 0; way < 2 && bestWay < 0; ++way)
+                        if (ways[way].allowed && Fits(whole, ways[way].w, ways[way].h, raw))
+                            bestWay = way;
+                    if (bestWay >= 0) {
+                        if (rawLeft[r] > 0)
+                            --rawLeft[r];
+                        boards.push_back({static_cast<int32_t>(r), {}, {whole}});
+                        bestBoard = boards.size() - 1;
+                        bestRect = 0;
+                    }
+                }
+                if (bestWay < 0)
+                    break;  // no board in stock takes another piece of it
+            }
+            const auto& o = ways[bestWay];
+            Board& board = boards[bestBoard];
+            Place(board, bestRect, p, o.orientation, o.w, o.h,
+                  question.Raws[static_cast<size_t>(board.RawNo)].CutWidth);
+        }
+    }
+
+    WritePatterns(question, boards, *layout);
+    layout->Finished = true;
+    return layout;
+}
+
+namespace {
+
+// Puts the piece into the tightest free rectangle of any board; false when
+// none takes it.
+bool PlaceAnywhere(const TCQuestion& question, std::vector<Board>& boards, const TCCut& piece)
+{
+    const TCPartRecord& part = question.Parts[static_cast<size_t>(piece.PartNo)];
+    const struct {
+        bool allowed;
+        int32_t w, h, orientation;
+    } ways[] = {{part.DirXY, part.XSize, part.YSize, 1}, {part.DirYX, part.YSize, part.XSize, 2}};
+    size_t bestBoard = 0, bestRect = 0;
+    int bestWay = -1;
+    int64_t bestFit = std::numeric_limits<int64_t>::max();
+    for (size_t b = 0; b < boards.size(); ++b) {
+        const TCRawRecord& raw = question.Raws[static_cast<size_t>(boards[b].RawNo)];
+        for (size_t k = 0; k < boards[b].Free.size(); ++k)
+            for (int way = 0; way < 2; ++way) {
+                const auto& o = ways[way];
+                if (!o.allowed || !Fits(boards[b].Free[k], o.w, o.h, raw))
+                    continue;
+                const int64_t fit = Tightness(boards[b].Free[k], o.w, o.h);
+                if (fit < bestFit) {
+                    bestFit = fit;
+                    bestBoard = b;
+                    bestRect = k;
+                    bestWay = way;
+                }
+            }
+    }
+    if (bestWay < 0)
+        return false;
+    const auto& o = ways[bestWay];
+    Board& board = boards[bestBoard];
+    Place(board, bestRect, piece.PartNo, o.orientation, o.w, o.h,
+          question.Raws[static_cast<size_t>(board.RawNo)].CutWidth);
+    return true;
+}
+
+double PartsArea(const Board& board)
+{
+    double area = 0;
+    for (const TCCut& c : board.Cuts)
+        area += static_cast<double>(c.Width) * c.Height;
+    return area;
+}
+
+}  // namespace
+
+std::unique_ptr<TCSolution> EmptyLeastUsedBoards(TCQuestion& question, const TCSolution& layout)
+{
+    constexpr int kAttempts = 12;
+    for (const TCRawRecord& raw : question.Raws)
+        if (raw.XSize == kInfinite || raw.YSize == kInfinite)
+            return nullptr;
+    std::vector<Board> boards;
+    for (int32_t j = 0; j < layout.Jobs.Count(); ++j) {
+        const TCJob& job = layout.Jobs.Items(j);
+        if (job.Cuts.Count() == 0)
+            continue;
+        Board board{job.RawNo, {job.Cuts.begin(), job.Cuts.end()}, {}};
+        for (const TCSpace& sp : job.Spaces)
+            if (sp.Width > 0 && sp.Height > 0)
+                board.Free.push_back({sp.X, sp.Y, sp.Width, sp.Height});
+        for (int32_t r = 0; r < job.Repeat; ++r)
+            boards.push_back(board);
+    }
+    bool emptied = false;
+    std::vector<char> tried(boards.size(), 0);
+    for (int attempt = 0; attempt < kAttempts && boards.size() > 1; ++attempt) {
+        size_t least = boards.size();
+        for (size_t b = 0; b < boards.size(); ++b)
+            if (!tried[b] && (least == boards.size() || PartsArea(boards[b]) < PartsArea(boards[least])))
+                least = b;
+        if (least == boards.size())
+            break;
+        std::vector<Board> trial = boards;
+        std::vector<TCCut> pieces = trial[least].Cuts;
+        trial.erase(trial.begin() + static_cast<std::ptrdiff_t>(least));
+        std::stable_sort(pieces.begin(), pieces.end(), [](const TCCut& a, const TCCut& b) {
+            return int64_t{a.Width} * a.Height > int64_t{b.Width} * b.Height;
+        });
+        const bool all = std::all_of(pieces.begin(), pieces.end(),
+                                     [&](const TCCut& c) { return PlaceAnywhere(question, trial, c); });
+        if (all) {
+            boards = std::move(trial);
+            tried.assign(boards.size(), 0);
+            emptied = true;
+        } else {
+            tried[least] = 1;
+        }
+    }
+    if (!emptied)
+        return nullptr;
+    auto out = std::make_unique<TCSolution>(question);
+    WritePatterns(question, boards, *out);
+    out->Finished = true;
+    return out;
+}
+
+}  // namespace vorncalc

@@ -1,0 +1,27 @@
+// A quick constructive layout for the best search: the pieces, largest
+// first, each into the free rectangle of an open board that fits it most
+// tightly, with guillotine cuts one kerf wide and no strip thinner than the
+// raw's minimum cut; a new board when none fits. Identical boards become one
+// pattern with a repeat. Work grows about linearly with the pieces, so it
+// gives a first layout of large orders quickly.
+#pragma once
+
+#include <memory>
+
+#include "vorncalc/CalcData.h"
+
+namespace vorncalc {
+
+// The order the pieces are taken in (all descending).
+enum class TGreedyOrder { Area, LongerSide, Height, Width };
+
+// Filler parts (negative quantity) are left out.
+std::unique_ptr<TCSolution> GreedyLayout(TCQuestion& question, TGreedyOrder order);
+
+// The layout with its least used boards emptied where every piece of such a
+// board fits the free rectangles of the others (a few boards are tried); none
+// when no board could be emptied or a raw is unlimited. The result needs
+// CheckLayout like any other.
+std::unique_ptr<TCSolution> EmptyLeastUsedBoards(TCQuestion& question, const TCSolution& layout);
+
+}  // namespace vorncalc

@@ -1,0 +1,191 @@
+#include "vornprint/JobDrawing.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QPainterPath>
+#include <algorithm>
+
+#include "cutstats/CutTree.h"
+#include "vornprint/PartColours.h"
+#include "vornprint/ReportPages.h"
+
+namespace vornprint {
+
+namespace {
+
+constexpr int kMargin = 2;  // pixels between a text and its box
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+QColor colourOf(const Rgb& c) { return QColor(c.r, c.g, c.b); }
+
+// The number's glyphs with a margin all round.
+QSize numberRoom(const QFontMetrics& fm, const QString& text) {
+    const QRect tight = fm.tightBoundingRect(text);
+    return tight.size() + QSize(2 * kMargin, 2 * kMargin);
+}
+
+}  // namespace
+
+TJobDrawing::TJobDrawing(const kw::ITask& task, const kw::IJob& job, const vornedit::LayoutGeometry& geometry,
+                         const cutstats::JobSawFigures& saw, QPaintDevice& device, const JobFonts& fonts)
+    : task_(task), job_(job), g_(geometry), saw_(saw), device_(device), fonts_(fonts),
+      boxes_(cutstats::CutBoxes(job)) {
+    const auto cuts = job.Cuts();
+    for (int32_t i = 0; i < cuts->Count(); ++i) {
+        const int32_t p = cuts->Item(i)->PartIndex();
+        if (std::find(kinds_.begin(), kinds_.end(), p) == kinds_.end()) kinds_.push_back(p);
+    }
+    const QFontMetrics big(fonts_.number, &device_), small(fonts_.small, &device_),
+        caption(fonts_.caption, &device_);
+    const auto parts = task.Parts();
+    for (int32_t i = 0; i < cuts->Count(); ++i) {
+        const QRect box = boxOf(boxes_[static_cast<size_t>(i)]);
+        const auto part = parts->Item(cuts->Item(i)->PartIndex());
+        const QString number = QString::number(NumberOf(cuts->Item(i)->PartIndex()));
+        const QString name = qs(part->Name());
+        const QSize bigRoom = numberRoom(big, number);
+        const bool bigFits = bigRoom.width() <= box.width() && bigRoom.height() <= box.height();
+        const QSize room = bigFits ? bigRoom : numberRoom(small, number);
+        bigNumber_.push_back(bigFits);
+        // The rule of the editor's drawing: no text outside its box.
+        const CutLabel rule = ChooseCutLabel(MeasureCanvas(fonts_.caption, device_), box.left(), box.top(),
+                                             box.right() + 1, box.bottom() + 1, part->Name(),
+                                             small.tightBoundingRect(number).size());
+        if (rule == CutLabel::None) {
+            labels_.push_back(CutLabel::None);
+            continue;
+        }
+        const QString sizes = qs(cutstats::DisplayLength(task, boxes_[static_cast<size_t>(i)].xSize)) + " × " +
+                              qs(cutstats::DisplayLength(task, boxes_[static_cast<size_t>(i)].ySize));
+        const int textWidth = std::max(caption.horizontalAdvance(name), caption.horizontalAdvance(sizes));
+        const bool captionFits = rule == CutLabel::Caption && textWidth + 2 * kMargin <= box.width() &&
+                                 room.height() + 2 * caption.height() + kMargin <= box.height();
+        labels_.push_back(captionFits ? CutLabel::Caption : CutLabel::Number);
+    }
+}
+
+int TJobDrawing::NumberOf(int32_t part) const {
+    const auto it = std::find(kinds_.begin(), kinds_.end(), part);
+    return it == kinds_.end() ? 0 : static_cast<int>(it - kinds_.begin()) + 1;
+}
+
+QRect TJobDrawing::boxOf(const cutstats::Rect& r) const {
+    const int left = g_.LayoutToScreenX(r.x), right = g_.LayoutToScreenX(static_cast<int32_t>(r.right()));
+    const int top = g_.LayoutToScreenY(r.y), bottom = g_.LayoutToScreenY(static_cast<int32_t>(r.bottom()));
+    return QRect(QPoint(std::min(left, right), std::min(top, bottom)),
+                 QPoint(std::max(left, right) - 1, std::max(top, bottom) - 1));
+}
+
+void TJobDrawing::Paint(QPainter& painter) const {
+    painter.save();
+    const auto raws = task_.Raws();
+    const auto raw = raws->Item(job_.RawIndex());
+    const cutstats::Rect board = cutstats::BoardOf(*raw, boxes_);
+    painter.setPen(QPen(Qt::black, 0));
+    painter.setBrush(Qt::white);
+    painter.drawRect(boxOf(board));
+    paintOffcuts(painter);
+    for (size_t i = 0; i < boxes_.size(); ++i) paintPart(painter, i);
+    paintSawCuts(painter);
+    painter.restore();
+}
+
+void TJobDrawing::paintPart(QPainter& painter, size_t cut) const {
+    const auto c = job_.Cuts()->Item(static_cast<int32_t>(cut));
+    const auto part = task_.Parts()->Item(c->PartIndex());
+    const int number = NumberOf(c->PartIndex());
+    const QRect box = boxOf(boxes_[cut]);
+    painter.setPen(QPen(Qt::black, 0));
+    painter.setBrush(colourOf(KindColour(number - 1)));
+    painter.drawRect(box);
+
+    const CutLabel label = labels_[cut];
+    if (label == CutLabel::None) return;
+    const QFont& numberFont = bigNumber_[cut] ? fonts_.number : fonts_.small;
+    const QFontMetrics fm(numberFont, &device_), cm(fonts_.caption, &device_);
+    const QString text = QString::number(number);
+    const QRect tight = fm.tightBoundingRect(text);
+    const int captionHeight = label == CutLabel::Caption ? 2 * cm.height() + kMargin : 0;
+    // The number's glyphs centred in the box (above the caption lines when shown).
+    const QPoint centre = box.center();
+    const int x = centre.x() - tight.width() / 2 - tight.left();
+    const int y = centre.y() - (tight.height() + captionHeight) / 2 - tight.top();
+    painter.setPen(Qt::black);
+    painter.setFont(numberFont);
+    painter.drawText(x, y, text);
+    if (label == CutLabel::Caption) {
+        painter.setFont(fonts_.caption);
+        const int top = y + tight.bottom() + kMargin;
+        const QString sizes = QString::fromStdString(cutstats::DisplayLength(task_, boxes_[cut].xSize)) + " × " +
+                              QString::fromStdString(cutstats::DisplayLength(task_, boxes_[cut].ySize));
+        painter.drawText(QRect(box.left(), top, box.width(), cm.height()), Qt::AlignHCenter | Qt::AlignTop,
+                         QString::fromStdString(part->Name()));
+        painter.drawText(QRect(box.left(), top + cm.height(), box.width(), cm.height()),
+                         Qt::AlignHCenter | Qt::AlignTop, sizes);
+    }
+    // A part that may not turn: an arrow along X, the grain's direction.
+    if (!part->DirYX() && box.width() > 6 * cm.height() && box.height() > 3 * cm.height()) {
+        const int len = std::min(box.width() / 3, 4 * cm.height());
+        const int ay = box.bottom() - cm.height();
+        const int ax = box.left() + cm.height();
+        const int head = cm.height() / 3;
+        painter.setPen(QPen(Qt::black, std::max(1, cm.height() / 10)));
+        painter.drawLine(ax, ay, ax + len, ay);
+        painter.drawLine(ax + len, ay, ax + len - head, ay - head);
+        painter.drawLine(ax + len, ay, ax + len - head, ay + head);
+    }
+}
+
+void TJobDrawing::paintSawCuts(QPainter& painter) const {
+    const auto raw = task_.Raws()->Item(job_.RawIndex());
+    const int32_t half = std::max(0, raw->CutWidth()) / 2;
+    const QFontMetrics sm(fonts_.saw, &device_);
+    const QColor ink(0xB0, 0x20, 0x20);
+    painter.setFont(fonts_.saw);
+    int n = 0;
+    for (const cutstats::SawCut& c : saw_.tree.cuts) {
+        ++n;
+        QPoint a, b;
+        if (c.acrossX) {
+            const int x = g_.LayoutToScreenX(c.position + half);
+            a = QPoint(x, g_.LayoutToScreenY(c.from));
+            b = QPoint(x, g_.LayoutToScreenY(c.to));
+        } else {
+            const int y = g_.LayoutToScreenY(c.position + half);
+            a = QPoint(g_.LayoutToScreenX(c.from), y);
+            b = QPoint(g_.LayoutToScreenX(c.to), y);
+        }
+        painter.setPen(QPen(ink, std::max(1, sm.height() / 12), Qt::DashLine));
+        painter.drawLine(a, b);
+        // The cut's number in a small disc where the saw enters.
+        const QString text = QString::number(n);
+        const int d = std::max(sm.horizontalAdvance(text), sm.ascent()) + 2 * kMargin;
+        const QPoint at = a + (c.acrossX ? QPoint(0, d / 2 + 1) : QPoint(d / 2 + 1, 0));
+        const QRect disc(at.x() - d / 2, at.y() - d / 2, d, d);
+        painter.setPen(QPen(ink, 0));
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(disc);
+        painter.drawText(disc, Qt::AlignCenter, text);
+    }
+}
+
+void TJobDrawing::paintOffcuts(QPainter& painter) const {
+    const QFontMetrics cm(fonts_.caption, &device_);
+    painter.setFont(fonts_.caption);
+    for (const cutstats::Rect& r : saw_.offcuts) {
+        const QRect box = boxOf(r).adjusted(kMargin, kMargin, -kMargin, -kMargin);
+        painter.setPen(QPen(Qt::darkGray, std::max(1, cm.height() / 8), Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(box);
+        const QString text = QCoreApplication::translate("vornprint", "offcut %1 × %2")
+                                 .arg(QString::fromStdString(cutstats::DisplayLength(task_, r.xSize)),
+                                      QString::fromStdString(cutstats::DisplayLength(task_, r.ySize)));
+        if (cm.horizontalAdvance(text) + 2 * kMargin <= box.width() && cm.height() + 2 * kMargin <= box.height()) {
+            painter.setPen(Qt::darkGray);
+            painter.drawText(box, Qt::AlignCenter, text);
+        }
+    }
+}
+
+}  // namespace vornprint

@@ -1,0 +1,61 @@
+// A job's layout as the saw operator reads it: each part kind in its own
+// light colour with its number large in the middle and its name and sizes
+// below where they fit, a grain arrow on parts that may not turn, the saw
+// cuts as thin lines numbered in the order they are made, and the offcuts
+// outlined and labelled.
+#pragma once
+
+#include <QFont>
+#include <QPaintDevice>
+#include <QPainter>
+#include <vector>
+
+#include "contract/TaskStore.h"
+#include "cutstats/SawStats.h"
+#include "vornedit/control/ViewGeometry.h"
+#include "vornprint/CutLabels.h"
+
+namespace vornprint {
+
+struct JobFonts {
+    QFont number;   // the part numbers, as large as a box allows
+    QFont small;    // the smallest part number
+    QFont caption;  // names, sizes, offcut labels
+    QFont saw;      // the numbers of the saw cuts
+};
+
+class TJobDrawing {
+public:
+    // geometry maps the job's layout to pixels of device, from (0, 0).
+    TJobDrawing(const kw::ITask& task, const kw::IJob& job, const vornedit::LayoutGeometry& geometry,
+                const cutstats::JobSawFigures& saw, QPaintDevice& device, const JobFonts& fonts);
+
+    // Per cut: Caption (number, name and sizes), Number (the number only) or
+    // None (the box is too small even for the number).
+    const std::vector<CutLabel>& Labels() const { return labels_; }
+    // The job's part kinds (part indices) in the order they first appear;
+    // a kind's number and colour follow from its place here.
+    const std::vector<int32_t>& Kinds() const { return kinds_; }
+    int NumberOf(int32_t part) const;
+
+    void Paint(QPainter& painter) const;
+
+private:
+    QRect boxOf(const cutstats::Rect& r) const;
+    void paintPart(QPainter& painter, size_t cut) const;
+    void paintSawCuts(QPainter& painter) const;
+    void paintOffcuts(QPainter& painter) const;
+
+    const kw::ITask& task_;
+    const kw::IJob& job_;
+    vornedit::LayoutGeometry g_;
+    const cutstats::JobSawFigures& saw_;
+    QPaintDevice& device_;
+    JobFonts fonts_;
+    std::vector<cutstats::Rect> boxes_;  // per cut
+    std::vector<int32_t> kinds_;
+    std::vector<CutLabel> labels_;
+    std::vector<bool> bigNumber_;  // per cut: the number in the large font
+};
+
+}  // namespace vornprint
