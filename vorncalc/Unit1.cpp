@@ -140,6 +140,9 @@ void TForm1::createControls() {
     search->addWidget(Label9, 3, 0);
     search->addWidget(Edit2, 3, 1);
     search->setRowStretch(4, 1);
+    // Room for a seven-digit range whatever the labels' language takes.
+    for (QLineEdit* edit : {Edit1, Edit2})
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000000")));
 
     auto* bars = new QGridLayout;
     bars->addWidget(Label1, 0, 0);
