@@ -1,6 +1,7 @@
 #include "vorncalc/GreedyFill.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <map>
 #include <tuple>
@@ -47,6 +48,47 @@ int64_t Tightness(const Rect& r, int32_t w, int32_t h)
     return std::min(dx, dy);
 }
 
+// A part laid upright (orientation 1) or turned (2), if allowed.
+struct Way {
+    bool allowed;
+    int32_t w, h, orientation;
+};
+
+std::array<Way, 2> WaysOf(const TCPartRecord& part)
+{
+    return {{{part.DirXY, part.XSize, part.YSize, 1}, {part.DirYX, part.YSize, part.XSize, 2}}};
+}
+
+// Where a piece goes: free rectangle Rect of board Board, laid ways[Way];
+// Way is -1 when nowhere.
+struct Spot {
+    size_t Board = 0, Rect = 0;
+    int Way = -1;
+};
+
+// The tightest free rectangle of boards[first..] that takes the piece.
+Spot TightestSpot(const TCQuestion& question, const std::vector<Board>& boards, size_t first,
+                  const std::array<Way, 2>& ways)
+{
+    Spot best;
+    int64_t bestFit = std::numeric_limits<int64_t>::max();
+    for (size_t b = first; b < boards.size(); ++b) {
+        const TCRawRecord& raw = question.Raws[static_cast<size_t>(boards[b].RawNo)];
+        for (size_t k = 0; k < boards[b].Free.size(); ++k)
+            for (int way = 0; way < 2; ++way) {
+                const Way& o = ways[static_cast<size_t>(way)];
+                if (!o.allowed || !Fits(boards[b].Free[k], o.w, o.h, raw))
+                    continue;
+                const int64_t fit = Tightness(boards[b].Free[k], o.w, o.h);
+                if (fit < bestFit) {
+                    bestFit = fit;
+                    best = {b, k, way};
+                }
+            }
+    }
+    return best;
+}
+
 // Cuts the piece from the corner of free rectangle k, across the shorter
 // leftover first, and keeps what is left beyond one kerf.
 void Place(Board& board, size_t k, int32_t partNo, int32_t orientation, int32_t w, int32_t h,
@@ -69,6 +111,16 @@ void Place(Board& board, size_t k, int32_t partNo, int32_t orientation, int32_t 
         board.Free.push_back({r.X + w + kerf, r.Y, extent(right), acrossFirst ? h : r.H});
     if (above > 0)
         board.Free.push_back({r.X, r.Y + h + kerf, acrossFirst ? r.W : w, extent(above)});
+}
+
+// Places the part at the spot, laid the spot's way.
+void PlaceAt(const TCQuestion& question, std::vector<Board>& boards, const Spot& spot,
+             const std::array<Way, 2>& ways, int32_t partNo)
+{
+    const Way& o = ways[static_cast<size_t>(spot.Way)];
+    Board& board = boards[spot.Board];
+    Place(board, spot.Rect, partNo, o.orientation, o.w, o.h,
+          question.Raws[static_cast<size_t>(board.RawNo)].CutWidth);
 }
 
 int64_t Key(const TCPartRecord& p, TGreedyOrder order)
@@ -151,56 +203,33 @@ std::unique_ptr<TCSolution> GreedyLayout(TCQuestion& question, TGreedyOrder orde
         rawLeft.push_back(raw.Quantity);
     for (const int32_t p : parts) {
         const TCPartRecord& part = question.Parts[static_cast<size_t>(p)];
-        const struct {
-            bool allowed;
-            int32_t w, h, orientation;
-        } ways[] = {{part.DirXY, part.XSize, part.YSize, 1}, {part.DirYX, part.YSize, part.XSize, 2}};
+        const std::array<Way, 2> ways = WaysOf(part);
         for (int32_t n = 0; n < part.Quantity; ++n) {
             // The tightest free rectangle on the open boards.
-            size_t bestBoard = 0, bestRect = 0;
-            int bestWay = -1;
-            int64_t bestFit = std::numeric_limits<int64_t>::max();
-            for (size_t b = boards.size() > kOpenBoards ? boards.size() - kOpenBoards : 0; b < boards.size(); ++b) {
-                const TCRawRecord& raw = question.Raws[static_cast<size_t>(boards[b].RawNo)];
-                for (size_t k = 0; k < boards[b].Free.size(); ++k)
-                    for (int way = 0; way < 2; ++way) {
-                        const auto& o = ways[way];
-                        if (!o.allowed || !Fits(boards[b].Free[k], o.w, o.h, raw))
-                            continue;
-                        const int64_t fit = Tightness(boards[b].Free[k], o.w, o.h);
-                        if (fit < bestFit) {
-                            bestFit = fit;
-                            bestBoard = b;
-                            bestRect = k;
-                            bestWay = way;
-                        }
-                    }
-            }
-            if (bestWay < 0) {
+            Spot spot =
+                TightestSpot(question, boards, boards.size() > kOpenBoards ? boards.size() - kOpenBoards : 0, ways);
+            if (spot.Way < 0) {
                 // A new board: the first raw in stock that takes the piece.
-                for (size_t r = 0; r < question.Raws.size() && bestWay < 0; ++r) {
+                for (size_t r = 0; r < question.Raws.size() && spot.Way < 0; ++r) {
                     const TCRawRecord& raw = question.Raws[r];
                     if (rawLeft[r] == 0)
                         continue;
                     const Rect whole{0, 0, raw.XSize, raw.YSize};
-                    for (int way = 0; way < 2 && bestWay < 0; ++way)
+                    for (int way = 0; way < 2 && spot.Way < 0; ++way)
                         if (ways[way].allowed && Fits(whole, ways[way].w, ways[way].h, raw))
-                            bestWay = way;
-                    if (bestWay >= 0) {
+                            spot.Way = way;
+                    if (spot.Way >= 0) {
                         if (rawLeft[r] > 0)
                             --rawLeft[r];
                         boards.push_back({static_cast<int32_t>(r), {}, {whole}});
-                        bestBoard = boards.size() - 1;
-                        bestRect = 0;
+                        spot.Board = boards.size() - 1;
+                        spot.Rect = 0;
                     }
                 }
-                if (bestWay < 0)
+                if (spot.Way < 0)
                     break;  // no board in stock takes another piece of it
             }
-            const auto& o = ways[bestWay];
-            Board& board = boards[bestBoard];
-            Place(board, bestRect, p, o.orientation, o.w, o.h,
-                  question.Raws[static_cast<size_t>(board.RawNo)].CutWidth);
+            PlaceAt(question, boards, spot, ways, p);
         }
     }
 
@@ -215,36 +244,11 @@ namespace {
 // none takes it.
 bool PlaceAnywhere(const TCQuestion& question, std::vector<Board>& boards, const TCCut& piece)
 {
-    const TCPartRecord& part = question.Parts[static_cast<size_t>(piece.PartNo)];
-    const struct {
-        bool allowed;
-        int32_t w, h, orientation;
-    } ways[] = {{part.DirXY, part.XSize, part.YSize, 1}, {part.DirYX, part.YSize, part.XSize, 2}};
-    size_t bestBoard = 0, bestRect = 0;
-    int bestWay = -1;
-    int64_t bestFit = std::numeric_limits<int64_t>::max();
-    for (size_t b = 0; b < boards.size(); ++b) {
-        const TCRawRecord& raw = question.Raws[static_cast<size_t>(boards[b].RawNo)];
-        for (size_t k = 0; k < boards[b].Free.size(); ++k)
-            for (int way = 0; way < 2; ++way) {
-                const auto& o = ways[way];
-                if (!o.allowed || !Fits(boards[b].Free[k], o.w, o.h, raw))
-                    continue;
-                const int64_t fit = Tightness(boards[b].Free[k], o.w, o.h);
-                if (fit < bestFit) {
-                    bestFit = fit;
-                    bestBoard = b;
-                    bestRect = k;
-                    bestWay = way;
-                }
-            }
-    }
-    if (bestWay < 0)
+    const std::array<Way, 2> ways = WaysOf(question.Parts[static_cast<size_t>(piece.PartNo)]);
+    const Spot spot = TightestSpot(question, boards, 0, ways);
+    if (spot.Way < 0)
         return false;
-    const auto& o = ways[bestWay];
-    Board& board = boards[bestBoard];
-    Place(board, bestRect, piece.PartNo, o.orientation, o.w, o.h,
-          question.Raws[static_cast<size_t>(board.RawNo)].CutWidth);
+    PlaceAt(question, boards, spot, ways, piece.PartNo);
     return true;
 }
 
