@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "vorncalc/BestCalc.h"
+#include "bench/BenchCsv.h"
 #include "vorncalc/Calc.h"
 #include "vorncalc/LayoutCheck.h"
 
@@ -43,24 +44,6 @@ using namespace vorncalc;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<std::vector<std::string>> ReadCsv(const fs::path& file)
-{
-    std::vector<std::vector<std::string>> rows;
-    std::ifstream in(file);
-    std::string line;
-    std::getline(in, line);  // header
-    while (std::getline(in, line)) {
-        std::vector<std::string> cells;
-        std::stringstream cellStream(line);
-        std::string cell;
-        while (std::getline(cellStream, cell, ','))
-            cells.push_back(cell);
-        if (!cells.empty())
-            rows.push_back(cells);
-    }
-    return rows;
-}
 
 // Items (ID,WIDTH,HEIGHT[,COPIES]) on the first board kind, unlimited stock;
 // a strip has unlimited length, oriented items may not be turned.

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchCsv.h"
 #include "vorncalc/Calc.h"
 
 using namespace vorncalc;
@@ -153,24 +154,6 @@ bool RunIsolated(const Case& c, Figures& f, long& peakKb, double& cpuSeconds)
     const auto seconds = [](const timeval& t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
     cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     return got == sizeof f && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-std::vector<std::vector<std::string>> ReadCsv(const std::filesystem::path& file)
-{
-    std::vector<std::vector<std::string>> rows;
-    std::ifstream in(file);
-    std::string line;
-    std::getline(in, line);  // header
-    while (std::getline(in, line)) {
-        std::vector<std::string> cells;
-        std::stringstream cellStream(line);
-        std::string cell;
-        while (std::getline(cellStream, cell, ','))
-            cells.push_back(cell);
-        if (!cells.empty())
-            rows.push_back(cells);
-    }
-    return rows;
 }
 
 // An instance's items (ID,WIDTH,HEIGHT[,COPIES]) on its first board kind:
