@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -10,6 +11,7 @@
 #include "vorncalc/Calc.h"
 #include "vorncalc/GreedyFill.h"
 #include "vorncalc/LayoutCheck.h"
+#include "vorncalc/PatternSearch.h"
 
 namespace vorncalc {
 
@@ -49,6 +51,18 @@ TLayoutScore ScoreLayout(const TCQuestion& question, const TCSolution& layout)
     return score;
 }
 
+int64_t FewestBoards(const TCQuestion& question)
+{
+    if (question.Raws.size() != 1 || question.Raws[0].XSize == kInfinite || question.Raws[0].YSize == kInfinite)
+        return 0;
+    double area = 0;
+    for (const TCPartRecord& part : question.Parts)
+        if (part.Quantity > 0)
+            area += static_cast<double>(part.XSize) * part.YSize * part.Quantity;
+    const double board = static_cast<double>(question.Raws[0].XSize) * question.Raws[0].YSize;
+    return static_cast<int64_t>(std::ceil(area / board - 1e-9));
+}
+
 TBestCalc::TBestCalc(TCQuestion question, TBestParams params, const TSearchControl& control)
     : FQuestion(std::move(question)), FParams(params), FControl(control)
 {
@@ -69,13 +83,15 @@ std::vector<TSearchStart> TBestCalc::Starts(const TSearchStart& own)
         {-1, 3000, false, false, false, false}, {-1, 10000, false, false, false, false},
     };
     const auto same = [](const TSearchStart& a, const TSearchStart& b) {
-        if (a.Greedy >= 0 || b.Greedy >= 0)
-            return a.Greedy == b.Greedy;
+        if (a.Greedy >= 0 || b.Greedy >= 0 || a.Pattern >= 0 || b.Pattern >= 0)
+            return a.Greedy == b.Greedy && a.Pattern == b.Pattern;
         return std::tie(a.Range, a.SmallRaw, a.GoodOrder, a.AllowOffcut, a.FastMode) ==
                std::tie(b.Range, b.SmallRaw, b.GoodOrder, b.AllowOffcut, b.FastMode);
     };
-    std::vector<TSearchStart> starts{{static_cast<int32_t>(TGreedyOrder::Area)}};
-    if (!same(own, starts[0]))
+    TSearchStart pattern;
+    pattern.Pattern = 1;
+    std::vector<TSearchStart> starts{{static_cast<int32_t>(TGreedyOrder::Area)}, pattern};
+    if (!same(own, starts[0]) && !same(own, starts[1]))
         starts.push_back(own);
     for (const TSearchStart& s : series)
         if (std::none_of(starts.begin(), starts.end(), [&](const TSearchStart& t) { return same(s, t); }))
@@ -99,6 +115,10 @@ bool TBestCalc::Run()
     const auto limited = [this](int64_t work) {
         return FParams.WorkLimit > 0 && work >= FParams.WorkLimit;
     };
+    // With one kind of board, no layout needs fewer boards than the pieces'
+    // area fills; a layout that reaches that count ends the search.
+    const int64_t fewestBoards = FewestBoards(FQuestion);
+    std::atomic<bool> atBound{false};
     std::mutex mutex;
     std::atomic<size_t> next{0};
     // A start that fails (out of memory) ends the search; the error is
@@ -130,7 +150,13 @@ bool TBestCalc::Run()
             FBestStart = i;
             if (OnImproved)
                 OnImproved(score);
+            if (score.Unplaced == 0 && score.Boards <= fewestBoards)
+                atBound = true;
         }
+    };
+    const auto ended = [&](size_t i, int64_t work) {
+        return failed || FControl.Stopped || atBound ||
+               (i > 0 && (FControl.FinishNow || outOfTime() || limited(work)));
     };
     const auto runStart = [&](size_t i) {
         const TSearchStart& s = starts[i];
@@ -145,12 +171,33 @@ bool TBestCalc::Run()
             offer(i, std::move(layout));
             return;
         }
+        if (s.Pattern >= 0) {
+            // Passes go on while they improve on this start's best.
+            constexpr int kIdlePasses = 200;
+            TPatternSearch search(FQuestion, static_cast<uint32_t>(s.Pattern));
+            TLayoutScore own;
+            bool any = false;
+            for (int idle = 0; search.Usable() && idle < kIdlePasses && !ended(i, FWork); ++idle) {
+                TCQuestion question = FQuestion;
+                const int64_t before = search.Work();
+                std::unique_ptr<TCSolution> layout = search.Next(question);
+                FWork += search.Work() - before;
+                const TLayoutScore score = ScoreLayout(FQuestion, *layout);
+                if (!any || score < own) {
+                    own = score;
+                    any = true;
+                    idle = -1;
+                }
+                offer(i, std::move(layout));
+            }
+            ++FStartsRun;
+            return;
+        }
         TCalc calc(FQuestion, s.SmallRaw, s.GoodOrder, s.AllowOffcut, s.FastMode);
         calc.SearchRange = std::max(s.Range, 1);
         const int64_t before = FWork;
         calc.OnPendingEvents = [&] {
-            if (failed || FControl.Stopped ||
-                (i > 0 && (FControl.FinishNow || outOfTime() || limited(before + calc.CreatedSolutions()))))
+            if (ended(i, before + calc.CreatedSolutions()))
                 calc.Stopped = true;
         };
         const bool finished = calc.Run();
@@ -160,8 +207,7 @@ bool TBestCalc::Run()
     };
     const auto work = [&] {
         for (size_t i = next++; i < starts.size(); i = next++) {
-            if (failed || FControl.Stopped ||
-                (i > 0 && (FControl.FinishNow || outOfTime() || limited(FWork))))
+            if (ended(i, FWork))
                 break;
             try {
                 runStart(i);

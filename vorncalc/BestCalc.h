@@ -2,9 +2,11 @@
 // series of starts — quick greedy layouts and the layout search (TCalc) with
 // several beam widths and strategies — keeps the best complete layout found
 // so far by the layout score below, and ends at its time limit, its work
-// limit, a "finish now" or when the series is done. The first start (a
-// greedy layout, quick even for large orders) always runs to its end, so
-// there is a layout to keep; the second is the caller's own choice of
+// limit, a "finish now", when the series is done or when the layout needs
+// no more boards than the pieces' area does. The first start (a greedy
+// layout, quick even for large orders) always runs to its end, so there is
+// a layout to keep; the second generates patterns by value (TPatternSearch)
+// until its passes stop improving; the third is the caller's own choice of
 // strategies and range, so the result is never worse than what that search
 // alone gives when it has the time to finish. Every kept layout passes
 // CheckLayout.
@@ -36,6 +38,10 @@ struct TLayoutScore {
 
 TLayoutScore ScoreLayout(const TCQuestion& question, const TCSolution& layout);
 
+// With one kind of board of finite size, the boards the pieces' area needs
+// at least; 0 otherwise.
+int64_t FewestBoards(const TCQuestion& question);
+
 struct TSearchStart {
     int32_t Greedy = -1;  // 0 and above: GreedyLayout in that TGreedyOrder; the rest unused
     int32_t Range = 1;
@@ -43,6 +49,7 @@ struct TSearchStart {
     bool GoodOrder = false;
     bool AllowOffcut = false;
     bool FastMode = false;
+    int32_t Pattern = -1;  // 0 and above: TPatternSearch passes with that seed; the rest unused
 };
 
 struct TBestParams {
@@ -74,7 +81,8 @@ public:
     int64_t Work() const { return FWork; }
     int32_t StartsRun() const { return FStartsRun; }
 
-    // The series of starts: a greedy layout, the caller's own, the other
+    // The series of starts: a greedy layout, patterns by value, the
+    // caller's own, the other
     // greedy orders, then widening beams.
     static std::vector<TSearchStart> Starts(const TSearchStart& own);
 

@@ -1,0 +1,577 @@
+#include "vorncalc/PatternSearch.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <tuple>
+
+namespace vorncalc {
+
+namespace {
+
+// Capacities no set of items fills exactly.
+constexpr double kUnreached = -1;
+
+// What is left on an extent beside pieces (`gap`) either disappears in one
+// kerf or is wide enough for the saw to take off.
+bool GapFits(int64_t gap, int32_t kerf, int32_t minCut)
+{
+    return gap >= 0 && (gap <= kerf || gap >= int64_t{kerf} + minCut);
+}
+
+// 0/1 knapsack over exact capacities: Best[c] is the most value of items
+// whose sizes add up to exactly c. With recording, the items taken can be
+// read back from any capacity.
+class TExactKnapsack {
+public:
+    TExactKnapsack(int32_t capacity, bool record)
+        : FBest(static_cast<size_t>(capacity) + 1, kUnreached), FRecord(record)
+    {
+        FBest[0] = 0;
+    }
+
+    void Add(int32_t size, double value)
+    {
+        FSizes.push_back(size);
+        if (FRecord)
+            FTaken.emplace_back(FBest.size(), 0);
+        for (size_t c = FBest.size() - 1; c + 1 > static_cast<size_t>(size) && size > 0; --c) {
+            const double before = FBest[c - static_cast<size_t>(size)];
+            if (before != kUnreached && before + value > FBest[c]) {
+                FBest[c] = before + value;
+                if (FRecord)
+                    FTaken.back()[c] = 1;
+            }
+        }
+    }
+
+    // The capacity of most value whose unfilled rest passes `fits`.
+    template <class Fits>
+    size_t BestCapacity(Fits fits) const
+    {
+        size_t best = 0;
+        for (size_t c = 1; c < FBest.size(); ++c)
+            if (FBest[c] > FBest[best] && fits(static_cast<int64_t>(FBest.size() - 1 - c)))
+                best = c;
+        return best;
+    }
+    double Value(size_t c) const { return FBest[c]; }
+
+    // The items (in the order added) that fill capacity c.
+    std::vector<size_t> Taken(size_t c) const
+    {
+        std::vector<size_t> items;
+        for (size_t i = FTaken.size(); i-- > 0 && c > 0;)
+            if (FTaken[i][c]) {
+                items.push_back(i);
+                c -= static_cast<size_t>(FSizes[i]);
+            }
+        std::reverse(items.begin(), items.end());
+        return items;
+    }
+
+private:
+    std::vector<double> FBest;
+    std::vector<int32_t> FSizes;
+    std::vector<std::vector<char>> FTaken;
+    bool FRecord;
+};
+
+// A column of a strip: Count pieces of one kind's shape stacked.
+struct TColumn {
+    int32_t Kind, Shape, Count;
+    int32_t Width, Height;  // the stack's extent
+    double Value;
+};
+
+// The sizes of one board seen with its strips running along X: `Along`
+// turns the board and every shape by 90 degrees.
+struct TFrame {
+    int32_t W, H, Kerf, MinCut;
+    bool Along;
+
+    TPatternSearch::Shape Turned(const TPatternSearch::Shape& s) const
+    {
+        return Along ? TPatternSearch::Shape{s.H, s.W, s.Orientation} : s;
+    }
+    bool Fits(int64_t gap) const { return GapFits(gap, Kerf, MinCut); }
+    // Height of `count` pieces of height h stacked with a kerf between them.
+    int64_t Stack(int32_t count, int32_t h) const { return int64_t{count} * h + int64_t{count - 1} * Kerf; }
+};
+
+// Adds `count` copies of a column as items of 1, 2, 4, ... copies, so that
+// a 0/1 knapsack may take any number of them up to count.
+void AddCopies(TExactKnapsack& knapsack, std::vector<std::pair<size_t, int32_t>>* items,
+               size_t column, int32_t size, double value, int64_t count)
+{
+    for (int64_t g = 1; count > 0; g *= 2) {
+        const int64_t take = std::min(g, count);
+        if (take * size > std::numeric_limits<int32_t>::max())
+            return;
+        knapsack.Add(static_cast<int32_t>(take * size), static_cast<double>(take) * value);
+        if (items)
+            items->push_back({column, static_cast<int32_t>(take)});
+        count -= take;
+    }
+}
+
+}  // namespace
+
+struct TPatternSearch::Pattern {
+    std::vector<TCCut> Cuts;  // PartNo holds the kind
+    std::vector<TCSpace> Free;
+    std::vector<int64_t> Counts;
+    double Value = 0;
+    double Area = 0;
+};
+
+namespace {
+
+using Pattern = TPatternSearch::Pattern;
+using Kind = TPatternSearch::Kind;
+using Shape = TPatternSearch::Shape;
+
+void AddCut(Pattern& p, const TFrame& f, int32_t kind, const TPatternSearch::Shape& s, int32_t x,
+            int32_t y, double value)
+{
+    TCCut& c = p.Cuts.emplace_back();
+    c.PartNo = kind;
+    c.Orientation = s.Orientation;
+    c.X = x;
+    c.Y = y;
+    const TPatternSearch::Shape t = f.Turned(s);
+    c.Width = t.W;
+    c.Height = t.H;
+    ++p.Counts[static_cast<size_t>(kind)];
+    p.Value += value;
+    p.Area += static_cast<double>(s.W) * s.H;
+}
+
+// Lays the best row of columns into the strip of height h at y: each kind
+// stacked as high as the strip and its pieces still wanted allow.
+void FillStrip(Pattern& p, const TFrame& f, const std::vector<Kind>& kinds, std::vector<int64_t>& left,
+               const std::vector<double>& values, int32_t y, int32_t h)
+{
+    std::vector<TColumn> columns;
+    std::vector<std::pair<size_t, int32_t>> items;
+    TExactKnapsack knapsack(f.W + f.Kerf, true);
+    const int64_t room = f.W + f.Kerf;
+    for (size_t k = 0; k < kinds.size(); ++k) {
+        if (left[k] <= 0)
+            continue;
+        for (size_t s = 0; s < kinds[k].Shapes.size(); ++s) {
+            const Shape t = f.Turned(kinds[k].Shapes[s]);
+            if (t.W > f.W || t.H > h)
+                continue;
+            const int64_t across = room / (t.W + f.Kerf);
+            int64_t count = std::min<int64_t>(left[k], (int64_t{h} + f.Kerf) / (t.H + f.Kerf));
+            while (count > 0 && !f.Fits(h - f.Stack(static_cast<int32_t>(count), t.H)))
+                --count;
+            if (count == 0)
+                continue;
+            const auto add = [&](int64_t n, int64_t copies) {
+                columns.push_back({static_cast<int32_t>(k), static_cast<int32_t>(s), static_cast<int32_t>(n),
+                                   t.W, static_cast<int32_t>(f.Stack(static_cast<int32_t>(n), t.H)),
+                                   static_cast<double>(n) * values[k]});
+                AddCopies(knapsack, &items, columns.size() - 1, t.W + f.Kerf, columns.back().Value, copies);
+            };
+            const int64_t full = std::min(left[k] / count, across);
+            add(count, full);
+            const int64_t rest = left[k] % count;
+            if (rest > 0 && full < across && f.Fits(h - f.Stack(static_cast<int32_t>(rest), t.H)))
+                add(rest, 1);
+        }
+    }
+    std::vector<TColumn> row;
+    for (const size_t i : knapsack.Taken(knapsack.BestCapacity([&](int64_t gap) { return f.Fits(gap); })))
+        for (int32_t n = 0; n < items[i].second; ++n)
+            row.push_back(columns[items[i].first]);
+    // Two shapes of one kind may together ask for more pieces than are
+    // left: such columns are shortened or dropped, and the row is cut back
+    // until what is left beside it can be taken off.
+    std::vector<int32_t> counts;
+    std::vector<int32_t> kept;
+    int32_t x = 0;
+    for (size_t i = 0; i < row.size(); ++i) {
+        TColumn& c = row[i];
+        const Shape t = f.Turned(kinds[static_cast<size_t>(c.Kind)].Shapes[static_cast<size_t>(c.Shape)]);
+        c.Count = static_cast<int32_t>(std::min<int64_t>(c.Count, left[static_cast<size_t>(c.Kind)]));
+        if (c.Count == 0 || !f.Fits(h - f.Stack(c.Count, t.H)))
+            continue;
+        c.Height = static_cast<int32_t>(f.Stack(c.Count, t.H));
+        left[static_cast<size_t>(c.Kind)] -= c.Count;
+        kept.push_back(static_cast<int32_t>(i));
+        x += c.Width + f.Kerf;
+    }
+    while (!kept.empty() && !f.Fits(room - x)) {
+        const TColumn& c = row[static_cast<size_t>(kept.back())];
+        left[static_cast<size_t>(c.Kind)] += c.Count;
+        x -= c.Width + f.Kerf;
+        kept.pop_back();
+    }
+    x = 0;
+    for (const int32_t i : kept) {
+        const TColumn& c = row[static_cast<size_t>(i)];
+        const Shape& s = kinds[static_cast<size_t>(c.Kind)].Shapes[static_cast<size_t>(c.Shape)];
+        const Shape t = f.Turned(s);
+        for (int32_t n = 0; n < c.Count; ++n)
+            AddCut(p, f, c.Kind, s, x, y + n * (t.H + f.Kerf), values[static_cast<size_t>(c.Kind)]);
+        if (h - c.Height - f.Kerf > 0)
+            p.Free.push_back({x, y + c.Height + f.Kerf, c.Width, h - c.Height - f.Kerf});
+        x += c.Width + f.Kerf;
+    }
+    if (!kept.empty() && f.W - x > 0)
+        p.Free.push_back({x, y, f.W - x, h});
+}
+
+bool TakesPiece(const TCSpace& r, int32_t w, int32_t h, const TFrame& f)
+{
+    return w <= r.Width && h <= r.Height && f.Fits(r.Width - w) && f.Fits(r.Height - h);
+}
+
+// Fills the free rectangles with the pieces still wanted, most valuable
+// kind first, each piece into the tightest rectangle that takes it; the
+// piece is cut from the rectangle's corner and the rest split across the
+// shorter leftover first.
+void FillFreeSpace(Pattern& p, const TFrame& f, const std::vector<Kind>& kinds, std::vector<int64_t>& left,
+                   const std::vector<double>& values)
+{
+    std::vector<size_t> order;
+    for (size_t k = 0; k < kinds.size(); ++k)
+        if (left[k] > 0)
+            order.push_back(k);
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return values[a] > values[b]; });
+    for (const size_t k : order) {
+        while (left[k] > 0) {
+            int32_t space = -1;
+            size_t shape = 0;
+            int64_t tightest = std::numeric_limits<int64_t>::max();
+            for (size_t r = 0; r < p.Free.size(); ++r)
+                for (size_t s = 0; s < kinds[k].Shapes.size(); ++s) {
+                    const Shape t = f.Turned(kinds[k].Shapes[s]);
+                    const TCSpace& free = p.Free[r];
+                    if (!TakesPiece(free, t.W, t.H, f))
+                        continue;
+                    const int64_t waste = int64_t{free.Width} * free.Height - int64_t{t.W} * t.H;
+                    if (waste < tightest) {
+                        tightest = waste;
+                        space = static_cast<int32_t>(r);
+                        shape = s;
+                    }
+                }
+            if (space < 0)
+                break;
+            const TCSpace r = p.Free[static_cast<size_t>(space)];
+            const Shape& s = kinds[k].Shapes[shape];
+            const Shape t = f.Turned(s);
+            AddCut(p, f, static_cast<int32_t>(k), s, r.X, r.Y, values[k]);
+            --left[k];
+            p.Free.erase(p.Free.begin() + space);
+            const int32_t right = r.Width - t.W - f.Kerf;
+            const int32_t above = r.Height - t.H - f.Kerf;
+            const bool acrossFirst = right < above;
+            if (right > 0)
+                p.Free.push_back({r.X + t.W + f.Kerf, r.Y, right, acrossFirst ? t.H : r.Height});
+            if (above > 0)
+                p.Free.push_back({r.X, r.Y + t.H + f.Kerf, acrossFirst ? r.Width : t.W, above});
+        }
+    }
+}
+
+}  // namespace
+
+TPatternSearch::TPatternSearch(const TCQuestion& question, uint32_t seed, int32_t stages)
+    : FRandom(seed), FStages(stages)
+{
+    std::map<std::tuple<int32_t, int32_t, bool, bool>, size_t> bySize;
+    for (size_t p = 0; p < question.Parts.size(); ++p) {
+        const TCPartRecord& part = question.Parts[p];
+        if (part.Quantity <= 0)
+            continue;
+        const auto [it, added] =
+            bySize.try_emplace({part.XSize, part.YSize, part.DirXY, part.DirYX}, FKinds.size());
+        if (added) {
+            Kind& kind = FKinds.emplace_back();
+            if (part.DirXY)
+                kind.Shapes.push_back({part.XSize, part.YSize, 1});
+            if (part.DirYX && (part.XSize != part.YSize || !part.DirXY))
+                kind.Shapes.push_back({part.YSize, part.XSize, 2});
+            kind.Area = static_cast<double>(part.XSize) * part.YSize;
+        }
+        Kind& kind = FKinds[it->second];
+        kind.Demand += part.Quantity;
+        kind.Parts.push_back({static_cast<int32_t>(p), part.Quantity});
+    }
+    for (const TCRawRecord& raw : question.Raws) {
+        if (raw.XSize == kInfinite || raw.YSize == kInfinite)
+            return;
+        if (raw.Quantity != 0)
+            FRaws.push_back(raw);
+    }
+    for (const Kind& kind : FKinds)
+        FValues.push_back(kind.Area);
+    FUsable = !FRaws.empty() && !FKinds.empty();
+}
+
+TPatternSearch::Pattern TPatternSearch::Fill(const TCRawRecord& raw, bool along, const std::vector<int64_t>& demand,
+                                             const std::vector<double>& values) const
+{
+    const TFrame f{along ? raw.YSize : raw.XSize, along ? raw.XSize : raw.YSize, raw.CutWidth, raw.MinCutSize,
+                   along};
+    // Estimated value of a strip of each height: the columns whose stacks
+    // fit, added in order of their height, so one pass gives every height.
+    std::vector<int32_t> heights;
+    std::vector<TColumn> columns;
+    for (size_t k = 0; k < FKinds.size(); ++k) {
+        if (demand[k] <= 0)
+            continue;
+        for (size_t s = 0; s < FKinds[k].Shapes.size(); ++s) {
+            const Shape t = f.Turned(FKinds[k].Shapes[s]);
+            if (t.W <= f.W && t.H <= f.H && f.Fits(f.H - t.H))
+                heights.push_back(t.H);
+        }
+    }
+    std::sort(heights.begin(), heights.end());
+    heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
+    for (size_t k = 0; k < FKinds.size(); ++k) {
+        if (demand[k] <= 0)
+            continue;
+        for (size_t s = 0; s < FKinds[k].Shapes.size(); ++s) {
+            const Shape t = f.Turned(FKinds[k].Shapes[s]);
+            if (t.W > f.W || t.H > f.H)
+                continue;
+            std::vector<int64_t> counts;
+            for (const int32_t h : heights)
+                if (h >= t.H)
+                    counts.push_back(std::min<int64_t>(demand[k], (int64_t{h} + f.Kerf) / (t.H + f.Kerf)));
+            std::sort(counts.begin(), counts.end());
+            counts.erase(std::unique(counts.begin(), counts.end()), counts.end());
+            for (const int64_t n : counts)
+                columns.push_back({static_cast<int32_t>(k), static_cast<int32_t>(s), static_cast<int32_t>(n), t.W,
+                                   static_cast<int32_t>(f.Stack(static_cast<int32_t>(n), t.H)),
+                                   static_cast<double>(n) * values[k]});
+        }
+    }
+    std::stable_sort(columns.begin(), columns.end(),
+                     [](const TColumn& a, const TColumn& b) { return a.Height < b.Height; });
+    std::vector<double> stripValue(heights.size(), 0);
+    {
+        TExactKnapsack strip(f.W + f.Kerf, false);
+        size_t next = 0;
+        const int64_t room = f.W + f.Kerf;
+        for (size_t j = 0; j < heights.size(); ++j) {
+            for (; next < columns.size() && columns[next].Height <= heights[j]; ++next) {
+                const TColumn& c = columns[next];
+                AddCopies(strip, nullptr, next, c.Width + f.Kerf, c.Value,
+                          std::min(demand[static_cast<size_t>(c.Kind)] / c.Count, room / (c.Width + f.Kerf)));
+            }
+            stripValue[j] = strip.Value(strip.BestCapacity([&](int64_t gap) { return f.Fits(gap); }));
+        }
+    }
+    // The strips of the board: an unbounded knapsack over the board's
+    // height, what is left at the top wide enough to take off.
+    const size_t room = static_cast<size_t>(f.H) + static_cast<size_t>(f.Kerf);
+    std::vector<double> best(room + 1, kUnreached);
+    std::vector<int32_t> last(room + 1, -1);
+    best[0] = 0;
+    for (size_t c = 1; c <= room; ++c)
+        for (size_t j = 0; j < heights.size(); ++j) {
+            const size_t size = static_cast<size_t>(heights[j]) + static_cast<size_t>(f.Kerf);
+            if (size <= c && best[c - size] != kUnreached && best[c - size] + stripValue[j] > best[c]) {
+                best[c] = best[c - size] + stripValue[j];
+                last[c] = static_cast<int32_t>(j);
+            }
+        }
+    size_t top = 0;
+    for (size_t c = 1; c <= room; ++c)
+        if (best[c] > best[top] && f.Fits(static_cast<int64_t>(room - c)))
+            top = c;
+    std::vector<int32_t> strips;
+    for (size_t c = top; c > 0 && last[c] >= 0; c -= static_cast<size_t>(heights[static_cast<size_t>(last[c])]) + static_cast<size_t>(f.Kerf))
+        strips.push_back(last[c]);
+    // The most valuable strips (per height) are filled first, while their
+    // pieces are still wanted.
+    std::stable_sort(strips.begin(), strips.end(), [&](int32_t a, int32_t b) {
+        return stripValue[static_cast<size_t>(a)] / (heights[static_cast<size_t>(a)] + f.Kerf + 1) >
+               stripValue[static_cast<size_t>(b)] / (heights[static_cast<size_t>(b)] + f.Kerf + 1);
+    });
+
+    Pattern p;
+    p.Counts.assign(FKinds.size(), 0);
+    std::vector<int64_t> left = demand;
+    int32_t y = 0;
+    for (const int32_t j : strips) {
+        const size_t before = p.Cuts.size();
+        const int32_t h = heights[static_cast<size_t>(j)];
+        FillStrip(p, f, FKinds, left, values, y, h);
+        if (p.Cuts.size() > before)
+            y += h + f.Kerf;
+    }
+    if (!p.Cuts.empty() && !f.Fits(int64_t{f.H} + f.Kerf - y)) {
+        // A strip stayed empty and left a rest too thin to take off: start
+        // again without the planned strips beyond the first.
+        p = Pattern{};
+        p.Counts.assign(FKinds.size(), 0);
+        left = demand;
+        y = 0;
+        FillStrip(p, f, FKinds, left, values, y, heights[static_cast<size_t>(strips.front())]);
+        y += heights[static_cast<size_t>(strips.front())] + f.Kerf;
+        if (!f.Fits(int64_t{f.H} + f.Kerf - y))
+            return Pattern{};
+    }
+    if (p.Cuts.empty())
+        return p;
+    if (f.H - y > 0)
+        p.Free.push_back({0, y, f.W, f.H - y});
+    if (FStages == 0)
+        FillFreeSpace(p, f, FKinds, left, values);
+    if (along) {
+        for (TCCut& c : p.Cuts) {
+            std::swap(c.X, c.Y);
+            std::swap(c.Width, c.Height);
+        }
+        for (TCSpace& s : p.Free) {
+            std::swap(s.X, s.Y);
+            std::swap(s.Width, s.Height);
+        }
+    }
+    return p;
+}
+
+std::unique_ptr<TCSolution> TPatternSearch::Next(TCQuestion& question)
+{
+    auto layout = std::make_unique<TCSolution>(question);
+    std::vector<double> values = FValues;
+    if (FPass >= 2) {
+        std::uniform_real_distribution<double> noise(0.85, 1.15);
+        for (double& v : values)
+            v *= noise(FRandom);
+    }
+    std::vector<int64_t> demand;
+    for (const Kind& kind : FKinds)
+        demand.push_back(kind.Demand);
+    std::vector<int32_t> stock;
+    for (const TCRawRecord& raw : FRaws)
+        stock.push_back(raw.Quantity);
+
+    struct Cut {
+        size_t Raw;
+        Pattern Board;
+        int64_t Repeat;
+    };
+    std::vector<Cut> cuts;
+    for (;;) {
+        Pattern chosen;
+        size_t chosenRaw = 0;
+        double chosenRate = 0;
+        for (size_t r = 0; r < FRaws.size(); ++r) {
+            if (stock[r] == 0)
+                continue;
+            const double area = static_cast<double>(FRaws[r].XSize) * FRaws[r].YSize;
+            for (const bool along : {false, true}) {
+                Pattern p = Fill(FRaws[r], along, demand, values);
+                ++FWork;
+                if (p.Value / area > chosenRate) {
+                    chosenRate = p.Value / area;
+                    chosen = std::move(p);
+                    chosenRaw = r;
+                }
+            }
+        }
+        if (chosen.Cuts.empty())
+            break;
+        int64_t repeat = stock[chosenRaw] < 0 ? std::numeric_limits<int64_t>::max() : stock[chosenRaw];
+        for (size_t k = 0; k < FKinds.size(); ++k)
+            if (chosen.Counts[k] > 0)
+                repeat = std::min(repeat, demand[k] / chosen.Counts[k]);
+        for (size_t k = 0; k < FKinds.size(); ++k)
+            demand[k] -= repeat * chosen.Counts[k];
+        if (stock[chosenRaw] > 0)
+            stock[chosenRaw] -= static_cast<int32_t>(repeat);
+        cuts.push_back({chosenRaw, std::move(chosen), repeat});
+    }
+
+    // Pieces of one kind go to its parts in order; a pattern is split into
+    // several when its boards cannot all give the same parts.
+    std::vector<std::vector<std::pair<int32_t, int32_t>>> parts;
+    for (const Kind& kind : FKinds)
+        parts.push_back(kind.Parts);
+    std::vector<size_t> head(FKinds.size(), 0);
+    for (const Cut& cut : cuts) {
+        const TCRawRecord& raw = FRaws[cut.Raw];
+        for (int64_t boards = cut.Repeat; boards > 0;) {
+            int64_t r = boards;
+            std::vector<int32_t> partOf;
+            for (;; r = std::max<int64_t>(1, r / 2)) {
+                partOf.clear();
+                std::vector<size_t> at = head;
+                bool fits = true;
+                std::vector<std::vector<int64_t>> taken(FKinds.size());
+                for (const TCCut& c : cut.Board.Cuts) {
+                    const size_t k = static_cast<size_t>(c.PartNo);
+                    auto& list = parts[k];
+                    taken[k].resize(list.size(), 0);
+                    while (at[k] < list.size() && list[at[k]].second - taken[k][at[k]] < r)
+                        ++at[k];
+                    if (at[k] == list.size()) {
+                        fits = false;
+                        break;
+                    }
+                    taken[k][at[k]] += r;
+                    partOf.push_back(list[at[k]].first);
+                }
+                if (fits || r == 1)
+                    break;
+            }
+            TCJob& job = layout->Jobs.AddNew();
+            job.RawNo = static_cast<int32_t>(
+                std::find_if(question.Raws.begin(), question.Raws.end(),
+                             [&](const TCRawRecord& q) { return q.Index == raw.Index; }) -
+                question.Raws.begin());
+            job.RawIndex = raw.Index;
+            job.Width = raw.XSize;
+            job.Height = raw.YSize;
+            job.Repeat = static_cast<int32_t>(r);
+            job.Closed = true;
+            for (size_t i = 0; i < cut.Board.Cuts.size(); ++i) {
+                TCCut& c = job.Cuts.AddNew();
+                c = cut.Board.Cuts[i];
+                const size_t k = static_cast<size_t>(c.PartNo);
+                c.PartNo = partOf[i];
+                layout->PartLeft[static_cast<size_t>(c.PartNo)] -= job.Repeat;
+                auto& list = parts[k];
+                for (auto& [partNo, wanted] : list)
+                    if (partNo == c.PartNo)
+                        wanted -= job.Repeat;
+                while (head[k] < list.size() && list[head[k]].second == 0)
+                    ++head[k];
+            }
+            for (const TCSpace& s : cut.Board.Free)
+                job.Spaces.AddNew() = s;
+            int32_t& rawLeft = layout->RawLeft[static_cast<size_t>(job.RawNo)];
+            if (rawLeft > 0)
+                rawLeft -= job.Repeat;
+            boards -= r;
+        }
+    }
+    layout->Finished = true;
+
+    // Value correction: a kind's new value leans towards the board area its
+    // pieces took up, i.e. its area over the use of the boards it landed on.
+    std::vector<double> spent(FKinds.size(), 0), pieces(FKinds.size(), 0);
+    for (const Cut& cut : cuts) {
+        const double use = cut.Board.Area / (static_cast<double>(FRaws[cut.Raw].XSize) * FRaws[cut.Raw].YSize);
+        for (size_t k = 0; k < FKinds.size(); ++k)
+            if (cut.Board.Counts[k] > 0) {
+                const double n = static_cast<double>(cut.Board.Counts[k] * cut.Repeat);
+                spent[k] += n * FKinds[k].Area / std::max(use, 0.01);
+                pieces[k] += n;
+            }
+    }
+    for (size_t k = 0; k < FKinds.size(); ++k)
+        FValues[k] = pieces[k] > 0 ? 0.5 * FValues[k] + 0.5 * spent[k] / pieces[k] : 1.5 * FValues[k];
+    ++FPass;
+    return layout;
+}
+
+}  // namespace vorncalc

@@ -1,0 +1,68 @@
+// TPatternSearch: layouts built one cutting pattern at a time, each pattern
+// the most valuable filling of a board and cut as often as the pieces still
+// wanted allow (cutting stock with repeated patterns). Between passes the
+// value of each piece kind is corrected by how well the boards it landed on
+// were used, so kinds that ended on poorly used boards are placed earlier
+// in the next pass (sequential value correction).
+//
+// A pattern is found by dynamic programming over strips: strips across the
+// board (or along it; both are tried), each a row of columns that hold
+// pieces of one kind stacked, with cuts one kerf wide and no leftover strip
+// thinner than the raw's minimum cut. With any number of stages allowed the
+// waste left above the columns and beside the strips is then filled with
+// further pieces, tightest free rectangle first.
+//
+// Handles boards of finite size only; with an unlimited raw it gives no
+// layout. Deterministic: the same question and seed give the same passes.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "vorncalc/CalcData.h"
+
+namespace vorncalc {
+
+class TPatternSearch {
+public:
+    // stages: 0 any number; 2 strips of columns without stacking; 3 strips
+    // of stacked columns (the free rectangles are then left empty).
+    TPatternSearch(const TCQuestion& question, uint32_t seed, int32_t stages = 0);
+
+    bool Usable() const { return FUsable; }
+
+    // One pass: a complete layout of every piece some board in stock takes.
+    std::unique_ptr<TCSolution> Next(TCQuestion& question);
+
+    // Patterns generated so far (the unit of the work limit).
+    int64_t Work() const { return FWork; }
+
+    struct Shape {
+        int32_t W, H, Orientation;
+    };
+    struct Kind {
+        std::vector<Shape> Shapes;
+        int64_t Demand = 0;
+        double Area = 0;
+        // The parts of this size and orientations, with their pieces wanted.
+        std::vector<std::pair<int32_t, int32_t>> Parts;
+    };
+    struct Pattern;
+
+private:
+    Pattern Fill(const TCRawRecord& raw, bool along, const std::vector<int64_t>& demand,
+                 const std::vector<double>& values) const;
+
+    std::vector<Kind> FKinds;
+    std::vector<TCRawRecord> FRaws;
+    std::vector<double> FValues;
+    std::mt19937 FRandom;
+    int32_t FStages;
+    int32_t FPass = 0;
+    int64_t FWork = 0;
+    bool FUsable = false;
+};
+
+}  // namespace vorncalc
