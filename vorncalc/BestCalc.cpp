@@ -70,9 +70,15 @@ TBestCalc::TBestCalc(TCQuestion question, TBestParams params, const TSearchContr
 
 std::vector<TSearchStart> TBestCalc::Starts(const TSearchStart& own)
 {
-    // {greedy, range, smallRaw, goodOrder, allowOffcut, fastMode}
+    const auto pattern = [](int32_t seed) {
+        TSearchStart s;
+        s.Pattern = seed;
+        return s;
+    };
+    // {greedy, range, smallRaw, goodOrder, allowOffcut, fastMode}; pattern
+    // searches with odd seeds run plain passes, with even seeds reworked ones.
     const std::vector<TSearchStart> series = {
-        {1}, {2}, {3}, {-1, 1, false, false, false, false},
+        pattern(2), {1}, {2}, {3}, pattern(3), pattern(4), {-1, 1, false, false, false, false},
         {-1, 10, false, false, false, false},   {-1, 1, false, true, false, false},
         {-1, 10, false, true, false, false},    {-1, 100, false, false, false, false},
         {-1, 100, false, true, false, false},   {-1, 3, false, false, false, false},
@@ -80,6 +86,7 @@ std::vector<TSearchStart> TBestCalc::Starts(const TSearchStart& own)
         {-1, 10, false, false, true, false},    {-1, 100, true, false, false, false},
         {-1, 300, false, false, false, false},  {-1, 300, false, true, false, false},
         {-1, 1000, false, false, false, false}, {-1, 1000, false, true, false, false},
+        pattern(5), pattern(6), pattern(7), pattern(8),
         {-1, 3000, false, false, false, false}, {-1, 10000, false, false, false, false},
     };
     const auto same = [](const TSearchStart& a, const TSearchStart& b) {
@@ -88,11 +95,10 @@ std::vector<TSearchStart> TBestCalc::Starts(const TSearchStart& own)
         return std::tie(a.Range, a.SmallRaw, a.GoodOrder, a.AllowOffcut, a.FastMode) ==
                std::tie(b.Range, b.SmallRaw, b.GoodOrder, b.AllowOffcut, b.FastMode);
     };
-    TSearchStart pattern;
-    pattern.Pattern = 1;
-    std::vector<TSearchStart> starts{{static_cast<int32_t>(TGreedyOrder::Area)}, pattern};
-    if (!same(own, starts[0]) && !same(own, starts[1]))
+    std::vector<TSearchStart> starts{{static_cast<int32_t>(TGreedyOrder::Area)}};
+    if (!same(own, starts[0]))
         starts.push_back(own);
+    starts.push_back(pattern(1));
     for (const TSearchStart& s : series)
         if (std::none_of(starts.begin(), starts.end(), [&](const TSearchStart& t) { return same(s, t); }))
             starts.push_back(s);
@@ -174,7 +180,7 @@ bool TBestCalc::Run()
         if (s.Pattern >= 0) {
             // Passes go on while they improve on this start's best.
             constexpr int kIdlePasses = 200;
-            TPatternSearch search(FQuestion, static_cast<uint32_t>(s.Pattern));
+            TPatternSearch search(FQuestion, static_cast<uint32_t>(s.Pattern), s.Pattern % 2 == 0);
             TLayoutScore own;
             bool any = false;
             for (int idle = 0; search.Usable() && idle < kIdlePasses && !ended(i, FWork); ++idle) {

@@ -5,11 +5,11 @@
 // limit, a "finish now", when the series is done or when the layout needs
 // no more boards than the pieces' area does. The first start (a greedy
 // layout, quick even for large orders) always runs to its end, so there is
-// a layout to keep; the second generates patterns by value (TPatternSearch)
-// until its passes stop improving; the third is the caller's own choice of
-// strategies and range, so the result is never worse than what that search
-// alone gives when it has the time to finish. Every kept layout passes
-// CheckLayout.
+// a layout to keep; the second is the caller's own choice of strategies and
+// range, so the result is never worse than what that search alone gives
+// when it has the time to finish; the third generates patterns by value
+// (TPatternSearch) until its passes stop improving. Every kept layout
+// passes CheckLayout.
 //
 // Starts run on Threads threads. With one thread and a work limit the
 // result does not depend on timing.
@@ -81,9 +81,9 @@ public:
     int64_t Work() const { return FWork; }
     int32_t StartsRun() const { return FStartsRun; }
 
-    // The series of starts: a greedy layout, patterns by value, the
-    // caller's own, the other
-    // greedy orders, then widening beams.
+    // The series of starts: a greedy layout, the caller's own, patterns by
+    // value, the other greedy orders, then widening beams between further
+    // pattern searches.
     static std::vector<TSearchStart> Starts(const TSearchStart& own);
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -11,6 +12,11 @@ namespace {
 
 // Capacities no set of items fills exactly.
 constexpr double kUnreached = -1;
+
+// With rework, a piece's first value is its area raised a little, so that
+// of two fillings of equal area the one with larger pieces wins and small
+// pieces are kept for the gaps of later boards.
+constexpr double kAreaPower = 1.3;
 
 // What is left on an extent beside pieces (`gap`) either disappears in one
 // kerf or is wide enough for the saw to take off.
@@ -89,6 +95,7 @@ struct TColumn {
 struct TFrame {
     int32_t W, H, Kerf, MinCut;
     bool Along;
+    int64_t MostStacked;  // pieces a column may hold
 
     TPatternSearch::Shape Turned(const TPatternSearch::Shape& s) const
     {
@@ -123,6 +130,7 @@ struct TPatternSearch::Pattern {
     std::vector<int64_t> Counts;
     double Value = 0;
     double Area = 0;
+    int64_t Work = 0;  // knapsack table entries filled, in hundreds
 };
 
 namespace {
@@ -164,7 +172,7 @@ void FillStrip(Pattern& p, const TFrame& f, const std::vector<Kind>& kinds, std:
             if (t.W > f.W || t.H > h)
                 continue;
             const int64_t across = room / (t.W + f.Kerf);
-            int64_t count = std::min<int64_t>(left[k], (int64_t{h} + f.Kerf) / (t.H + f.Kerf));
+            int64_t count = std::min({left[k], (int64_t{h} + f.Kerf) / (t.H + f.Kerf), f.MostStacked});
             while (count > 0 && !f.Fits(h - f.Stack(static_cast<int32_t>(count), t.H)))
                 --count;
             if (count == 0)
@@ -234,7 +242,7 @@ bool TakesPiece(const TCSpace& r, int32_t w, int32_t h, const TFrame& f)
 // piece is cut from the rectangle's corner and the rest split across the
 // shorter leftover first.
 void FillFreeSpace(Pattern& p, const TFrame& f, const std::vector<Kind>& kinds, std::vector<int64_t>& left,
-                   const std::vector<double>& values)
+                   const std::vector<double>& values, bool longerFirst = false)
 {
     std::vector<size_t> order;
     for (size_t k = 0; k < kinds.size(); ++k)
@@ -269,7 +277,7 @@ void FillFreeSpace(Pattern& p, const TFrame& f, const std::vector<Kind>& kinds, 
             p.Free.erase(p.Free.begin() + space);
             const int32_t right = r.Width - t.W - f.Kerf;
             const int32_t above = r.Height - t.H - f.Kerf;
-            const bool acrossFirst = right < above;
+            const bool acrossFirst = (right < above) != longerFirst;
             if (right > 0)
                 p.Free.push_back({r.X + t.W + f.Kerf, r.Y, right, acrossFirst ? t.H : r.Height});
             if (above > 0)
@@ -280,8 +288,8 @@ void FillFreeSpace(Pattern& p, const TFrame& f, const std::vector<Kind>& kinds, 
 
 }  // namespace
 
-TPatternSearch::TPatternSearch(const TCQuestion& question, uint32_t seed, int32_t stages)
-    : FRandom(seed), FStages(stages)
+TPatternSearch::TPatternSearch(const TCQuestion& question, uint32_t seed, bool rework, int32_t stages)
+    : FRandom(seed), FStages(stages), FRework(rework)
 {
     std::map<std::tuple<int32_t, int32_t, bool, bool>, size_t> bySize;
     for (size_t p = 0; p < question.Parts.size(); ++p) {
@@ -309,7 +317,7 @@ TPatternSearch::TPatternSearch(const TCQuestion& question, uint32_t seed, int32_
             FRaws.push_back(raw);
     }
     for (const Kind& kind : FKinds)
-        FValues.push_back(kind.Area);
+        FValues.push_back(rework ? std::pow(kind.Area, kAreaPower) : kind.Area);
     FUsable = !FRaws.empty() && !FKinds.empty();
 }
 
@@ -317,7 +325,7 @@ TPatternSearch::Pattern TPatternSearch::Fill(const TCRawRecord& raw, bool along,
                                              const std::vector<double>& values) const
 {
     const TFrame f{along ? raw.YSize : raw.XSize, along ? raw.XSize : raw.YSize, raw.CutWidth, raw.MinCutSize,
-                   along};
+                   along, FStages == 2 ? 1 : std::numeric_limits<int64_t>::max()};
     // Estimated value of a strip of each height: the columns whose stacks
     // fit, added in order of their height, so one pass gives every height.
     std::vector<int32_t> heights;
@@ -343,7 +351,7 @@ TPatternSearch::Pattern TPatternSearch::Fill(const TCRawRecord& raw, bool along,
             std::vector<int64_t> counts;
             for (const int32_t h : heights)
                 if (h >= t.H)
-                    counts.push_back(std::min<int64_t>(demand[k], (int64_t{h} + f.Kerf) / (t.H + f.Kerf)));
+                    counts.push_back(std::min({demand[k], (int64_t{h} + f.Kerf) / (t.H + f.Kerf), f.MostStacked}));
             std::sort(counts.begin(), counts.end());
             counts.erase(std::unique(counts.begin(), counts.end()), counts.end());
             for (const int64_t n : counts)
@@ -417,14 +425,35 @@ TPatternSearch::Pattern TPatternSearch::Fill(const TCRawRecord& raw, bool along,
         FillStrip(p, f, FKinds, left, values, y, heights[static_cast<size_t>(strips.front())]);
         y += heights[static_cast<size_t>(strips.front())] + f.Kerf;
         if (!f.Fits(int64_t{f.H} + f.Kerf - y))
-            return Pattern{};
+            p.Cuts.clear();
     }
-    if (p.Cuts.empty())
-        return p;
-    if (f.H - y > 0)
+    if (p.Cuts.empty()) {
+        // No strip: the whole board is free.
+        p = Pattern{};
+        p.Counts.assign(FKinds.size(), 0);
+        left = demand;
+        p.Free.push_back({0, 0, f.W, f.H});
+    } else if (f.H - y > 0) {
         p.Free.push_back({0, y, f.W, f.H - y});
+    }
     if (FStages == 0)
         FillFreeSpace(p, f, FKinds, left, values);
+    if (FStages == 0 && FRework)
+        // The board filled piece by piece alone, without strips, may hold
+        // more (it seldom does with large quantities, where strips shine).
+        for (const bool longerFirst : {false, true}) {
+            Pattern free;
+            free.Counts.assign(FKinds.size(), 0);
+            free.Free.push_back({0, 0, f.W, f.H});
+            std::vector<int64_t> all = demand;
+            FillFreeSpace(free, f, FKinds, all, values, longerFirst);
+            if (free.Value > p.Value)
+                p = std::move(free);
+        }
+    p.Work = 1 + static_cast<int64_t>(columns.size() * static_cast<size_t>(f.W + f.Kerf) +
+                                      heights.size() * room) / 100;
+    if (p.Cuts.empty())
+        return p;
     if (along) {
         for (TCCut& c : p.Cuts) {
             std::swap(c.X, c.Y);
@@ -436,6 +465,120 @@ TPatternSearch::Pattern TPatternSearch::Fill(const TCRawRecord& raw, bool along,
         }
     }
     return p;
+}
+
+struct TPatternSearch::Cut {
+    size_t Raw;
+    Pattern Board;
+    int64_t Repeat;
+
+    double Use(const std::vector<TCRawRecord>& raws) const
+    {
+        return Board.Area / (static_cast<double>(raws[Raw].XSize) * raws[Raw].YSize);
+    }
+};
+
+std::vector<TPatternSearch::Cut> TPatternSearch::Build(std::vector<int64_t>& demand, std::vector<int32_t>& stock,
+                                                      const std::vector<double>& values)
+{
+    std::vector<Cut> cuts;
+    for (;;) {
+        Pattern chosen;
+        size_t chosenRaw = 0;
+        double chosenRate = 0;
+        for (size_t r = 0; r < FRaws.size(); ++r) {
+            if (stock[r] == 0)
+                continue;
+            const double area = static_cast<double>(FRaws[r].XSize) * FRaws[r].YSize;
+            for (const bool along : {false, true}) {
+                Pattern p = Fill(FRaws[r], along, demand, values);
+                FWork += p.Work;
+                if (p.Value / area > chosenRate) {
+                    chosenRate = p.Value / area;
+                    chosen = std::move(p);
+                    chosenRaw = r;
+                }
+            }
+        }
+        if (chosen.Cuts.empty())
+            return cuts;
+        int64_t repeat = stock[chosenRaw] < 0 ? std::numeric_limits<int64_t>::max() : stock[chosenRaw];
+        for (size_t k = 0; k < FKinds.size(); ++k)
+            if (chosen.Counts[k] > 0)
+                repeat = std::min(repeat, demand[k] / chosen.Counts[k]);
+        for (size_t k = 0; k < FKinds.size(); ++k)
+            demand[k] -= repeat * chosen.Counts[k];
+        if (stock[chosenRaw] > 0)
+            stock[chosenRaw] -= static_cast<int32_t>(repeat);
+        cuts.push_back({chosenRaw, std::move(chosen), repeat});
+    }
+}
+
+void TPatternSearch::Improve(std::vector<Cut>& cuts, std::vector<int32_t>& stock)
+{
+    // Each attempt takes the least used board and a few others at random,
+    // lays their pieces out anew and keeps that when it needs fewer boards,
+    // or as many with the waste gathered on fewer of them (the sum of the
+    // squared uses grows), which a later attempt may empty.
+    constexpr int kAttempts = 30;
+    constexpr uint32_t kMoreBoards = 3;  // besides the least used one, 1 to 3 others
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        int64_t boards = 0;
+        size_t least = 0;
+        for (size_t c = 0; c < cuts.size(); ++c) {
+            boards += cuts[c].Repeat;
+            if (cuts[c].Use(FRaws) < cuts[least].Use(FRaws))
+                least = c;
+        }
+        if (boards < 2)
+            return;
+        std::vector<int64_t> taken(cuts.size(), 0);
+        taken[least] = 1;
+        const int64_t wanted = std::min<int64_t>(boards, 2 + static_cast<int64_t>(FRandom() % kMoreBoards));
+        for (int64_t n = 1; n < wanted;) {
+            int64_t copy = static_cast<int64_t>(FRandom() % static_cast<uint64_t>(boards));
+            size_t c = 0;
+            while (copy >= cuts[c].Repeat) {
+                copy -= cuts[c].Repeat;
+                ++c;
+            }
+            if (taken[c] < cuts[c].Repeat) {
+                ++taken[c];
+                ++n;
+            }
+        }
+        std::vector<int64_t> demand(FKinds.size(), 0);
+        std::vector<int32_t> spare = stock;
+        double before = 0;
+        for (size_t c = 0; c < cuts.size(); ++c) {
+            for (size_t k = 0; k < FKinds.size(); ++k)
+                demand[k] += taken[c] * cuts[c].Board.Counts[k];
+            if (taken[c] > 0 && spare[cuts[c].Raw] >= 0)
+                spare[cuts[c].Raw] += static_cast<int32_t>(taken[c]);
+            before += static_cast<double>(taken[c]) * cuts[c].Use(FRaws) * cuts[c].Use(FRaws);
+        }
+        std::vector<double> values;
+        std::uniform_real_distribution<double> noise(0.9, 1.1);
+        for (const Kind& kind : FKinds)
+            values.push_back(std::pow(kind.Area, kAreaPower) * noise(FRandom));
+        std::vector<Cut> fresh = Build(demand, spare, values);
+        if (std::any_of(demand.begin(), demand.end(), [](int64_t d) { return d > 0; }))
+            continue;
+        int64_t after = 0;
+        double squares = 0;
+        for (const Cut& cut : fresh) {
+            after += cut.Repeat;
+            squares += static_cast<double>(cut.Repeat) * cut.Use(FRaws) * cut.Use(FRaws);
+        }
+        if (after > wanted || (after == wanted && squares <= before + 1e-9))
+            continue;
+        for (size_t c = cuts.size(); c-- > 0;)
+            if ((cuts[c].Repeat -= taken[c]) == 0)
+                cuts.erase(cuts.begin() + static_cast<std::ptrdiff_t>(c));
+        for (Cut& cut : fresh)
+            cuts.push_back(std::move(cut));
+        stock = std::move(spare);
+    }
 }
 
 std::unique_ptr<TCSolution> TPatternSearch::Next(TCQuestion& question)
@@ -453,43 +596,10 @@ std::unique_ptr<TCSolution> TPatternSearch::Next(TCQuestion& question)
     std::vector<int32_t> stock;
     for (const TCRawRecord& raw : FRaws)
         stock.push_back(raw.Quantity);
-
-    struct Cut {
-        size_t Raw;
-        Pattern Board;
-        int64_t Repeat;
-    };
-    std::vector<Cut> cuts;
-    for (;;) {
-        Pattern chosen;
-        size_t chosenRaw = 0;
-        double chosenRate = 0;
-        for (size_t r = 0; r < FRaws.size(); ++r) {
-            if (stock[r] == 0)
-                continue;
-            const double area = static_cast<double>(FRaws[r].XSize) * FRaws[r].YSize;
-            for (const bool along : {false, true}) {
-                Pattern p = Fill(FRaws[r], along, demand, values);
-                ++FWork;
-                if (p.Value / area > chosenRate) {
-                    chosenRate = p.Value / area;
-                    chosen = std::move(p);
-                    chosenRaw = r;
-                }
-            }
-        }
-        if (chosen.Cuts.empty())
-            break;
-        int64_t repeat = stock[chosenRaw] < 0 ? std::numeric_limits<int64_t>::max() : stock[chosenRaw];
-        for (size_t k = 0; k < FKinds.size(); ++k)
-            if (chosen.Counts[k] > 0)
-                repeat = std::min(repeat, demand[k] / chosen.Counts[k]);
-        for (size_t k = 0; k < FKinds.size(); ++k)
-            demand[k] -= repeat * chosen.Counts[k];
-        if (stock[chosenRaw] > 0)
-            stock[chosenRaw] -= static_cast<int32_t>(repeat);
-        cuts.push_back({chosenRaw, std::move(chosen), repeat});
-    }
+    std::vector<Cut> cuts = Build(demand, stock, values);
+    CorrectValues(cuts);
+    if (FRework)
+        Improve(cuts, stock);
 
     // Pieces of one kind go to its parts in order; a pattern is split into
     // several when its boards cannot all give the same parts.
@@ -555,12 +665,16 @@ std::unique_ptr<TCSolution> TPatternSearch::Next(TCQuestion& question)
         }
     }
     layout->Finished = true;
+    return layout;
+}
 
-    // Value correction: a kind's new value leans towards the board area its
-    // pieces took up, i.e. its area over the use of the boards it landed on.
+// A kind's new value leans towards the board area its pieces took up, i.e.
+// its area over the use of the boards it landed on; kinds left out gain.
+void TPatternSearch::CorrectValues(const std::vector<Cut>& cuts)
+{
     std::vector<double> spent(FKinds.size(), 0), pieces(FKinds.size(), 0);
     for (const Cut& cut : cuts) {
-        const double use = cut.Board.Area / (static_cast<double>(FRaws[cut.Raw].XSize) * FRaws[cut.Raw].YSize);
+        const double use = cut.Use(FRaws);
         for (size_t k = 0; k < FKinds.size(); ++k)
             if (cut.Board.Counts[k] > 0) {
                 const double n = static_cast<double>(cut.Board.Counts[k] * cut.Repeat);
@@ -569,9 +683,8 @@ std::unique_ptr<TCSolution> TPatternSearch::Next(TCQuestion& question)
             }
     }
     for (size_t k = 0; k < FKinds.size(); ++k)
-        FValues[k] = pieces[k] > 0 ? 0.5 * FValues[k] + 0.5 * spent[k] / pieces[k] : 1.5 * FValues[k];
+        FValues[k] = pieces[k] > 0 ? 0.7 * FValues[k] + 0.3 * spent[k] / pieces[k] : 1.5 * FValues[k];
     ++FPass;
-    return layout;
 }
 
 }  // namespace vorncalc

@@ -10,7 +10,8 @@
 // pieces of one kind stacked, with cuts one kerf wide and no leftover strip
 // thinner than the raw's minimum cut. With any number of stages allowed the
 // waste left above the columns and beside the strips is then filled with
-// further pieces, tightest free rectangle first.
+// further pieces, tightest free rectangle first; reworked passes also try
+// the board filled that way alone and keep the more valuable filling.
 //
 // Handles boards of finite size only; with an unlimited raw it gives no
 // layout. Deterministic: the same question and seed give the same passes.
@@ -27,16 +28,18 @@ namespace vorncalc {
 
 class TPatternSearch {
 public:
-    // stages: 0 any number; 2 strips of columns without stacking; 3 strips
-    // of stacked columns (the free rectangles are then left empty).
-    TPatternSearch(const TCQuestion& question, uint32_t seed, int32_t stages = 0);
+    // rework: each pass ends by laying out the pieces of a few boards anew
+    // where that saves a board (more boards saved, more distinct patterns).
+    // stages: 0 any number; 2 strips of single pieces, 3 strips of stacked
+    // columns (the free rectangles are then left empty).
+    TPatternSearch(const TCQuestion& question, uint32_t seed, bool rework, int32_t stages = 0);
 
     bool Usable() const { return FUsable; }
 
     // One pass: a complete layout of every piece some board in stock takes.
     std::unique_ptr<TCSolution> Next(TCQuestion& question);
 
-    // Patterns generated so far (the unit of the work limit).
+    // Work so far: hundreds of knapsack table entries filled.
     int64_t Work() const { return FWork; }
 
     struct Shape {
@@ -50,8 +53,16 @@ public:
         std::vector<std::pair<int32_t, int32_t>> Parts;
     };
     struct Pattern;
+    struct Cut;
 
 private:
+    // Fills boards one after the other until no board in stock takes a
+    // piece still wanted; demand and stock are left with what remains.
+    std::vector<Cut> Build(std::vector<int64_t>& demand, std::vector<int32_t>& stock,
+                           const std::vector<double>& values);
+    // Lays out the pieces of a few boards anew where that saves a board.
+    void Improve(std::vector<Cut>& cuts, std::vector<int32_t>& stock);
+    void CorrectValues(const std::vector<Cut>& cuts);
     Pattern Fill(const TCRawRecord& raw, bool along, const std::vector<int64_t>& demand,
                  const std::vector<double>& values) const;
 
@@ -60,6 +71,7 @@ private:
     std::vector<double> FValues;
     std::mt19937 FRandom;
     int32_t FStages;
+    bool FRework;
     int32_t FPass = 0;
     int64_t FWork = 0;
     bool FUsable = false;

@@ -1,0 +1,132 @@
+// The pattern search: the layout rules on random tasks in every style,
+// pieces of equal size shared out among their parts, repeated patterns,
+// determinism, and boards it cannot handle.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "QuestionBuilder.h"
+#include "vorncalc/BestCalc.h"
+#include "vorncalc/LayoutCheck.h"
+#include "vorncalc/PatternSearch.h"
+
+namespace vorncalc {
+namespace {
+
+using namespace vorncalc::testing;
+
+std::string Print(const TCSolution& s)
+{
+    std::ostringstream text;
+    for (int32_t j = 0; j < s.Jobs.Count(); ++j) {
+        const TCJob& job = s.Jobs.Items(j);
+        text << job.RawNo << "x" << job.Repeat << ":";
+        for (const TCCut& c : job.Cuts)
+            text << " " << c.PartNo << "@" << c.X << "," << c.Y << "/" << c.Orientation;
+        text << "\n";
+    }
+    return text.str();
+}
+
+TEST(PatternSearchTest, RandomTasksKeepEveryRuleInEveryStyle)
+{
+    for (uint32_t seed = 1; seed <= 8; ++seed) {
+        TCQuestion q = RandomQuestion(seed, 3 + static_cast<int32_t>(seed % 9), false);
+        for (TCRawRecord& raw : q.Raws) {
+            raw.CutWidth = static_cast<int32_t>(seed % 4);
+            raw.MinCutSize = seed % 3 == 0 ? 7 : 0;
+        }
+        q.Parts[seed % q.Parts.size()].DirYX = false;
+        q.Parts[(seed + 1) % q.Parts.size()].DirXY = seed % 2 == 0;
+        const bool unlimited = seed % 2 == 0;
+        if (unlimited)
+            for (TCRawRecord& raw : q.Raws)
+                raw.Quantity = -1;
+        for (const bool rework : {false, true})
+            for (const int32_t stages : {0, 2, 3}) {
+                SCOPED_TRACE("seed " + std::to_string(seed) + (rework ? ", reworked" : "") + ", stages " +
+                             std::to_string(stages));
+                TPatternSearch search(q, seed, rework, stages);
+                ASSERT_TRUE(search.Usable());
+                for (int pass = 0; pass < 2; ++pass) {
+                    TCQuestion question = q;
+                    const std::unique_ptr<TCSolution> layout = search.Next(question);
+                    ASSERT_EQ(CheckLayout(q, *layout), "");
+                    if (unlimited) {
+                        EXPECT_EQ(ScoreLayout(q, *layout).Unplaced, 0);
+                    }
+                }
+            }
+    }
+}
+
+// Parts A (3 pieces) and B (2 pieces) share a size: the search treats them
+// as one kind and still cuts exactly the pieces each part wants, in
+// patterns whose boards all give the same parts.
+//   20 x 10 board, pieces 10 x 10: two to a board, five pieces, three boards
+TEST(PatternSearchTest, PartsOfOneSizeGetExactlyTheirPieces)
+{
+    TCQuestion q;
+    q.Raws = {Raw(0, 20, 10, -1)};
+    q.Parts = {Part(0, 10, 10, 3), Part(1, 10, 10, 2)};
+    q.Arrange();
+    TPatternSearch search(q, 1, false);
+    TCQuestion question = q;
+    const std::unique_ptr<TCSolution> layout = search.Next(question);
+    EXPECT_EQ(CheckLayout(q, *layout), "");
+    const TLayoutScore score = ScoreLayout(q, *layout);
+    EXPECT_EQ(score.Unplaced, 0);
+    EXPECT_EQ(score.Boards, 3);
+}
+
+// Cutting stock: 1000 x 500 boards, 600 small pieces 100 x 50 (100 to a
+// board) and 90 large ones 500 x 250 (4 to a board): the area needs 29.
+//   +-----+-----+   22 boards of four L, one with the last two L beside
+//   |  L  |  L  |   50 small pieces, six boards of small pieces: a few
+//   +-----+-----+   patterns, each cut on many boards
+//   |  L  |  L  |
+//   +-----+-----+
+TEST(PatternSearchTest, LargeQuantitiesAreCutWithRepeatedPatterns)
+{
+    TCQuestion q;
+    q.Raws = {Raw(0, 1000, 500, -1)};
+    q.Parts = {Part(0, 100, 50, 600), Part(1, 500, 250, 90)};
+    q.Parts[0].DirYX = false;
+    q.Arrange();
+    TPatternSearch search(q, 1, false);
+    TCQuestion question = q;
+    const std::unique_ptr<TCSolution> layout = search.Next(question);
+    EXPECT_EQ(CheckLayout(q, *layout), "");
+    const TLayoutScore score = ScoreLayout(q, *layout);
+    EXPECT_EQ(score.Unplaced, 0);
+    EXPECT_EQ(score.Boards, FewestBoards(q));
+    EXPECT_LE(score.Patterns, 4);
+}
+
+TEST(PatternSearchTest, TheSameSeedGivesTheSamePasses)
+{
+    const TCQuestion q = RandomQuestion(5, 10, false);
+    TPatternSearch one(q, 3, true), two(q, 3, true);
+    for (int pass = 0; pass < 4; ++pass) {
+        TCQuestion a = q, b = q;
+        EXPECT_EQ(Print(*one.Next(a)), Print(*two.Next(b)));
+    }
+}
+
+TEST(PatternSearchTest, AnUnlimitedRawOrNothingToCutIsNotHandled)
+{
+    TCQuestion strip;
+    strip.Raws = {Raw(0, 100, kInfinite, -1)};
+    strip.Parts = {Part(0, 10, 10, 4)};
+    strip.Arrange();
+    EXPECT_FALSE(TPatternSearch(strip, 1, false).Usable());
+
+    TCQuestion none;
+    none.Raws = {Raw(0, 100, 100, -1)};
+    none.Parts = {Part(0, 300, 300, 1)};
+    none.Arrange();
+    EXPECT_FALSE(TPatternSearch(none, 1, false).Usable());
+}
+
+}  // namespace
+}  // namespace vorncalc
