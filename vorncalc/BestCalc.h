@@ -1,6 +1,6 @@
 // TBestCalc: the anytime "best layout" search of one question. It runs a
 // series of starts — quick greedy layouts and the layout search (TCalc) with
-// several beam widths and strategies — keeps the best complete layout found
+// several beam widths and strategies, and on a strip the strip search — keeps the best complete layout found
 // so far by the layout score below, and ends at its time limit, its work
 // limit, a "finish now" or when the series is done. The first start (a
 // greedy layout, quick even for large orders) always runs to its end, so
@@ -43,6 +43,7 @@ struct TSearchStart {
     bool GoodOrder = false;
     bool AllowOffcut = false;
     bool FastMode = false;
+    bool Strip = false;  // TStripSearch, for a raw of unlimited length
 };
 
 struct TBestParams {
