@@ -1,7 +1,9 @@
 #include "vorncalc/StripSearch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <set>
 
 namespace vorncalc {
 
@@ -38,6 +40,13 @@ bool ShelfSplit(int32_t rule, const TFree& r, int64_t a, int64_t b, int64_t rx, 
 
 int64_t Area(const TFree& r) { return r.W * r.H; }
 
+// Units (single pieces and blocks) at most, so that large orders stay quick.
+constexpr size_t kMaxUnits = 3000;
+// Share of a block's area its pieces may leave empty, in orders of at most
+// so many pieces.
+constexpr double kBlockWaste = 0.03;
+constexpr int64_t kFewPieces = 60;
+
 // Rule sets of the first packings, each tried with every split and both
 // orders of the free rectangles: {exact fit, width filled, size, length, waste}.
 constexpr double kPresets[][5] = {
@@ -51,15 +60,15 @@ constexpr double kPresets[][5] = {
 
 TStripSearch::TStripSearch(TCQuestion& question, TStopCheck stop) : FQuestion(question), FStop(std::move(stop)) {}
 
-bool TStripSearch::Fits(const TFree& r, const TWay& way) const
+bool TStripSearch::Fits(const TFree& r, int64_t across, int64_t along) const
 {
-    const auto along = [this](int64_t extent, int64_t piece) {
+    const auto fits = [this](int64_t extent, int64_t piece) {
         if (piece > extent)
             return false;
         const int64_t strip = extent - piece - FKerf;
         return strip <= 0 || strip >= FMinCut;
     };
-    return along(r.W, way.Across) && along(r.H, way.Along);
+    return fits(r.W, across) && fits(r.H, along);
 }
 
 bool TStripSearch::Setup()
@@ -74,7 +83,7 @@ bool TStripSearch::Setup()
     FKerf = raw->CutWidth;
     FMinCut = raw->MinCutSize;
     const TFree open{0, 0, FWidth, std::numeric_limits<int32_t>::max()};
-    int64_t area = 0;
+    int64_t area = 0, pieces = 0;
     for (size_t p = 0; p < FQuestion.Parts.size(); ++p) {
         const TCPartRecord& part = FQuestion.Parts[p];
         if (part.Quantity <= 0)
@@ -83,9 +92,9 @@ bool TStripSearch::Setup()
         // Across and along the strip for each orientation.
         const TWay upright = FAlongX ? TWay{part.YSize, part.XSize, 1} : TWay{part.XSize, part.YSize, 1};
         const TWay turned{upright.Along, upright.Across, 2};
-        if (part.DirXY && Fits(open, upright))
+        if (part.DirXY && Fits(open, upright.Across, upright.Along))
             kind.Ways.push_back(upright);
-        if (part.DirYX && Fits(open, turned) && !(part.DirXY && part.XSize == part.YSize && !kind.Ways.empty()))
+        if (part.DirYX && Fits(open, turned.Across, turned.Along) && !(part.DirXY && part.XSize == part.YSize && !kind.Ways.empty()))
             kind.Ways.push_back(turned);
         if (kind.Ways.empty())
             continue;
@@ -94,12 +103,82 @@ bool TStripSearch::Setup()
             shortest = std::min(shortest, w.Along);
         FLowerBound = std::max(FLowerBound, shortest);
         area += int64_t{part.XSize} * part.YSize * part.Quantity;
+        pieces += part.Quantity;
         FKinds.push_back(std::move(kind));
     }
     if (FKinds.empty())
         return false;
+    for (size_t k = 0; k < FKinds.size(); ++k)
+        for (size_t w = 0; w < FKinds[k].Ways.size(); ++w) {
+            const TWay& way = FKinds[k].Ways[w];
+            FUnits.push_back({way.Across, way.Along, way.Across * way.Along,
+                              {{static_cast<int32_t>(k), static_cast<int32_t>(w), 0, 0}},
+                              {{static_cast<int32_t>(k), 1}}});
+        }
+    FSingles = FUnits.size();
+    // Blocks without waste first; small orders get blocks with a little waste too.
+    MakeBlocks(0, kMaxUnits);
+    if (pieces <= kFewPieces)
+        MakeBlocks(kBlockWaste, FUnits.size() + kMaxUnits / 3);
     FLowerBound = std::max(FLowerBound, (area + FWidth - 1) / FWidth);
     return true;
+}
+
+void TStripSearch::MakeBlocks(double waste, size_t limit)
+{
+    std::set<std::vector<int64_t>> seen;
+    const TFree open{0, 0, FWidth, std::numeric_limits<int32_t>::max()};
+    // Each round joins the units of the last round with every unit.
+    for (size_t begin = 0, end = FUnits.size(); begin < end && FUnits.size() < limit;
+         begin = end, end = FUnits.size())
+        for (size_t j = begin; j < end; ++j)
+            for (size_t i = 0; i <= j && FUnits.size() < limit; ++i) {
+                const auto join = [&](bool stacked) {
+                    const TUnit& a = FUnits[i];
+                    const TUnit& b = FUnits[j];
+                    TUnit c;
+                    c.Across = stacked ? std::max(a.Across, b.Across) : a.Across + FKerf + b.Across;
+                    c.Along = stacked ? a.Along + FKerf + b.Along : std::max(a.Along, b.Along);
+                    c.Area = a.Area + b.Area;
+                    // Each unit in its slot of the block, the slot's rest little
+                    // and no thinner than a minimum cut.
+                    const auto slot = [&](const TUnit& u) {
+                        return stacked ? TFree{0, 0, c.Across, u.Along} : TFree{0, 0, u.Across, c.Along};
+                    };
+                    if (!Fits(open, c.Across, c.Along) || double(c.Area) < (1 - waste) * double(c.Across * c.Along) ||
+                        !Fits(slot(a), a.Across, a.Along) || !Fits(slot(b), b.Across, b.Along))
+                        return;
+                    // Merge the piece counts (both by kind) and keep within the wanted.
+                    size_t x = 0, y = 0;
+                    while (x < a.Counts.size() || y < b.Counts.size()) {
+                        if (y == b.Counts.size() || (x < a.Counts.size() && a.Counts[x].first < b.Counts[y].first))
+                            c.Counts.push_back(a.Counts[x++]);
+                        else if (x == a.Counts.size() || b.Counts[y].first < a.Counts[x].first)
+                            c.Counts.push_back(b.Counts[y++]);
+                        else {
+                            c.Counts.emplace_back(a.Counts[x].first, a.Counts[x].second + b.Counts[y].second);
+                            ++x;
+                            ++y;
+                        }
+                        if (c.Counts.back().second > FKinds[static_cast<size_t>(c.Counts.back().first)].Count)
+                            return;
+                    }
+                    std::vector<int64_t> key{c.Across, c.Along};
+                    for (const auto& [kind, count] : c.Counts)
+                        key.insert(key.end(), {kind, count});
+                    if (!seen.insert(std::move(key)).second)
+                        return;
+                    c.Pieces = a.Pieces;
+                    for (TUnitPiece p : b.Pieces) {
+                        (stacked ? p.Y : p.X) += (stacked ? a.Along : a.Across) + FKerf;
+                        c.Pieces.push_back(p);
+                    }
+                    FUnits.push_back(std::move(c));
+                };
+                join(true);
+                if (FUnits.size() < limit)
+                    join(false);
+            }
 }
 
 bool TStripSearch::Pack(int64_t L, const TRules& rules, std::vector<TPlaced>& placed, int64_t& used)
@@ -115,7 +194,7 @@ bool TStripSearch::Pack(int64_t L, const TRules& rules, std::vector<TPlaced>& pl
     int64_t freeArea = FWidth * L;
     placed.clear();
     used = 0;
-    std::uniform_real_distribution<double> unit(0, 1);
+    std::uniform_real_distribution<double> uniform(0, 1);
     while (pieces > 0) {
         if (FFree.empty() || pieceArea > freeArea)
             return false;
@@ -136,51 +215,51 @@ bool TStripSearch::Pack(int64_t L, const TRules& rules, std::vector<TPlaced>& pl
         // The narrowest and shortest pieces left tell which leftovers are waste.
         int64_t minAcross = std::numeric_limits<int64_t>::max(), minAlong = minAcross;
         int64_t maxAlong = 1, maxArea = 1;
-        for (size_t k = 0; k < FKinds.size(); ++k)
-            if (FLeft[k] > 0)
-                for (const TWay& w : FKinds[k].Ways) {
-                    minAcross = std::min(minAcross, w.Across);
-                    minAlong = std::min(minAlong, w.Along);
-                    maxAlong = std::max(maxAlong, w.Along);
-                    maxArea = std::max(maxArea, w.Across * w.Along);
-                }
+        for (size_t u = 0; u < FSingles; ++u)
+            if (FLeft[static_cast<size_t>(FUnits[u].Pieces[0].Kind)] > 0) {
+                const TUnit& unit = FUnits[u];
+                minAcross = std::min(minAcross, unit.Across);
+                minAlong = std::min(minAlong, unit.Along);
+                maxAlong = std::max(maxAlong, unit.Along);
+                maxArea = std::max(maxArea, unit.Area);
+            }
         double bestScore = -std::numeric_limits<double>::infinity();
-        int32_t bestKind = -1, bestWay = 0;
-        for (size_t k = 0; k < FKinds.size(); ++k) {
-            if (FLeft[k] == 0)
+        const TUnit* best = nullptr;
+        for (size_t u = 0, end = rules.Blocks ? FUnits.size() : FSingles; u < end; ++u) {
+            const TUnit& unit = FUnits[u];
+            if (!Fits(r, unit.Across, unit.Along) ||
+                std::any_of(unit.Counts.begin(), unit.Counts.end(), [this](const std::pair<int32_t, int32_t>& c) {
+                    return FLeft[static_cast<size_t>(c.first)] < c.second;
+                }))
                 continue;
-            for (size_t w = 0; w < FKinds[k].Ways.size(); ++w) {
-                const TWay& way = FKinds[k].Ways[w];
-                if (!Fits(r, way))
-                    continue;
-                const int64_t rx = r.W - way.Across - FKerf, ry = r.H - way.Along - FKerf;
-                const int64_t area = way.Across * way.Along;
-                const int64_t waste = (rx > 0 && rx < minAcross ? rx * way.Along : 0) +
-                                      (ry > 0 && ry < minAlong ? ry * way.Across : 0);
-                double score = rules.ExactFit * ((rx <= 0) + (ry <= 0)) +
-                               rules.WidthFill * double(way.Across) / double(r.W) +
-                               rules.Size * double(area) / double(maxArea) +
-                               rules.Length * double(way.Along) / double(maxAlong) -
-                               rules.Waste * double(waste) / double(area);
-                if (rules.Noise > 0)
-                    score += rules.Noise * unit(FRng);
-                if (score > bestScore) {
-                    bestScore = score;
-                    bestKind = static_cast<int32_t>(k);
-                    bestWay = static_cast<int32_t>(w);
-                }
+            const int64_t rx = r.W - unit.Across - FKerf, ry = r.H - unit.Along - FKerf;
+            const int64_t waste = (rx > 0 && rx < minAcross ? rx * unit.Along : 0) +
+                                  (ry > 0 && ry < minAlong ? ry * unit.Across : 0) +
+                                  unit.Across * unit.Along - unit.Area;
+            double score = rules.ExactFit * ((rx <= 0) + (ry <= 0)) +
+                           rules.WidthFill * double(unit.Across) / double(r.W) +
+                           rules.Size * double(unit.Area) / double(maxArea) +
+                           rules.Length * double(unit.Along) / double(maxAlong) -
+                           rules.Waste * double(waste) / double(unit.Area);
+            if (rules.Noise > 0)
+                score += rules.Noise * uniform(FRng);
+            if (score > bestScore) {
+                bestScore = score;
+                best = &unit;
             }
         }
-        if (bestKind < 0)
+        if (!best)
             continue;  // nothing fits: the rectangle stays empty
 
-        const TWay& way = FKinds[static_cast<size_t>(bestKind)].Ways[static_cast<size_t>(bestWay)];
-        const int64_t a = way.Across, b = way.Along;
-        placed.push_back({bestKind, bestWay, r.X, r.Y});
-        --FLeft[static_cast<size_t>(bestKind)];
-        --pieces;
-        pieceArea -= a * b;
-        ++FWork;
+        const int64_t a = best->Across, b = best->Along;
+        for (const TUnitPiece& p : best->Pieces) {
+            placed.push_back({p.Kind, p.Way, r.X + p.X, r.Y + p.Y});
+            --FLeft[static_cast<size_t>(p.Kind)];
+        }
+        const auto count = static_cast<int64_t>(best->Pieces.size());
+        pieces -= count;
+        pieceArea -= best->Area;
+        FWork += count;
         used = std::max(used, r.Y + b);
 
         const int64_t rx = r.W - a - FKerf, ry = r.H - b - FKerf;
@@ -205,6 +284,7 @@ std::unique_ptr<TCSolution> TStripSearch::Run()
     FBestLength = 0;
     FLowerBound = 0;
     FKinds.clear();
+    FUnits.clear();
     if (!Setup())
         return nullptr;
 
@@ -234,30 +314,47 @@ std::unique_ptr<TCSolution> TStripSearch::Run()
         return stopped;
     };
 
-    for (const auto& preset : kPresets)
-        for (int32_t split = 0; split < kSplits && !stop(); ++split)
-            for (const bool lifo : {false, true}) {
-                if (stop())
-                    break;
-                const TRules rules{split, lifo, preset[0], preset[1], preset[2], preset[3], preset[4], 0};
-                int64_t used = 0;
-                if (Pack(open, rules, trial, used))
-                    keep(used);
-            }
-
-    std::uniform_real_distribution<double> unit(0, 1);
-    for (int64_t since = FWork; FWork - since < MaxIdleWork && !stop();) {
-        TRules rules;
-        rules.Split = static_cast<int32_t>(FRng() % kSplits);
-        rules.Lifo = FRng() % 2 == 0;
-        rules.ExactFit = 2 * unit(FRng);
-        rules.WidthFill = unit(FRng);
-        rules.Size = unit(FRng);
-        rules.Length = unit(FRng);
-        rules.Waste = unit(FRng);
-        rules.Noise = 0.5 * unit(FRng);
+    TRules bestRules;
+    const auto tryRules = [&](const TRules& rules, int64_t length) {
         int64_t used = 0;
-        if (Pack(bestUsed - 1, rules, trial, used) && keep(used))
+        if (!Pack(length, rules, trial, used) || !keep(used))
+            return false;
+        bestRules = rules;
+        return true;
+    };
+    for (const auto& preset : kPresets)
+        for (const bool blocks : {false, true})
+            for (int32_t split = 0; split < kSplits; ++split)
+                for (const bool lifo : {false, true})
+                    if (!stop())
+                        tryRules({split, lifo, preset[0], preset[1], preset[2], preset[3], preset[4], 0, blocks}, open);
+
+    // Half of the tries change the rules of the best layout a little, the
+    // other half draw new ones.
+    std::uniform_real_distribution<double> unit(0, 1);
+    std::normal_distribution<double> step(0, 0.3);
+    const auto coin = [this](int outOf) { return FRng() % static_cast<uint64_t>(outOf) == 0; };
+    for (int64_t since = FWork; FWork - since < MaxIdleWork && !stop();) {
+        TRules rules = bestRules;
+        if (coin(2)) {
+            for (double* weight : {&rules.ExactFit, &rules.WidthFill, &rules.Size, &rules.Length, &rules.Waste})
+                *weight *= std::exp(step(FRng));
+            if (coin(5))
+                rules.Split = static_cast<int32_t>(FRng() % kSplits);
+            rules.Lifo = coin(5) ? !rules.Lifo : rules.Lifo;
+            rules.Blocks = coin(5) ? !rules.Blocks : rules.Blocks;
+        } else {
+            rules.Split = static_cast<int32_t>(FRng() % kSplits);
+            rules.Lifo = coin(2);
+            rules.ExactFit = 2 * unit(FRng);
+            rules.WidthFill = unit(FRng);
+            rules.Size = unit(FRng);
+            rules.Length = unit(FRng);
+            rules.Waste = unit(FRng);
+            rules.Blocks = coin(2);
+        }
+        rules.Noise = 0.5 * unit(FRng);
+        if (tryRules(rules, bestUsed - 1))
             since = FWork;
     }
     if (best.empty() || bestUsed >= kInfinite)

@@ -3,7 +3,8 @@
 // length: it takes the lowest free rectangle, puts into its corner the piece
 // that fills it best (by a weighted score of exact fits, width filled, size
 // and the leftover no piece can use) and splits the rest of the rectangle in
-// two by one of several split rules. The search packs first with fixed rule
+// two by one of several split rules. Blocks of pieces that fit together
+// without waste may go in as one. The search packs first with fixed rule
 // sets on an open length, then repeatedly tries to pack every piece within
 // one unit less than the shortest length found, with randomised rules, until
 // its stop check says so, the length reaches a lower bound or much work in
@@ -57,6 +58,19 @@ public:
         int32_t Count = 0;
         std::vector<TWay> Ways;
     };
+    // What goes into a free rectangle: one piece laid one way, or a block
+    // of pieces made of two smaller units with a common side, beside each
+    // other across the strip or one after the other along it, a kerf apart
+    // (so a block is guillotine cut and wastes nothing).
+    struct TUnitPiece {
+        int32_t Kind = 0, Way = 0;
+        int64_t X = 0, Y = 0;  // within the unit
+    };
+    struct TUnit {
+        int64_t Across = 0, Along = 0, Area = 0;
+        std::vector<TUnitPiece> Pieces;
+        std::vector<std::pair<int32_t, int32_t>> Counts;  // kind, pieces of it, by kind
+    };
     struct TFree {
         int64_t X = 0, Y = 0, W = 0, H = 0;
     };
@@ -75,13 +89,17 @@ public:
         double Length = 0;     // piece length along the strip
         double Waste = 1;      // leftover narrower than any piece left
         double Noise = 0;
+        bool Blocks = false;   // blocks as well as single pieces
     };
 
 private:
     bool Setup();
     // Packs every piece within length L; false when one does not fit.
     bool Pack(int64_t L, const TRules& rules, std::vector<TPlaced>& placed, int64_t& used);
-    bool Fits(const TFree& r, const TWay& way) const;
+    bool Fits(const TFree& r, int64_t across, int64_t along) const;
+    // Adds the blocks that two units make with at most the given share of
+    // waste, while there are fewer units than the limit.
+    void MakeBlocks(double waste, size_t limit);
     std::unique_ptr<TCSolution> Build(const std::vector<TPlaced>& placed, int64_t used) const;
 
     TCQuestion& FQuestion;
@@ -95,6 +113,8 @@ private:
     int32_t FKerf = 0;
     int32_t FMinCut = 0;
     std::vector<TKind> FKinds;
+    std::vector<TUnit> FUnits;  // the single pieces first, then the blocks
+    size_t FSingles = 0;
     std::mt19937_64 FRng{20261215u};
     // Scratch of Pack.
     std::vector<int32_t> FLeft;
