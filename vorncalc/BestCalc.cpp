@@ -144,7 +144,8 @@ bool TBestCalc::Run()
             TCQuestion question = FQuestion;
             const int64_t before = FWork;
             TStripSearch strip(question, [&](int64_t work) {
-                return failed || FControl.Stopped || FControl.FinishNow || outOfTime() || limited(before + work);
+                return failed || FControl.Stopped || FControl.FinishNow || outOfTime() ||
+                       limited(before + work);
             });
             std::unique_ptr<TCSolution> layout = strip.Run();
             FWork += strip.Work();

@@ -46,6 +46,8 @@ constexpr size_t kMaxUnits = 3000;
 // so many pieces.
 constexpr double kBlockWaste = 0.03;
 constexpr int64_t kFewPieces = 60;
+// Pieces placed between two stop checks within one packing.
+constexpr int64_t kCheckEvery = 4096;
 
 // Rule sets of the first packings, each tried with every split and both
 // orders of the free rectangles: {exact fit, width filled, size, length, waste}.
@@ -94,7 +96,9 @@ bool TStripSearch::Setup()
         const TWay turned{upright.Along, upright.Across, 2};
         if (part.DirXY && Fits(open, upright.Across, upright.Along))
             kind.Ways.push_back(upright);
-        if (part.DirYX && Fits(open, turned.Across, turned.Along) && !(part.DirXY && part.XSize == part.YSize && !kind.Ways.empty()))
+        // A square piece turned is the same piece.
+        const bool same = part.XSize == part.YSize && !kind.Ways.empty();
+        if (part.DirYX && Fits(open, turned.Across, turned.Along) && !same)
             kind.Ways.push_back(turned);
         if (kind.Ways.empty())
             continue;
@@ -145,15 +149,19 @@ void TStripSearch::MakeBlocks(double waste, size_t limit)
                     const auto slot = [&](const TUnit& u) {
                         return stacked ? TFree{0, 0, c.Across, u.Along} : TFree{0, 0, u.Across, c.Along};
                     };
-                    if (!Fits(open, c.Across, c.Along) || double(c.Area) < (1 - waste) * double(c.Across * c.Along) ||
+                    if (!Fits(open, c.Across, c.Along) ||
+                        double(c.Area) < (1 - waste) * double(c.Across * c.Along) ||
                         !Fits(slot(a), a.Across, a.Along) || !Fits(slot(b), b.Across, b.Along))
                         return;
                     // Merge the piece counts (both by kind) and keep within the wanted.
                     size_t x = 0, y = 0;
                     while (x < a.Counts.size() || y < b.Counts.size()) {
-                        if (y == b.Counts.size() || (x < a.Counts.size() && a.Counts[x].first < b.Counts[y].first))
+                        const bool aFirst = y == b.Counts.size() ||
+                                            (x < a.Counts.size() && a.Counts[x].first < b.Counts[y].first);
+                        const bool bFirst = !aFirst && (x == a.Counts.size() || b.Counts[y].first < a.Counts[x].first);
+                        if (aFirst)
                             c.Counts.push_back(a.Counts[x++]);
-                        else if (x == a.Counts.size() || b.Counts[y].first < a.Counts[x].first)
+                        else if (bFirst)
                             c.Counts.push_back(b.Counts[y++]);
                         else {
                             c.Counts.emplace_back(a.Counts[x].first, a.Counts[x].second + b.Counts[y].second);
@@ -198,6 +206,14 @@ bool TStripSearch::Pack(int64_t L, const TRules& rules, std::vector<TPlaced>& pl
     while (pieces > 0) {
         if (FFree.empty() || pieceArea > freeArea)
             return false;
+        // Large orders are asked within a packing too.
+        if (FWork >= FNextCheck) {
+            FNextCheck = FWork + kCheckEvery;
+            if (FStop(FWork)) {
+                FStopped = true;
+                return false;
+            }
+        }
         size_t at = FFree.size() - 1;
         if (!rules.Lifo)
             for (size_t i = 0; i < FFree.size(); ++i)
@@ -228,9 +244,8 @@ bool TStripSearch::Pack(int64_t L, const TRules& rules, std::vector<TPlaced>& pl
         for (size_t u = 0, end = rules.Blocks ? FUnits.size() : FSingles; u < end; ++u) {
             const TUnit& unit = FUnits[u];
             if (!Fits(r, unit.Across, unit.Along) ||
-                std::any_of(unit.Counts.begin(), unit.Counts.end(), [this](const std::pair<int32_t, int32_t>& c) {
-                    return FLeft[static_cast<size_t>(c.first)] < c.second;
-                }))
+                std::any_of(unit.Counts.begin(), unit.Counts.end(),
+                            [this](const auto& c) { return FLeft[static_cast<size_t>(c.first)] < c.second; }))
                 continue;
             const int64_t rx = r.W - unit.Across - FKerf, ry = r.H - unit.Along - FKerf;
             const int64_t waste = (rx > 0 && rx < minAcross ? rx * unit.Along : 0) +
@@ -285,6 +300,8 @@ std::unique_ptr<TCSolution> TStripSearch::Run()
     FLowerBound = 0;
     FKinds.clear();
     FUnits.clear();
+    FStopped = false;
+    FNextCheck = kCheckEvery;
     if (!Setup())
         return nullptr;
 
@@ -310,7 +327,7 @@ std::unique_ptr<TCSolution> TStripSearch::Run()
     };
     bool stopped = false;
     const auto stop = [&] {
-        stopped = stopped || (!best.empty() && (bestUsed <= FLowerBound || FStop(FWork)));
+        stopped = stopped || FStopped || (!best.empty() && (bestUsed <= FLowerBound || FStop(FWork)));
         return stopped;
     };
 
@@ -327,7 +344,8 @@ std::unique_ptr<TCSolution> TStripSearch::Run()
             for (int32_t split = 0; split < kSplits; ++split)
                 for (const bool lifo : {false, true})
                     if (!stop())
-                        tryRules({split, lifo, preset[0], preset[1], preset[2], preset[3], preset[4], 0, blocks}, open);
+                        tryRules({split, lifo, preset[0], preset[1], preset[2], preset[3], preset[4], 0, blocks},
+                                 open);
 
     // Half of the tries change the rules of the best layout a little, the
     // other half draw new ones.

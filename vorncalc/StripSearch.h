@@ -39,8 +39,10 @@ public:
 
     // One pattern on the strip, Repeat 1, holding every piece that fits its
     // width; none when the first raw in stock is not a strip (unlimited in
-    // exactly one side) or no piece fits it. The first packing always
-    // completes, so a strip question always gets a layout.
+    // exactly one side) or no piece fits it. The stop check is asked between
+    // packings once there is a layout, and within a packing every so many
+    // pieces; only a stop during the first packing (of a very large order)
+    // leaves no layout.
     std::unique_ptr<TCSolution> Run();
     int64_t Work() const { return FWork; }
     // The length of the returned layout and the lower bound it was compared to.
@@ -105,6 +107,8 @@ private:
     TCQuestion& FQuestion;
     TStopCheck FStop;
     int64_t FWork = 0;
+    int64_t FNextCheck = 0;  // work at which a packing asks the stop check
+    bool FStopped = false;
     int64_t FBestLength = 0;
     int64_t FLowerBound = 0;
     int32_t FRawNo = -1;

@@ -100,7 +100,9 @@ TEST(StripSearchTest, RandomStripsKeepTheCuttingRules)
     for (uint32_t seed = 1; seed <= 30; ++seed) {
         SCOPED_TRACE(seed);
         std::mt19937 rng(seed);
-        const auto pick = [&rng](int32_t lo, int32_t hi) { return std::uniform_int_distribution<int32_t>(lo, hi)(rng); };
+        const auto pick = [&rng](int32_t lo, int32_t hi) {
+            return std::uniform_int_distribution<int32_t>(lo, hi)(rng);
+        };
         const bool alongX = seed % 3 == 0;
         const int32_t width = pick(60, 200);
         TCRawRecord raw = Raw(0, alongX ? kInfinite : width, alongX ? width : kInfinite, -1);
@@ -141,6 +143,16 @@ TEST(StripSearchTest, EndsAtItsStopCheckWithACompleteLayout)
     EXPECT_EQ(search.Work(), workWhenStopped);
     EXPECT_EQ(CheckLayout(q, *layout), "");
     EXPECT_EQ(Unplaced(*layout), 0);
+}
+
+TEST(StripSearchTest, AVeryLargeOrderIsAskedWithinItsFirstPacking)
+{
+    TCQuestion q = Strip(Raw(0, 100, kInfinite, 1), {Part(0, 5, 5, 6000)});
+    int64_t asked = 0;
+    TStripSearch search(q, [&](int64_t) { return ++asked > 0; });
+    EXPECT_FALSE(search.Run());
+    EXPECT_EQ(asked, 1);
+    EXPECT_LT(search.Work(), 6000);
 }
 
 TEST(StripSearchTest, LeavesOtherQuestionsToTheOtherSearches)
