@@ -1,7 +1,8 @@
 // TBestCalc: the anytime "best layout" search of one question. It runs a
-// series of starts — quick greedy layouts and the layout search (TCalc) with
-// several beam widths and strategies, and on a strip the strip search — keeps the best complete layout found
-// so far by the layout score below, and ends at its time limit, its work
+// series of starts — quick greedy layouts, the layout search (TCalc) with
+// several beam widths and strategies and, on a strip, the strip search
+// (TStripSearch) — keeps the best complete layout found so far by the
+// layout score below, and ends at its time limit, its work
 // limit, a "finish now" or when the series is done. The first start (a
 // greedy layout, quick even for large orders) always runs to its end, so
 // there is a layout to keep; the second is the caller's own choice of

@@ -27,8 +27,9 @@ bool ShelfSplit(int32_t rule, const TFree& r, int64_t a, int64_t b, int64_t rx, 
     case LargerRest:
     case EvenRests: {
         // Larger of the two rests for a shelf and for a column.
-        const int64_t shelf = std::max(rx * b, r.W * ry);
-        const int64_t column = std::max(rx * r.H, a * ry);
+        const auto area = [](int64_t w, int64_t h) { return double(w) * double(h); };
+        const double shelf = std::max(area(rx, b), area(r.W, ry));
+        const double column = std::max(area(rx, r.H), area(a, ry));
         return rule == LargerRest ? shelf >= column : shelf <= column;
     }
     case ShorterLeftover:
@@ -38,7 +39,8 @@ bool ShelfSplit(int32_t rule, const TFree& r, int64_t a, int64_t b, int64_t rx, 
     }
 }
 
-int64_t Area(const TFree& r) { return r.W * r.H; }
+// Areas as doubles: an open length times the width may pass 64 bits.
+double Area(const TFree& r) { return double(r.W) * double(r.H); }
 
 // Units (single pieces and blocks) at most, so that large orders stay quick.
 constexpr size_t kMaxUnits = 3000;
@@ -130,7 +132,16 @@ bool TStripSearch::Setup()
 
 void TStripSearch::MakeBlocks(double waste, size_t limit)
 {
+    // A unit's sizes and pieces: blocks alike in these are one.
+    const auto keyOf = [](const TUnit& u) {
+        std::vector<int64_t> key{u.Across, u.Along};
+        for (const auto& [kind, count] : u.Counts)
+            key.insert(key.end(), {kind, count});
+        return key;
+    };
     std::set<std::vector<int64_t>> seen;
+    for (const TUnit& u : FUnits)
+        seen.insert(keyOf(u));
     const TFree open{0, 0, FWidth, std::numeric_limits<int32_t>::max()};
     // Each round joins the units of the last round with every unit.
     for (size_t begin = 0, end = FUnits.size(); begin < end && FUnits.size() < limit;
@@ -171,10 +182,7 @@ void TStripSearch::MakeBlocks(double waste, size_t limit)
                         if (c.Counts.back().second > FKinds[static_cast<size_t>(c.Counts.back().first)].Count)
                             return;
                     }
-                    std::vector<int64_t> key{c.Across, c.Along};
-                    for (const auto& [kind, count] : c.Counts)
-                        key.insert(key.end(), {kind, count});
-                    if (!seen.insert(std::move(key)).second)
+                    if (!seen.insert(keyOf(c)).second)
                         return;
                     c.Pieces = a.Pieces;
                     for (TUnitPiece p : b.Pieces) {
@@ -192,14 +200,15 @@ void TStripSearch::MakeBlocks(double waste, size_t limit)
 bool TStripSearch::Pack(int64_t L, const TRules& rules, std::vector<TPlaced>& placed, int64_t& used)
 {
     FLeft.resize(FKinds.size());
-    int64_t pieces = 0, pieceArea = 0;
+    int64_t pieces = 0;
+    double pieceArea = 0;
     for (size_t k = 0; k < FKinds.size(); ++k) {
         FLeft[k] = FKinds[k].Count;
         pieces += FLeft[k];
-        pieceArea += FKinds[k].Ways[0].Across * FKinds[k].Ways[0].Along * FLeft[k];
+        pieceArea += double(FKinds[k].Ways[0].Across * FKinds[k].Ways[0].Along) * FLeft[k];
     }
     FFree.assign(1, TFree{0, 0, FWidth, L});
-    int64_t freeArea = FWidth * L;
+    double freeArea = Area(FFree[0]);
     placed.clear();
     used = 0;
     std::uniform_real_distribution<double> uniform(0, 1);
@@ -273,7 +282,7 @@ bool TStripSearch::Pack(int64_t L, const TRules& rules, std::vector<TPlaced>& pl
         }
         const auto count = static_cast<int64_t>(best->Pieces.size());
         pieces -= count;
-        pieceArea -= best->Area;
+        pieceArea -= double(best->Area);
         FWork += count;
         used = std::max(used, r.Y + b);
 

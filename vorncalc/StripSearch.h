@@ -1,14 +1,16 @@
 // TStripSearch: the shortest layout on a strip, a raw with one unlimited
 // side. A guillotine packer fills a board of the strip's width and a given
-// length: it takes the lowest free rectangle, puts into its corner the piece
-// that fills it best (by a weighted score of exact fits, width filled, size
-// and the leftover no piece can use) and splits the rest of the rectangle in
-// two by one of several split rules. Blocks of pieces that fit together
-// without waste may go in as one. The search packs first with fixed rule
-// sets on an open length, then repeatedly tries to pack every piece within
-// one unit less than the shortest length found, with randomised rules, until
-// its stop check says so, the length reaches a lower bound or much work in
-// a row brings no improvement.
+// length: it takes the lowest (or the newest) free rectangle, puts into its
+// corner the piece that fills it best (by a weighted score of exact fits,
+// width filled, size, length and the leftover no piece can use) and splits
+// the rest of the rectangle in two by one of several split rules. Blocks of
+// pieces that fit together without waste (in small orders also with a
+// little) may go in as one. The search packs first with fixed rule sets on
+// an open length, then repeatedly tries to pack every piece within one unit
+// less than the shortest length found, half of the tries with the rules of
+// the best layout slightly changed and half with new random rules, until its
+// stop check says so, the length reaches a lower bound or much work in a row
+// brings no improvement.
 //
 // Cuts are one kerf wide, no leftover strip is thinner than the raw's
 // minimum cut (above zero) and every piece lies in an allowed orientation.
