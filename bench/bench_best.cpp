@@ -13,7 +13,9 @@
 //   bench_best --cintra / --hopper [--data DIR] [--time S] [--threads N]
 //                  cutting stock with demands (12 instances, no turning;
 //                  boards and patterns against the best known) / strip
-//                  packing C1-C7 (length used against the optimum)
+//                  packing, the C set (C1-C7) and the guillotine T set
+//                  (T1-T7): length used against the optimum, mean gap per
+//                  set and over both
 //   bench_best --scale KINDS [--time S] [--threads N]
 //                  a generated order of KINDS part kinds on 50 raw kinds:
 //                  time to the first complete layout, boards, use, memory
@@ -136,29 +138,68 @@ int RunCintra(const fs::path& data, double seconds, int threads)
     return failures == 0 ? 0 : 1;
 }
 
+// The date, the machine and the run's settings, first line of every table.
+void PrintMachine(const char* what, double seconds, int threads)
+{
+    utsname host{};
+    uname(&host);
+    const std::time_t now = std::time(nullptr);
+    char date[32];
+    std::strftime(date, sizeof date, "%Y-%m-%d %H:%M", std::localtime(&now));
+    std::printf("%s\n%s, %s %s, %u cores, %.1f s per instance, %s threads\n", what, date, host.nodename,
+                host.machine, std::thread::hardware_concurrency(), seconds,
+                threads > 0 ? std::to_string(threads).c_str() : "all");
+}
+
+// Strip packing, turning allowed: the Hopper-Turton C set (C1-C7, three
+// each, optimal lengths by class) and the guillotine T set (T1-T7, five
+// each, width 200, optimal length 200).
 int RunHopper(const fs::path& data, double seconds, int threads)
 {
-    const int optimum[] = {20, 30, 15, 60, 90, 120, 240};
-    std::printf("%-22s %7s %9s %7s %7s\n", "strip packing", "optimum", "range 100", "best", "over %");
-    double over = 0;
-    int count = 0, failures = 0;
+    struct Instance {
+        std::string set, name;
+        fs::path base;
+        int optimum;
+    };
+    std::vector<Instance> instances;
+    const int optimumC[] = {20, 30, 15, 60, 90, 120, 240};
     for (int c = 1; c <= 7; ++c)
         for (int k = 1; k <= 3; ++k) {
-            char name[16];
-            std::snprintf(name, sizeof name, "C%d_%d", c, k);
-            const fs::path base = data / "hopper2001a" / "csv" / std::string(name);
-            if (!fs::exists(base.string() + "_items.csv"))
-                continue;
-            const Outcome o = Compare(FromInstance(base, true, false), seconds, threads);
-            const double gap = 100.0 * (double(o.bestLength) - optimum[c - 1]) / optimum[c - 1];
-            std::printf("%-22s %7d %9lld %7lld %7.2f %s\n", name, optimum[c - 1],
-                        static_cast<long long>(o.plainLength), static_cast<long long>(o.bestLength), gap,
-                        o.check.c_str());
-            over += gap;
-            ++count;
-            failures += !o.check.empty();
+            const std::string name = "C" + std::to_string(c) + "_" + std::to_string(k);
+            instances.push_back({"C", name, data / "hopper2001a" / "csv" / name, optimumC[c - 1]});
         }
-    std::printf("mean over the optimum: %.2f %% on %d instances\n", count ? over / count : 0.0, count);
+    for (int t = 1; t <= 7; ++t)
+        for (const char k : std::string("abcde")) {
+            const std::string name = "t" + std::to_string(t) + k;
+            instances.push_back({"T", name, data / "hopper2000" / "csv" / name, 200});
+        }
+
+    PrintMachine("best search on strip packing (Hopper C and T sets), turning allowed", seconds, threads);
+    std::printf("%-8s %7s %9s %7s %7s\n", "strip", "optimum", "range 100", "best", "over %");
+    std::map<std::string, std::pair<double, int>> sets;  // summed gap, instances
+    int failures = 0;
+    for (const Instance& in : instances) {
+        if (!fs::exists(in.base.string() + "_items.csv"))
+            continue;
+        const Outcome o = Compare(FromInstance(in.base, true, false), seconds, threads);
+        const double gap = 100.0 * (double(o.bestLength) - in.optimum) / in.optimum;
+        std::printf("%-8s %7d %9lld %7lld %7.2f %s\n", in.name.c_str(), in.optimum,
+                    static_cast<long long>(o.plainLength), static_cast<long long>(o.bestLength), gap,
+                    o.check.c_str());
+        sets[in.set].first += gap;
+        ++sets[in.set].second;
+        failures += !o.check.empty();
+    }
+    double over = 0;
+    int count = 0;
+    for (const auto& [set, total] : sets) {
+        std::printf("mean over the optimum, %s set: %.2f %% on %d instances\n", set.c_str(),
+                    total.first / total.second, total.second);
+        over += total.first;
+        count += total.second;
+    }
+    std::printf("mean over the optimum, all: %.2f %% on %d instances\n", count ? over / count : 0.0, count);
+    std::printf("layouts failing a check or leaving pieces out: %d\n", failures);
     return failures == 0 ? 0 : 1;
 }
 
@@ -272,15 +313,8 @@ int main(int argc, char** argv)
     if (hopper)
         return RunHopper(data, seconds, threads);
 
-    utsname host{};
-    uname(&host);
-    const std::time_t now = std::time(nullptr);
-    char date[32];
-    std::strftime(date, sizeof date, "%Y-%m-%d %H:%M", std::localtime(&now));
-    std::printf("best search on the classic bin packing instances, turning allowed\n");
-    std::printf("%s, %s %s, %u cores, %.1f s per instance, %s threads, every %d., at most %d per class\n",
-                date, host.nodename, host.machine, std::thread::hardware_concurrency(), seconds,
-                threads > 0 ? std::to_string(threads).c_str() : "all", every, perClass);
+    PrintMachine("best search on the classic bin packing instances, turning allowed", seconds, threads);
+    std::printf("every %d. instance, at most %d per class\n", every, perClass);
 
     std::map<int, ClassTotals> classes;
     std::map<int, int> seen, taken;

@@ -12,6 +12,7 @@
 #include "vorncalc/GreedyFill.h"
 #include "vorncalc/LayoutCheck.h"
 #include "vorncalc/PatternSearch.h"
+#include "vorncalc/StripSearch.h"
 
 namespace vorncalc {
 
@@ -112,7 +113,12 @@ bool TBestCalc::Run()
     FScore = {};
     FWork = 0;
     FStartsRun = 0;
-    const std::vector<TSearchStart> starts = Starts(FParams.Own);
+    std::vector<TSearchStart> starts = Starts(FParams.Own);
+    // A strip gets the strip search right after the caller's own start.
+    if (std::any_of(FQuestion.Raws.begin(), FQuestion.Raws.end(),
+                    [](const TCRawRecord& r) { return r.XSize == kInfinite || r.YSize == kInfinite; }))
+        starts.insert(starts.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(2, starts.size())),
+                      TSearchStart{.Strip = true});
     const bool timed = FParams.TimeLimit > 0;
     const Clock::time_point deadline =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(
@@ -166,6 +172,16 @@ bool TBestCalc::Run()
     };
     const auto runStart = [&](size_t i) {
         const TSearchStart& s = starts[i];
+        if (s.Strip) {
+            TCQuestion question = FQuestion;
+            const int64_t before = FWork;
+            TStripSearch strip(question, [&](int64_t work) { return ended(i, before + work); });
+            std::unique_ptr<TCSolution> layout = strip.Run();
+            FWork += strip.Work();
+            ++FStartsRun;
+            offer(i, std::move(layout));
+            return;
+        }
         if (s.Greedy >= 0) {
             TCQuestion question = FQuestion;
             std::unique_ptr<TCSolution> layout = GreedyLayout(question, static_cast<TGreedyOrder>(s.Greedy));
