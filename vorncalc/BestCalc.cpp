@@ -15,8 +15,8 @@ namespace vorncalc {
 
 bool TLayoutScore::operator<(const TLayoutScore& o) const
 {
-    return std::tie(Unplaced, BoardArea, LastBoardArea, Patterns) <
-           std::tie(o.Unplaced, o.BoardArea, o.LastBoardArea, o.Patterns);
+    return std::tie(Unplaced, OtherArea, BoardArea, LastBoardArea, Patterns) <
+           std::tie(o.Unplaced, o.OtherArea, o.BoardArea, o.LastBoardArea, o.Patterns);
 }
 
 TLayoutScore ScoreLayout(const TCQuestion& question, const TCSolution& layout)
@@ -24,8 +24,8 @@ TLayoutScore ScoreLayout(const TCQuestion& question, const TCSolution& layout)
     TLayoutScore score;
     std::vector<int64_t> pieces(question.Parts.size(), 0);
     bool anyBoard = false;
-    for (int32_t j = 0; j < layout.Jobs.Count(); ++j) {
-        const TCJob& job = layout.Jobs.Items(j);
+    for (const TCJob* pattern : layout.Jobs.InOrder()) {
+        const TCJob& job = *pattern;
         if (job.Cuts.Count() == 0)
             continue;
         int64_t width = job.Width, height = job.Height;
@@ -38,7 +38,10 @@ TLayoutScore ScoreLayout(const TCQuestion& question, const TCSolution& layout)
             parts += static_cast<double>(c.Width) * c.Height;
             pieces[static_cast<size_t>(c.PartNo)] += job.Repeat;
         }
-        score.BoardArea += static_cast<double>(width) * static_cast<double>(height) * job.Repeat;
+        const double area = static_cast<double>(width) * static_cast<double>(height) * job.Repeat;
+        score.BoardArea += area;
+        if (!question.Raws[static_cast<size_t>(job.RawNo)].UseFirst)
+            score.OtherArea += area;
         score.LastBoardArea = anyBoard ? std::min(score.LastBoardArea, parts) : parts;
         anyBoard = true;
         score.Boards += job.Repeat;
@@ -48,6 +51,27 @@ TLayoutScore ScoreLayout(const TCQuestion& question, const TCSolution& layout)
         score.Unplaced += std::max<int64_t>(question.Parts[p].Quantity - pieces[p], 0);
     return score;
 }
+
+namespace {
+
+// Memory one generation of the layout search may take, per thread.
+constexpr double kGenerationBudget = 640.0 * 1024 * 1024;
+
+// A rough upper estimate of the memory of one generation of the layout
+// search with the start's settings: each candidate's children (a block of
+// each wanted part in a few free rectangles, both ways, two splits; more
+// block sizes with GoodOrder) hold a count per raw and part.
+double GenerationBytes(const TCQuestion& question, const TSearchStart& s)
+{
+    double wanted = 0;
+    for (const TCPartRecord& part : question.Parts)
+        wanted += part.Quantity != 0;
+    const double perCandidate = 4.0 * static_cast<double>(question.Parts.size() + question.Raws.size()) + 256;
+    const double blocks = s.GoodOrder && !s.FastMode ? 4 : 1;
+    return std::max(s.Range, 1) * wanted * 16 * blocks * perCandidate;
+}
+
+}  // namespace
 
 TBestCalc::TBestCalc(TCQuestion question, TBestParams params, const TSearchControl& control)
     : FQuestion(std::move(question)), FParams(params), FControl(control)
@@ -105,6 +129,13 @@ bool TBestCalc::Run()
     // passed on once every thread has ended.
     std::exception_ptr error;
     std::atomic<bool> failed{false};
+    std::atomic<bool> haveLayout{false};
+    // A greedy start (and the emptying of boards) ends early at a request
+    // or a limit only when there is a layout to keep already.
+    const auto endGreedy = [&] {
+        return failed || FControl.Stopped ||
+               (haveLayout && (FControl.FinishNow || outOfTime() || limited(FWork)));
+    };
 
     // Keeps the layout when it passes the checks and beats the best so far.
     // Each layout is offered as it is and with its least used boards emptied.
@@ -113,7 +144,7 @@ bool TBestCalc::Run()
             return;
         TLayoutScore score = ScoreLayout(FQuestion, *layout);
         TCQuestion question = FQuestion;
-        if (std::unique_ptr<TCSolution> emptied = EmptyLeastUsedBoards(question, *layout);
+        if (std::unique_ptr<TCSolution> emptied = EmptyLeastUsedBoards(question, *layout, endGreedy);
             emptied && CheckLayout(FQuestion, *emptied).empty()) {
             const TLayoutScore better = ScoreLayout(FQuestion, *emptied);
             if (better < score) {
@@ -128,6 +159,7 @@ bool TBestCalc::Run()
             FBest = std::move(layout);
             FScore = score;
             FBestStart = i;
+            haveLayout = true;
             if (OnImproved)
                 OnImproved(score);
         }
@@ -136,13 +168,20 @@ bool TBestCalc::Run()
         const TSearchStart& s = starts[i];
         if (s.Greedy >= 0) {
             TCQuestion question = FQuestion;
-            std::unique_ptr<TCSolution> layout = GreedyLayout(question, static_cast<TGreedyOrder>(s.Greedy));
+            std::unique_ptr<TCSolution> layout =
+                GreedyLayout(question, static_cast<TGreedyOrder>(s.Greedy), endGreedy);
             int64_t pieces = 0;
-            for (int32_t j = 0; j < layout->Jobs.Count(); ++j)
-                pieces += layout->Jobs.Items(j).Cuts.Count();
+            if (layout)
+                for (const TCJob* job : layout->Jobs.InOrder())
+                    pieces += job->Cuts.Count();
             FWork += pieces;
             ++FStartsRun;
             offer(i, std::move(layout));
+            return;
+        }
+        if (GenerationBytes(FQuestion, s) > kGenerationBudget) {
+            // Too large an order for this beam: its candidates would not
+            // fit in memory, and it could not end in time anyway.
             return;
         }
         TCalc calc(FQuestion, s.SmallRaw, s.GoodOrder, s.AllowOffcut, s.FastMode);

@@ -3,8 +3,9 @@
 // several beam widths and strategies — keeps the best complete layout found
 // so far by the layout score below, and ends at its time limit, its work
 // limit, a "finish now" or when the series is done. The first start (a
-// greedy layout, quick even for large orders) always runs to its end, so
-// there is a layout to keep; the second is the caller's own choice of
+// greedy layout, quick even for large orders) runs to its end unless another
+// start has given a layout already, so there is a layout to keep; a greedy
+// start ends early at a request or a limit only then. The second is the caller's own choice of
 // strategies and range, so the result is never worse than what that search
 // alone gives when it has the time to finish. Every kept layout passes
 // CheckLayout.
@@ -26,6 +27,7 @@ namespace vorncalc {
 // A layout's quality; smaller is better, the fields compared in order.
 struct TLayoutScore {
     int64_t Unplaced = 0;       // pieces wanted but not placed
+    double OtherArea = 0;       // area of the boards used that are not UseFirst stock
     double BoardArea = 0;       // area of the boards used (unlimited sides as far as used)
     double LastBoardArea = 0;   // area of the parts on the least used board
     int32_t Patterns = 0;       // distinct patterns (saw set-ups)

@@ -185,8 +185,11 @@ void WritePatterns(const TCQuestion& question, const std::vector<Board>& boards,
 
 }  // namespace
 
-std::unique_ptr<TCSolution> GreedyLayout(TCQuestion& question, TGreedyOrder order)
+std::unique_ptr<TCSolution> GreedyLayout(TCQuestion& question, TGreedyOrder order,
+                                         const TGreedyStop& stop)
 {
+    // Pieces placed between two questions to stop.
+    constexpr int32_t kStopEvery = 256;
     auto layout = std::make_unique<TCSolution>(question);
     std::vector<int32_t> parts;
     for (size_t p = 0; p < question.Parts.size(); ++p)
@@ -201,18 +204,26 @@ std::unique_ptr<TCSolution> GreedyLayout(TCQuestion& question, TGreedyOrder orde
     std::vector<int32_t> rawLeft;
     for (const TCRawRecord& raw : question.Raws)
         rawLeft.push_back(raw.Quantity);
+    int32_t untilStop = kStopEvery;
     for (const int32_t p : parts) {
         const TCPartRecord& part = question.Parts[static_cast<size_t>(p)];
         const std::array<Way, 2> ways = WaysOf(part);
         for (int32_t n = 0; n < part.Quantity; ++n) {
+            if (--untilStop == 0) {
+                if (stop && stop())
+                    return nullptr;
+                untilStop = kStopEvery;
+            }
             // The tightest free rectangle on the open boards.
             Spot spot =
                 TightestSpot(question, boards, boards.size() > kOpenBoards ? boards.size() - kOpenBoards : 0, ways);
             if (spot.Way < 0) {
-                // A new board: the first raw in stock that takes the piece.
-                for (size_t r = 0; r < question.Raws.size() && spot.Way < 0; ++r) {
+                // A new board: the first raw in stock that takes the piece,
+                // UseFirst stock before the others.
+                for (size_t k = 0; k < 2 * question.Raws.size() && spot.Way < 0; ++k) {
+                    const size_t r = k % question.Raws.size();
                     const TCRawRecord& raw = question.Raws[r];
-                    if (rawLeft[r] == 0)
+                    if (rawLeft[r] == 0 || raw.UseFirst != (k < question.Raws.size()))
                         continue;
                     const Rect whole{0, 0, raw.XSize, raw.YSize};
                     for (int way = 0; way < 2 && spot.Way < 0; ++way)
@@ -262,15 +273,16 @@ double PartsArea(const Board& board)
 
 }  // namespace
 
-std::unique_ptr<TCSolution> EmptyLeastUsedBoards(TCQuestion& question, const TCSolution& layout)
+std::unique_ptr<TCSolution> EmptyLeastUsedBoards(TCQuestion& question, const TCSolution& layout,
+                                                 const TGreedyStop& stop)
 {
     constexpr int kAttempts = 12;
     for (const TCRawRecord& raw : question.Raws)
         if (raw.XSize == kInfinite || raw.YSize == kInfinite)
             return nullptr;
     std::vector<Board> boards;
-    for (int32_t j = 0; j < layout.Jobs.Count(); ++j) {
-        const TCJob& job = layout.Jobs.Items(j);
+    for (const TCJob* pattern : layout.Jobs.InOrder()) {
+        const TCJob& job = *pattern;
         if (job.Cuts.Count() == 0)
             continue;
         Board board{job.RawNo, {job.Cuts.begin(), job.Cuts.end()}, {}};
@@ -282,7 +294,7 @@ std::unique_ptr<TCSolution> EmptyLeastUsedBoards(TCQuestion& question, const TCS
     }
     bool emptied = false;
     std::vector<char> tried(boards.size(), 0);
-    for (int attempt = 0; attempt < kAttempts && boards.size() > 1; ++attempt) {
+    for (int attempt = 0; attempt < kAttempts && boards.size() > 1 && !(stop && stop()); ++attempt) {
         size_t least = boards.size();
         for (size_t b = 0; b < boards.size(); ++b)
             if (!tried[b] && (least == boards.size() || PartsArea(boards[b]) < PartsArea(boards[least])))

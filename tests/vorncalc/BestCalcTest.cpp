@@ -224,6 +224,30 @@ TEST(BestCalcTest, StopEndsWithoutAResult)
     EXPECT_EQ(best.Result(), nullptr);
 }
 
+// Four 500 x 500 pieces fit one board of either raw; the smaller one wins on
+// area, unless the larger one is stock to use first.
+//   raw 1: 1000 x 1000      raw 2: 1200 x 1200
+//   +----+----+             +----+----+--+
+//   | A  | A  |             | A  | A  |  |
+//   +----+----+             +----+----+  |
+//   | A  | A  |             | A  | A  |  |
+//   +----+----+             +----+----+--+
+TEST(BestRunTest, UseFirstStockIsUsedBeforeSmallerBoards)
+{
+    for (const bool useFirst : {false, true}) {
+        SCOPED_TRACE(useFirst ? "larger raw used first" : "no raw used first");
+        const auto task = kw::CoTask::Create();
+        AddRaw(*task, 1000, 1000, -1);
+        AddRaw(*task, 1200, 1200, 5)->setUseFirst(useFirst);
+        AddPart(*task, "A", 500, 500, 4);
+        TBestRun run(task, WorkLimited(20000));
+        ASSERT_TRUE(run.Run());
+        ASSERT_EQ(task->Jobs()->Count(), 1);
+        EXPECT_EQ(task->Jobs()->Item(0)->RawIndex(), useFirst ? 1 : 0);
+        EXPECT_EQ(task->Jobs()->Item(0)->Repeat(), 1);
+    }
+}
+
 TEST(BestRunTest, NothingPlaceableGivesAnEmptyLayoutAndPlaceablePartsAreWritten)
 {
     const auto task = kw::CoTask::Create();
