@@ -9,6 +9,7 @@
 
 #include "vorncalc/Calc.h"
 #include "vorncalc/GreedyFill.h"
+#include "vorncalc/Guillotine.h"
 #include "vorncalc/LayoutCheck.h"
 
 namespace vorncalc {
@@ -78,11 +79,11 @@ TBestCalc::TBestCalc(TCQuestion question, TBestParams params, const TSearchContr
 {
 }
 
-std::vector<TSearchStart> TBestCalc::Starts(const TSearchStart& own)
+std::vector<TSearchStart> TBestCalc::Starts(const TSearchStart& own, int32_t stages)
 {
     // {greedy, range, smallRaw, goodOrder, allowOffcut, fastMode}
     const std::vector<TSearchStart> series = {
-        {1}, {2}, {3}, {-1, 1, false, false, false, false},
+        {1}, {2}, {3}, {4}, {-1, 1, false, false, false, false},
         {-1, 10, false, false, false, false},   {-1, 1, false, true, false, false},
         {-1, 10, false, true, false, false},    {-1, 100, false, false, false, false},
         {-1, 100, false, true, false, false},   {-1, 3, false, false, false, false},
@@ -98,7 +99,8 @@ std::vector<TSearchStart> TBestCalc::Starts(const TSearchStart& own)
         return std::tie(a.Range, a.SmallRaw, a.GoodOrder, a.AllowOffcut, a.FastMode) ==
                std::tie(b.Range, b.SmallRaw, b.GoodOrder, b.AllowOffcut, b.FastMode);
     };
-    std::vector<TSearchStart> starts{{static_cast<int32_t>(TGreedyOrder::Area)}};
+    std::vector<TSearchStart> starts{
+        {static_cast<int32_t>(stages > 0 ? TGreedyOrder::Shelves : TGreedyOrder::Area)}};
     if (!same(own, starts[0]))
         starts.push_back(own);
     for (const TSearchStart& s : series)
@@ -114,7 +116,7 @@ bool TBestCalc::Run()
     FScore = {};
     FWork = 0;
     FStartsRun = 0;
-    const std::vector<TSearchStart> starts = Starts(FParams.Own);
+    const std::vector<TSearchStart> starts = Starts(FParams.Own, FParams.Stages);
     const bool timed = FParams.TimeLimit > 0;
     const Clock::time_point deadline =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(
@@ -137,15 +139,25 @@ bool TBestCalc::Run()
                (haveLayout && (FControl.FinishNow || outOfTime() || limited(FWork)));
     };
 
+    const auto keeps = [this](const TCSolution& layout) {
+        if (!CheckLayout(FQuestion, layout).empty())
+            return false;
+        if (FParams.Stages <= 0)
+            return true;
+        const std::vector<const TCJob*> jobs = layout.Jobs.InOrder();
+        return std::all_of(jobs.begin(), jobs.end(), [&](const TCJob* job) {
+            return GuillotineStages(*job, KerfOf(FQuestion, *job)) <= FParams.Stages;
+        });
+    };
     // Keeps the layout when it passes the checks and beats the best so far.
     // Each layout is offered as it is and with its least used boards emptied.
     const auto offer = [&](size_t i, std::unique_ptr<TCSolution> layout) {
-        if (!layout || !CheckLayout(FQuestion, *layout).empty())
+        if (!layout || !keeps(*layout))
             return;
         TLayoutScore score = ScoreLayout(FQuestion, *layout);
         TCQuestion question = FQuestion;
         if (std::unique_ptr<TCSolution> emptied = EmptyLeastUsedBoards(question, *layout, endGreedy);
-            emptied && CheckLayout(FQuestion, *emptied).empty()) {
+            emptied && keeps(*emptied)) {
             const TLayoutScore better = ScoreLayout(FQuestion, *emptied);
             if (better < score) {
                 layout = std::move(emptied);

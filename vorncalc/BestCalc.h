@@ -8,7 +8,8 @@
 // start ends early at a request or a limit only then. The second is the caller's own choice of
 // strategies and range, so the result is never worse than what that search
 // alone gives when it has the time to finish. Every kept layout passes
-// CheckLayout.
+// CheckLayout and, with Stages set, needs no more guillotine stages per
+// pattern (so with Stages a start's layout may be dropped).
 //
 // Starts run on Threads threads. With one thread and a work limit the
 // result does not depend on timing.
@@ -52,6 +53,7 @@ struct TBestParams {
     int32_t Threads = 0;    // 0: one per core
     int64_t WorkLimit = 0;  // candidate layouts created over all starts; 0: none
     TSearchStart Own;       // the caller's choice, run second
+    int32_t Stages = 0;     // most guillotine stages per pattern (2 or 3); 0: any number
 };
 
 // Requests to running searches, from any thread.
@@ -76,9 +78,10 @@ public:
     int64_t Work() const { return FWork; }
     int32_t StartsRun() const { return FStartsRun; }
 
-    // The series of starts: a greedy layout, the caller's own, the other
-    // greedy orders, then widening beams.
-    static std::vector<TSearchStart> Starts(const TSearchStart& own);
+    // The series of starts: a greedy layout (shelves, of two stages, when
+    // the stages are limited), the caller's own, the other greedy orders,
+    // then widening beams.
+    static std::vector<TSearchStart> Starts(const TSearchStart& own, int32_t stages = 0);
 
 private:
     TCQuestion FQuestion;

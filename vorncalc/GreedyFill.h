@@ -13,8 +13,10 @@
 
 namespace vorncalc {
 
-// The order the pieces are taken in (all descending).
-enum class TGreedyOrder { Area, LongerSide, Height, Width };
+// The order the pieces are taken in (all descending). Shelves: the pieces by
+// height, each into the first strip across a board (a shelf as high as its
+// first piece) with room left, or a new strip; a layout of two stages.
+enum class TGreedyOrder { Area, LongerSide, Height, Width, Shelves };
 
 // Requests to end a layout early, asked now and then; none: never.
 using TGreedyStop = std::function<bool()>;

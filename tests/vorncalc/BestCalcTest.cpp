@@ -11,6 +11,7 @@
 #include "vorncalc/BestRun.h"
 #include "vorncalc/Calc.h"
 #include "vorncalc/GreedyFill.h"
+#include "vorncalc/Guillotine.h"
 #include "vorncalc/LayoutCheck.h"
 
 namespace vorncalc {
@@ -126,11 +127,15 @@ TEST(GreedyLayoutTest, EveryOrderKeepsTheRulesAndPlacesAllPiecesOfUnlimitedStock
         if (unlimited)
             for (TCRawRecord& raw : q.Raws)
                 raw.Quantity = -1;
-        for (const TGreedyOrder order : {TGreedyOrder::Area, TGreedyOrder::LongerSide,
-                                         TGreedyOrder::Height, TGreedyOrder::Width}) {
+        for (const TGreedyOrder order : {TGreedyOrder::Area, TGreedyOrder::LongerSide, TGreedyOrder::Height,
+                                         TGreedyOrder::Width, TGreedyOrder::Shelves}) {
             SCOPED_TRACE("seed " + std::to_string(seed) + ", order " + std::to_string(int(order)));
             const std::unique_ptr<TCSolution> layout = GreedyLayout(q, order);
             EXPECT_EQ(CheckLayout(q, *layout), "");
+            if (order == TGreedyOrder::Shelves) {
+                for (const TCJob* job : layout->Jobs.InOrder())
+                    EXPECT_LE(GuillotineStages(*job, KerfOf(q, *job)), 2);
+            }
             if (unlimited) {
                 EXPECT_EQ(ScoreLayout(q, *layout).Unplaced, 0);
             }
