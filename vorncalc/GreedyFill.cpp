@@ -11,8 +11,17 @@ namespace vorncalc {
 
 namespace {
 
-// Open boards a piece may still go into: older ones are left as they are.
-constexpr size_t kOpenBoards = 8;
+// Open boards a piece may still go into (older ones are left as they are):
+// more give tighter layouts, fewer a quicker one; the work of a layout, about
+// pieces x open boards, stays near kOpenWork.
+size_t OpenBoards(const TCQuestion& question)
+{
+    constexpr double kOpenWork = 2e7;
+    double pieces = 1;
+    for (const TCPartRecord& part : question.Parts)
+        pieces += std::max(part.Quantity, 0);
+    return static_cast<size_t>(std::clamp(kOpenWork / pieces, 8.0, 512.0));
+}
 
 struct Rect {
     int32_t X, Y, W, H;  // W, H may be infinite
@@ -23,6 +32,11 @@ struct Board {
     std::vector<TCCut> Cuts;
     std::vector<Rect> Free;
 };
+
+size_t FirstOpen(const std::vector<Board>& boards, size_t open)
+{
+    return boards.size() > open ? boards.size() - open : 0;
+}
 
 // extent - used - kerf: what is left beyond the cut; infinite stays so.
 int64_t Left(int32_t extent, int32_t used, int32_t kerf)
@@ -212,6 +226,7 @@ std::vector<Board> ShelfBoards(const TCQuestion& question, const std::vector<int
                                const TGreedyStop& stop, bool& stopped)
 {
     constexpr int32_t kStopEvery = 256;
+    const size_t open = OpenBoards(question);
     std::vector<Board> boards;
     std::vector<int64_t> top;                 // per board: Y where the next shelf goes
     std::vector<std::vector<Shelf>> shelves;  // per board
@@ -232,7 +247,7 @@ std::vector<Board> ShelfBoards(const TCQuestion& question, const std::vector<int
             }
             bool placed = false;
             // The first shelf on the open boards with room for the piece.
-            const size_t firstBoard = boards.size() > kOpenBoards ? boards.size() - kOpenBoards : 0;
+            const size_t firstBoard = FirstOpen(boards, open);
             for (size_t b = firstBoard; b < boards.size() && !placed; ++b) {
                 for (Shelf& shelf : shelves[b]) {
                     Board& board = boards[b];
@@ -318,6 +333,7 @@ std::unique_ptr<TCSolution> GreedyLayout(TCQuestion& question, TGreedyOrder orde
 {
     // Pieces placed between two questions to stop.
     constexpr int32_t kStopEvery = 256;
+    const size_t open = OpenBoards(question);
     auto layout = std::make_unique<TCSolution>(question);
     std::vector<int32_t> parts;
     for (size_t p = 0; p < question.Parts.size(); ++p)
@@ -354,7 +370,7 @@ std::unique_ptr<TCSolution> GreedyLayout(TCQuestion& question, TGreedyOrder orde
             }
             // The tightest free rectangle on the open boards.
             Spot spot =
-                TightestSpot(question, boards, boards.size() > kOpenBoards ? boards.size() - kOpenBoards : 0, ways);
+                TightestSpot(question, boards, FirstOpen(boards, open), ways);
             if (spot.Way < 0) {
                 // A new board: the first raw in stock that takes the piece,
                 // UseFirst stock before the others.

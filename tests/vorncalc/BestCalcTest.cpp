@@ -149,7 +149,7 @@ TEST(GreedyLayoutTest, ALargeOrderIsLaidOutAndIdenticalBoardsShareAPattern)
     q.Raws = {Raw(0, 2440, 1220, -1), Raw(1, 2800, 2070, 40)};
     for (int32_t i = 0; i < 2000; ++i)
         q.Parts.push_back(Part(i, 100 + (i * 37) % 600, 50 + (i * 53) % 400, 1 + i % 7));
-    q.Parts.push_back(Part(2000, 1200, 600, 40));  // two to a board, twenty boards alike
+    q.Parts.push_back(Part(2000, 1400, 1035, 80));  // four fill a board: twenty boards alike
     q.Arrange();
     const std::unique_ptr<TCSolution> layout = GreedyLayout(q, TGreedyOrder::Area);
     EXPECT_EQ(CheckLayout(q, *layout), "");
