@@ -56,12 +56,12 @@ TLayoutScore ScoreLayout(const TCQuestion& question, const TCSolution& layout)
 namespace {
 
 // Memory one generation of the layout search may take, per thread.
-constexpr double kGenerationBudget = 640.0 * 1024 * 1024;
+constexpr double kGenerationBudget = 768.0 * 1024 * 1024;
 
-// A rough upper estimate of the memory of one generation of the layout
-// search with the start's settings: each candidate's children (a block of
-// each wanted part in a few free rectangles, both ways, two splits; more
-// block sizes with GoodOrder) hold a count per raw and part.
+// A rough estimate of the memory of one generation of the layout search
+// with the start's settings: each candidate's children (a block of each
+// wanted part, a few per part after the admission test; more block sizes
+// with GoodOrder) hold a count per raw and part.
 double GenerationBytes(const TCQuestion& question, const TSearchStart& s)
 {
     double wanted = 0;
@@ -69,7 +69,7 @@ double GenerationBytes(const TCQuestion& question, const TSearchStart& s)
         wanted += part.Quantity != 0;
     const double perCandidate = 4.0 * static_cast<double>(question.Parts.size() + question.Raws.size()) + 256;
     const double blocks = s.GoodOrder && !s.FastMode ? 4 : 1;
-    return std::max(s.Range, 1) * wanted * 16 * blocks * perCandidate;
+    return std::max(s.Range, 1) * wanted * 4 * blocks * perCandidate;
 }
 
 }  // namespace
