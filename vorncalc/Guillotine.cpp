@@ -95,8 +95,9 @@ bool MarginSawable(int64_t margin, int32_t kerf, int32_t minCut)
 }
 
 // A search over the orders of cuts: a piece of board (lo, hi) with the
-// parts on it is fine when one part is left and its margins are, or when
-// some cut through a gap of at least one kerf, lying against the part
+// parts on it is fine when one part is left and its margins are, when a cut
+// that trims waste off one side of all its parts leaves a fine piece, or
+// when some cut through a gap of at least one kerf, lying against the part
 // groups on either side, leaves two fine pieces. Pieces of board already
 // judged are remembered: the parts on a piece follow from its edges. A
 // pattern whose search would judge more than kMostPieces pieces of board is
@@ -120,6 +121,25 @@ public:
         if (FKnown.size() >= kMostPieces)
             return false;
         bool fine = false;
+        // A cut that trims the waste off one side of all the parts first.
+        for (int axis = 0; axis < 2 && !fine; ++axis) {
+            int64_t start = boxes[0].Start[axis], end = boxes[0].End[axis];
+            for (const Box& b : boxes) {
+                start = std::min(start, b.Start[axis]);
+                end = std::max(end, b.End[axis]);
+            }
+            std::array<int64_t, 4> trimmed = piece;
+            if (piece[2 + axis] != kInfinite && end < piece[2 + axis] &&
+                MarginSawable(piece[2 + axis] - end, FKerf, FMinCut)) {
+                trimmed[2 + axis] = end;
+                fine = Fine(boxes, trimmed);
+            }
+            if (!fine && start > piece[axis] && MarginSawable(start - piece[axis], FKerf, FMinCut)) {
+                trimmed = piece;
+                trimmed[axis] = start;
+                fine = Fine(boxes, trimmed);
+            }
+        }
         for (int axis = 0; axis < 2 && !fine; ++axis) {
             std::sort(boxes.begin(), boxes.end(),
                       [axis](const Box& a, const Box& b) { return a.Start[axis] < b.Start[axis]; });

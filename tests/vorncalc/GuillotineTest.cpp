@@ -80,6 +80,10 @@ TEST(MinCutTest, WasteStripsThinnerThanTheMinimumCutAreRefused)
         {"one unit between two cuts", {"AA...B"}, 1, 2, false},
         {"two units between two cuts", {"AA....B"}, 1, 2, true},
         {"a strip above a part", {"AB", "A."}, 0, 2, false},
+        // B alone leaves 4 beside it, 2 after a kerf of 2; a cut trimming
+        // the board right of A first takes 2 off, and B's strip with it.
+        {"a strip of two after one kerf", {"BBB...."}, 2, 3, false},
+        {"a trim across the board first", {"AAAAA..", "AAAAA..", ".......", ".......", "BBB...."}, 2, 3, true},
         {"a strip across the board between rows", {"AB", "..", "CD"}, 0, 1, true},
     };
     for (const auto& c : cases) {
