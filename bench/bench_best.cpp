@@ -215,11 +215,11 @@ int RunScale(int32_t kinds, double seconds, int threads, double plainSeconds)
                 parts += double(c.Width) * c.Height * job->Repeat;
     const std::string check = best.Result() ? CheckLayout(best.Question(), *best.Result()) : "no layout";
     std::printf("scale: %d kinds on 50 raws: arranged in %.2f s, first layout after %.2f s, %d better "
-                "ones, ended after %.2f s (limit %.0f s, %d starts); %lld boards, %d patterns, use %.2f %%, "
-                "%lld left out, peak %.0f MiB, check: %s\n",
+                "ones, ended after %.2f s (limit %.0f s, %d starts); %lld boards (area %.6g), %d patterns, "
+                "use %.2f %%, %lld left out, peak %.0f MiB, check: %s\n",
                 kinds, arranged, found.empty() ? -1.0 : found.front().first,
                 found.empty() ? 0 : static_cast<int>(found.size()) - 1, total, seconds, best.StartsRun(),
-                static_cast<long long>(score.Boards), score.Patterns,
+                static_cast<long long>(score.Boards), score.BoardArea, score.Patterns,
                 score.BoardArea > 0 ? 100 * parts / score.BoardArea : 0.0,
                 static_cast<long long>(score.Unplaced), peak, check.empty() ? "ok" : check.c_str());
     if (plainSeconds > 0) {
@@ -238,9 +238,10 @@ int RunScale(int32_t kinds, double seconds, int threads, double plainSeconds)
             const TLayoutScore ref = ScoreLayout(plain.Question, *plain.Result());
             const auto better = std::find_if(found.begin(), found.end(),
                                              [&](const auto& f) { return f.second < ref; });
-            std::printf("range 1: %lld boards, %lld left out, after %.2f s; the best search was better "
-                        "after %s\n",
-                        static_cast<long long>(ref.Boards), static_cast<long long>(ref.Unplaced), plainTime,
+            std::printf("range 1: %lld boards (area %.6g), %lld left out, after %.2f s; the best search was "
+                        "better after %s\n",
+                        static_cast<long long>(ref.Boards), ref.BoardArea, static_cast<long long>(ref.Unplaced),
+                        plainTime,
                         better == found.end() ? "never"
                                               : (std::to_string(better->first) + " s").c_str());
         }
