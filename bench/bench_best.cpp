@@ -16,9 +16,11 @@
 //                  packing, the C set (C1-C7) and the guillotine T set
 //                  (T1-T7): length used against the optimum, mean gap per
 //                  set and over both
-//   bench_best --scale KINDS [--time S] [--threads N]
+//   bench_best --scale KINDS [--time S] [--threads N] [--plain-time S]
 //                  a generated order of KINDS part kinds on 50 raw kinds:
-//                  time to the first complete layout, boards, use, memory
+//                  time to the first complete layout, boards, use, memory;
+//                  then the plain search at range 1 (up to S seconds,
+//                  default 600; 0: none) and when the best search beat it
 #include <sys/resource.h>
 #include <sys/utsname.h>
 
@@ -216,8 +218,11 @@ double Since(std::chrono::steady_clock::time_point start)
 }
 
 // KINDS part kinds of 1 to 20 pieces, 50 to 800 on a side, on 50 raw kinds
-// from 1000 x 600 to 3000 x 2000 with some limited stock; kerf 4.
-int RunScale(int32_t kinds, double seconds, int threads)
+// from 1000 x 600 to 3000 x 2000 with some limited stock; kerf 4. The best
+// search runs first (its first layout, each better one and the peak memory
+// are timed), then the plain search at range 1 for comparison, up to
+// plainSeconds (0: no comparison).
+int RunScale(int32_t kinds, double seconds, int threads, double plainSeconds)
 {
     std::mt19937 rng(20260000u + static_cast<uint32_t>(kinds));
     const auto pick = [&rng](int32_t lo, int32_t hi) { return std::uniform_int_distribution<int32_t>(lo, hi)(rng); };
@@ -235,33 +240,53 @@ int RunScale(int32_t kinds, double seconds, int threads)
     params.Threads = threads;
     TSearchControl control;
     TBestCalc best(q, params, control);
-    double first = -1;
-    int improvements = 0;
+    std::vector<std::pair<double, TLayoutScore>> found;  // each better layout and when
     start = std::chrono::steady_clock::now();
-    best.OnImproved = [&](const TLayoutScore&) {
-        if (first < 0)
-            first = Since(start);
-        ++improvements;
-    };
+    best.OnImproved = [&](const TLayoutScore& score) { found.emplace_back(Since(start), score); };
     best.Run();
     const double total = Since(start);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
+    const double peak = usage.ru_maxrss / 1024.0;
     const TLayoutScore& score = best.Score();
     double parts = 0;
     if (best.Result())
-        for (int32_t j = 0; j < best.Result()->Jobs.Count(); ++j)
-            for (const TCCut& c : best.Result()->Jobs.Items(j).Cuts)
-                parts += double(c.Width) * c.Height * best.Result()->Jobs.Items(j).Repeat;
+        for (const TCJob* job : best.Result()->Jobs.InOrder())
+            for (const TCCut& c : job->Cuts)
+                parts += double(c.Width) * c.Height * job->Repeat;
     const std::string check = best.Result() ? CheckLayout(best.Question(), *best.Result()) : "no layout";
     std::printf("scale: %d kinds on 50 raws: arranged in %.2f s, first layout after %.2f s, %d better "
-                "ones, ended after %.2f s (%d starts); %lld boards, %d patterns, use %.2f %%, "
-                "%lld left out, peak %.0f MiB, check: %s\n",
-                kinds, arranged, first, improvements - 1, total, best.StartsRun(),
-                static_cast<long long>(score.Boards), score.Patterns,
+                "ones, ended after %.2f s (limit %.0f s, %d starts); %lld boards (area %.6g), %d patterns, "
+                "use %.2f %%, %lld left out, peak %.0f MiB, check: %s\n",
+                kinds, arranged, found.empty() ? -1.0 : found.front().first,
+                found.empty() ? 0 : static_cast<int>(found.size()) - 1, total, seconds, best.StartsRun(),
+                static_cast<long long>(score.Boards), score.BoardArea, score.Patterns,
                 score.BoardArea > 0 ? 100 * parts / score.BoardArea : 0.0,
-                static_cast<long long>(score.Unplaced), usage.ru_maxrss / 1024.0,
-                check.empty() ? "ok" : check.c_str());
+                static_cast<long long>(score.Unplaced), peak, check.empty() ? "ok" : check.c_str());
+    if (plainSeconds > 0) {
+        TCalc plain(q, false, false, false, false);
+        plain.SearchRange = 1;
+        start = std::chrono::steady_clock::now();
+        plain.OnPendingEvents = [&] {
+            if (Since(start) > plainSeconds)
+                plain.Stopped = true;
+        };
+        const bool finished = plain.Run();
+        const double plainTime = Since(start);
+        if (!finished || !plain.Result()) {
+            std::printf("range 1: no layout within %.0f s\n", plainSeconds);
+        } else {
+            const TLayoutScore ref = ScoreLayout(plain.Question, *plain.Result());
+            const auto better = std::find_if(found.begin(), found.end(),
+                                             [&](const auto& f) { return f.second < ref; });
+            std::printf("range 1: %lld boards (area %.6g), %lld left out, after %.2f s; the best search was "
+                        "better after %s\n",
+                        static_cast<long long>(ref.Boards), ref.BoardArea, static_cast<long long>(ref.Unplaced),
+                        plainTime,
+                        better == found.end() ? "never"
+                                              : (std::to_string(better->first) + " s").c_str());
+        }
+    }
     return check.empty() ? 0 : 1;
 }
 
@@ -275,6 +300,7 @@ int main(int argc, char** argv)
     int perClass = 50;
     int every = 1;
     int32_t scale = 0;
+    double plainSeconds = 600;
     bool cintra = false, hopper = false;
     for (int i = 1; i < argc; ++i) {
         const auto value = [&] { return i + 1 < argc ? argv[++i] : ""; };
@@ -290,6 +316,8 @@ int main(int argc, char** argv)
             every = std::max(std::atoi(value()), 1);
         else if (std::strcmp(argv[i], "--scale") == 0)
             scale = std::atoi(value());
+        else if (std::strcmp(argv[i], "--plain-time") == 0)
+            plainSeconds = std::atof(value());
         else if (std::strcmp(argv[i], "--cintra") == 0)
             cintra = true;
         else if (std::strcmp(argv[i], "--hopper") == 0)
@@ -297,12 +325,12 @@ int main(int argc, char** argv)
         else {
             std::fprintf(stderr, "usage: bench_best [--data DIR] [--time S] [--threads N] [--per-class N] [--every K]\n"
                          "       bench_best --cintra|--hopper [--data DIR] [--time S] [--threads N]\n"
-                         "       bench_best --scale KINDS [--time S] [--threads N]\n");
+                         "       bench_best --scale KINDS [--time S] [--threads N] [--plain-time S]\n");
             return 2;
         }
     }
     if (scale > 0)
-        return RunScale(scale, seconds, threads);
+        return RunScale(scale, seconds, threads, plainSeconds);
     const fs::path summary = data / "best-known" / "bw_mv_500_summary.csv";
     if (data.empty() || !fs::exists(summary)) {
         std::fprintf(stderr, "bench_best: no instances (give --data DIR or set KW_BENCH_DATA)\n");

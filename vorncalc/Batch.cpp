@@ -32,6 +32,7 @@ struct CalcOptionNames {
     QCommandLineOption timeLimit{"time-limit", "Seconds for --best (default 10; none with only --work-limit).", "S"};
     QCommandLineOption threads{"threads", "Threads for --best (default: one per core).", "N"};
     QCommandLineOption workLimit{"work-limit", "Candidate layouts for --best; with --threads 1 the result is the same on every run.", "N"};
+    QCommandLineOption stages{"stages", "Most guillotine stages per pattern for --best: 2 or 3 (default any).", "N"};
 };
 
 std::string Percent(double rate)
@@ -85,7 +86,8 @@ std::string BatchUsage()
 {
     return "usage: vorncalc --batch [--range N] [--small-raw] [--good-order] [--allow-offcut]\n"
            "                [--fast] [--progress]\n"
-           "                [--best [--time-limit S] [--threads N] [--work-limit N]] [--] TASK.vnt\n"
+           "                [--best [--time-limit S] [--threads N] [--work-limit N] [--stages N]]\n"
+           "                [--] TASK.vnt\n"
            "Computes cutting layouts for the task and writes them into the task file.\n"
            "  --range N       candidates kept per step (default 1000)\n"
            "  --small-raw     raw strategy: small parts first\n"
@@ -99,7 +101,9 @@ std::string BatchUsage()
            "  --time-limit S  seconds for --best (default 10; none with only --work-limit)\n"
            "  --threads N     threads for --best (default: one per core)\n"
            "  --work-limit N  candidate layouts for --best; with --threads 1 the\n"
-           "                  result is the same on every run\n";
+           "                  result is the same on every run\n"
+           "  --stages N      most guillotine stages per pattern for --best: 2 (strips,\n"
+           "                  then parts) or 3 (default any number)\n";
 }
 
 std::variant<CalcCommand, int> ReadCommand(const std::vector<std::string>& args, std::ostream& out,
@@ -109,7 +113,7 @@ std::variant<CalcCommand, int> ReadCommand(const std::vector<std::string>& args,
     const CalcOptionNames names;
     for (const QCommandLineOption* option : {&names.batch, &names.range, &names.smallRaw, &names.goodOrder,
                                              &names.allowOffcut, &names.fast, &names.progress, &names.best,
-                                             &names.timeLimit, &names.threads, &names.workLimit})
+                                             &names.timeLimit, &names.threads, &names.workLimit, &names.stages})
         line.parser.addOption(*option);
     line.parser.addPositionalArgument("task", "The task file.", "[--] TASK.vnt");
     QStringList arguments;
@@ -147,6 +151,12 @@ std::variant<CalcCommand, int> ReadCommand(const std::vector<std::string>& args,
         return bad(e.what());
     }
     command.Best = line.parser.isSet(names.best);
+    if (line.parser.isSet(names.stages)) {
+        const QString stages = line.parser.value(names.stages);
+        if (stages != "2" && stages != "3")
+            return bad("--stages takes 2 or 3, not '" + stages + "'");
+        command.BestParams.Stages = stages.toInt();
+    }
     if (line.parser.isSet(names.timeLimit)) {
         bool isNumber = false;
         const double seconds = line.parser.value(names.timeLimit).toDouble(&isNumber);

@@ -2,7 +2,8 @@
 //   vorncalc [TASK.vnt]                       the calculation window
 //   vorncalc --batch [--range N] [--small-raw] [--good-order] [--allow-offcut]
 //            [--fast] [--progress]
-//            [--best [--time-limit S] [--threads N] [--work-limit N]] [--] TASK.vnt
+//            [--best [--time-limit S] [--threads N] [--work-limit N] [--stages N]]
+//            [--] TASK.vnt
 // The batch mode runs the same search as the window's Start, writes the result
 // into the task file and prints a summary.
 #pragma once

@@ -10,6 +10,7 @@
 
 #include "vorncalc/Calc.h"
 #include "vorncalc/GreedyFill.h"
+#include "vorncalc/Guillotine.h"
 #include "vorncalc/LayoutCheck.h"
 #include "vorncalc/PatternSearch.h"
 #include "vorncalc/StripSearch.h"
@@ -18,8 +19,8 @@ namespace vorncalc {
 
 bool TLayoutScore::operator<(const TLayoutScore& o) const
 {
-    return std::tie(Unplaced, BoardArea, LastBoardArea, Patterns) <
-           std::tie(o.Unplaced, o.BoardArea, o.LastBoardArea, o.Patterns);
+    return std::tie(Unplaced, OtherArea, BoardArea, LastBoardArea, Patterns) <
+           std::tie(o.Unplaced, o.OtherArea, o.BoardArea, o.LastBoardArea, o.Patterns);
 }
 
 TLayoutScore ScoreLayout(const TCQuestion& question, const TCSolution& layout)
@@ -27,8 +28,8 @@ TLayoutScore ScoreLayout(const TCQuestion& question, const TCSolution& layout)
     TLayoutScore score;
     std::vector<int64_t> pieces(question.Parts.size(), 0);
     bool anyBoard = false;
-    for (int32_t j = 0; j < layout.Jobs.Count(); ++j) {
-        const TCJob& job = layout.Jobs.Items(j);
+    for (const TCJob* pattern : layout.Jobs.InOrder()) {
+        const TCJob& job = *pattern;
         if (job.Cuts.Count() == 0)
             continue;
         int64_t width = job.Width, height = job.Height;
@@ -41,7 +42,10 @@ TLayoutScore ScoreLayout(const TCQuestion& question, const TCSolution& layout)
             parts += static_cast<double>(c.Width) * c.Height;
             pieces[static_cast<size_t>(c.PartNo)] += job.Repeat;
         }
-        score.BoardArea += static_cast<double>(width) * static_cast<double>(height) * job.Repeat;
+        const double area = static_cast<double>(width) * static_cast<double>(height) * job.Repeat;
+        score.BoardArea += area;
+        if (!question.Raws[static_cast<size_t>(job.RawNo)].UseFirst)
+            score.OtherArea += area;
         score.LastBoardArea = anyBoard ? std::min(score.LastBoardArea, parts) : parts;
         anyBoard = true;
         score.Boards += job.Repeat;
@@ -64,12 +68,33 @@ int64_t FewestBoards(const TCQuestion& question)
     return static_cast<int64_t>(std::ceil(area / board - 1e-9));
 }
 
+namespace {
+
+// Memory one generation of the layout search may take, per thread.
+constexpr double kGenerationBudget = 768.0 * 1024 * 1024;
+
+// A rough estimate of the memory of one generation of the layout search
+// with the start's settings: each candidate's children (a block of each
+// wanted part, a few per part after the admission test; more block sizes
+// with GoodOrder) hold a count per raw and part.
+double GenerationBytes(const TCQuestion& question, const TSearchStart& s)
+{
+    double wanted = 0;
+    for (const TCPartRecord& part : question.Parts)
+        wanted += part.Quantity != 0;
+    const double perCandidate = 4.0 * static_cast<double>(question.Parts.size() + question.Raws.size()) + 256;
+    const double blocks = s.GoodOrder && !s.FastMode ? 4 : 1;
+    return std::max(s.Range, 1) * wanted * 4 * blocks * perCandidate;
+}
+
+}  // namespace
+
 TBestCalc::TBestCalc(TCQuestion question, TBestParams params, const TSearchControl& control)
     : FQuestion(std::move(question)), FParams(params), FControl(control)
 {
 }
 
-std::vector<TSearchStart> TBestCalc::Starts(const TSearchStart& own)
+std::vector<TSearchStart> TBestCalc::Starts(const TSearchStart& own, int32_t stages)
 {
     const auto pattern = [](int32_t seed) {
         TSearchStart s;
@@ -79,7 +104,7 @@ std::vector<TSearchStart> TBestCalc::Starts(const TSearchStart& own)
     // {greedy, range, smallRaw, goodOrder, allowOffcut, fastMode}; pattern
     // searches with odd seeds run plain passes, with even seeds reworked ones.
     const std::vector<TSearchStart> series = {
-        pattern(2), {1}, {2}, {3}, pattern(3), pattern(4), {-1, 1, false, false, false, false},
+        pattern(2), {1}, {2}, {3}, {4}, pattern(3), pattern(4), {-1, 1, false, false, false, false},
         {-1, 10, false, false, false, false},   {-1, 1, false, true, false, false},
         {-1, 10, false, true, false, false},    {-1, 100, false, false, false, false},
         {-1, 100, false, true, false, false},   {-1, 3, false, false, false, false},
@@ -96,7 +121,8 @@ std::vector<TSearchStart> TBestCalc::Starts(const TSearchStart& own)
         return std::tie(a.Range, a.SmallRaw, a.GoodOrder, a.AllowOffcut, a.FastMode) ==
                std::tie(b.Range, b.SmallRaw, b.GoodOrder, b.AllowOffcut, b.FastMode);
     };
-    std::vector<TSearchStart> starts{{static_cast<int32_t>(TGreedyOrder::Area)}};
+    std::vector<TSearchStart> starts{
+        {static_cast<int32_t>(stages > 0 ? TGreedyOrder::Shelves : TGreedyOrder::Area)}};
     if (!same(own, starts[0]))
         starts.push_back(own);
     starts.push_back(pattern(1));
@@ -113,7 +139,7 @@ bool TBestCalc::Run()
     FScore = {};
     FWork = 0;
     FStartsRun = 0;
-    std::vector<TSearchStart> starts = Starts(FParams.Own);
+    std::vector<TSearchStart> starts = Starts(FParams.Own, FParams.Stages);
     // A strip gets the strip search right after the caller's own start.
     if (std::any_of(FQuestion.Raws.begin(), FQuestion.Raws.end(),
                     [](const TCRawRecord& r) { return r.XSize == kInfinite || r.YSize == kInfinite; }))
@@ -137,16 +163,33 @@ bool TBestCalc::Run()
     // passed on once every thread has ended.
     std::exception_ptr error;
     std::atomic<bool> failed{false};
+    std::atomic<bool> haveLayout{false};
+    // A greedy start (and the emptying of boards) ends early at a request
+    // or a limit only when there is a layout to keep already.
+    const auto endGreedy = [&] {
+        return failed || FControl.Stopped || atBound ||
+               (haveLayout && (FControl.FinishNow || outOfTime() || limited(FWork)));
+    };
 
+    const auto keeps = [this](const TCSolution& layout) {
+        if (!CheckLayout(FQuestion, layout).empty())
+            return false;
+        if (FParams.Stages <= 0)
+            return true;
+        const std::vector<const TCJob*> jobs = layout.Jobs.InOrder();
+        return std::all_of(jobs.begin(), jobs.end(), [&](const TCJob* job) {
+            return GuillotineStages(*job, KerfOf(FQuestion, *job)) <= FParams.Stages;
+        });
+    };
     // Keeps the layout when it passes the checks and beats the best so far.
     // Each layout is offered as it is and with its least used boards emptied.
     const auto offer = [&](size_t i, std::unique_ptr<TCSolution> layout) {
-        if (!layout || !CheckLayout(FQuestion, *layout).empty())
+        if (!layout || !keeps(*layout))
             return;
         TLayoutScore score = ScoreLayout(FQuestion, *layout);
         TCQuestion question = FQuestion;
-        if (std::unique_ptr<TCSolution> emptied = EmptyLeastUsedBoards(question, *layout);
-            emptied && CheckLayout(FQuestion, *emptied).empty()) {
+        if (std::unique_ptr<TCSolution> emptied = EmptyLeastUsedBoards(question, *layout, endGreedy);
+            emptied && keeps(*emptied)) {
             const TLayoutScore better = ScoreLayout(FQuestion, *emptied);
             if (better < score) {
                 layout = std::move(emptied);
@@ -160,6 +203,7 @@ bool TBestCalc::Run()
             FBest = std::move(layout);
             FScore = score;
             FBestStart = i;
+            haveLayout = true;
             if (OnImproved)
                 OnImproved(score);
             if (score.Unplaced == 0 && score.Boards <= fewestBoards)
@@ -184,10 +228,12 @@ bool TBestCalc::Run()
         }
         if (s.Greedy >= 0) {
             TCQuestion question = FQuestion;
-            std::unique_ptr<TCSolution> layout = GreedyLayout(question, static_cast<TGreedyOrder>(s.Greedy));
+            std::unique_ptr<TCSolution> layout =
+                GreedyLayout(question, static_cast<TGreedyOrder>(s.Greedy), endGreedy);
             int64_t pieces = 0;
-            for (int32_t j = 0; j < layout->Jobs.Count(); ++j)
-                pieces += layout->Jobs.Items(j).Cuts.Count();
+            if (layout)
+                for (const TCJob* job : layout->Jobs.InOrder())
+                    pieces += job->Cuts.Count();
             FWork += pieces;
             ++FStartsRun;
             offer(i, std::move(layout));
@@ -196,7 +242,8 @@ bool TBestCalc::Run()
         if (s.Pattern >= 0) {
             // Passes go on while they improve on this start's best.
             constexpr int kIdlePasses = 200;
-            TPatternSearch search(FQuestion, static_cast<uint32_t>(s.Pattern), s.Pattern % 2 == 0);
+            TPatternSearch search(FQuestion, static_cast<uint32_t>(s.Pattern), s.Pattern % 2 == 0,
+                                  FParams.Stages);
             TLayoutScore own;
             bool any = false;
             for (int idle = 0; search.Usable() && idle < kIdlePasses && !ended(i, FWork); ++idle) {
@@ -213,6 +260,11 @@ bool TBestCalc::Run()
                 offer(i, std::move(layout));
             }
             ++FStartsRun;
+            return;
+        }
+        if (GenerationBytes(FQuestion, s) > kGenerationBudget) {
+            // Too large an order for this beam: its candidates would not
+            // fit in memory, and it could not end in time anyway.
             return;
         }
         TCalc calc(FQuestion, s.SmallRaw, s.GoodOrder, s.AllowOffcut, s.FastMode);

@@ -5,11 +5,14 @@
 // the best complete layout found so far by the layout score below, and ends
 // at its time limit, its work limit, a "finish now", when the series is done
 // or when the layout needs no more boards than the pieces' area does. The
-// first start (a greedy layout, quick even for large orders) always runs to
-// its end, so there is a layout to keep; the second is the caller's own
-// choice of strategies and range, so the result is never worse than what
-// that search alone gives when it has the time to finish. Every kept layout
-// passes CheckLayout.
+// first start (a greedy layout, quick even for large orders) runs to its end
+// unless another start has given a layout already, so there is a layout to
+// keep; a greedy start ends early at a request or a limit only then. The
+// second is the caller's own choice of strategies and range, so the result
+// is never worse than what that search alone gives when it has the time to
+// finish. Every kept layout passes CheckLayout and, with Stages set, needs
+// no more guillotine stages per pattern (so with Stages a start's layout may
+// be dropped).
 //
 // Starts run on Threads threads. With one thread and a work limit the
 // result does not depend on timing.
@@ -28,6 +31,7 @@ namespace vorncalc {
 // A layout's quality; smaller is better, the fields compared in order.
 struct TLayoutScore {
     int64_t Unplaced = 0;       // pieces wanted but not placed
+    double OtherArea = 0;       // area of the boards used that are not UseFirst stock
     double BoardArea = 0;       // area of the boards used (unlimited sides as far as used)
     double LastBoardArea = 0;   // area of the parts on the least used board
     int32_t Patterns = 0;       // distinct patterns (saw set-ups)
@@ -58,6 +62,7 @@ struct TBestParams {
     int32_t Threads = 0;    // 0: one per core
     int64_t WorkLimit = 0;  // candidate layouts created over all starts; 0: none
     TSearchStart Own;       // the caller's choice, run second
+    int32_t Stages = 0;     // most guillotine stages per pattern (2 or 3); 0: any number
 };
 
 // Requests to running searches, from any thread.
@@ -82,10 +87,11 @@ public:
     int64_t Work() const { return FWork; }
     int32_t StartsRun() const { return FStartsRun; }
 
-    // The series of starts: a greedy layout, the caller's own, patterns by
-    // value, the other greedy orders, then widening beams between further
-    // pattern searches.
-    static std::vector<TSearchStart> Starts(const TSearchStart& own);
+    // The series of starts: a greedy layout (shelves, of two stages, when
+    // the stages are limited), the caller's own, patterns by value, the
+    // other greedy orders, then widening beams between further pattern
+    // searches.
+    static std::vector<TSearchStart> Starts(const TSearchStart& own, int32_t stages = 0);
 
 private:
     TCQuestion FQuestion;

@@ -22,11 +22,9 @@ int64_t Wanted(const TCQuestion& question)
 double PartsArea(const TCSolution& layout)
 {
     double area = 0;
-    for (int32_t j = 0; j < layout.Jobs.Count(); ++j) {
-        const TCJob& job = layout.Jobs.Items(j);
-        for (const TCCut& c : job.Cuts)
-            area += static_cast<double>(c.Width) * c.Height * job.Repeat;
-    }
+    for (const TCJob* job : layout.Jobs.InOrder())
+        for (const TCCut& c : job->Cuts)
+            area += static_cast<double>(c.Width) * c.Height * job->Repeat;
     return area;
 }
 

@@ -121,10 +121,9 @@ void TCalc::Generation(std::unique_ptr<TCSolutionList>& L)
 std::unique_ptr<TCSolution> TCalc::TakeCuttable(TCSolutionList& L)
 {
     const auto cuttable = [this](const TCSolution& s) {
-        for (int32_t i = 0; i < s.Jobs.Count(); ++i)
-            if (!IsGuillotine(s.Jobs.Items(i), KerfOf(Question, s.Jobs.Items(i))))
-                return false;
-        return true;
+        const std::vector<const TCJob*> jobs = s.Jobs.InOrder();
+        return std::all_of(jobs.begin(), jobs.end(),
+                           [this](const TCJob* job) { return IsGuillotine(*job, KerfOf(Question, *job)); });
     };
     if (L.Count() == 0)
         return nullptr;

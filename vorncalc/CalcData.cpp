@@ -57,6 +57,15 @@ const TCJob& TCJobList::Items(int32_t i) const
     return node->Job;
 }
 
+std::vector<const TCJob*> TCJobList::InOrder() const
+{
+    std::vector<const TCJob*> jobs(static_cast<size_t>(FCount));
+    const TCJobNode* node = FLast.get();
+    for (size_t k = jobs.size(); k > 0; --k, node = node->Prev.get())
+        jobs[k - 1] = &node->Job;
+    return jobs;
+}
+
 void TCJobList::Rebuild(int32_t i, const std::vector<const TCJob*>& jobs)
 {
     std::shared_ptr<TCJobNode> prev = FLast;
@@ -142,9 +151,7 @@ void TCJobList::Delete(int32_t i)
 
 void TCJobList::Sort(const std::function<bool(const TCJob&, const TCJob&)>& less)
 {
-    std::vector<const TCJob*> jobs;
-    for (const TCJobNode* node = FLast.get(); node; node = node->Prev.get())
-        jobs.insert(jobs.begin(), &node->Job);
+    std::vector<const TCJob*> jobs = InOrder();
     std::stable_sort(jobs.begin(), jobs.end(),
                      [&less](const TCJob* a, const TCJob* b) { return less(*a, *b); });
     const std::shared_ptr<TCJobNode> keep = FLast;

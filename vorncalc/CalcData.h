@@ -129,11 +129,14 @@ struct TCJobNode;
 // the last pattern back to the first. Solutions share chains: Assign copies
 // one pointer, and a copy that appends a pattern or changes its last one
 // keeps sharing every pattern before it. Access near the end is cheap;
-// Items(i) walks back Count - 1 - i links.
+// Items(i) walks back Count - 1 - i links, so a walk over all patterns
+// takes InOrder.
 class TCJobList {
 public:
     int32_t Count() const { return FCount; }
     const TCJob& Items(int32_t i) const;
+    // Every pattern, first to last, in one walk along the chain.
+    std::vector<const TCJob*> InOrder() const;
     // Pattern i for changing: this list's own copy of it (and of the
     // patterns after it) when another solution shares it.
     TCJob& Edit(int32_t i);
@@ -168,6 +171,7 @@ struct TCRawRecord {
     int32_t MinSpan = 0;
     int32_t CutWidth = 0;    // the saw's kerf, at least 0
     int32_t MinCutSize = 0;  // thinnest strip the saw can take off, at least 0
+    bool UseFirst = false;   // stock to use before the others (best search only)
 };
 
 struct TCPartRecord {

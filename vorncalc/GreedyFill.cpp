@@ -11,8 +11,17 @@ namespace vorncalc {
 
 namespace {
 
-// Open boards a piece may still go into: older ones are left as they are.
-constexpr size_t kOpenBoards = 8;
+// Open boards a piece may still go into (older ones are left as they are):
+// more give tighter layouts, fewer a quicker one; the work of a layout, about
+// pieces x open boards, stays near kOpenWork.
+size_t OpenBoards(const TCQuestion& question)
+{
+    constexpr double kOpenWork = 2e7;
+    double pieces = 1;
+    for (const TCPartRecord& part : question.Parts)
+        pieces += std::max(part.Quantity, 0);
+    return static_cast<size_t>(std::clamp(kOpenWork / pieces, 8.0, 512.0));
+}
 
 struct Rect {
     int32_t X, Y, W, H;  // W, H may be infinite
@@ -24,21 +33,30 @@ struct Board {
     std::vector<Rect> Free;
 };
 
+size_t FirstOpen(const std::vector<Board>& boards, size_t open)
+{
+    return boards.size() > open ? boards.size() - open : 0;
+}
+
 // extent - used - kerf: what is left beyond the cut; infinite stays so.
 int64_t Left(int32_t extent, int32_t used, int32_t kerf)
 {
     return extent == kInfinite ? int64_t{kInfinite} : int64_t{extent} - used - kerf;
 }
 
+// The piece fits the extent and leaves beyond one kerf nothing or a strip
+// the saw can take.
+bool FitsAlong(int64_t extent, int32_t piece, const TCRawRecord& raw)
+{
+    if (extent == kInfinite)
+        return true;
+    const int64_t strip = extent - piece - raw.CutWidth;
+    return piece <= extent && (strip <= 0 || strip >= raw.MinCutSize);
+}
+
 bool Fits(const Rect& r, int32_t w, int32_t h, const TCRawRecord& raw)
 {
-    const auto along = [&raw](int32_t extent, int32_t piece) {
-        if (extent != kInfinite && piece > extent)
-            return false;
-        const int64_t strip = Left(extent, piece, raw.CutWidth);
-        return extent == kInfinite || strip <= 0 || strip >= raw.MinCutSize;
-    };
-    return along(r.W, w) && along(r.H, h);
+    return FitsAlong(r.W, w, raw) && FitsAlong(r.H, h, raw);
 }
 
 int64_t Tightness(const Rect& r, int32_t w, int32_t h)
@@ -131,6 +149,7 @@ int64_t Key(const TCPartRecord& p, TGreedyOrder order)
     case TGreedyOrder::LongerSide:
         return std::max(p.XSize, p.YSize);
     case TGreedyOrder::Height:
+    case TGreedyOrder::Shelves:
         return std::min(p.XSize, p.YSize);
     case TGreedyOrder::Width:
         return p.XSize;
@@ -183,10 +202,138 @@ void WritePatterns(const TCQuestion& question, const std::vector<Board>& boards,
     }
 }
 
+// A strip across a board: pieces side by side from X = 0.
+struct Shelf {
+    int32_t Y, Height;
+    int64_t Used;  // X where the next piece goes
+};
+
+// The way of laying the piece in a shelf of the raw: the lower one first.
+int ShelfWay(const std::array<Way, 2>& ways, const TCRawRecord& raw)
+{
+    int chosen = -1;
+    for (int way = 0; way < 2; ++way) {
+        const Way& o = ways[static_cast<size_t>(way)];
+        if (o.allowed && Fits({0, 0, raw.XSize, raw.YSize}, o.w, o.h, raw) &&
+            (chosen < 0 || o.h < ways[static_cast<size_t>(chosen)].h))
+            chosen = way;
+    }
+    return chosen;
+}
+
+// Shelves on boards, then their leftovers as free rectangles.
+std::vector<Board> ShelfBoards(const TCQuestion& question, const std::vector<int32_t>& parts,
+                               const TGreedyStop& stop, bool& stopped)
+{
+    constexpr int32_t kStopEvery = 256;
+    const size_t open = OpenBoards(question);
+    std::vector<Board> boards;
+    std::vector<int64_t> top;                 // per board: Y where the next shelf goes
+    std::vector<std::vector<Shelf>> shelves;  // per board
+    std::vector<int32_t> rawLeft;
+    for (const TCRawRecord& raw : question.Raws)
+        rawLeft.push_back(raw.Quantity);
+    int32_t untilStop = kStopEvery;
+    for (const int32_t p : parts) {
+        const TCPartRecord& part = question.Parts[static_cast<size_t>(p)];
+        const std::array<Way, 2> ways = WaysOf(part);
+        for (int32_t n = 0; n < part.Quantity; ++n) {
+            if (--untilStop == 0) {
+                if (stop && stop()) {
+                    stopped = true;
+                    return boards;
+                }
+                untilStop = kStopEvery;
+            }
+            bool placed = false;
+            // The first shelf on the open boards with room for the piece.
+            const size_t firstBoard = FirstOpen(boards, open);
+            for (size_t b = firstBoard; b < boards.size() && !placed; ++b) {
+                for (Shelf& shelf : shelves[b]) {
+                    Board& board = boards[b];
+                    const TCRawRecord& raw = question.Raws[static_cast<size_t>(board.RawNo)];
+                    const int way = ShelfWay(ways, raw);
+                    if (way < 0)
+                        continue;
+                    const Way& o = ways[static_cast<size_t>(way)];
+                    const int64_t x = shelf.Used == 0 ? 0 : shelf.Used + raw.CutWidth;
+                    const int64_t above = int64_t{shelf.Height} - o.h - raw.CutWidth;
+                    const int64_t room = raw.XSize == kInfinite ? int64_t{kInfinite} : raw.XSize - x;
+                    if (!FitsAlong(shelf.Height, o.h, raw) || !FitsAlong(room, o.w, raw))
+                        continue;
+                    TCCut& cut = board.Cuts.emplace_back();
+                    cut = {p, o.orientation, static_cast<int32_t>(x), shelf.Y, o.w, o.h};
+                    if (above > 0)
+                        board.Free.push_back({cut.X, shelf.Y + o.h + raw.CutWidth, o.w, static_cast<int32_t>(above)});
+                    shelf.Used = x + o.w;
+                    placed = true;
+                    break;
+                }
+            }
+            if (placed)
+                continue;
+            // A new shelf on an open board, or a new board.
+            for (size_t b = firstBoard; b <= boards.size() && !placed; ++b) {
+                if (b == boards.size()) {
+                    size_t r = 0;
+                    for (size_t k = 0; k < 2 * question.Raws.size(); ++k) {
+                        r = k % question.Raws.size();
+                        if (rawLeft[r] != 0 && question.Raws[r].UseFirst == (k < question.Raws.size()) &&
+                            ShelfWay(ways, question.Raws[r]) >= 0)
+                            break;
+                        r = question.Raws.size();
+                    }
+                    if (r == question.Raws.size())
+                        break;  // no board in stock takes another piece of it
+                    if (rawLeft[r] > 0)
+                        --rawLeft[r];
+                    boards.push_back({static_cast<int32_t>(r), {}, {}});
+                    top.push_back(0);
+                    shelves.emplace_back();
+                }
+                const TCRawRecord& raw = question.Raws[static_cast<size_t>(boards[b].RawNo)];
+                const int way = ShelfWay(ways, raw);
+                if (way < 0)
+                    continue;
+                const int64_t y = top[b] == 0 ? 0 : top[b] + raw.CutWidth;
+                const int32_t h = ways[static_cast<size_t>(way)].h;
+                if (!FitsAlong(raw.YSize == kInfinite ? int64_t{kInfinite} : raw.YSize - y, h, raw))
+                    continue;
+                shelves[b].push_back({static_cast<int32_t>(y), h, 0});
+                top[b] = y + h;
+                // Placed by the shelf loop on the next round.
+                --n;
+                placed = true;
+            }
+            if (!placed)
+                break;
+        }
+    }
+    // What is left right of each shelf and above the last one of each board.
+    for (size_t b = 0; b < boards.size(); ++b) {
+        const TCRawRecord& raw = question.Raws[static_cast<size_t>(boards[b].RawNo)];
+        for (const Shelf& shelf : shelves[b]) {
+            const int64_t right = Left(raw.XSize, static_cast<int32_t>(shelf.Used), raw.CutWidth);
+            if (right > 0)
+                boards[b].Free.push_back({static_cast<int32_t>(shelf.Used) + raw.CutWidth, shelf.Y,
+                                          static_cast<int32_t>(right), shelf.Height});
+        }
+        const int64_t above = Left(raw.YSize, static_cast<int32_t>(top[b]), raw.CutWidth);
+        if (above > 0)
+            boards[b].Free.push_back({0, static_cast<int32_t>(top[b]) + raw.CutWidth, raw.XSize,
+                                      static_cast<int32_t>(above)});
+    }
+    return boards;
+}
+
 }  // namespace
 
-std::unique_ptr<TCSolution> GreedyLayout(TCQuestion& question, TGreedyOrder order)
+std::unique_ptr<TCSolution> GreedyLayout(TCQuestion& question, TGreedyOrder order,
+                                         const TGreedyStop& stop)
 {
+    // Pieces placed between two questions to stop.
+    constexpr int32_t kStopEvery = 256;
+    const size_t open = OpenBoards(question);
     auto layout = std::make_unique<TCSolution>(question);
     std::vector<int32_t> parts;
     for (size_t p = 0; p < question.Parts.size(); ++p)
@@ -197,22 +344,40 @@ std::unique_ptr<TCSolution> GreedyLayout(TCQuestion& question, TGreedyOrder orde
                Key(question.Parts[static_cast<size_t>(b)], order);
     });
 
+    if (order == TGreedyOrder::Shelves) {
+        bool stopped = false;
+        const std::vector<Board> boards = ShelfBoards(question, parts, stop, stopped);
+        if (stopped)
+            return nullptr;
+        WritePatterns(question, boards, *layout);
+        layout->Finished = true;
+        return layout;
+    }
+
     std::vector<Board> boards;
     std::vector<int32_t> rawLeft;
     for (const TCRawRecord& raw : question.Raws)
         rawLeft.push_back(raw.Quantity);
+    int32_t untilStop = kStopEvery;
     for (const int32_t p : parts) {
         const TCPartRecord& part = question.Parts[static_cast<size_t>(p)];
         const std::array<Way, 2> ways = WaysOf(part);
         for (int32_t n = 0; n < part.Quantity; ++n) {
+            if (--untilStop == 0) {
+                if (stop && stop())
+                    return nullptr;
+                untilStop = kStopEvery;
+            }
             // The tightest free rectangle on the open boards.
             Spot spot =
-                TightestSpot(question, boards, boards.size() > kOpenBoards ? boards.size() - kOpenBoards : 0, ways);
+                TightestSpot(question, boards, FirstOpen(boards, open), ways);
             if (spot.Way < 0) {
-                // A new board: the first raw in stock that takes the piece.
-                for (size_t r = 0; r < question.Raws.size() && spot.Way < 0; ++r) {
+                // A new board: the first raw in stock that takes the piece,
+                // UseFirst stock before the others.
+                for (size_t k = 0; k < 2 * question.Raws.size() && spot.Way < 0; ++k) {
+                    const size_t r = k % question.Raws.size();
                     const TCRawRecord& raw = question.Raws[r];
-                    if (rawLeft[r] == 0)
+                    if (rawLeft[r] == 0 || raw.UseFirst != (k < question.Raws.size()))
                         continue;
                     const Rect whole{0, 0, raw.XSize, raw.YSize};
                     for (int way = 0; way < 2 && spot.Way < 0; ++way)
@@ -262,15 +427,16 @@ double PartsArea(const Board& board)
 
 }  // namespace
 
-std::unique_ptr<TCSolution> EmptyLeastUsedBoards(TCQuestion& question, const TCSolution& layout)
+std::unique_ptr<TCSolution> EmptyLeastUsedBoards(TCQuestion& question, const TCSolution& layout,
+                                                 const TGreedyStop& stop)
 {
     constexpr int kAttempts = 12;
     for (const TCRawRecord& raw : question.Raws)
         if (raw.XSize == kInfinite || raw.YSize == kInfinite)
             return nullptr;
     std::vector<Board> boards;
-    for (int32_t j = 0; j < layout.Jobs.Count(); ++j) {
-        const TCJob& job = layout.Jobs.Items(j);
+    for (const TCJob* pattern : layout.Jobs.InOrder()) {
+        const TCJob& job = *pattern;
         if (job.Cuts.Count() == 0)
             continue;
         Board board{job.RawNo, {job.Cuts.begin(), job.Cuts.end()}, {}};
@@ -282,7 +448,7 @@ std::unique_ptr<TCSolution> EmptyLeastUsedBoards(TCQuestion& question, const TCS
     }
     bool emptied = false;
     std::vector<char> tried(boards.size(), 0);
-    for (int attempt = 0; attempt < kAttempts && boards.size() > 1; ++attempt) {
+    for (int attempt = 0; attempt < kAttempts && boards.size() > 1 && !(stop && stop()); ++attempt) {
         size_t least = boards.size();
         for (size_t b = 0; b < boards.size(); ++b)
             if (!tried[b] && (least == boards.size() || PartsArea(boards[b]) < PartsArea(boards[least])))

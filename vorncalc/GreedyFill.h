@@ -6,22 +6,31 @@
 // gives a first layout of large orders quickly.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "vorncalc/CalcData.h"
 
 namespace vorncalc {
 
-// The order the pieces are taken in (all descending).
-enum class TGreedyOrder { Area, LongerSide, Height, Width };
+// The order the pieces are taken in (all descending). Shelves: the pieces by
+// height, each into the first strip across a board (a shelf as high as its
+// first piece) with room left, or a new strip; a layout of two stages.
+enum class TGreedyOrder { Area, LongerSide, Height, Width, Shelves };
 
-// Filler parts (negative quantity) are left out.
-std::unique_ptr<TCSolution> GreedyLayout(TCQuestion& question, TGreedyOrder order);
+// Requests to end a layout early, asked now and then; none: never.
+using TGreedyStop = std::function<bool()>;
+
+// Filler parts (negative quantity) are left out. None when stop asked for
+// an end before the layout was complete.
+std::unique_ptr<TCSolution> GreedyLayout(TCQuestion& question, TGreedyOrder order,
+                                         const TGreedyStop& stop = {});
 
 // The layout with its least used boards emptied where every piece of such a
 // board fits the free rectangles of the others (a few boards are tried); none
 // when no board could be emptied or a raw is unlimited. The result needs
-// CheckLayout like any other.
-std::unique_ptr<TCSolution> EmptyLeastUsedBoards(TCQuestion& question, const TCSolution& layout);
+// CheckLayout like any other. A stop keeps the boards emptied so far.
+std::unique_ptr<TCSolution> EmptyLeastUsedBoards(TCQuestion& question, const TCSolution& layout,
+                                                 const TGreedyStop& stop = {});
 
 }  // namespace vorncalc

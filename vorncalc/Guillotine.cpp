@@ -2,6 +2,8 @@
 #include "vorncalc/Guillotine.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <span>
 #include <vector>
 
@@ -53,6 +55,124 @@ std::vector<Box> CutBoxes(const TCJob& job)
     return boxes;
 }
 
+// Stages needed by the boxes of a piece of board when the next stage cuts
+// across `axis` (parting the boxes along it); kNotGuillotine when neither
+// direction parts them. A stage that parts nothing here still counts, since
+// the stages run through the whole board.
+int32_t StagesFrom(std::span<Box> boxes, int axis, int32_t kerf, bool otherTried = false)
+{
+    if (boxes.size() <= 1)
+        return 0;
+    std::sort(boxes.begin(), boxes.end(),
+              [axis](const Box& a, const Box& b) { return a.Start[axis] < b.Start[axis]; });
+    std::vector<size_t> starts{0};  // first box of each group along the axis
+    int64_t reach = boxes[0].End[axis];
+    for (size_t i = 1; i < boxes.size(); ++i) {
+        if (boxes[i].Start[axis] - reach >= kerf)
+            starts.push_back(i);
+        reach = std::max(reach, boxes[i].End[axis]);
+    }
+    if (starts.size() == 1) {
+        if (otherTried)
+            return kNotGuillotine;
+        const int32_t rest = StagesFrom(boxes, 1 - axis, kerf, true);
+        return rest >= kNotGuillotine ? kNotGuillotine : rest + 1;
+    }
+    starts.push_back(boxes.size());
+    int32_t most = 0;
+    for (size_t g = 0; g + 1 < starts.size(); ++g)
+        most = std::max(most, StagesFrom(boxes.subspan(starts[g], starts[g + 1] - starts[g]), 1 - axis, kerf));
+    return most >= kNotGuillotine ? kNotGuillotine : most + 1;
+}
+
+// The waste of a margin m between a part and the edge of its piece of board
+// is m - kerf after one more cut: fine when the saw takes it all or when it
+// is at least minCut wide.
+bool MarginSawable(int64_t margin, int32_t kerf, int32_t minCut)
+{
+    const int64_t waste = margin - kerf;
+    return waste <= 0 || waste >= minCut;
+}
+
+// A search over the orders of cuts: a piece of board (lo, hi) with the
+// parts on it is fine when one part is left and its margins are, when a cut
+// that trims waste off one side of all its parts leaves a fine piece, or
+// when some cut through a gap of at least one kerf, lying against the part
+// groups on either side, leaves two fine pieces. Pieces of board already
+// judged are remembered: the parts on a piece follow from its edges. A
+// pattern whose search would judge more than kMostPieces pieces of board is
+// refused rather than searched on.
+class MinCutSearch {
+public:
+    MinCutSearch(int32_t kerf, int32_t minCut) : FKerf(kerf), FMinCut(minCut) {}
+
+    bool Fine(std::vector<Box> boxes, const std::array<int64_t, 4>& piece)
+    {
+        if (boxes.size() == 1) {
+            const Box& b = boxes[0];
+            for (int axis = 0; axis < 2; ++axis)
+                if (!MarginSawable(b.Start[axis] - piece[axis], FKerf, FMinCut) ||
+                    (piece[2 + axis] != kInfinite && !MarginSawable(piece[2 + axis] - b.End[axis], FKerf, FMinCut)))
+                    return false;
+            return true;
+        }
+        if (const auto known = FKnown.find(piece); known != FKnown.end())
+            return known->second;
+        if (FKnown.size() >= kMostPieces)
+            return false;
+        bool fine = false;
+        // A cut that trims the waste off one side of all the parts first.
+        for (int axis = 0; axis < 2 && !fine; ++axis) {
+            int64_t start = boxes[0].Start[axis], end = boxes[0].End[axis];
+            for (const Box& b : boxes) {
+                start = std::min(start, b.Start[axis]);
+                end = std::max(end, b.End[axis]);
+            }
+            std::array<int64_t, 4> trimmed = piece;
+            if (piece[2 + axis] != kInfinite && end < piece[2 + axis] &&
+                MarginSawable(piece[2 + axis] - end, FKerf, FMinCut)) {
+                trimmed[2 + axis] = end;
+                fine = Fine(boxes, trimmed);
+            }
+            if (!fine && start > piece[axis] && MarginSawable(start - piece[axis], FKerf, FMinCut)) {
+                trimmed = piece;
+                trimmed[axis] = start;
+                fine = Fine(boxes, trimmed);
+            }
+        }
+        for (int axis = 0; axis < 2 && !fine; ++axis) {
+            std::sort(boxes.begin(), boxes.end(),
+                      [axis](const Box& a, const Box& b) { return a.Start[axis] < b.Start[axis]; });
+            int64_t reach = boxes[0].End[axis];
+            for (size_t i = 1; i < boxes.size() && !fine; ++i) {
+                const int64_t start = boxes[i].Start[axis];
+                if (start - reach >= FKerf) {
+                    // A cut against the group after the gap, then one against the group before it.
+                    for (const int64_t at : {start - FKerf, reach}) {
+                        std::array<int64_t, 4> low = piece;
+                        std::array<int64_t, 4> high = piece;
+                        low[2 + axis] = at;
+                        high[axis] = at + FKerf;
+                        if (Fine({boxes.begin(), boxes.begin() + static_cast<std::ptrdiff_t>(i)}, low) &&
+                            Fine({boxes.begin() + static_cast<std::ptrdiff_t>(i), boxes.end()}, high)) {
+                            fine = true;
+                            break;
+                        }
+                    }
+                }
+                reach = std::max(reach, boxes[i].End[axis]);
+            }
+        }
+        FKnown.emplace(piece, fine);
+        return fine;
+    }
+
+private:
+    static constexpr size_t kMostPieces = 200000;
+    int32_t FKerf, FMinCut;
+    std::map<std::array<int64_t, 4>, bool> FKnown;
+};
+
 }  // namespace
 
 // Would the pattern stay guillotine with spaces s and t joined into merged?
@@ -73,6 +193,25 @@ bool IsGuillotine(const TCJob& job, int32_t kerf)
 {
     std::vector<Box> boxes = CutBoxes(job);
     return Separable(boxes, kerf);
+}
+
+int32_t GuillotineStages(const TCJob& job, int32_t kerf)
+{
+    std::vector<Box> boxes = CutBoxes(job);
+    if (boxes.empty())
+        return 0;
+    const int32_t across = StagesFrom(boxes, 0, kerf);
+    const int32_t along = StagesFrom(boxes, 1, kerf);
+    return std::max(std::min(across, along), 1);
+}
+
+bool MinCutsHold(const TCJob& job, int32_t kerf, int32_t minCut)
+{
+    std::vector<Box> boxes = CutBoxes(job);
+    if (minCut <= 0 || boxes.empty())
+        return true;
+    const Box board = MakeBox(0, 0, job.Width, job.Height);
+    return MinCutSearch(kerf, minCut).Fine(std::move(boxes), {0, 0, board.End[0], board.End[1]});
 }
 
 int32_t KerfOf(const TCQuestion& question, const TCJob& job)

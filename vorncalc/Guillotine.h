@@ -13,4 +13,22 @@ namespace vorncalc {
 bool MergeKeepsGuillotine(const TCJob& job, int32_t s, int32_t t, const TCSpace& merged,
                           int32_t kerf);
 
+// The guillotine stages the pattern needs: a stage is one set of parallel
+// cuts, one kerf wide, right through every piece of board the stages before
+// left, and stages alternate between the two directions (the first may run
+// either way). Two stages: strips, then parts from the strips. A cut that
+// only trims waste off a part adds no stage. A pattern with parts needs at
+// least one stage; kNotGuillotine when no stages part it.
+constexpr int32_t kNotGuillotine = 1 << 30;
+int32_t GuillotineStages(const TCJob& job, int32_t kerf);
+
+// True when some order of guillotine cuts one kerf wide parts the pattern's
+// parts without taking off a strip of waste thinner than minCut: wherever a
+// part stops short of the edge of the piece of board it ends up on (a board
+// edge or the side of a cut), the waste beyond one more kerf is none (the
+// saw takes it) or at least minCut wide. A cut between two parts may lie
+// against either of them. Unlimited board sides have no far edge. (A pattern
+// so large that the search over cut orders would not end soon is refused.)
+bool MinCutsHold(const TCJob& job, int32_t kerf, int32_t minCut);
+
 }  // namespace vorncalc

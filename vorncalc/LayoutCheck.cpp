@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "vorncalc/Guillotine.h"
+
 namespace vorncalc {
 
 namespace {
@@ -46,6 +48,8 @@ std::string CheckLayout(const TCQuestion& question, const TCSolution& layout)
         }
         if (!IsGuillotine(job, raw.CutWidth))
             return where + "cuts that guillotine cuts one kerf wide cannot separate";
+        if (!MinCutsHold(job, raw.CutWidth, raw.MinCutSize))
+            return where + "a strip of waste thinner than the minimum cut size";
     }
     for (size_t p = 0; p < question.Parts.size(); ++p) {
         const int32_t wanted = question.Parts[p].Quantity;

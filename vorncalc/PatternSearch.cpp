@@ -19,10 +19,12 @@ constexpr double kUnreached = -1;
 constexpr double kAreaPower = 1.3;
 
 // What is left on an extent beside pieces (`gap`) either disappears in one
-// kerf or is wide enough for the saw to take off.
+// kerf or is wide enough for the saw to take off. With a minimum cut a
+// sliver is not left at all: two slivers, one in a strip and one beyond it,
+// would add up to waste that one kerf does not take.
 bool GapFits(int64_t gap, int32_t kerf, int32_t minCut)
 {
-    return gap >= 0 && (gap <= kerf || gap >= int64_t{kerf} + minCut);
+    return gap >= 0 && (gap == 0 || (minCut == 0 && gap <= kerf) || gap >= int64_t{kerf} + minCut);
 }
 
 // 0/1 knapsack over exact capacities: Best[c] is the most value of items
@@ -486,19 +488,24 @@ std::vector<TPatternSearch::Cut> TPatternSearch::Build(std::vector<int64_t>& dem
         Pattern chosen;
         size_t chosenRaw = 0;
         double chosenRate = 0;
-        for (size_t r = 0; r < FRaws.size(); ++r) {
-            if (stock[r] == 0)
-                continue;
-            const double area = static_cast<double>(FRaws[r].XSize) * FRaws[r].YSize;
-            for (const bool along : {false, true}) {
-                Pattern p = Fill(FRaws[r], along, demand, values);
-                FWork += p.Work;
-                if (p.Value / area > chosenRate) {
-                    chosenRate = p.Value / area;
-                    chosen = std::move(p);
-                    chosenRaw = r;
+        // Stock marked for first use is filled before the other raws.
+        for (const bool firstUse : {true, false}) {
+            for (size_t r = 0; r < FRaws.size(); ++r) {
+                if (stock[r] == 0 || (firstUse && !FRaws[r].UseFirst))
+                    continue;
+                const double area = static_cast<double>(FRaws[r].XSize) * FRaws[r].YSize;
+                for (const bool along : {false, true}) {
+                    Pattern p = Fill(FRaws[r], along, demand, values);
+                    FWork += p.Work;
+                    if (p.Value / area > chosenRate) {
+                        chosenRate = p.Value / area;
+                        chosen = std::move(p);
+                        chosenRaw = r;
+                    }
                 }
             }
+            if (!chosen.Cuts.empty())
+                break;
         }
         if (chosen.Cuts.empty())
             return cuts;

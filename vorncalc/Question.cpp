@@ -1,6 +1,8 @@
 // The question: reading raws and parts from a task, leaving out the parts
 // no board can take, and the search order.
 #include <algorithm>
+#include <optional>
+#include <tuple>
 
 #include "contract/TaskStore.h"
 #include "vorncalc/CalcData.h"
@@ -14,6 +16,59 @@ int32_t LongerSide(int32_t x, int32_t y) { return std::max(x, y); }
 int32_t InfiniteIfNegative(int32_t v) { return v < 0 ? kInfinite : v; }
 
 int32_t AtLeastZero(int32_t v) { return std::max(v, 0); }
+
+// The order an exchange sort leaves: for i from the first position upwards
+// and, for each i, j from i+1 upwards, positions i and j are exchanged when
+// key i is greater than key j. Elements without a key (nullopt) are never
+// exchanged and keep their positions. Keys are replaced by their ranks first
+// so that the quadratic loop compares integers; the order of equal keys,
+// which such a sort does not keep, is exactly that of the loop. Returns the
+// element indices in their new order.
+template <typename Key>
+std::vector<size_t> ExchangeOrder(const std::vector<std::optional<Key>>& keys)
+{
+    std::vector<size_t> order(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i)
+        order[i] = i;
+    std::vector<size_t> slots;  // positions of the elements with a key
+    std::vector<Key> distinct;
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (keys[i]) {
+            slots.push_back(i);
+            distinct.push_back(*keys[i]);
+        }
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    std::vector<int32_t> rank(slots.size());
+    std::vector<size_t> who(slots.size());
+    for (size_t k = 0; k < slots.size(); ++k) {
+        rank[k] = static_cast<int32_t>(
+            std::lower_bound(distinct.begin(), distinct.end(), *keys[slots[k]]) - distinct.begin());
+        who[k] = slots[k];
+    }
+    for (size_t i = 0; i < rank.size(); ++i) {
+        int32_t current = rank[i];
+        for (size_t j = i + 1; j < rank.size(); ++j)
+            if (current > rank[j]) {
+                std::swap(rank[i], rank[j]);
+                std::swap(who[i], who[j]);
+                current = rank[i];
+            }
+    }
+    for (size_t k = 0; k < slots.size(); ++k)
+        order[slots[k]] = who[k];
+    return order;
+}
+
+template <typename Record>
+void Reorder(std::vector<Record>& records, const std::vector<size_t>& order)
+{
+    std::vector<Record> sorted;
+    sorted.reserve(records.size());
+    for (const size_t i : order)
+        sorted.push_back(records[i]);
+    records = std::move(sorted);
+}
 
 // True when some row of at most `most` pieces of `piece` (`most` <= 0: any
 // number), one kerf apart, fits `extent` and leaves no strip beside it that
@@ -102,7 +157,7 @@ TCQuestion TCQuestion::Create(const kw::ITask& task, const std::vector<int32_t>&
         const auto raw = raws->Item(i);
         q.Raws.push_back({i, InfiniteIfNegative(raw->XSize()), InfiniteIfNegative(raw->YSize()),
                           raw->StockNumber(), 0, AtLeastZero(raw->CutWidth()),
-                          AtLeastZero(raw->MinCutSize())});
+                          AtLeastZero(raw->MinCutSize()), raw->UseFirst()});
     }
     const auto parts = task.Parts();
     for (const int32_t i : partIndices) {
@@ -118,31 +173,30 @@ void TCQuestion::Arrange()
 {
     Unplaceable = FindUnplaceableParts(Raws, Parts);
     std::erase_if(Parts, [this](const TCPartRecord& part) {
-        return std::any_of(Unplaceable.begin(), Unplaceable.end(),
-                           [&part](const TUnplaceablePart& u) { return u.Index == part.Index; });
+        const auto it = std::lower_bound(
+            Unplaceable.begin(), Unplaceable.end(), part.Index,
+            [](const TUnplaceablePart& u, int32_t index) { return u.Index < index; });
+        return it != Unplaceable.end() && it->Index == part.Index;
     });
 
-    // Exchange sorts, in the loop order that fixes the order of equal keys.
-    for (size_t i = 0; i < Raws.size(); ++i)
-        for (size_t j = i + 1; j < Raws.size(); ++j)
-            if (LongerSide(Raws[i].XSize, Raws[i].YSize) < LongerSide(Raws[j].XSize, Raws[j].YSize))
-                std::swap(Raws[i], Raws[j]);
+    // Raws: descending by longer side.
+    std::vector<std::optional<int64_t>> rawKeys;
+    for (const TCRawRecord& raw : Raws)
+        rawKeys.push_back(-int64_t{LongerSide(raw.XSize, raw.YSize)});
+    Reorder(Raws, ExchangeOrder(rawKeys));
 
-    for (size_t i = 0; i < Parts.size(); ++i) {
-        for (size_t j = i + 1; j < Parts.size(); ++j) {
-            const TCPartRecord& a = Parts[i];
-            const TCPartRecord& b = Parts[j];
-            const int64_t sa = int64_t{a.XSize} + a.YSize;
-            const int64_t sb = int64_t{b.XSize} + b.YSize;
-            const bool sameKind = (a.Quantity > 0 && b.Quantity > 0) || (a.Quantity < 0 && b.Quantity < 0);
-            const bool exchange =
-                (a.Quantity < 0 && b.Quantity > 0) ||
-                (sameKind && sb > sa) ||
-                (sameKind && sb == sa && LongerSide(a.XSize, a.YSize) < LongerSide(b.XSize, b.YSize));
-            if (exchange)
-                std::swap(Parts[i], Parts[j]);
-        }
+    // Parts: ordinary before filler parts, then descending by the sum of the
+    // sides, then by the longer side; parts with quantity 0 stay in place.
+    using PartKey = std::tuple<int, int64_t, int64_t>;
+    std::vector<std::optional<PartKey>> partKeys;
+    for (const TCPartRecord& part : Parts) {
+        if (part.Quantity == 0)
+            partKeys.emplace_back();
+        else
+            partKeys.emplace_back(PartKey{part.Quantity > 0 ? 0 : 1, -(int64_t{part.XSize} + part.YSize),
+                                          -int64_t{LongerSide(part.XSize, part.YSize)}});
     }
+    Reorder(Parts, ExchangeOrder(partKeys));
 
     MaxDim = 0;
     for (const TCRawRecord& raw : Raws)

@@ -86,11 +86,9 @@ void WriteLayouts(kw::ITask& task, const std::vector<TQuestionLayout>& layouts, 
             continue;
         TCJobList& jobs = layout.Solution->Jobs;
         jobs.Sort([](const TCJob& a, const TCJob& b) { return a.RawIndex < b.RawIndex; });
-        for (int32_t i = 0; i < jobs.Count(); ++i) {
-            const TCJob& job = jobs.Items(i);
-            if (job.Cuts.Count() > 0)
-                WriteJob(task, *layout.Question, job, ++n, texts);
-        }
+        for (const TCJob* job : jobs.InOrder())
+            if (job->Cuts.Count() > 0)
+                WriteJob(task, *layout.Question, *job, ++n, texts);
     }
     task.LayoutsChanged();
 }

@@ -275,7 +275,10 @@ bool TCSolution::IsCanonicalWith(const TCQuestion& question, int32_t extraPart) 
     };
     const TCJobNode* prev = last->Prev.get();
     if (!prev) {
-        startFromWanted();
+        // Only the lowest wanted part matters before the first pattern.
+        const auto it = std::find_if(question.Parts.begin(), question.Parts.end(),
+                                     [](const TCPartRecord& p) { return p.Quantity > 0; });
+        wanted = it == question.Parts.end() ? -1 : static_cast<int32_t>(it - question.Parts.begin());
     } else if (prev->Job.Totals.CanonValid) {
         state = prev->Job.Totals.CanonState;
         wanted = prev->Job.Totals.FirstWanted;

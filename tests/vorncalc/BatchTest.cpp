@@ -10,6 +10,7 @@
 #include "contract/TaskStore.h"
 #include "tests/support/FileCases.h"
 #include "vorncalc/Batch.h"
+#include "vorncalc/Guillotine.h"
 
 namespace vorncalc {
 namespace {
@@ -76,6 +77,9 @@ TEST_F(BatchTest, BadArgumentsAreRefusedWithUsage)
         {"--batch", "a.vnt", "--best", "--time-limit", "soon"},
         {"--batch", "a.vnt", "--best", "--threads", "0"},
         {"--batch", "a.vnt", "--best", "--work-limit"},
+        {"--batch", "a.vnt", "--best", "--stages", "4"},
+        {"--batch", "a.vnt", "--best", "--stages", "1"},
+        {"--batch", "a.vnt", "--best", "--stages", "two"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(::testing::PrintToString(args));
@@ -163,6 +167,32 @@ TEST_F(BatchTest, BestWithOneThreadAndAWorkLimitWritesTheSameLayoutEveryTime)
             first = ReadAll(file);
         else
             EXPECT_EQ(ReadAll(file), first);
+    }
+}
+
+TEST_F(BatchTest, StagesAreTwoOrThreeAndEveryWrittenPatternKeepsThem)
+{
+    EXPECT_NE(Batch({"--batch", "a.vnt", "--best", "--stages", "4"}).err.find("--stages takes 2 or 3, not '4'"),
+              std::string::npos);
+    for (const char* stages : {"2", "3"}) {
+        SCOPED_TRACE(stages);
+        SaveTask();
+        const BatchRun run =
+            Batch({"--batch", file, "--best", "--threads", "1", "--work-limit", "3000", "--stages", stages});
+        ASSERT_EQ(run.status, kBatchOk) << run.err;
+        const auto task = kw::CoTask::Create();
+        task->LoadFromFile(file);
+        ASSERT_GT(task->Jobs()->Count(), 0);
+        for (int32_t j = 0; j < task->Jobs()->Count(); ++j) {
+            const auto job = task->Jobs()->Item(j);
+            TCJob pattern;
+            for (int32_t c = 0; c < job->Cuts()->Count(); ++c) {
+                const auto cut = job->Cuts()->Item(c);
+                pattern.Cuts.AddNew() = TCCut{0, 1, cut->X(), cut->Y(), cut->XSize(), cut->YSize()};
+            }
+            const int32_t kerf = task->Raws()->Item(job->RawIndex())->CutWidth();
+            EXPECT_LE(GuillotineStages(pattern, kerf), std::atoi(stages)) << "job " << j;
+        }
     }
 }
 

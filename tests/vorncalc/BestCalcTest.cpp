@@ -11,6 +11,7 @@
 #include "vorncalc/BestRun.h"
 #include "vorncalc/Calc.h"
 #include "vorncalc/GreedyFill.h"
+#include "vorncalc/Guillotine.h"
 #include "vorncalc/LayoutCheck.h"
 
 namespace vorncalc {
@@ -126,11 +127,15 @@ TEST(GreedyLayoutTest, EveryOrderKeepsTheRulesAndPlacesAllPiecesOfUnlimitedStock
         if (unlimited)
             for (TCRawRecord& raw : q.Raws)
                 raw.Quantity = -1;
-        for (const TGreedyOrder order : {TGreedyOrder::Area, TGreedyOrder::LongerSide,
-                                         TGreedyOrder::Height, TGreedyOrder::Width}) {
+        for (const TGreedyOrder order : {TGreedyOrder::Area, TGreedyOrder::LongerSide, TGreedyOrder::Height,
+                                         TGreedyOrder::Width, TGreedyOrder::Shelves}) {
             SCOPED_TRACE("seed " + std::to_string(seed) + ", order " + std::to_string(int(order)));
             const std::unique_ptr<TCSolution> layout = GreedyLayout(q, order);
             EXPECT_EQ(CheckLayout(q, *layout), "");
+            if (order == TGreedyOrder::Shelves) {
+                for (const TCJob* job : layout->Jobs.InOrder())
+                    EXPECT_LE(GuillotineStages(*job, KerfOf(q, *job)), 2);
+            }
             if (unlimited) {
                 EXPECT_EQ(ScoreLayout(q, *layout).Unplaced, 0);
             }
@@ -144,7 +149,7 @@ TEST(GreedyLayoutTest, ALargeOrderIsLaidOutAndIdenticalBoardsShareAPattern)
     q.Raws = {Raw(0, 2440, 1220, -1), Raw(1, 2800, 2070, 40)};
     for (int32_t i = 0; i < 2000; ++i)
         q.Parts.push_back(Part(i, 100 + (i * 37) % 600, 50 + (i * 53) % 400, 1 + i % 7));
-    q.Parts.push_back(Part(2000, 1200, 600, 40));  // two to a board, twenty boards alike
+    q.Parts.push_back(Part(2000, 1400, 1035, 80));  // four fill a board: twenty boards alike
     q.Arrange();
     const std::unique_ptr<TCSolution> layout = GreedyLayout(q, TGreedyOrder::Area);
     EXPECT_EQ(CheckLayout(q, *layout), "");
@@ -222,6 +227,30 @@ TEST(BestCalcTest, StopEndsWithoutAResult)
     TBestCalc best(RandomQuestion(3, 5), WorkLimited(0), control);
     EXPECT_FALSE(best.Run());
     EXPECT_EQ(best.Result(), nullptr);
+}
+
+// Four 500 x 500 pieces fit one board of either raw; the smaller one wins on
+// area, unless the larger one is stock to use first.
+//   raw 1: 1000 x 1000      raw 2: 1200 x 1200
+//   +----+----+             +----+----+--+
+//   | A  | A  |             | A  | A  |  |
+//   +----+----+             +----+----+  |
+//   | A  | A  |             | A  | A  |  |
+//   +----+----+             +----+----+--+
+TEST(BestRunTest, UseFirstStockIsUsedBeforeSmallerBoards)
+{
+    for (const bool useFirst : {false, true}) {
+        SCOPED_TRACE(useFirst ? "larger raw used first" : "no raw used first");
+        const auto task = kw::CoTask::Create();
+        AddRaw(*task, 1000, 1000, -1);
+        AddRaw(*task, 1200, 1200, 5)->setUseFirst(useFirst);
+        AddPart(*task, "A", 500, 500, 4);
+        TBestRun run(task, WorkLimited(20000));
+        ASSERT_TRUE(run.Run());
+        ASSERT_EQ(task->Jobs()->Count(), 1);
+        EXPECT_EQ(task->Jobs()->Item(0)->RawIndex(), useFirst ? 1 : 0);
+        EXPECT_EQ(task->Jobs()->Item(0)->Repeat(), 1);
+    }
 }
 
 TEST(BestRunTest, NothingPlaceableGivesAnEmptyLayoutAndPlaceablePartsAreWritten)

@@ -6,6 +6,7 @@
 
 #include "QuestionBuilder.h"
 #include "vorncalc/Calc.h"
+#include "vorncalc/LayoutCheck.h"
 
 namespace vorncalc {
 namespace {
@@ -81,6 +82,8 @@ TEST(KerfInvariantsTest, CutsAreOneKerfApartInsideTheirBoardAndGuillotineWithWid
             }
             EXPECT_TRUE(IsGuillotine(job, kerf)) << "pattern " << k;
         }
+        // Nor does any layout leave a waste strip thinner than the minimum cut.
+        EXPECT_EQ(CheckLayout(calc.Question, *s), "");
     }
 }
 

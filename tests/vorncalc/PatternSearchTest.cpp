@@ -1,12 +1,13 @@
-// The pattern search: the layout rules on random tasks in every style,
-// pieces of equal size shared out among their parts, repeated patterns,
-// determinism, and boards it cannot handle.
+// The pattern search: the layout rules and stage limits on random tasks in
+// every style, pieces of equal size shared out among their parts, repeated
+// patterns, determinism, and boards it cannot handle.
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "QuestionBuilder.h"
 #include "vorncalc/BestCalc.h"
+#include "vorncalc/Guillotine.h"
 #include "vorncalc/LayoutCheck.h"
 #include "vorncalc/PatternSearch.h"
 
@@ -52,6 +53,11 @@ TEST(PatternSearchTest, RandomTasksKeepEveryRuleInEveryStyle)
                     TCQuestion question = q;
                     const std::unique_ptr<TCSolution> layout = search.Next(question);
                     ASSERT_EQ(CheckLayout(q, *layout), "");
+                    for (const TCJob* job : layout->Jobs.InOrder()) {
+                        if (stages > 0) {
+                            EXPECT_LE(GuillotineStages(*job, KerfOf(q, *job)), stages);
+                        }
+                    }
                     if (unlimited) {
                         EXPECT_EQ(ScoreLayout(q, *layout).Unplaced, 0);
                     }
