@@ -246,11 +246,15 @@ bool TBestCalc::Run()
                                   FParams.Stages);
             TLayoutScore own;
             bool any = false;
+            int64_t before = 0;
+            search.Stop = [&] { return ended(i, FWork + search.Work() - before); };
             for (int idle = 0; search.Usable() && idle < kIdlePasses && !ended(i, FWork); ++idle) {
                 TCQuestion question = FQuestion;
-                const int64_t before = search.Work();
+                before = search.Work();
                 std::unique_ptr<TCSolution> layout = search.Next(question);
                 FWork += search.Work() - before;
+                if (!layout)
+                    break;
                 const TLayoutScore score = ScoreLayout(FQuestion, *layout);
                 if (!any || score < own) {
                     own = score;

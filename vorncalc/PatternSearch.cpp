@@ -495,6 +495,10 @@ std::vector<TPatternSearch::Cut> TPatternSearch::Build(std::vector<int64_t>& dem
                     continue;
                 const double area = static_cast<double>(FRaws[r].XSize) * FRaws[r].YSize;
                 for (const bool along : {false, true}) {
+                    if (Stop && Stop()) {
+                        FStopped = true;
+                        return cuts;
+                    }
                     Pattern p = Fill(FRaws[r], along, demand, values);
                     FWork += p.Work;
                     if (p.Value / area > chosenRate) {
@@ -529,7 +533,7 @@ void TPatternSearch::Improve(std::vector<Cut>& cuts, std::vector<int32_t>& stock
     // squared uses grows), which a later attempt may empty.
     constexpr int kAttempts = 30;
     constexpr uint32_t kMoreBoards = 3;  // besides the least used one, 1 to 3 others
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    for (int attempt = 0; attempt < kAttempts && !FStopped; ++attempt) {
         int64_t boards = 0;
         size_t least = 0;
         for (size_t c = 0; c < cuts.size(); ++c) {
@@ -603,7 +607,10 @@ std::unique_ptr<TCSolution> TPatternSearch::Next(TCQuestion& question)
     std::vector<int32_t> stock;
     for (const TCRawRecord& raw : FRaws)
         stock.push_back(raw.Quantity);
+    FStopped = false;
     std::vector<Cut> cuts = Build(demand, stock, values);
+    if (FStopped)
+        return nullptr;
     CorrectValues(cuts);
     if (FRework)
         Improve(cuts, stock);

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <random>
 #include <vector>
@@ -36,7 +37,11 @@ public:
 
     bool Usable() const { return FUsable; }
 
-    // One pass: a complete layout of every piece some board in stock takes.
+    // Asked before each filling of a board is tried; true ends the pass.
+    std::function<bool()> Stop;
+
+    // One pass: a complete layout of every piece some board in stock takes;
+    // none when Stop ended it before the layout was complete.
     std::unique_ptr<TCSolution> Next(TCQuestion& question);
 
     // Work so far: hundreds of knapsack table entries filled.
@@ -75,6 +80,7 @@ private:
     int32_t FPass = 0;
     int64_t FWork = 0;
     bool FUsable = false;
+    bool FStopped = false;
 };
 
 }  // namespace vorncalc
