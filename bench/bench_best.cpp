@@ -21,6 +21,9 @@
 //                  time to the first complete layout, boards, use, memory;
 //                  then the plain search at range 1 (up to S seconds,
 //                  default 600; 0: none) and when the best search beat it
+//   bench_best --targets [--data DIR] [--time S] [--threads N]
+//                  all of the above (scale: 2,000 and 20,000 kinds), then
+//                  each target of the best search with the figure reached
 #include <sys/resource.h>
 #include <sys/utsname.h>
 
@@ -114,8 +117,34 @@ Outcome Compare(const TCQuestion& question, double seconds, int threads)
     return o;
 }
 
-int RunCintra(const fs::path& data, double seconds, int threads)
+// The date, the machine and the run's settings, first line of every table.
+void PrintMachine(const char* what, double seconds, int threads)
 {
+    utsname host{};
+    uname(&host);
+    const std::time_t now = std::time(nullptr);
+    char date[32];
+    std::strftime(date, sizeof date, "%Y-%m-%d %H:%M", std::localtime(&now));
+    std::printf("%s\n%s, %s %s, %u cores, %.1f s per instance, %s threads\n", what, date, host.nodename,
+                host.machine, std::thread::hardware_concurrency(), seconds,
+                threads > 0 ? std::to_string(threads).c_str() : "all");
+}
+
+// The figures the targets are judged by, filled in by the runs that measure
+// them (negative: not run).
+struct Figures {
+    int64_t classicBoards = -1, classicKnown = 0;
+    int classicWorse = 0;
+    int64_t cintraBoards = -1, cintraPatterns = 0;
+    double hopperGap = -1;
+    double firstLayout2000 = -1, betterThanRange1 = -1;  // seconds; betterThanRange1 < 0: never
+    double firstLayout20000 = -1;
+    int failures = 0;
+};
+
+int RunCintra(const fs::path& data, double seconds, int threads, Figures& figures)
+{
+    PrintMachine("best search on cutting stock (cintra, one board kind)", seconds, threads);
     std::printf("%-34s %6s %9s %6s %6s %7s %7s\n", "cutting stock, no turning", "known", "range 100",
                 "pat", "best", "pat", "best s");
     int64_t known = 0, plain = 0, best = 0, plainPatterns = 0, bestPatterns = 0;
@@ -137,26 +166,16 @@ int RunCintra(const fs::path& data, double seconds, int threads)
     std::printf("%-34s %6lld %9lld %6lld %6lld %7lld\n", "all", static_cast<long long>(known),
                 static_cast<long long>(plain), static_cast<long long>(plainPatterns),
                 static_cast<long long>(best), static_cast<long long>(bestPatterns));
+    figures.cintraBoards = best;
+    figures.cintraPatterns = bestPatterns;
+    figures.failures += failures;
     return failures == 0 ? 0 : 1;
-}
-
-// The date, the machine and the run's settings, first line of every table.
-void PrintMachine(const char* what, double seconds, int threads)
-{
-    utsname host{};
-    uname(&host);
-    const std::time_t now = std::time(nullptr);
-    char date[32];
-    std::strftime(date, sizeof date, "%Y-%m-%d %H:%M", std::localtime(&now));
-    std::printf("%s\n%s, %s %s, %u cores, %.1f s per instance, %s threads\n", what, date, host.nodename,
-                host.machine, std::thread::hardware_concurrency(), seconds,
-                threads > 0 ? std::to_string(threads).c_str() : "all");
 }
 
 // Strip packing, turning allowed: the Hopper-Turton C set (C1-C7, three
 // each, optimal lengths by class) and the guillotine T set (T1-T7, five
 // each, width 200, optimal length 200).
-int RunHopper(const fs::path& data, double seconds, int threads)
+int RunHopper(const fs::path& data, double seconds, int threads, Figures& figures)
 {
     struct Instance {
         std::string set, name;
@@ -202,6 +221,8 @@ int RunHopper(const fs::path& data, double seconds, int threads)
     }
     std::printf("mean over the optimum, all: %.2f %% on %d instances\n", count ? over / count : 0.0, count);
     std::printf("layouts failing a check or leaving pieces out: %d\n", failures);
+    figures.hopperGap = count ? over / count : 0.0;
+    figures.failures += failures;
     return failures == 0 ? 0 : 1;
 }
 
@@ -222,7 +243,7 @@ double Since(std::chrono::steady_clock::time_point start)
 // search runs first (its first layout, each better one and the peak memory
 // are timed), then the plain search at range 1 for comparison, up to
 // plainSeconds (0: no comparison).
-int RunScale(int32_t kinds, double seconds, int threads, double plainSeconds)
+int RunScale(int32_t kinds, double seconds, int threads, double plainSeconds, Figures& figures)
 {
     std::mt19937 rng(20260000u + static_cast<uint32_t>(kinds));
     const auto pick = [&rng](int32_t lo, int32_t hi) { return std::uniform_int_distribution<int32_t>(lo, hi)(rng); };
@@ -263,6 +284,9 @@ int RunScale(int32_t kinds, double seconds, int threads, double plainSeconds)
                 static_cast<long long>(score.Boards), score.BoardArea, score.Patterns,
                 score.BoardArea > 0 ? 100 * parts / score.BoardArea : 0.0,
                 static_cast<long long>(score.Unplaced), peak, check.empty() ? "ok" : check.c_str());
+    (kinds >= 20000 ? figures.firstLayout20000 : figures.firstLayout2000) =
+        found.empty() ? -1.0 : found.front().first;
+    figures.failures += !check.empty();
     if (plainSeconds > 0) {
         TCalc plain(q, false, false, false, false);
         plain.SearchRange = 1;
@@ -279,6 +303,8 @@ int RunScale(int32_t kinds, double seconds, int threads, double plainSeconds)
             const TLayoutScore ref = ScoreLayout(plain.Question, *plain.Result());
             const auto better = std::find_if(found.begin(), found.end(),
                                              [&](const auto& f) { return f.second < ref; });
+            if (better != found.end())
+                figures.betterThanRange1 = better->first;
             std::printf("range 1: %lld boards (area %.6g), %lld left out, after %.2f s; the best search was "
                         "better after %s\n",
                         static_cast<long long>(ref.Boards), ref.BoardArea, static_cast<long long>(ref.Unplaced),
@@ -290,57 +316,12 @@ int RunScale(int32_t kinds, double seconds, int threads, double plainSeconds)
     return check.empty() ? 0 : 1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// The 500 classic bin packing instances (every K-th, at most N per class):
+// boards of the best search against the plain search at range 100 and the
+// best known, per class.
+int RunClassic(const fs::path& data, double seconds, int threads, int perClass, int every, Figures& figures)
 {
-    fs::path data = std::getenv("KW_BENCH_DATA") ? std::getenv("KW_BENCH_DATA") : "";
-    double seconds = 10;
-    int threads = 0;
-    int perClass = 50;
-    int every = 1;
-    int32_t scale = 0;
-    double plainSeconds = 600;
-    bool cintra = false, hopper = false;
-    for (int i = 1; i < argc; ++i) {
-        const auto value = [&] { return i + 1 < argc ? argv[++i] : ""; };
-        if (std::strcmp(argv[i], "--data") == 0)
-            data = value();
-        else if (std::strcmp(argv[i], "--time") == 0)
-            seconds = std::atof(value());
-        else if (std::strcmp(argv[i], "--threads") == 0)
-            threads = std::atoi(value());
-        else if (std::strcmp(argv[i], "--per-class") == 0)
-            perClass = std::atoi(value());
-        else if (std::strcmp(argv[i], "--every") == 0)
-            every = std::max(std::atoi(value()), 1);
-        else if (std::strcmp(argv[i], "--scale") == 0)
-            scale = std::atoi(value());
-        else if (std::strcmp(argv[i], "--plain-time") == 0)
-            plainSeconds = std::atof(value());
-        else if (std::strcmp(argv[i], "--cintra") == 0)
-            cintra = true;
-        else if (std::strcmp(argv[i], "--hopper") == 0)
-            hopper = true;
-        else {
-            std::fprintf(stderr, "usage: bench_best [--data DIR] [--time S] [--threads N] [--per-class N] [--every K]\n"
-                         "       bench_best --cintra|--hopper [--data DIR] [--time S] [--threads N]\n"
-                         "       bench_best --scale KINDS [--time S] [--threads N] [--plain-time S]\n");
-            return 2;
-        }
-    }
-    if (scale > 0)
-        return RunScale(scale, seconds, threads, plainSeconds);
     const fs::path summary = data / "best-known" / "bw_mv_500_summary.csv";
-    if (data.empty() || !fs::exists(summary)) {
-        std::fprintf(stderr, "bench_best: no instances (give --data DIR or set KW_BENCH_DATA)\n");
-        return 0;
-    }
-    if (cintra)
-        return RunCintra(data, seconds, threads);
-    if (hopper)
-        return RunHopper(data, seconds, threads);
-
     PrintMachine("best search on the classic bin packing instances, turning allowed", seconds, threads);
     std::printf("every %d. instance, at most %d per class\n", every, perClass);
 
@@ -407,5 +388,113 @@ int main(int argc, char** argv)
                 all.bestKnown ? 100.0 * (all.best - all.bestKnown) / all.bestKnown : 0.0,
                 all.plainSeconds, all.bestSeconds, all.worse);
     std::printf("layouts failing a check or leaving pieces out: %d\n", failures);
+    figures.classicBoards = all.best;
+    figures.classicKnown = all.bestKnown;
+    figures.classicWorse = all.worse;
+    figures.failures += failures;
     return failures == 0 ? 0 : 1;
+}
+
+// Every measure the targets name, one after the other, then each target
+// with the figure reached.
+int RunTargets(const fs::path& data, double seconds, int threads)
+{
+    Figures f;
+    RunClassic(data, seconds, threads, 50, 1, f);
+    RunCintra(data, seconds, threads, f);
+    RunHopper(data, seconds, threads, f);
+    RunScale(2000, seconds, threads, 600, f);
+    RunScale(20000, seconds, threads, 0, f);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const double peak = usage.ru_maxrss / 1024.0;
+    const auto line = [](const char* target, const std::string& reached, bool met) {
+        std::printf("%-64s %-34s %s\n", target, reached.c_str(), met ? "met" : "NOT MET");
+    };
+    const auto text = [](const char* format, auto... values) {
+        char buffer[96];
+        std::snprintf(buffer, sizeof buffer, format, values...);
+        return std::string(buffer);
+    };
+    PrintMachine("targets of the best search", seconds, threads);
+    line("classic 500, turning allowed: at most 6995 boards", text("%lld (best known %lld)",
+         static_cast<long long>(f.classicBoards), static_cast<long long>(f.classicKnown)),
+         f.classicBoards >= 0 && f.classicBoards <= 6995);
+    line("classic 500: no instance worse than range 100", text("%d worse", f.classicWorse), f.classicWorse == 0);
+    line("cintra cutting stock: at most 5070 boards, 380 patterns",
+         text("%lld boards, %lld patterns", static_cast<long long>(f.cintraBoards),
+              static_cast<long long>(f.cintraPatterns)),
+         f.cintraBoards >= 0 && f.cintraBoards <= 5070 && f.cintraPatterns <= 380);
+    line("Hopper C and T strips: within 3 % of the optimum", text("%+.2f %%", f.hopperGap),
+         f.hopperGap >= 0 && f.hopperGap <= 3);
+    line("2,000 kinds: first layout within 5 s", text("%.2f s", f.firstLayout2000),
+         f.firstLayout2000 >= 0 && f.firstLayout2000 <= 5);
+    line("2,000 kinds: better than range 1 within the time limit",
+         f.betterThanRange1 < 0 ? std::string("never") : text("after %.2f s", f.betterThanRange1),
+         f.betterThanRange1 >= 0 && f.betterThanRange1 <= seconds);
+    line("20,000 kinds: a complete layout within 60 s", text("%.2f s", f.firstLayout20000),
+         f.firstLayout20000 >= 0 && f.firstLayout20000 <= 60);
+    line("memory below 2 GiB", text("peak %.0f MiB", peak), peak < 2048);
+    line("every layout passes the checks", text("%d failing", f.failures), f.failures == 0);
+    return f.failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    fs::path data = std::getenv("KW_BENCH_DATA") ? std::getenv("KW_BENCH_DATA") : "";
+    double seconds = 10;
+    int threads = 0;
+    int perClass = 50;
+    int every = 1;
+    int32_t scale = 0;
+    double plainSeconds = 600;
+    bool cintra = false, hopper = false, targets = false;
+    Figures figures;
+    for (int i = 1; i < argc; ++i) {
+        const auto value = [&] { return i + 1 < argc ? argv[++i] : ""; };
+        if (std::strcmp(argv[i], "--data") == 0)
+            data = value();
+        else if (std::strcmp(argv[i], "--time") == 0)
+            seconds = std::atof(value());
+        else if (std::strcmp(argv[i], "--threads") == 0)
+            threads = std::atoi(value());
+        else if (std::strcmp(argv[i], "--per-class") == 0)
+            perClass = std::atoi(value());
+        else if (std::strcmp(argv[i], "--every") == 0)
+            every = std::max(std::atoi(value()), 1);
+        else if (std::strcmp(argv[i], "--scale") == 0)
+            scale = std::atoi(value());
+        else if (std::strcmp(argv[i], "--plain-time") == 0)
+            plainSeconds = std::atof(value());
+        else if (std::strcmp(argv[i], "--cintra") == 0)
+            cintra = true;
+        else if (std::strcmp(argv[i], "--hopper") == 0)
+            hopper = true;
+        else if (std::strcmp(argv[i], "--targets") == 0)
+            targets = true;
+        else {
+            std::fprintf(stderr, "usage: bench_best [--data DIR] [--time S] [--threads N] [--per-class N] [--every K]\n"
+                         "       bench_best --cintra|--hopper [--data DIR] [--time S] [--threads N]\n"
+                         "       bench_best --scale KINDS [--time S] [--threads N] [--plain-time S]\n"
+                         "       bench_best --targets [--data DIR] [--time S] [--threads N]\n");
+            return 2;
+        }
+    }
+    if (scale > 0)
+        return RunScale(scale, seconds, threads, plainSeconds, figures);
+    const fs::path summary = data / "best-known" / "bw_mv_500_summary.csv";
+    if (data.empty() || !fs::exists(summary)) {
+        std::fprintf(stderr, "bench_best: no instances (give --data DIR or set KW_BENCH_DATA)\n");
+        return 0;
+    }
+    if (cintra)
+        return RunCintra(data, seconds, threads, figures);
+    if (hopper)
+        return RunHopper(data, seconds, threads, figures);
+
+    if (targets)
+        return RunTargets(data, seconds, threads);
+    return RunClassic(data, seconds, threads, perClass, every, figures);
 }
