@@ -2,8 +2,6 @@
 // determinism, its limits and "finish now".
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "QuestionBuilder.h"
 #include "TaskBuilder.h"
 #include "contract/TaskStore.h"
@@ -37,20 +35,6 @@ TBestParams WorkLimited(int64_t work, int32_t threads = 1)
     params.WorkLimit = work;
     params.Threads = threads;
     return params;
-}
-
-// Everything that was written: patterns with their repeats and cuts.
-std::string Print(const TCSolution& s)
-{
-    std::ostringstream text;
-    for (int32_t j = 0; j < s.Jobs.Count(); ++j) {
-        const TCJob& job = s.Jobs.Items(j);
-        text << job.RawNo << "x" << job.Repeat << ":";
-        for (const TCCut& c : job.Cuts)
-            text << " " << c.PartNo << "@" << c.X << "," << c.Y << "/" << c.Orientation;
-        text << "\n";
-    }
-    return text.str();
 }
 
 TEST(BestCalcTest, SmallInstancesAreSolvedToTheirOptimum)
@@ -194,9 +178,9 @@ TEST(BestCalcTest, OneThreadAndAWorkLimitGiveTheSameLayoutEveryTime)
         ASSERT_TRUE(best.Run());
         ASSERT_NE(best.Result(), nullptr);
         if (run == 0)
-            first = Print(*best.Result());
+            first = PrintLayout(*best.Result());
         else
-            EXPECT_EQ(Print(*best.Result()), first);
+            EXPECT_EQ(PrintLayout(*best.Result()), first);
     }
 }
 

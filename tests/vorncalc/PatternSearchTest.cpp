@@ -3,8 +3,6 @@
 // patterns, determinism, and boards it cannot handle.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "QuestionBuilder.h"
 #include "vorncalc/BestCalc.h"
 #include "vorncalc/Guillotine.h"
@@ -16,17 +14,17 @@ namespace {
 
 using namespace vorncalc::testing;
 
-std::string Print(const TCSolution& s)
+// The score of a plain first pass, which must keep every rule and place
+// every piece.
+TLayoutScore OnePass(const TCQuestion& q)
 {
-    std::ostringstream text;
-    for (int32_t j = 0; j < s.Jobs.Count(); ++j) {
-        const TCJob& job = s.Jobs.Items(j);
-        text << job.RawNo << "x" << job.Repeat << ":";
-        for (const TCCut& c : job.Cuts)
-            text << " " << c.PartNo << "@" << c.X << "," << c.Y << "/" << c.Orientation;
-        text << "\n";
-    }
-    return text.str();
+    TPatternSearch search(q, 1, false);
+    TCQuestion question = q;
+    const std::unique_ptr<TCSolution> layout = search.Next(question);
+    EXPECT_EQ(CheckLayout(q, *layout), "");
+    const TLayoutScore score = ScoreLayout(q, *layout);
+    EXPECT_EQ(score.Unplaced, 0);
+    return score;
 }
 
 TEST(PatternSearchTest, RandomTasksKeepEveryRuleInEveryStyle)
@@ -76,12 +74,7 @@ TEST(PatternSearchTest, PartsOfOneSizeGetExactlyTheirPieces)
     q.Raws = {Raw(0, 20, 10, -1)};
     q.Parts = {Part(0, 10, 10, 3), Part(1, 10, 10, 2)};
     q.Arrange();
-    TPatternSearch search(q, 1, false);
-    TCQuestion question = q;
-    const std::unique_ptr<TCSolution> layout = search.Next(question);
-    EXPECT_EQ(CheckLayout(q, *layout), "");
-    const TLayoutScore score = ScoreLayout(q, *layout);
-    EXPECT_EQ(score.Unplaced, 0);
+    const TLayoutScore score = OnePass(q);
     EXPECT_EQ(score.Boards, 3);
 }
 
@@ -99,12 +92,7 @@ TEST(PatternSearchTest, LargeQuantitiesAreCutWithRepeatedPatterns)
     q.Parts = {Part(0, 100, 50, 600), Part(1, 500, 250, 90)};
     q.Parts[0].DirYX = false;
     q.Arrange();
-    TPatternSearch search(q, 1, false);
-    TCQuestion question = q;
-    const std::unique_ptr<TCSolution> layout = search.Next(question);
-    EXPECT_EQ(CheckLayout(q, *layout), "");
-    const TLayoutScore score = ScoreLayout(q, *layout);
-    EXPECT_EQ(score.Unplaced, 0);
+    const TLayoutScore score = OnePass(q);
     EXPECT_EQ(score.Boards, FewestBoards(q));
     EXPECT_LE(score.Patterns, 4);
 }
@@ -115,7 +103,7 @@ TEST(PatternSearchTest, TheSameSeedGivesTheSamePasses)
     TPatternSearch one(q, 3, true), two(q, 3, true);
     for (int pass = 0; pass < 4; ++pass) {
         TCQuestion a = q, b = q;
-        EXPECT_EQ(Print(*one.Next(a)), Print(*two.Next(b)));
+        EXPECT_EQ(PrintLayout(*one.Next(a)), PrintLayout(*two.Next(b)));
     }
 }
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <sstream>
+#include <string>
 
 #include "vorncalc/CalcData.h"
 
@@ -72,6 +74,20 @@ inline TCQuestion RandomQuestion(uint32_t seed, int32_t partKinds, bool unlimite
         q.Parts.push_back(Part(i, pick(5, 60), pick(5, 60), pick(1, 20)));
     q.Arrange();
     return q;
+}
+
+// Everything a layout holds: patterns with their repeats and cuts.
+inline std::string PrintLayout(const TCSolution& s)
+{
+    std::ostringstream text;
+    for (int32_t j = 0; j < s.Jobs.Count(); ++j) {
+        const TCJob& job = s.Jobs.Items(j);
+        text << job.RawNo << "x" << job.Repeat << ":";
+        for (const TCCut& c : job.Cuts)
+            text << " " << c.PartNo << "@" << c.X << "," << c.Y << "/" << c.Orientation;
+        text << "\n";
+    }
+    return text.str();
 }
 
 }  // namespace vorncalc::testing
