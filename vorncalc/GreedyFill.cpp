@@ -7,6 +7,8 @@
 #include <tuple>
 #include <vector>
 
+#include "vorncalc/Guillotine.h"
+
 namespace vorncalc {
 
 namespace {
@@ -31,6 +33,26 @@ struct Board {
     int32_t RawNo;
     std::vector<TCCut> Cuts;
     std::vector<Rect> Free;
+};
+
+// Asks the stop callback once every kStopEvery pieces placed, so a very
+// large order can be stopped without a question per piece.
+class TStopEvery {
+public:
+    explicit TStopEvery(const TGreedyStop& stop) : FStop(stop) {}
+
+    bool operator()()
+    {
+        if (--FUntil > 0)
+            return false;
+        FUntil = kStopEvery;
+        return FStop && FStop();
+    }
+
+private:
+    static constexpr int32_t kStopEvery = 256;
+    const TGreedyStop& FStop;
+    int32_t FUntil = kStopEvery;
 };
 
 size_t FirstOpen(const std::vector<Board>& boards, size_t open)
@@ -120,15 +142,9 @@ void Place(Board& board, size_t k, int32_t partNo, int32_t orientation, int32_t 
     cut.Y = r.Y;
     cut.Width = w;
     cut.Height = h;
-    const int64_t right = Left(r.W, w, kerf);
-    const int64_t above = Left(r.H, h, kerf);
-    const bool acrossFirst = right != kInfinite && (above == kInfinite || right < above);
-    const auto extent = [](int64_t v) { return static_cast<int32_t>(v); };
     board.Free.erase(board.Free.begin() + static_cast<std::ptrdiff_t>(k));
-    if (right > 0)
-        board.Free.push_back({r.X + w + kerf, r.Y, extent(right), acrossFirst ? h : r.H});
-    if (above > 0)
-        board.Free.push_back({r.X, r.Y + h + kerf, acrossFirst ? r.W : w, extent(above)});
+    for (const TCSpace& s : RestAroundPiece({r.X, r.Y, r.W, r.H}, w, h, kerf))
+        board.Free.push_back({s.X, s.Y, s.Width, s.Height});
 }
 
 // Places the part at the spot, laid the spot's way.
@@ -225,7 +241,6 @@ int ShelfWay(const std::array<Way, 2>& ways, const TCRawRecord& raw)
 std::vector<Board> ShelfBoards(const TCQuestion& question, const std::vector<int32_t>& parts,
                                const TGreedyStop& stop, bool& stopped)
 {
-    constexpr int32_t kStopEvery = 256;
     const size_t open = OpenBoards(question);
     std::vector<Board> boards;
     std::vector<int64_t> top;                 // per board: Y where the next shelf goes
@@ -233,17 +248,14 @@ std::vector<Board> ShelfBoards(const TCQuestion& question, const std::vector<int
     std::vector<int32_t> rawLeft;
     for (const TCRawRecord& raw : question.Raws)
         rawLeft.push_back(raw.Quantity);
-    int32_t untilStop = kStopEvery;
+    TStopEvery stopAsked(stop);
     for (const int32_t p : parts) {
         const TCPartRecord& part = question.Parts[static_cast<size_t>(p)];
         const std::array<Way, 2> ways = WaysOf(part);
         for (int32_t n = 0; n < part.Quantity; ++n) {
-            if (--untilStop == 0) {
-                if (stop && stop()) {
-                    stopped = true;
-                    return boards;
-                }
-                untilStop = kStopEvery;
+            if (stopAsked()) {
+                stopped = true;
+                return boards;
             }
             bool placed = false;
             // The first shelf on the open boards with room for the piece.
@@ -331,8 +343,6 @@ std::vector<Board> ShelfBoards(const TCQuestion& question, const std::vector<int
 std::unique_ptr<TCSolution> GreedyLayout(TCQuestion& question, TGreedyOrder order,
                                          const TGreedyStop& stop)
 {
-    // Pieces placed between two questions to stop.
-    constexpr int32_t kStopEvery = 256;
     const size_t open = OpenBoards(question);
     auto layout = std::make_unique<TCSolution>(question);
     std::vector<int32_t> parts;
@@ -358,16 +368,13 @@ std::unique_ptr<TCSolution> GreedyLayout(TCQuestion& question, TGreedyOrder orde
     std::vector<int32_t> rawLeft;
     for (const TCRawRecord& raw : question.Raws)
         rawLeft.push_back(raw.Quantity);
-    int32_t untilStop = kStopEvery;
+    TStopEvery stopAsked(stop);
     for (const int32_t p : parts) {
         const TCPartRecord& part = question.Parts[static_cast<size_t>(p)];
         const std::array<Way, 2> ways = WaysOf(part);
         for (int32_t n = 0; n < part.Quantity; ++n) {
-            if (--untilStop == 0) {
-                if (stop && stop())
-                    return nullptr;
-                untilStop = kStopEvery;
-            }
+            if (stopAsked())
+                return nullptr;
             // The tightest free rectangle on the open boards.
             Spot spot =
                 TightestSpot(question, boards, FirstOpen(boards, open), ways);

@@ -219,4 +219,20 @@ int32_t KerfOf(const TCQuestion& question, const TCJob& job)
     return question.Raws[static_cast<size_t>(job.RawNo)].CutWidth;
 }
 
+TPieceRest RestAroundPiece(const TCSpace& r, int32_t w, int32_t h, int32_t kerf, bool longerFirst)
+{
+    const auto left = [kerf](int32_t extent, int32_t used) {
+        return extent == kInfinite ? int64_t{kInfinite} : int64_t{extent} - used - kerf;
+    };
+    const int64_t right = left(r.Width, w);
+    const int64_t above = left(r.Height, h);
+    const bool acrossFirst = (right < above) != longerFirst;
+    TPieceRest rest;
+    if (right > 0)
+        rest.Spaces[rest.Count++] = {r.X + w + kerf, r.Y, static_cast<int32_t>(right), acrossFirst ? h : r.Height};
+    if (above > 0)
+        rest.Spaces[rest.Count++] = {r.X, r.Y + h + kerf, acrossFirst ? r.Width : w, static_cast<int32_t>(above)};
+    return rest;
+}
+
 }  // namespace vorncalc

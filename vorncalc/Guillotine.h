@@ -31,4 +31,18 @@ int32_t GuillotineStages(const TCJob& job, int32_t kerf);
 // so large that the search over cut orders would not end soon is refused.)
 bool MinCutsHold(const TCJob& job, int32_t kerf, int32_t minCut);
 
+// What is left of free rectangle r when a piece w x h is cut from its
+// corner (at r's X, Y) with cuts one kerf wide: the cut across the shorter
+// leftover comes first (across the longer one with longerFirst), and what
+// lies beyond a cut is kept when it has a size. Unlimited sides stay
+// unlimited.
+struct TPieceRest {
+    TCSpace Spaces[2];
+    int Count = 0;
+
+    const TCSpace* begin() const { return Spaces; }
+    const TCSpace* end() const { return Spaces + Count; }
+};
+TPieceRest RestAroundPiece(const TCSpace& r, int32_t w, int32_t h, int32_t kerf, bool longerFirst = false);
+
 }  // namespace vorncalc

@@ -1,10 +1,12 @@
 #include "vorncalc/PatternSearch.h"
 
 #include <algorithm>
-#include <limits>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <tuple>
+
+#include "vorncalc/Guillotine.h"
 
 namespace vorncalc {
 
@@ -277,13 +279,8 @@ void FillFreeSpace(Pattern& p, const TFrame& f, const std::vector<Kind>& kinds, 
             AddCut(p, f, static_cast<int32_t>(k), s, r.X, r.Y, values[k]);
             --left[k];
             p.Free.erase(p.Free.begin() + space);
-            const int32_t right = r.Width - t.W - f.Kerf;
-            const int32_t above = r.Height - t.H - f.Kerf;
-            const bool acrossFirst = (right < above) != longerFirst;
-            if (right > 0)
-                p.Free.push_back({r.X + t.W + f.Kerf, r.Y, right, acrossFirst ? t.H : r.Height});
-            if (above > 0)
-                p.Free.push_back({r.X, r.Y + t.H + f.Kerf, acrossFirst ? r.Width : t.W, above});
+            for (const TCSpace& rest : RestAroundPiece(r, t.W, t.H, f.Kerf, longerFirst))
+                p.Free.push_back(rest);
         }
     }
 }
