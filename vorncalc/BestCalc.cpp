@@ -117,7 +117,7 @@ std::vector<TSearchStart> TBestCalc::Starts(const TSearchStart& own, int32_t sta
     };
     const auto same = [](const TSearchStart& a, const TSearchStart& b) {
         if (a.Greedy >= 0 || b.Greedy >= 0 || a.Pattern >= 0 || b.Pattern >= 0)
-            return a.Greedy == b.Greedy && a.Pattern == b.Pattern;
+            return a.Greedy == b.Greedy && a.LargestRaw == b.LargestRaw && a.Pattern == b.Pattern;
         return std::tie(a.Range, a.SmallRaw, a.GoodOrder, a.AllowOffcut, a.FastMode) ==
                std::tie(b.Range, b.SmallRaw, b.GoodOrder, b.AllowOffcut, b.FastMode);
     };
@@ -125,6 +125,8 @@ std::vector<TSearchStart> TBestCalc::Starts(const TSearchStart& own, int32_t sta
         {static_cast<int32_t>(stages > 0 ? TGreedyOrder::Shelves : TGreedyOrder::Area)}};
     if (!same(own, starts[0]))
         starts.push_back(own);
+    if (stages == 0)
+        starts.push_back({.Greedy = static_cast<int32_t>(TGreedyOrder::Area), .LargestRaw = true});
     starts.push_back(pattern(1));
     for (const TSearchStart& s : series)
         if (std::none_of(starts.begin(), starts.end(), [&](const TSearchStart& t) { return same(s, t); }))
@@ -182,20 +184,24 @@ bool TBestCalc::Run()
         });
     };
     // Keeps the layout when it passes the checks and beats the best so far.
-    // Each layout is offered as it is and with its least used boards emptied.
+    // Each layout is offered as it is, with its least used boards emptied,
+    // then with boards moved to smaller raws.
     const auto offer = [&](size_t i, std::unique_ptr<TCSolution> layout) {
         if (!layout || !keeps(*layout))
             return;
         TLayoutScore score = ScoreLayout(FQuestion, *layout);
         TCQuestion question = FQuestion;
-        if (std::unique_ptr<TCSolution> emptied = EmptyLeastUsedBoards(question, *layout, endGreedy);
-            emptied && keeps(*emptied)) {
-            const TLayoutScore better = ScoreLayout(FQuestion, *emptied);
+        const auto keepBetter = [&](std::unique_ptr<TCSolution> changed) {
+            if (!changed || !keeps(*changed))
+                return;
+            const TLayoutScore better = ScoreLayout(FQuestion, *changed);
             if (better < score) {
-                layout = std::move(emptied);
+                layout = std::move(changed);
                 score = better;
             }
-        }
+        };
+        keepBetter(EmptyLeastUsedBoards(question, *layout, endGreedy));
+        keepBetter(MoveToSmallerBoards(question, *layout, endGreedy));
         const std::lock_guard lock(mutex);
         // Equal scores go to the earlier start, so the order in which
         // threads finish does not matter.
@@ -227,9 +233,12 @@ bool TBestCalc::Run()
             return;
         }
         if (s.Greedy >= 0) {
+            if (s.LargestRaw && FQuestion.Raws.size() < 2)
+                return;
             TCQuestion question = FQuestion;
             std::unique_ptr<TCSolution> layout =
-                GreedyLayout(question, static_cast<TGreedyOrder>(s.Greedy), endGreedy);
+                GreedyLayout(question, static_cast<TGreedyOrder>(s.Greedy), endGreedy,
+                             s.LargestRaw ? TGreedyRaws::LargestFirst : TGreedyRaws::InOrder);
             int64_t pieces = 0;
             if (layout)
                 for (const TCJob* job : layout->Jobs.InOrder())

@@ -55,6 +55,7 @@ struct TSearchStart {
     bool FastMode = false;
     int32_t Pattern = -1;  // 0 and above: TPatternSearch passes with that seed; the rest unused
     bool Strip = false;  // TStripSearch, for a raw of unlimited length
+    bool LargestRaw = false;  // with Greedy: new boards from the raw of most area
 };
 
 struct TBestParams {
@@ -88,9 +89,9 @@ public:
     int32_t StartsRun() const { return FStartsRun; }
 
     // The series of starts: a greedy layout (shelves, of two stages, when
-    // the stages are limited), the caller's own, patterns by value, the
-    // other greedy orders, then widening beams between further pattern
-    // searches.
+    // the stages are limited), the caller's own, a greedy layout on the
+    // largest raws, patterns by value, the other greedy orders, then
+    // widening beams between further pattern searches.
     static std::vector<TSearchStart> Starts(const TSearchStart& own, int32_t stages = 0);
 
 private:

@@ -341,7 +341,7 @@ std::vector<Board> ShelfBoards(const TCQuestion& question, const std::vector<int
 }  // namespace
 
 std::unique_ptr<TCSolution> GreedyLayout(TCQuestion& question, TGreedyOrder order,
-                                         const TGreedyStop& stop)
+                                         const TGreedyStop& stop, TGreedyRaws raws)
 {
     const size_t open = OpenBoards(question);
     auto layout = std::make_unique<TCSolution>(question);
@@ -366,8 +366,16 @@ std::unique_ptr<TCSolution> GreedyLayout(TCQuestion& question, TGreedyOrder orde
 
     std::vector<Board> boards;
     std::vector<int32_t> rawLeft;
-    for (const TCRawRecord& raw : question.Raws)
+    std::vector<size_t> rawOrder;
+    for (const TCRawRecord& raw : question.Raws) {
+        rawOrder.push_back(rawLeft.size());
         rawLeft.push_back(raw.Quantity);
+    }
+    if (raws == TGreedyRaws::LargestFirst)
+        std::stable_sort(rawOrder.begin(), rawOrder.end(), [&](size_t a, size_t b) {
+            return static_cast<double>(question.Raws[a].XSize) * question.Raws[a].YSize >
+                   static_cast<double>(question.Raws[b].XSize) * question.Raws[b].YSize;
+        });
     TStopEvery stopAsked(stop);
     for (const int32_t p : parts) {
         const TCPartRecord& part = question.Parts[static_cast<size_t>(p)];
@@ -382,7 +390,7 @@ std::unique_ptr<TCSolution> GreedyLayout(TCQuestion& question, TGreedyOrder orde
                 // A new board: the first raw in stock that takes the piece,
                 // UseFirst stock before the others.
                 for (size_t k = 0; k < 2 * question.Raws.size() && spot.Way < 0; ++k) {
-                    const size_t r = k % question.Raws.size();
+                    const size_t r = rawOrder[k % question.Raws.size()];
                     const TCRawRecord& raw = question.Raws[r];
                     if (rawLeft[r] == 0 || raw.UseFirst != (k < question.Raws.size()))
                         continue;
@@ -432,15 +440,9 @@ double PartsArea(const Board& board)
     return area;
 }
 
-}  // namespace
-
-std::unique_ptr<TCSolution> EmptyLeastUsedBoards(TCQuestion& question, const TCSolution& layout,
-                                                 const TGreedyStop& stop)
+// Every board of the layout, a pattern's once per repeat.
+std::vector<Board> BoardsOf(const TCSolution& layout)
 {
-    constexpr int kAttempts = 12;
-    for (const TCRawRecord& raw : question.Raws)
-        if (raw.XSize == kInfinite || raw.YSize == kInfinite)
-            return nullptr;
     std::vector<Board> boards;
     for (const TCJob* pattern : layout.Jobs.InOrder()) {
         const TCJob& job = *pattern;
@@ -453,6 +455,19 @@ std::unique_ptr<TCSolution> EmptyLeastUsedBoards(TCQuestion& question, const TCS
         for (int32_t r = 0; r < job.Repeat; ++r)
             boards.push_back(board);
     }
+    return boards;
+}
+
+}  // namespace
+
+std::unique_ptr<TCSolution> EmptyLeastUsedBoards(TCQuestion& question, const TCSolution& layout,
+                                                 const TGreedyStop& stop)
+{
+    constexpr int kAttempts = 12;
+    for (const TCRawRecord& raw : question.Raws)
+        if (raw.XSize == kInfinite || raw.YSize == kInfinite)
+            return nullptr;
+    std::vector<Board> boards = BoardsOf(layout);
     bool emptied = false;
     std::vector<char> tried(boards.size(), 0);
     for (int attempt = 0; attempt < kAttempts && boards.size() > 1 && !(stop && stop()); ++attempt) {
@@ -479,6 +494,71 @@ std::unique_ptr<TCSolution> EmptyLeastUsedBoards(TCQuestion& question, const TCS
         }
     }
     if (!emptied)
+        return nullptr;
+    auto out = std::make_unique<TCSolution>(question);
+    WritePatterns(question, boards, *out);
+    out->Finished = true;
+    return out;
+}
+
+std::unique_ptr<TCSolution> MoveToSmallerBoards(TCQuestion& question, const TCSolution& layout,
+                                                const TGreedyStop& stop)
+{
+    const auto area = [&](int32_t rawNo) {
+        const TCRawRecord& raw = question.Raws[static_cast<size_t>(rawNo)];
+        return static_cast<double>(raw.XSize) * raw.YSize;
+    };
+    std::vector<int32_t> smallest;  // raws by area, smallest first
+    std::vector<int32_t> rawLeft;
+    for (size_t r = 0; r < question.Raws.size(); ++r) {
+        if (question.Raws[r].XSize == kInfinite || question.Raws[r].YSize == kInfinite)
+            return nullptr;
+        smallest.push_back(static_cast<int32_t>(r));
+        rawLeft.push_back(question.Raws[r].Quantity);
+    }
+    if (smallest.size() < 2)
+        return nullptr;
+    std::stable_sort(smallest.begin(), smallest.end(), [&](int32_t a, int32_t b) { return area(a) < area(b); });
+    std::vector<Board> boards = BoardsOf(layout);
+    for (const Board& board : boards)
+        if (rawLeft[static_cast<size_t>(board.RawNo)] > 0)
+            --rawLeft[static_cast<size_t>(board.RawNo)];
+    std::vector<size_t> order(boards.size());
+    for (size_t b = 0; b < boards.size(); ++b)
+        order[b] = b;
+    const auto use = [&](size_t b) { return PartsArea(boards[b]) / area(boards[b].RawNo); };
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return use(a) < use(b); });
+    bool moved = false;
+    TStopEvery stopAsked(stop);
+    for (const size_t b : order) {
+        if (stopAsked())
+            break;
+        const TCRawRecord& from = question.Raws[static_cast<size_t>(boards[b].RawNo)];
+        std::vector<TCCut> pieces = boards[b].Cuts;
+        std::stable_sort(pieces.begin(), pieces.end(), [](const TCCut& x, const TCCut& y) {
+            return int64_t{x.Width} * x.Height > int64_t{y.Width} * y.Height;
+        });
+        for (const int32_t r : smallest) {
+            const TCRawRecord& raw = question.Raws[static_cast<size_t>(r)];
+            if (area(r) >= area(boards[b].RawNo))
+                break;
+            if (rawLeft[static_cast<size_t>(r)] == 0 || area(r) < PartsArea(boards[b]) ||
+                (from.UseFirst && !raw.UseFirst))
+                continue;
+            std::vector<Board> trial{{r, {}, {{0, 0, raw.XSize, raw.YSize}}}};
+            if (!std::all_of(pieces.begin(), pieces.end(),
+                             [&](const TCCut& c) { return PlaceAnywhere(question, trial, c); }))
+                continue;
+            if (rawLeft[static_cast<size_t>(boards[b].RawNo)] >= 0)
+                ++rawLeft[static_cast<size_t>(boards[b].RawNo)];
+            if (rawLeft[static_cast<size_t>(r)] > 0)
+                --rawLeft[static_cast<size_t>(r)];
+            boards[b] = std::move(trial.front());
+            moved = true;
+            break;
+        }
+    }
+    if (!moved)
         return nullptr;
     auto out = std::make_unique<TCSolution>(question);
     WritePatterns(question, boards, *out);

@@ -114,7 +114,8 @@ TEST(GreedyLayoutTest, EveryOrderKeepsTheRulesAndPlacesAllPiecesOfUnlimitedStock
         for (const TGreedyOrder order : {TGreedyOrder::Area, TGreedyOrder::LongerSide, TGreedyOrder::Height,
                                          TGreedyOrder::Width, TGreedyOrder::Shelves}) {
             SCOPED_TRACE("seed " + std::to_string(seed) + ", order " + std::to_string(int(order)));
-            const std::unique_ptr<TCSolution> layout = GreedyLayout(q, order);
+            const std::unique_ptr<TCSolution> layout =
+                GreedyLayout(q, order, {}, seed % 3 ? TGreedyRaws::InOrder : TGreedyRaws::LargestFirst);
             EXPECT_EQ(CheckLayout(q, *layout), "");
             if (order == TGreedyOrder::Shelves) {
                 for (const TCJob* job : layout->Jobs.InOrder())
@@ -166,6 +167,45 @@ TEST(GreedyLayoutTest, TheLeastUsedBoardIsEmptiedIntoTheFreeRectanglesOfTheOther
     EXPECT_EQ(CheckLayout(q, *one), "");
     EXPECT_EQ(ScoreLayout(q, *one).Boards, 1);
     EXPECT_EQ(ScoreLayout(q, *one).Unplaced, 0);
+}
+
+// Two boards 100 x 100, each with one piece 50 x 40; smaller boards 60 x 50
+// take such a piece, as far as their stock goes, unless the large boards
+// are stock used first.
+TEST(GreedyLayoutTest, BoardsMoveToSmallerRawsInStock)
+{
+    const struct {
+        const char* name;
+        int32_t smallStock;
+        bool largeFirst;
+        double area;  // 0: nothing moves
+    } cases[] = {
+        {"one small board in stock", 1, false, 10000 + 3000},
+        {"two in stock", 2, false, 2 * 3000},
+        {"stock used first stays", 2, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TCQuestion q = Arranged({Raw(0, 100, 100, -1), Raw(1, 60, 50, c.smallStock)}, {Part(0, 50, 40, 2)}, 2);
+        const int32_t large = q.Raws[0].XSize == 100 ? 0 : 1;
+        q.Raws[static_cast<size_t>(large)].UseFirst = c.largeFirst;
+        TCSolution two(q);
+        TCJob& job = AddJob(two, q, large, 2, true);
+        AddCut(job, 0, 0, 0, 50, 40);
+        AddSpace(job, 52, 0, 48, 100);
+        AddSpace(job, 0, 42, 50, 58);
+        ASSERT_EQ(CheckLayout(q, two), "");
+
+        const std::unique_ptr<TCSolution> moved = MoveToSmallerBoards(q, two);
+        if (c.area == 0) {
+            EXPECT_EQ(moved, nullptr);
+            continue;
+        }
+        ASSERT_NE(moved, nullptr);
+        EXPECT_EQ(CheckLayout(q, *moved), "");
+        EXPECT_EQ(ScoreLayout(q, *moved).Unplaced, 0);
+        EXPECT_EQ(ScoreLayout(q, *moved).BoardArea, c.area);
+    }
 }
 
 TEST(BestCalcTest, OneThreadAndAWorkLimitGiveTheSameLayoutEveryTime)
