@@ -257,6 +257,17 @@ bool TBestCalc::Run()
             bool any = false;
             int64_t before = 0;
             search.Stop = [&] { return ended(i, FWork + search.Work() - before); };
+            // The best combination of the patterns the passes made, after
+            // 25, 50, 100, ... passes and at the end.
+            constexpr int32_t kCoverNodes = 2000;
+            int64_t passes = 0, coverAt = 25;
+            const auto cover = [&] {
+                before = search.Work();
+                TCQuestion question = FQuestion;
+                std::unique_ptr<TCSolution> layout = search.Cover(question, kCoverNodes);
+                FWork += search.Work() - before;
+                offer(i, std::move(layout));
+            };
             for (int idle = 0; search.Usable() && idle < kIdlePasses && !ended(i, FWork); ++idle) {
                 TCQuestion question = FQuestion;
                 before = search.Work();
@@ -271,7 +282,13 @@ bool TBestCalc::Run()
                     idle = -1;
                 }
                 offer(i, std::move(layout));
+                if (++passes == coverAt && !ended(i, FWork)) {
+                    cover();
+                    coverAt *= 2;
+                }
             }
+            if (any && !ended(i, FWork))
+                cover();
             ++FStartsRun;
             return;
         }

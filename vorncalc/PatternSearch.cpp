@@ -4,7 +4,10 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <tuple>
+
+#include <glpk.h>
 
 #include "vorncalc/Guillotine.h"
 
@@ -477,6 +480,8 @@ struct TPatternSearch::Cut {
     }
 };
 
+TPatternSearch::~TPatternSearch() = default;
+
 std::vector<TPatternSearch::Cut> TPatternSearch::Build(std::vector<int64_t>& demand, std::vector<int32_t>& stock,
                                                       const std::vector<double>& values)
 {
@@ -498,6 +503,8 @@ std::vector<TPatternSearch::Cut> TPatternSearch::Build(std::vector<int64_t>& dem
                     }
                     Pattern p = Fill(FRaws[r], along, demand, values);
                     FWork += p.Work;
+                    if (!p.Cuts.empty())
+                        AddToPool({r, p, 1});
                     if (p.Value / area > chosenRate) {
                         chosenRate = p.Value / area;
                         chosen = std::move(p);
@@ -591,7 +598,6 @@ void TPatternSearch::Improve(std::vector<Cut>& cuts, std::vector<int32_t>& stock
 
 std::unique_ptr<TCSolution> TPatternSearch::Next(TCQuestion& question)
 {
-    auto layout = std::make_unique<TCSolution>(question);
     std::vector<double> values = FValues;
     if (FPass >= 2) {
         std::uniform_real_distribution<double> noise(0.85, 1.15);
@@ -611,7 +617,13 @@ std::unique_ptr<TCSolution> TPatternSearch::Next(TCQuestion& question)
     CorrectValues(cuts);
     if (FRework)
         Improve(cuts, stock);
+    KeepBestPass(cuts, demand);
+    return Write(question, cuts);
+}
 
+std::unique_ptr<TCSolution> TPatternSearch::Write(TCQuestion& question, const std::vector<Cut>& cuts) const
+{
+    auto layout = std::make_unique<TCSolution>(question);
     // Pieces of one kind go to its parts in order; a pattern is split into
     // several when its boards cannot all give the same parts.
     std::vector<std::vector<std::pair<int32_t, int32_t>>> parts;
@@ -677,6 +689,192 @@ std::unique_ptr<TCSolution> TPatternSearch::Next(TCQuestion& question)
     }
     layout->Finished = true;
     return layout;
+}
+
+std::optional<size_t> TPatternSearch::AddToPool(const Cut& cut)
+{
+    // Enough distinct patterns for the integer programme to choose from
+    // while it stays quick.
+    constexpr size_t kMostPooled = 20000;
+    std::vector<int64_t> key{static_cast<int64_t>(cut.Raw)};
+    for (size_t k = 0; k < FKinds.size(); ++k)
+        if (cut.Board.Counts[k] > 0)
+            key.insert(key.end(), {static_cast<int64_t>(k), cut.Board.Counts[k]});
+    if (const auto it = FPooled.find(key); it != FPooled.end())
+        return it->second;
+    if (FPool.size() >= kMostPooled)
+        return std::nullopt;
+    FPooled.emplace(std::move(key), FPool.size());
+    FPool.push_back({cut.Raw, cut.Board, 1});
+    return FPool.size() - 1;
+}
+
+void TPatternSearch::KeepBestPass(const std::vector<Cut>& cuts, const std::vector<int64_t>& demand)
+{
+    if (std::any_of(demand.begin(), demand.end(), [](int64_t d) { return d > 0; }))
+        return;
+    double area = 0;
+    std::vector<std::pair<size_t, int64_t>> pass;
+    for (const Cut& cut : cuts) {
+        const std::optional<size_t> at = AddToPool(cut);
+        if (!at)
+            return;
+        pass.emplace_back(*at, cut.Repeat);
+        area += static_cast<double>(FRaws[cut.Raw].XSize) * FRaws[cut.Raw].YSize * static_cast<double>(cut.Repeat);
+    }
+    if (FBestPass.empty() || area < FBestPassArea) {
+        FBestPass = std::move(pass);
+        FBestPassArea = area;
+    }
+}
+
+namespace {
+
+struct TCoverLimits {
+    int32_t Nodes;
+    const std::function<bool()>* Stop;
+    std::vector<double> First;  // a layout to start from, per column from 1
+};
+
+void CoverCallback(glp_tree* tree, void* info)
+{
+    auto* limits = static_cast<TCoverLimits*>(info);
+    if (glp_ios_reason(tree) == GLP_IHEUR && !limits->First.empty()) {
+        glp_ios_heur_sol(tree, limits->First.data());
+        limits->First.clear();
+    }
+    if (glp_ios_reason(tree) != GLP_ISELECT)
+        return;
+    if ((*limits->Stop && (*limits->Stop)()) || --limits->Nodes <= 0)
+        glp_ios_terminate(tree);
+}
+
+// The solver keeps state per thread only where built so; one problem at a
+// time keeps it safe either way.
+std::mutex& SolverMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+}  // namespace
+
+std::unique_ptr<TCSolution> TPatternSearch::Cover(TCQuestion& question, int32_t nodes)
+{
+    // A bound on the solver's time besides the branches, for pools whose
+    // branches are slow.
+    constexpr int kCoverMilliseconds = 2000;
+    if (FPool.empty())
+        return nullptr;
+    std::vector<double> chosen(FPool.size(), 0);
+    bool solved = false;
+    {
+        const std::lock_guard lock(SolverMutex());
+        glp_prob* lp = glp_create_prob();
+        glp_set_obj_dir(lp, GLP_MIN);
+        const int kinds = static_cast<int>(FKinds.size());
+        glp_add_rows(lp, kinds + static_cast<int>(FRaws.size()));
+        for (int k = 0; k < kinds; ++k)
+            glp_set_row_bnds(lp, k + 1, GLP_LO, static_cast<double>(FKinds[static_cast<size_t>(k)].Demand), 0);
+        for (size_t r = 0; r < FRaws.size(); ++r)
+            glp_set_row_bnds(lp, kinds + static_cast<int>(r) + 1, FRaws[r].Quantity < 0 ? GLP_FR : GLP_UP, 0,
+                             FRaws[r].Quantity);
+        double largest = 0;
+        for (const TCRawRecord& raw : FRaws)
+            largest = std::max(largest, static_cast<double>(raw.XSize) * raw.YSize);
+        glp_add_cols(lp, static_cast<int>(FPool.size()));
+        std::vector<int> rows{0}, cols{0};
+        std::vector<double> values{0};
+        for (size_t p = 0; p < FPool.size(); ++p) {
+            const int col = static_cast<int>(p) + 1;
+            const TCRawRecord& raw = FRaws[FPool[p].Raw];
+            glp_set_col_bnds(lp, col, GLP_LO, 0, 0);
+            glp_set_col_kind(lp, col, GLP_IV);
+            glp_set_obj_coef(lp, col, static_cast<double>(raw.XSize) * raw.YSize / largest);
+            for (size_t k = 0; k < FKinds.size(); ++k)
+                if (FPool[p].Board.Counts[k] > 0) {
+                    rows.push_back(static_cast<int>(k) + 1);
+                    cols.push_back(col);
+                    values.push_back(static_cast<double>(FPool[p].Board.Counts[k]));
+                }
+            rows.push_back(kinds + static_cast<int>(FPool[p].Raw) + 1);
+            cols.push_back(col);
+            values.push_back(1);
+        }
+        glp_load_matrix(lp, static_cast<int>(rows.size()) - 1, rows.data(), cols.data(), values.data());
+        TCoverLimits limits{nodes, &Stop, {}};
+        if (!FBestPass.empty()) {
+            limits.First.assign(FPool.size() + 1, 0);
+            for (const auto& [p, repeat] : FBestPass)
+                limits.First[p + 1] += static_cast<double>(repeat);
+        }
+        // The relaxation first: the branches start from it.
+        glp_smcp simplex;
+        glp_init_smcp(&simplex);
+        simplex.msg_lev = GLP_MSG_OFF;
+        glp_simplex(lp, &simplex);
+        glp_iocp params;
+        glp_init_iocp(&params);
+        params.msg_lev = GLP_MSG_OFF;
+        params.tm_lim = kCoverMilliseconds;
+        params.cb_func = CoverCallback;
+        params.cb_info = &limits;
+        // A solver that ran out of branches still leaves its best layout.
+        glp_intopt(lp, &params);
+        FWork += 1 + static_cast<int64_t>(FPool.size()) / 100 + (nodes - limits.Nodes);
+        const int status = glp_mip_status(lp);
+        solved = status == GLP_OPT || status == GLP_FEAS;
+        if (solved)
+            for (size_t p = 0; p < FPool.size(); ++p)
+                chosen[p] = std::round(glp_mip_col_val(lp, static_cast<int>(p) + 1));
+        glp_delete_prob(lp);
+    }
+    if (!solved)
+        return nullptr;
+    // Pieces beyond those wanted come off the least used boards first; the
+    // place of a piece left off becomes free.
+    std::vector<int64_t> surplus(FKinds.size(), 0);
+    for (size_t k = 0; k < FKinds.size(); ++k)
+        surplus[k] = -FKinds[k].Demand;
+    std::vector<size_t> order;
+    for (size_t p = 0; p < FPool.size(); ++p)
+        if (chosen[p] > 0) {
+            order.push_back(p);
+            for (size_t k = 0; k < FKinds.size(); ++k)
+                surplus[k] += static_cast<int64_t>(chosen[p]) * FPool[p].Board.Counts[k];
+        }
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return FPool[a].Use(FRaws) < FPool[b].Use(FRaws); });
+    std::vector<Cut> cuts;
+    for (const size_t p : order) {
+        for (int64_t left = static_cast<int64_t>(chosen[p]); left > 0;) {
+            Cut copy{FPool[p].Raw, Pattern{}, 1};
+            copy.Board.Counts.assign(FKinds.size(), 0);
+            copy.Board.Free = FPool[p].Board.Free;
+            bool trimmed = false;
+            for (const TCCut& c : FPool[p].Board.Cuts) {
+                const size_t k = static_cast<size_t>(c.PartNo);
+                if (surplus[k] > 0) {
+                    --surplus[k];
+                    trimmed = true;
+                    copy.Board.Free.push_back({c.X, c.Y, c.Width, c.Height});
+                    continue;
+                }
+                copy.Board.Cuts.push_back(c);
+                ++copy.Board.Counts[k];
+                copy.Board.Area += static_cast<double>(c.Width) * c.Height;
+            }
+            if (!trimmed) {
+                copy.Repeat = left;
+                left = 0;
+            } else {
+                --left;
+            }
+            if (!copy.Board.Cuts.empty())
+                cuts.push_back(std::move(copy));
+        }
+    }
+    return Write(question, cuts);
 }
 
 // A kind's new value leans towards the board area its pieces took up, i.e.

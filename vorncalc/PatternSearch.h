@@ -20,7 +20,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
+#include <map>
 #include <vector>
 
 #include "vorncalc/CalcData.h"
@@ -34,6 +36,7 @@ public:
     // stages: 0 any number; 2 strips of single pieces, 3 strips of stacked
     // columns (the free rectangles are then left empty).
     TPatternSearch(const TCQuestion& question, uint32_t seed, bool rework, int32_t stages = 0);
+    ~TPatternSearch();
 
     bool Usable() const { return FUsable; }
 
@@ -43,6 +46,13 @@ public:
     // One pass: a complete layout of every piece some board in stock takes;
     // none when Stop ended it before the layout was complete.
     std::unique_ptr<TCSolution> Next(TCQuestion& question);
+
+    // The cheapest layout made of the distinct patterns of the passes so far
+    // (by board area, within the stock), found by integer programming over
+    // at most `nodes` branches; pieces beyond those wanted are left off their
+    // patterns. None when there is no pass yet, no combination within the
+    // stock gives every piece, or Stop ended the solver before it found one.
+    std::unique_ptr<TCSolution> Cover(TCQuestion& question, int32_t nodes);
 
     // Work so far: hundreds of knapsack table entries filled.
     int64_t Work() const { return FWork; }
@@ -68,12 +78,24 @@ private:
     // Lays out the pieces of a few boards anew where that saves a board.
     void Improve(std::vector<Cut>& cuts, std::vector<int32_t>& stock);
     void CorrectValues(const std::vector<Cut>& cuts);
+    // The pattern's place in the pool, added unless the pool is full.
+    std::optional<size_t> AddToPool(const Cut& cut);
+    // Remembers a complete pass when it needs the least board area so far.
+    void KeepBestPass(const std::vector<Cut>& cuts, const std::vector<int64_t>& demand);
+    // The layout of the cuts, each kind's pieces shared out to its parts.
+    std::unique_ptr<TCSolution> Write(TCQuestion& question, const std::vector<Cut>& cuts) const;
     Pattern Fill(const TCRawRecord& raw, bool along, const std::vector<int64_t>& demand,
                  const std::vector<double>& values) const;
 
     std::vector<Kind> FKinds;
     std::vector<TCRawRecord> FRaws;
     std::vector<double> FValues;
+    std::vector<Cut> FPool;  // each distinct pattern of the passes once
+    std::map<std::vector<int64_t>, size_t> FPooled;  // their raws and counts
+    // The pass of least board area that gave every piece: pool patterns and
+    // their repeats, given to the integer programme as its first layout.
+    std::vector<std::pair<size_t, int64_t>> FBestPass;
+    double FBestPassArea = 0;
     std::mt19937 FRandom;
     int32_t FStages;
     bool FRework;

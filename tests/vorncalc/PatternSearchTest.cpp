@@ -1,5 +1,5 @@
 // The pattern search: the layout rules and stage limits on random tasks in
-// every style, pieces of equal size shared out among their parts, repeated
+// every style (the passes and the combination of their patterns), pieces of equal size shared out among their parts, repeated
 // patterns, determinism, and boards it cannot handle.
 #include <gtest/gtest.h>
 
@@ -47,9 +47,16 @@ TEST(PatternSearchTest, RandomTasksKeepEveryRuleInEveryStyle)
                              std::to_string(stages));
                 TPatternSearch search(q, seed, rework, stages);
                 ASSERT_TRUE(search.Usable());
-                for (int pass = 0; pass < 2; ++pass) {
+                double leastArea = 0;
+                // Two passes, then the combination of their patterns, which
+                // leaves surplus pieces off and needs no more board area.
+                for (int pass = 0; pass < 3; ++pass) {
                     TCQuestion question = q;
-                    const std::unique_ptr<TCSolution> layout = search.Next(question);
+                    const std::unique_ptr<TCSolution> layout =
+                        pass < 2 ? search.Next(question) : search.Cover(question, 100);
+                    if (!unlimited && !layout)
+                        continue;
+                    ASSERT_NE(layout, nullptr);
                     ASSERT_EQ(CheckLayout(q, *layout), "");
                     for (const TCJob* job : layout->Jobs.InOrder()) {
                         if (stages > 0) {
@@ -57,7 +64,12 @@ TEST(PatternSearchTest, RandomTasksKeepEveryRuleInEveryStyle)
                         }
                     }
                     if (unlimited) {
-                        EXPECT_EQ(ScoreLayout(q, *layout).Unplaced, 0);
+                        const TLayoutScore score = ScoreLayout(q, *layout);
+                        EXPECT_EQ(score.Unplaced, 0);
+                        if (pass == 2) {
+                            EXPECT_LE(score.BoardArea, leastArea);
+                        }
+                        leastArea = pass == 0 ? score.BoardArea : std::min(leastArea, score.BoardArea);
                     }
                 }
             }
