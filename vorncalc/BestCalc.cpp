@@ -261,10 +261,15 @@ bool TBestCalc::Run()
             // 25, 50, 100, ... passes and at the end.
             constexpr int32_t kCoverNodes = 2000;
             int64_t passes = 0, coverAt = 25;
+            constexpr double kCoverSeconds = 2;
             const auto cover = [&] {
+                const double seconds =
+                    timed ? std::min(kCoverSeconds, std::chrono::duration<double>(deadline - Clock::now()).count())
+                          : kCoverSeconds;
                 before = search.Work();
                 TCQuestion question = FQuestion;
-                std::unique_ptr<TCSolution> layout = search.Cover(question, kCoverNodes);
+                std::unique_ptr<TCSolution> layout =
+                    search.Cover(question, kCoverNodes, static_cast<int32_t>(std::max(1.0, 1000 * seconds)));
                 FWork += search.Work() - before;
                 offer(i, std::move(layout));
             };

@@ -87,6 +87,8 @@ public:
     const TLayoutScore& Score() const { return FScore; }
     int64_t Work() const { return FWork; }
     int32_t StartsRun() const { return FStartsRun; }
+    // The start that gave the result, an index into Starts().
+    size_t BestStart() const { return FBestStart; }
 
     // The series of starts: a greedy layout (shelves, of two stages, when
     // the stages are limited), the caller's own, a greedy layout on the

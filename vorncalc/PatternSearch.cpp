@@ -1,6 +1,7 @@
 #include "vorncalc/PatternSearch.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -759,80 +760,142 @@ std::mutex& SolverMutex()
 
 }  // namespace
 
-std::unique_ptr<TCSolution> TPatternSearch::Cover(TCQuestion& question, int32_t nodes)
+std::vector<double> TPatternSearch::SolveCover(const std::vector<double>& first, double areaBound,
+                                               int32_t nodes, int32_t milliseconds)
 {
-    // A bound on the solver's time besides the branches, for pools whose
-    // branches are slow.
-    constexpr int kCoverMilliseconds = 2000;
+    const bool fewestPatterns = areaBound > 0;
+    const int pool = static_cast<int>(FPool.size());
+    const int kinds = static_cast<int>(FKinds.size());
+    const int raws = static_cast<int>(FRaws.size());
+    double largest = 0;
+    for (const TCRawRecord& raw : FRaws)
+        largest = std::max(largest, static_cast<double>(raw.XSize) * raw.YSize);
+
+    const std::lock_guard lock(SolverMutex());
+    glp_term_out(GLP_OFF);
+    glp_prob* lp = glp_create_prob();
+    glp_set_obj_dir(lp, GLP_MIN);
+    // Rows: the pieces of each kind, the boards of each raw; for the fewest
+    // patterns also the board area and, per pattern, its boards against
+    // whether it is cut at all.
+    glp_add_rows(lp, kinds + raws + (fewestPatterns ? 1 + pool : 0));
+    for (int k = 0; k < kinds; ++k)
+        glp_set_row_bnds(lp, k + 1, GLP_LO, static_cast<double>(FKinds[static_cast<size_t>(k)].Demand), 0);
+    for (int r = 0; r < raws; ++r) {
+        const int32_t stock = FRaws[static_cast<size_t>(r)].Quantity;
+        glp_set_row_bnds(lp, kinds + r + 1, stock < 0 ? GLP_FR : GLP_UP, 0, stock);
+    }
+    const int areaRow = kinds + raws + 1;
+    if (fewestPatterns) {
+        glp_set_row_bnds(lp, areaRow, GLP_UP, 0, areaBound);
+        for (int p = 0; p < pool; ++p)
+            glp_set_row_bnds(lp, areaRow + 1 + p, GLP_UP, 0, 0);
+    }
+    glp_add_cols(lp, fewestPatterns ? 2 * pool : pool);
+    std::vector<int> rows{0}, cols{0};
+    std::vector<double> values{0};
+    const auto add = [&](int row, int col, double value) {
+        rows.push_back(row);
+        cols.push_back(col);
+        values.push_back(value);
+    };
+    for (int p = 0; p < pool; ++p) {
+        const Cut& pattern = FPool[static_cast<size_t>(p)];
+        const int col = p + 1;
+        const TCRawRecord& raw = FRaws[pattern.Raw];
+        const double area = static_cast<double>(raw.XSize) * raw.YSize / largest;
+        glp_set_col_bnds(lp, col, GLP_LO, 0, 0);
+        glp_set_col_kind(lp, col, GLP_IV);
+        glp_set_obj_coef(lp, col, fewestPatterns ? 0 : area);
+        int64_t most = 0;  // boards of the pattern any of its pieces can want
+        for (size_t k = 0; k < FKinds.size(); ++k)
+            if (pattern.Board.Counts[k] > 0) {
+                add(static_cast<int>(k) + 1, col, static_cast<double>(pattern.Board.Counts[k]));
+                most = std::max(most, (FKinds[k].Demand + pattern.Board.Counts[k] - 1) / pattern.Board.Counts[k]);
+            }
+        add(kinds + static_cast<int>(pattern.Raw) + 1, col, 1);
+        if (fewestPatterns) {
+            add(areaRow, col, area);
+            add(areaRow + 1 + p, col, 1);
+            add(areaRow + 1 + p, pool + col, -static_cast<double>(most));
+            glp_set_col_kind(lp, pool + col, GLP_BV);
+            glp_set_obj_coef(lp, pool + col, 1);
+        }
+    }
+    glp_load_matrix(lp, static_cast<int>(rows.size()) - 1, rows.data(), cols.data(), values.data());
+    TCoverLimits limits{nodes, &Stop, {}};
+    if (!first.empty()) {
+        limits.First.assign(static_cast<size_t>(fewestPatterns ? 2 * pool : pool) + 1, 0);
+        for (int p = 0; p < pool; ++p) {
+            limits.First[static_cast<size_t>(p) + 1] = first[static_cast<size_t>(p)];
+            if (fewestPatterns)
+                limits.First[static_cast<size_t>(pool + p) + 1] = first[static_cast<size_t>(p)] > 0 ? 1 : 0;
+        }
+    }
+    // The relaxation first: the branches start from it.
+    glp_smcp simplex;
+    glp_init_smcp(&simplex);
+    simplex.msg_lev = GLP_MSG_OFF;
+    glp_simplex(lp, &simplex);
+    glp_iocp params;
+    glp_init_iocp(&params);
+    params.msg_lev = GLP_MSG_OFF;
+    params.tm_lim = milliseconds;
+    params.cb_func = CoverCallback;
+    params.cb_info = &limits;
+    if (fewestPatterns) {
+        // Searches near the first layout for one with fewer patterns.
+        params.ps_heur = GLP_ON;
+        params.ps_tm_lim = milliseconds / 2;
+    }
+    // A solver that ran out of branches still leaves its best layout.
+    glp_intopt(lp, &params);
+    FWork += 1 + static_cast<int64_t>(pool) / 100 + (nodes - limits.Nodes);
+    std::vector<double> chosen;
+    if (const int status = glp_mip_status(lp); status == GLP_OPT || status == GLP_FEAS)
+        for (int p = 0; p < pool; ++p)
+            chosen.push_back(std::round(glp_mip_col_val(lp, p + 1)));
+    glp_delete_prob(lp);
+    return chosen;
+}
+
+std::unique_ptr<TCSolution> TPatternSearch::Cover(TCQuestion& question, int32_t nodes, int32_t milliseconds)
+{
+    // Pools this small are cutting stock with repeated patterns, where a
+    // second programme looks for as few patterns on as much board area.
+    constexpr size_t kMostForFewestPatterns = 2000;
     if (FPool.empty())
         return nullptr;
-    std::vector<double> chosen(FPool.size(), 0);
-    bool solved = false;
-    {
-        const std::lock_guard lock(SolverMutex());
-        glp_prob* lp = glp_create_prob();
-        glp_set_obj_dir(lp, GLP_MIN);
-        const int kinds = static_cast<int>(FKinds.size());
-        glp_add_rows(lp, kinds + static_cast<int>(FRaws.size()));
-        for (int k = 0; k < kinds; ++k)
-            glp_set_row_bnds(lp, k + 1, GLP_LO, static_cast<double>(FKinds[static_cast<size_t>(k)].Demand), 0);
-        for (size_t r = 0; r < FRaws.size(); ++r)
-            glp_set_row_bnds(lp, kinds + static_cast<int>(r) + 1, FRaws[r].Quantity < 0 ? GLP_FR : GLP_UP, 0,
-                             FRaws[r].Quantity);
-        double largest = 0;
-        for (const TCRawRecord& raw : FRaws)
-            largest = std::max(largest, static_cast<double>(raw.XSize) * raw.YSize);
-        glp_add_cols(lp, static_cast<int>(FPool.size()));
-        std::vector<int> rows{0}, cols{0};
-        std::vector<double> values{0};
-        for (size_t p = 0; p < FPool.size(); ++p) {
-            const int col = static_cast<int>(p) + 1;
-            const TCRawRecord& raw = FRaws[FPool[p].Raw];
-            glp_set_col_bnds(lp, col, GLP_LO, 0, 0);
-            glp_set_col_kind(lp, col, GLP_IV);
-            glp_set_obj_coef(lp, col, static_cast<double>(raw.XSize) * raw.YSize / largest);
-            for (size_t k = 0; k < FKinds.size(); ++k)
-                if (FPool[p].Board.Counts[k] > 0) {
-                    rows.push_back(static_cast<int>(k) + 1);
-                    cols.push_back(col);
-                    values.push_back(static_cast<double>(FPool[p].Board.Counts[k]));
-                }
-            rows.push_back(kinds + static_cast<int>(FPool[p].Raw) + 1);
-            cols.push_back(col);
-            values.push_back(1);
-        }
-        glp_load_matrix(lp, static_cast<int>(rows.size()) - 1, rows.data(), cols.data(), values.data());
-        TCoverLimits limits{nodes, &Stop, {}};
-        if (!FBestPass.empty()) {
-            limits.First.assign(FPool.size() + 1, 0);
-            for (const auto& [p, repeat] : FBestPass)
-                limits.First[p + 1] += static_cast<double>(repeat);
-        }
-        // The relaxation first: the branches start from it.
-        glp_smcp simplex;
-        glp_init_smcp(&simplex);
-        simplex.msg_lev = GLP_MSG_OFF;
-        glp_simplex(lp, &simplex);
-        glp_iocp params;
-        glp_init_iocp(&params);
-        params.msg_lev = GLP_MSG_OFF;
-        params.tm_lim = kCoverMilliseconds;
-        params.cb_func = CoverCallback;
-        params.cb_info = &limits;
-        // A solver that ran out of branches still leaves its best layout.
-        glp_intopt(lp, &params);
-        FWork += 1 + static_cast<int64_t>(FPool.size()) / 100 + (nodes - limits.Nodes);
-        const int status = glp_mip_status(lp);
-        solved = status == GLP_OPT || status == GLP_FEAS;
-        if (solved)
-            for (size_t p = 0; p < FPool.size(); ++p)
-                chosen[p] = std::round(glp_mip_col_val(lp, static_cast<int>(p) + 1));
-        glp_delete_prob(lp);
+    std::vector<double> first;
+    if (!FBestPass.empty()) {
+        first.assign(FPool.size(), 0);
+        for (const auto& [p, repeat] : FBestPass)
+            first[p] += static_cast<double>(repeat);
     }
-    if (!solved)
+    const auto started = std::chrono::steady_clock::now();
+    std::vector<double> chosen = SolveCover(first, 0, nodes, milliseconds);
+    if (chosen.empty())
         return nullptr;
-    // Pieces beyond those wanted come off the least used boards first; the
-    // place of a piece left off becomes free.
+    double area = 0;
+    int64_t boards = 0, patterns = 0;
+    double largest = 0;
+    for (const TCRawRecord& raw : FRaws)
+        largest = std::max(largest, static_cast<double>(raw.XSize) * raw.YSize);
+    for (size_t p = 0; p < FPool.size(); ++p) {
+        const TCRawRecord& raw = FRaws[FPool[p].Raw];
+        area += chosen[p] * static_cast<double>(raw.XSize) * raw.YSize / largest;
+        boards += static_cast<int64_t>(chosen[p]);
+        patterns += chosen[p] > 0;
+    }
+    const int32_t left = milliseconds - static_cast<int32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                                 std::chrono::steady_clock::now() - started)
+                                                                 .count());
+    if (boards > patterns && FPool.size() <= kMostForFewestPatterns && left > 0)
+        if (std::vector<double> fewer = SolveCover(chosen, area * (1 + 1e-9), nodes, left); !fewer.empty())
+            chosen = std::move(fewer);
+    // Pieces beyond those wanted come off the least used patterns first,
+    // the same number from each board of a pattern as far as it goes, so
+    // that its boards stay alike; the place of a piece left off becomes free.
     std::vector<int64_t> surplus(FKinds.size(), 0);
     for (size_t k = 0; k < FKinds.size(); ++k)
         surplus[k] = -FKinds[k].Demand;
@@ -847,28 +910,43 @@ std::unique_ptr<TCSolution> TPatternSearch::Cover(TCQuestion& question, int32_t 
                      [&](size_t a, size_t b) { return FPool[a].Use(FRaws) < FPool[b].Use(FRaws); });
     std::vector<Cut> cuts;
     for (const size_t p : order) {
-        for (int64_t left = static_cast<int64_t>(chosen[p]); left > 0;) {
-            Cut copy{FPool[p].Raw, Pattern{}, 1};
+        const Cut& pooled = FPool[p];
+        const int64_t boards = static_cast<int64_t>(chosen[p]);
+        // Each board loses even[k] pieces of kind k, the first extra[k]
+        // boards one more.
+        std::vector<int64_t> even(FKinds.size(), 0), extra(FKinds.size(), 0);
+        std::vector<int64_t> bounds{0, boards};
+        for (size_t k = 0; k < FKinds.size(); ++k) {
+            const int64_t count = pooled.Board.Counts[k];
+            if (surplus[k] <= 0 || count == 0)
+                continue;
+            even[k] = std::min(count, surplus[k] / boards);
+            surplus[k] -= even[k] * boards;
+            if (even[k] < count) {
+                extra[k] = std::min(surplus[k], boards);
+                surplus[k] -= extra[k];
+                bounds.push_back(extra[k]);
+            }
+        }
+        std::sort(bounds.begin(), bounds.end());
+        bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
+        for (size_t b = 0; b + 1 < bounds.size(); ++b) {
+            Cut copy{pooled.Raw, Pattern{}, bounds[b + 1] - bounds[b]};
             copy.Board.Counts.assign(FKinds.size(), 0);
-            copy.Board.Free = FPool[p].Board.Free;
-            bool trimmed = false;
-            for (const TCCut& c : FPool[p].Board.Cuts) {
+            copy.Board.Free = pooled.Board.Free;
+            std::vector<int64_t> off(FKinds.size(), 0);
+            for (size_t k = 0; k < FKinds.size(); ++k)
+                off[k] = even[k] + (bounds[b] < extra[k] ? 1 : 0);
+            for (const TCCut& c : pooled.Board.Cuts) {
                 const size_t k = static_cast<size_t>(c.PartNo);
-                if (surplus[k] > 0) {
-                    --surplus[k];
-                    trimmed = true;
+                if (off[k] > 0) {
+                    --off[k];
                     copy.Board.Free.push_back({c.X, c.Y, c.Width, c.Height});
                     continue;
                 }
                 copy.Board.Cuts.push_back(c);
                 ++copy.Board.Counts[k];
                 copy.Board.Area += static_cast<double>(c.Width) * c.Height;
-            }
-            if (!trimmed) {
-                copy.Repeat = left;
-                left = 0;
-            } else {
-                --left;
             }
             if (!copy.Board.Cuts.empty())
                 cuts.push_back(std::move(copy));

@@ -49,10 +49,11 @@ public:
 
     // The cheapest layout made of the distinct patterns of the passes so far
     // (by board area, within the stock), found by integer programming over
-    // at most `nodes` branches; pieces beyond those wanted are left off their
-    // patterns. None when there is no pass yet, no combination within the
+    // at most `nodes` branches and about `milliseconds`; with patterns cut on
+    // several boards, then as few patterns as give that area. Pieces beyond
+    // those wanted are left off their patterns. None when there is no pass yet, no combination within the
     // stock gives every piece, or Stop ended the solver before it found one.
-    std::unique_ptr<TCSolution> Cover(TCQuestion& question, int32_t nodes);
+    std::unique_ptr<TCSolution> Cover(TCQuestion& question, int32_t nodes, int32_t milliseconds);
 
     // Work so far: hundreds of knapsack table entries filled.
     int64_t Work() const { return FWork; }
@@ -80,6 +81,11 @@ private:
     void CorrectValues(const std::vector<Cut>& cuts);
     // The pattern's place in the pool, added unless the pool is full.
     std::optional<size_t> AddToPool(const Cut& cut);
+    // The integer programme over the pool: boards of each pattern, starting
+    // from `first` (none: empty). With an area bound, the fewest patterns
+    // within it; else the least board area. Empty when it found none.
+    std::vector<double> SolveCover(const std::vector<double>& first, double areaBound, int32_t nodes,
+                                   int32_t milliseconds);
     // Remembers a complete pass when it needs the least board area so far.
     void KeepBestPass(const std::vector<Cut>& cuts, const std::vector<int64_t>& demand);
     // The layout of the cuts, each kind's pieces shared out to its parts.

@@ -53,7 +53,7 @@ TEST(PatternSearchTest, RandomTasksKeepEveryRuleInEveryStyle)
                 for (int pass = 0; pass < 3; ++pass) {
                     TCQuestion question = q;
                     const std::unique_ptr<TCSolution> layout =
-                        pass < 2 ? search.Next(question) : search.Cover(question, 100);
+                        pass < 2 ? search.Next(question) : search.Cover(question, 100, 2000);
                     if (!unlimited && !layout)
                         continue;
                     ASSERT_NE(layout, nullptr);
@@ -107,6 +107,19 @@ TEST(PatternSearchTest, LargeQuantitiesAreCutWithRepeatedPatterns)
     const TLayoutScore score = OnePass(q);
     EXPECT_EQ(score.Boards, FewestBoards(q));
     EXPECT_LE(score.Patterns, 4);
+
+    // Their combination keeps the boards and as few patterns.
+    TPatternSearch search(q, 2, true);
+    for (int pass = 0; pass < 3; ++pass) {
+        TCQuestion question = q;
+        search.Next(question);
+    }
+    TCQuestion question = q;
+    const std::unique_ptr<TCSolution> combined = search.Cover(question, 100, 2000);
+    ASSERT_NE(combined, nullptr);
+    EXPECT_EQ(CheckLayout(q, *combined), "");
+    EXPECT_EQ(ScoreLayout(q, *combined).Boards, FewestBoards(q));
+    EXPECT_LE(ScoreLayout(q, *combined).Patterns, 4);
 }
 
 TEST(PatternSearchTest, TheSameSeedGivesTheSamePasses)
