@@ -710,23 +710,33 @@ std::optional<size_t> TPatternSearch::AddToPool(const Cut& cut)
     return FPool.size() - 1;
 }
 
-void TPatternSearch::KeepBestPass(const std::vector<Cut>& cuts, const std::vector<int64_t>& demand)
+bool TPatternSearch::KeepBestPass(const std::vector<Cut>& cuts, const std::vector<int64_t>& demand)
 {
-    if (std::any_of(demand.begin(), demand.end(), [](int64_t d) { return d > 0; }))
-        return;
+    if (cuts.empty() || std::any_of(demand.begin(), demand.end(), [](int64_t d) { return d > 0; }))
+        return false;
     double area = 0;
+    double least = cuts.front().Board.Area;
     std::vector<std::pair<size_t, int64_t>> pass;
     for (const Cut& cut : cuts) {
         const std::optional<size_t> at = AddToPool(cut);
         if (!at)
-            return;
+            return false;
         pass.emplace_back(*at, cut.Repeat);
         area += static_cast<double>(FRaws[cut.Raw].XSize) * FRaws[cut.Raw].YSize * static_cast<double>(cut.Repeat);
+        least = std::min(least, cut.Board.Area);
     }
-    if (FBestPass.empty() || area < FBestPassArea) {
-        FBestPass = std::move(pass);
-        FBestPassArea = area;
+    if (!FBestPass.empty()) {
+        const double tolerance = 1e-9 * FBestPassArea;
+        if (area > FBestPassArea + tolerance)
+            return false;
+        if (area >= FBestPassArea - tolerance &&
+            std::make_pair(least, pass.size()) >= std::make_pair(FBestPassLeast, FBestPass.size()))
+            return false;
     }
+    FBestPass = std::move(pass);
+    FBestPassArea = area;
+    FBestPassLeast = least;
+    return true;
 }
 
 namespace {
@@ -735,6 +745,7 @@ struct TCoverLimits {
     int32_t Nodes;
     const std::function<bool()>* Stop;
     std::vector<double> First;  // a layout to start from, per column from 1
+    bool Whole;  // every layout's objective is a whole number
 };
 
 void CoverCallback(glp_tree* tree, void* info)
@@ -746,7 +757,15 @@ void CoverCallback(glp_tree* tree, void* info)
     }
     if (glp_ios_reason(tree) != GLP_ISELECT)
         return;
-    if ((*limits->Stop && (*limits->Stop)()) || --limits->Nodes <= 0)
+    // With whole objectives a layout is optimal once no open branch can
+    // reach the next whole number below it.
+    bool optimal = false;
+    if (const int best = glp_ios_best_node(tree); limits->Whole && best != 0) {
+        const double found = glp_mip_obj_val(glp_ios_get_prob(tree));
+        optimal = glp_mip_status(glp_ios_get_prob(tree)) == GLP_FEAS &&
+                  std::ceil(glp_ios_node_bound(tree, best) - 1e-6) >= found - 1e-6;
+    }
+    if (optimal || (*limits->Stop && (*limits->Stop)()) || --limits->Nodes <= 0)
         glp_ios_terminate(tree);
 }
 
@@ -761,7 +780,7 @@ std::mutex& SolverMutex()
 }  // namespace
 
 std::vector<double> TPatternSearch::SolveCover(const std::vector<double>& first, double areaBound,
-                                               int32_t nodes, int32_t milliseconds)
+                                               int32_t nodes, int32_t milliseconds, std::optional<size_t> keep)
 {
     const bool fewestPatterns = areaBound > 0;
     const int pool = static_cast<int>(FPool.size());
@@ -823,7 +842,12 @@ std::vector<double> TPatternSearch::SolveCover(const std::vector<double>& first,
         }
     }
     glp_load_matrix(lp, static_cast<int>(rows.size()) - 1, rows.data(), cols.data(), values.data());
-    TCoverLimits limits{nodes, &Stop, {}};
+    if (keep)
+        glp_set_col_bnds(lp, static_cast<int>(*keep) + 1, GLP_LO, 1, 0);
+    bool whole = true;  // one board area: the objective counts boards
+    for (const TCRawRecord& raw : FRaws)
+        whole = whole && static_cast<double>(raw.XSize) * raw.YSize == largest;
+    TCoverLimits limits{nodes, &Stop, {}, fewestPatterns || whole};
     if (!first.empty()) {
         limits.First.assign(static_cast<size_t>(fewestPatterns ? 2 * pool : pool) + 1, 0);
         for (int p = 0; p < pool; ++p) {
@@ -872,8 +896,10 @@ std::unique_ptr<TCSolution> TPatternSearch::Cover(TCQuestion& question, int32_t 
         for (const auto& [p, repeat] : FBestPass)
             first[p] += static_cast<double>(repeat);
     }
+    // Two thirds of the time for the least board area at most; what is
+    // left for the fewest patterns.
     const auto started = std::chrono::steady_clock::now();
-    std::vector<double> chosen = SolveCover(first, 0, nodes, milliseconds);
+    std::vector<double> chosen = SolveCover(first, 0, nodes, std::max(1, 2 * milliseconds / 3));
     if (chosen.empty())
         return nullptr;
     double area = 0;
@@ -890,9 +916,21 @@ std::unique_ptr<TCSolution> TPatternSearch::Cover(TCQuestion& question, int32_t 
     const int32_t left = milliseconds - static_cast<int32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                                                  std::chrono::steady_clock::now() - started)
                                                                  .count());
-    if (boards > patterns && FPool.size() <= kMostForFewestPatterns && left > 0)
-        if (std::vector<double> fewer = SolveCover(chosen, area * (1 + 1e-9), nodes, left); !fewer.empty())
+    if (boards > patterns && FPool.size() <= kMostForFewestPatterns && left > 0) {
+        // As much area as the best layout so far: fewer patterns are sought
+        // from that layout, with its least used board kept.
+        std::vector<double> from = chosen;
+        std::optional<size_t> keep;
+        if (!FBestPass.empty() && area * largest >= FBestPassArea * (1 - 1e-9)) {
+            from = first;
+            keep = FBestPass.front().first;
+            for (const auto& [p, repeat] : FBestPass)
+                if (FPool[p].Board.Area < FPool[*keep].Board.Area)
+                    keep = p;
+        }
+        if (std::vector<double> fewer = SolveCover(from, area * (1 + 1e-9), nodes, left, keep); !fewer.empty())
             chosen = std::move(fewer);
+    }
     // Pieces beyond those wanted come off the least used patterns first,
     // the same number from each board of a pattern as far as it goes, so
     // that its boards stay alike; the place of a piece left off becomes free.
@@ -952,6 +990,10 @@ std::unique_ptr<TCSolution> TPatternSearch::Cover(TCQuestion& question, int32_t 
                 cuts.push_back(std::move(copy));
         }
     }
+    // Given only when better than every complete layout so far (which it
+    // then becomes).
+    if (!KeepBestPass(cuts, std::vector<int64_t>(FKinds.size(), 0)))
+        return nullptr;
     return Write(question, cuts);
 }
 

@@ -50,9 +50,13 @@ public:
     // The cheapest layout made of the distinct patterns of the passes so far
     // (by board area, within the stock), found by integer programming over
     // at most `nodes` branches and about `milliseconds`; with patterns cut on
-    // several boards, then as few patterns as give that area. Pieces beyond
-    // those wanted are left off their patterns. None when there is no pass yet, no combination within the
-    // stock gives every piece, or Stop ended the solver before it found one.
+    // several boards, then as few patterns as give that area (keeping the
+    // least used board of the best layout so far when no less area is
+    // found). Pieces beyond those wanted are left off their patterns. None
+    // when it is no better than every complete layout so far (by board
+    // area, then the parts on the least used board, then patterns), when no
+    // combination within the stock gives every piece, or when Stop ended
+    // the solver before it found one.
     std::unique_ptr<TCSolution> Cover(TCQuestion& question, int32_t nodes, int32_t milliseconds);
 
     // Work so far: hundreds of knapsack table entries filled.
@@ -84,10 +88,13 @@ private:
     // The integer programme over the pool: boards of each pattern, starting
     // from `first` (none: empty). With an area bound, the fewest patterns
     // within it; else the least board area. Empty when it found none.
+    // `keep`: a pattern cut at least once.
     std::vector<double> SolveCover(const std::vector<double>& first, double areaBound, int32_t nodes,
-                                   int32_t milliseconds);
-    // Remembers a complete pass when it needs the least board area so far.
-    void KeepBestPass(const std::vector<Cut>& cuts, const std::vector<int64_t>& demand);
+                                   int32_t milliseconds, std::optional<size_t> keep = std::nullopt);
+    // Remembers a complete layout when it is the best so far by board area,
+    // then the parts' area on its least used board, then patterns; true
+    // when it is.
+    bool KeepBestPass(const std::vector<Cut>& cuts, const std::vector<int64_t>& demand);
     // The layout of the cuts, each kind's pieces shared out to its parts.
     std::unique_ptr<TCSolution> Write(TCQuestion& question, const std::vector<Cut>& cuts) const;
     Pattern Fill(const TCRawRecord& raw, bool along, const std::vector<int64_t>& demand,
@@ -102,6 +109,7 @@ private:
     // their repeats, given to the integer programme as its first layout.
     std::vector<std::pair<size_t, int64_t>> FBestPass;
     double FBestPassArea = 0;
+    double FBestPassLeast = 0;  // the parts' area on its least used board
     std::mt19937 FRandom;
     int32_t FStages;
     bool FRework;

@@ -29,6 +29,7 @@ TLayoutScore OnePass(const TCQuestion& q)
 
 TEST(PatternSearchTest, RandomTasksKeepEveryRuleInEveryStyle)
 {
+    int combined = 0;
     for (uint32_t seed = 1; seed <= 8; ++seed) {
         TCQuestion q = RandomQuestion(seed, 3 + static_cast<int32_t>(seed % 9), false);
         for (TCRawRecord& raw : q.Raws) {
@@ -54,8 +55,10 @@ TEST(PatternSearchTest, RandomTasksKeepEveryRuleInEveryStyle)
                     TCQuestion question = q;
                     const std::unique_ptr<TCSolution> layout =
                         pass < 2 ? search.Next(question) : search.Cover(question, 100, 2000);
-                    if (!unlimited && !layout)
+                    // The combination is given only when it beats every pass.
+                    if ((!unlimited || pass == 2) && !layout)
                         continue;
+                    combined += pass == 2;
                     ASSERT_NE(layout, nullptr);
                     ASSERT_EQ(CheckLayout(q, *layout), "");
                     for (const TCJob* job : layout->Jobs.InOrder()) {
@@ -74,6 +77,7 @@ TEST(PatternSearchTest, RandomTasksKeepEveryRuleInEveryStyle)
                 }
             }
     }
+    EXPECT_GT(combined, 0);
 }
 
 // Parts A (3 pieces) and B (2 pieces) share a size: the search treats them
