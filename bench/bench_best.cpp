@@ -3,11 +3,15 @@
 // allowed, unlimited boards). Every layout is checked.
 //
 //   bench_best [--data DIR] [--time S] [--threads N] [--per-class N] [--every K]
+//              [--class C] [--list]
 //     DIR          the public instances (csv form, with best-known/); default
 //                  the environment variable KW_BENCH_DATA
 //     --time S     time limit of the best search per instance (default 10)
 //     --per-class N  only the first N instances of each of the 10 classes
 //                  (default all 50)
+//     --class C    only class C (1 to 10)
+//     --list       a line per instance: boards, seconds and the start that
+//                  gave the layout
 //     --every K    only every K-th instance of each class (sizes 20 to 100
 //                  come in blocks of ten), for a quicker sample
 //   bench_best --cintra / --hopper [--data DIR] [--time S] [--threads N]
@@ -319,7 +323,8 @@ int RunScale(int32_t kinds, double seconds, int threads, double plainSeconds, Fi
 // The 500 classic bin packing instances (every K-th, at most N per class):
 // boards of the best search against the plain search at range 100 and the
 // best known, per class.
-int RunClassic(const fs::path& data, double seconds, int threads, int perClass, int every, Figures& figures)
+int RunClassic(const fs::path& data, double seconds, int threads, int perClass, int every, Figures& figures,
+               int onlyClass = 0, bool list = false)
 {
     const fs::path summary = data / "best-known" / "bw_mv_500_summary.csv";
     PrintMachine("best search on the classic bin packing instances, turning allowed", seconds, threads);
@@ -330,7 +335,7 @@ int RunClassic(const fs::path& data, double seconds, int threads, int perClass, 
     int failures = 0;
     for (const auto& row : ReadCsv(summary)) {
         const int cls = std::stoi(row.at(1));
-        if (seen[cls]++ % every != 0 || taken[cls]++ >= perClass)
+        if ((onlyClass > 0 && cls != onlyClass) || seen[cls]++ % every != 0 || taken[cls]++ >= perClass)
             continue;
         // "<folder>/<instance>": the files are in <folder>/csv/.
         const fs::path path = row.at(0);
@@ -355,7 +360,12 @@ int RunClassic(const fs::path& data, double seconds, int threads, int perClass, 
         TBestCalc best(question, params, control);
         start = std::chrono::steady_clock::now();
         best.Run();
-        totals.bestSeconds += Since(start);
+        const double bestSeconds = Since(start);
+        totals.bestSeconds += bestSeconds;
+        if (list)
+            std::printf("  %-40s known %4s range 100 %4lld best %4lld  %5.1f s  start %zu\n", row.at(0).c_str(),
+                        row.at(10).c_str(), static_cast<long long>(plainBoards),
+                        static_cast<long long>(best.Score().Boards), bestSeconds, best.BestStart());
         const std::string check = best.Result() ? CheckLayout(question, *best.Result()) : "no layout";
         if (!check.empty() || best.Score().Unplaced > 0) {
             ++failures;
@@ -448,6 +458,8 @@ int main(int argc, char** argv)
     int threads = 0;
     int perClass = 50;
     int every = 1;
+    int onlyClass = 0;
+    bool list = false;
     int32_t scale = 0;
     double plainSeconds = 600;
     bool cintra = false, hopper = false, targets = false;
@@ -464,6 +476,10 @@ int main(int argc, char** argv)
             perClass = std::atoi(value());
         else if (std::strcmp(argv[i], "--every") == 0)
             every = std::max(std::atoi(value()), 1);
+        else if (std::strcmp(argv[i], "--class") == 0)
+            onlyClass = std::atoi(value());
+        else if (std::strcmp(argv[i], "--list") == 0)
+            list = true;
         else if (std::strcmp(argv[i], "--scale") == 0)
             scale = std::atoi(value());
         else if (std::strcmp(argv[i], "--plain-time") == 0)
@@ -476,6 +492,7 @@ int main(int argc, char** argv)
             targets = true;
         else {
             std::fprintf(stderr, "usage: bench_best [--data DIR] [--time S] [--threads N] [--per-class N] [--every K]\n"
+                         "                  [--class C] [--list]\n"
                          "       bench_best --cintra|--hopper [--data DIR] [--time S] [--threads N]\n"
                          "       bench_best --scale KINDS [--time S] [--threads N] [--plain-time S]\n"
                          "       bench_best --targets [--data DIR] [--time S] [--threads N]\n");
@@ -496,5 +513,5 @@ int main(int argc, char** argv)
 
     if (targets)
         return RunTargets(data, seconds, threads);
-    return RunClassic(data, seconds, threads, perClass, every, figures);
+    return RunClassic(data, seconds, threads, perClass, every, figures, onlyClass, list);
 }
