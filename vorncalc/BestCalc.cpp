@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <tuple>
@@ -70,6 +71,9 @@ int64_t FewestBoards(const TCQuestion& question)
 
 namespace {
 
+// The seed of the first pattern search after the series of starts.
+constexpr int32_t kFirstFurtherSeed = 9;
+
 // Memory one generation of the layout search may take, per thread.
 constexpr double kGenerationBudget = 768.0 * 1024 * 1024;
 
@@ -101,10 +105,13 @@ std::vector<TSearchStart> TBestCalc::Starts(const TSearchStart& own, int32_t sta
         s.Pattern = seed;
         return s;
     };
+    TSearchStart squeeze;
+    squeeze.Squeeze = true;
     // {greedy, range, smallRaw, goodOrder, allowOffcut, fastMode}; pattern
     // searches with odd seeds run plain passes, with even seeds reworked ones.
     const std::vector<TSearchStart> series = {
-        pattern(2), {1}, {2}, {3}, {4}, pattern(3), pattern(4), {-1, 1, false, false, false, false},
+        pattern(2), squeeze, {1}, {2}, {3}, {4}, pattern(3), pattern(4), squeeze,
+        {-1, 1, false, false, false, false},
         {-1, 10, false, false, false, false},   {-1, 1, false, true, false, false},
         {-1, 10, false, true, false, false},    {-1, 100, false, false, false, false},
         {-1, 100, false, true, false, false},   {-1, 3, false, false, false, false},
@@ -112,10 +119,12 @@ std::vector<TSearchStart> TBestCalc::Starts(const TSearchStart& own, int32_t sta
         {-1, 10, false, false, true, false},    {-1, 100, true, false, false, false},
         {-1, 300, false, false, false, false},  {-1, 300, false, true, false, false},
         {-1, 1000, false, false, false, false}, {-1, 1000, false, true, false, false},
-        pattern(5), pattern(6), pattern(7), pattern(8),
+        pattern(5), pattern(6), squeeze, pattern(7), pattern(8), squeeze,
         {-1, 3000, false, false, false, false}, {-1, 10000, false, false, false, false},
     };
     const auto same = [](const TSearchStart& a, const TSearchStart& b) {
+        if (a.Squeeze || b.Squeeze)
+            return false;
         if (a.Greedy >= 0 || b.Greedy >= 0 || a.Pattern >= 0 || b.Pattern >= 0)
             return a.Greedy == b.Greedy && a.LargestRaw == b.LargestRaw && a.Pattern == b.Pattern;
         return std::tie(a.Range, a.SmallRaw, a.GoodOrder, a.AllowOffcut, a.FastMode) ==
@@ -220,8 +229,24 @@ bool TBestCalc::Run()
         return failed || FControl.Stopped || atBound ||
                (i > 0 && (FControl.FinishNow || outOfTime() || limited(work)));
     };
+    // With a time or work limit the series goes on past its end with
+    // pattern searches of further seeds, so the time left is not idle.
+    const bool endless =
+        (timed || FParams.WorkLimit > 0) && TPatternSearch(FQuestion, kFirstFurtherSeed, false).Usable();
+    const auto startAt = [&](size_t i) {
+        if (i < starts.size())
+            return starts[i];
+        // Pattern searches, each followed by a squeeze of the best layout.
+        const size_t further = i - starts.size();
+        TSearchStart s;
+        if (further % 2 == 1)
+            s.Squeeze = true;
+        else
+            s.Pattern = static_cast<int32_t>(kFirstFurtherSeed + further / 2);
+        return s;
+    };
     const auto runStart = [&](size_t i) {
-        const TSearchStart& s = starts[i];
+        const TSearchStart s = startAt(i);
         if (s.Strip) {
             TCQuestion question = FQuestion;
             const int64_t before = FWork;
@@ -248,6 +273,29 @@ bool TBestCalc::Run()
             offer(i, std::move(layout));
             return;
         }
+        if (s.Squeeze) {
+            TPatternSearch search(FQuestion, static_cast<uint32_t>(i), false, FParams.Stages);
+            if (!search.Usable())
+                return;
+            {
+                const std::lock_guard lock(mutex);
+                if (!FBest)
+                    return;
+                search.Adopt(*FBest);
+            }
+            const int64_t before = FWork;
+            search.Stop = [&] { return ended(i, before + search.Work()); };
+            for (;;) {
+                TCQuestion question = FQuestion;
+                std::unique_ptr<TCSolution> layout = search.Squeeze(question);
+                if (!layout)
+                    break;
+                offer(i, std::move(layout));
+            }
+            FWork += search.Work();
+            ++FStartsRun;
+            return;
+        }
         if (s.Pattern >= 0) {
             // Passes go on while they improve on this start's best.
             constexpr int kIdlePasses = 200;
@@ -263,13 +311,21 @@ bool TBestCalc::Run()
             int64_t passes = 0, coverAt = 25;
             constexpr double kCoverSeconds = 2;
             const auto cover = [&] {
+                // Untimed searches bound the solver by its branches alone.
                 const double seconds =
                     timed ? std::min(kCoverSeconds, std::chrono::duration<double>(deadline - Clock::now()).count())
-                          : kCoverSeconds;
+                          : 0;
+                const int32_t milliseconds = timed ? static_cast<int32_t>(std::max(1.0, 1000 * seconds)) : 0;
+                {
+                    // The best layout of any start so far joins the choices,
+                    // so the programme may improve on it.
+                    const std::lock_guard lock(mutex);
+                    if (FBest)
+                        search.Adopt(*FBest);
+                }
                 before = search.Work();
                 TCQuestion question = FQuestion;
-                std::unique_ptr<TCSolution> layout =
-                    search.Cover(question, kCoverNodes, static_cast<int32_t>(std::max(1.0, 1000 * seconds)));
+                std::unique_ptr<TCSolution> layout = search.Cover(question, kCoverNodes, milliseconds);
                 FWork += search.Work() - before;
                 offer(i, std::move(layout));
             };
@@ -315,7 +371,7 @@ bool TBestCalc::Run()
         offer(i, finished ? calc.TakeResult() : nullptr);
     };
     const auto work = [&] {
-        for (size_t i = next++; i < starts.size(); i = next++) {
+        for (size_t i = next++; endless || i < starts.size(); i = next++) {
             if (ended(i, FWork))
                 break;
             try {
@@ -329,7 +385,8 @@ bool TBestCalc::Run()
         }
     };
     const size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    const size_t threads = std::min(starts.size(), FParams.Threads > 0 ? static_cast<size_t>(FParams.Threads) : cores);
+    const size_t threads = std::min(endless ? std::numeric_limits<size_t>::max() : starts.size(),
+                                    FParams.Threads > 0 ? static_cast<size_t>(FParams.Threads) : cores);
     {
         std::vector<std::jthread> pool;
         for (size_t t = 1; t < threads; ++t)

@@ -24,6 +24,9 @@ constexpr double kUnreached = -1;
 // pieces are kept for the gaps of later boards.
 constexpr double kAreaPower = 1.3;
 
+// A piece's value when a board is filled anew with its own pieces first.
+constexpr double kOwnFirst = 1e6;
+
 // What is left on an extent beside pieces (`gap`) either disappears in one
 // kerf or is wide enough for the saw to take off. With a minimum cut a
 // sliver is not left at all: two slivers, one in a strip and one beyond it,
@@ -161,6 +164,27 @@ void AddCut(Pattern& p, const TFrame& f, int32_t kind, const TPatternSearch::Sha
     ++p.Counts[static_cast<size_t>(kind)];
     p.Value += value;
     p.Area += static_cast<double>(s.W) * s.H;
+}
+
+// The pattern without off[k] pieces of each kind k (as many as it has);
+// their places become free.
+Pattern WithoutPieces(const Pattern& p, std::vector<int64_t> off)
+{
+    Pattern out;
+    out.Counts.assign(p.Counts.size(), 0);
+    out.Free = p.Free;
+    for (const TCCut& c : p.Cuts) {
+        const size_t k = static_cast<size_t>(c.PartNo);
+        if (off[k] > 0) {
+            --off[k];
+            out.Free.push_back({c.X, c.Y, c.Width, c.Height});
+            continue;
+        }
+        out.Cuts.push_back(c);
+        ++out.Counts[k];
+        out.Area += static_cast<double>(c.Width) * c.Height;
+    }
+    return out;
 }
 
 // Lays the best row of columns into the strip of height h at y: each kind
@@ -310,9 +334,12 @@ TPatternSearch::TPatternSearch(const TCQuestion& question, uint32_t seed, bool r
             kind.Area = static_cast<double>(part.XSize) * part.YSize;
         }
         Kind& kind = FKinds[it->second];
+        FKindOfPart.resize(p + 1, -1);
+        FKindOfPart[p] = static_cast<int32_t>(it->second);
         kind.Demand += part.Quantity;
         kind.Parts.push_back({static_cast<int32_t>(p), part.Quantity});
     }
+    FKindOfPart.resize(question.Parts.size(), -1);
     for (const TCRawRecord& raw : question.Raws) {
         if (raw.XSize == kInfinite || raw.YSize == kInfinite)
             return;
@@ -595,6 +622,57 @@ void TPatternSearch::Improve(std::vector<Cut>& cuts, std::vector<int32_t>& stock
             cuts.push_back(std::move(cut));
         stock = std::move(spare);
     }
+
+    // Then the least used board gives its pieces away: another board is
+    // filled anew with its own pieces and as many of the least used
+    // board's as fit beside them, until the least used board is empty.
+    constexpr int kMoves = 30;
+    for (int move = 0; move < kMoves && !FStopped && cuts.size() > 1; ++move) {
+        size_t least = 0;
+        for (size_t c = 1; c < cuts.size(); ++c)
+            if (cuts[c].Use(FRaws) < cuts[least].Use(FRaws))
+                least = c;
+        if (cuts[least].Repeat != 1)
+            return;
+        size_t other = static_cast<size_t>(FRandom() % (cuts.size() - 1));
+        other += other >= least ? 1 : 0;
+        const size_t raw = cuts[other].Raw;
+        const std::vector<int64_t> own = cuts[other].Board.Counts;
+        std::vector<int64_t> demand(FKinds.size(), 0);
+        std::vector<double> values(FKinds.size(), 0);
+        std::uniform_real_distribution<double> noise(0.9, 1.1);
+        for (size_t k = 0; k < FKinds.size(); ++k) {
+            demand[k] = own[k] + cuts[least].Board.Counts[k];
+            // The board's own pieces come first, whatever else fits.
+            values[k] = std::pow(FKinds[k].Area, kAreaPower) * (own[k] > 0 ? kOwnFirst : noise(FRandom));
+        }
+        std::vector<int32_t> one(FRaws.size(), 0);
+        one[raw] = 1;
+        const std::vector<Cut> fresh = Build(demand, one, values);
+        if (fresh.size() != 1)
+            continue;
+        std::vector<int64_t> taken(FKinds.size(), 0);
+        bool all = true, more = false;
+        for (size_t k = 0; k < FKinds.size(); ++k) {
+            taken[k] = fresh.front().Board.Counts[k] - own[k];
+            all = all && taken[k] >= 0;
+            more = more || taken[k] > 0;
+        }
+        if (!all || !more)
+            continue;
+        if (cuts[other].Repeat > 1) {
+            --cuts[other].Repeat;
+            cuts.push_back({raw, fresh.front().Board, 1});
+        } else {
+            cuts[other].Board = fresh.front().Board;
+        }
+        cuts[least].Board = WithoutPieces(cuts[least].Board, taken);
+        if (cuts[least].Board.Cuts.empty()) {
+            if (stock[cuts[least].Raw] >= 0)
+                ++stock[cuts[least].Raw];
+            cuts.erase(cuts.begin() + static_cast<std::ptrdiff_t>(least));
+        }
+    }
 }
 
 std::unique_ptr<TCSolution> TPatternSearch::Next(TCQuestion& question)
@@ -708,6 +786,197 @@ std::optional<size_t> TPatternSearch::AddToPool(const Cut& cut)
     FPooled.emplace(std::move(key), FPool.size());
     FPool.push_back({cut.Raw, cut.Board, 1});
     return FPool.size() - 1;
+}
+
+std::optional<TPatternSearch::Pattern> TPatternSearch::PackBoard(const TCRawRecord& raw,
+                                                                 const std::vector<int64_t>& counts)
+{
+    // Orders of the pieces tried one by one after the strips.
+    constexpr int kOrders = 6;
+    const auto complete = [&](const Pattern& p) { return p.Counts == counts; };
+    std::vector<double> values;
+    for (const Kind& kind : FKinds)
+        values.push_back(std::pow(kind.Area, kAreaPower));
+    for (const bool along : {false, true}) {
+        if (Stop && Stop()) {
+            FStopped = true;
+            return std::nullopt;
+        }
+        Pattern p = Fill(raw, along, counts, values);
+        FWork += p.Work;
+        if (complete(p))
+            return p;
+    }
+    if (FStages != 0)
+        return std::nullopt;
+    const TFrame f{raw.XSize, raw.YSize, raw.CutWidth, raw.MinCutSize, false, std::numeric_limits<int64_t>::max()};
+    std::uniform_real_distribution<double> noise(0.7, 1.3);
+    for (int order = 0; order < kOrders; ++order) {
+        Pattern p;
+        p.Counts.assign(FKinds.size(), 0);
+        p.Free.push_back({0, 0, f.W, f.H});
+        std::vector<int64_t> left = counts;
+        std::vector<double> shuffled = values;
+        if (order >= 2)
+            for (double& v : shuffled)
+                v *= noise(FRandom);
+        FillFreeSpace(p, f, FKinds, left, shuffled, order % 2 == 1);
+        ++FWork;
+        if (complete(p))
+            return p;
+    }
+    return std::nullopt;
+}
+
+bool TPatternSearch::PlaceLoose(std::vector<Cut>& cuts, size_t k, std::vector<int64_t>& loose)
+{
+    // Smaller pieces of a board tried in the loose piece's place.
+    constexpr size_t kMostSwaps = 4;
+    const auto boardArea = [&](const Cut& c) {
+        return static_cast<double>(FRaws[c.Raw].XSize) * FRaws[c.Raw].YSize;
+    };
+    std::vector<size_t> order(cuts.size());
+    for (size_t c = 0; c < cuts.size(); ++c)
+        order[c] = c;
+    // Boards with the most waste first.
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return boardArea(cuts[a]) - cuts[a].Board.Area > boardArea(cuts[b]) - cuts[b].Board.Area;
+    });
+    const auto put = [&](size_t c, Pattern p) {
+        if (cuts[c].Repeat > 1) {
+            --cuts[c].Repeat;
+            cuts.push_back({cuts[c].Raw, std::move(p), 1});
+        } else {
+            cuts[c].Board = std::move(p);
+        }
+    };
+    for (const size_t c : order) {
+        if (boardArea(cuts[c]) - cuts[c].Board.Area < FKinds[k].Area)
+            break;
+        std::vector<int64_t> counts = cuts[c].Board.Counts;
+        ++counts[k];
+        if (std::optional<Pattern> p = PackBoard(FRaws[cuts[c].Raw], counts)) {
+            put(c, std::move(*p));
+            --loose[k];
+            return true;
+        }
+        if (FStopped)
+            return false;
+    }
+    for (const size_t c : order) {
+        std::vector<size_t> smaller;
+        for (size_t q = 0; q < FKinds.size(); ++q)
+            if (cuts[c].Board.Counts[q] > 0 && FKinds[q].Area < FKinds[k].Area &&
+                boardArea(cuts[c]) - cuts[c].Board.Area + FKinds[q].Area >= FKinds[k].Area)
+                smaller.push_back(q);
+        std::stable_sort(smaller.begin(), smaller.end(),
+                         [&](size_t a, size_t b) { return FKinds[a].Area > FKinds[b].Area; });
+        smaller.resize(std::min(smaller.size(), kMostSwaps));
+        for (const size_t q : smaller) {
+            std::vector<int64_t> counts = cuts[c].Board.Counts;
+            --counts[q];
+            ++counts[k];
+            if (std::optional<Pattern> p = PackBoard(FRaws[cuts[c].Raw], counts)) {
+                put(c, std::move(*p));
+                --loose[k];
+                ++loose[q];
+                return true;
+            }
+            if (FStopped)
+                return false;
+        }
+    }
+    return false;
+}
+
+std::unique_ptr<TCSolution> TPatternSearch::Squeeze(TCQuestion& question)
+{
+    if (FBestPass.empty())
+        return nullptr;
+    std::vector<Cut> cuts;
+    for (const auto& [p, repeat] : FBestPass)
+        cuts.push_back({FPool[p].Raw, FPool[p].Board, repeat});
+    FStopped = false;
+    bool changed = false;
+    while (cuts.size() > 1 && !FStopped) {
+        std::optional<size_t> least;
+        for (size_t c = 0; c < cuts.size(); ++c)
+            if (cuts[c].Repeat == 1 && (!least || cuts[c].Use(FRaws) < cuts[*least].Use(FRaws)))
+                least = c;
+        if (!least)
+            break;
+        const std::vector<Cut> before = cuts;
+        const Cut emptied = cuts[*least];
+        cuts.erase(cuts.begin() + static_cast<std::ptrdiff_t>(*least));
+        std::vector<int64_t> loose = emptied.Board.Counts;
+        // Each step leaves less loose area, so this ends.
+        for (bool moved = true; moved && !FStopped;) {
+            std::vector<size_t> kinds;
+            for (size_t k = 0; k < FKinds.size(); ++k)
+                if (loose[k] > 0)
+                    kinds.push_back(k);
+            if (kinds.empty())
+                break;
+            std::stable_sort(kinds.begin(), kinds.end(),
+                             [&](size_t a, size_t b) { return FKinds[a].Area > FKinds[b].Area; });
+            moved = std::any_of(kinds.begin(), kinds.end(), [&](size_t k) { return PlaceLoose(cuts, k, loose); });
+        }
+        if (FStopped) {
+            cuts = before;
+            break;
+        }
+        if (std::all_of(loose.begin(), loose.end(), [](int64_t n) { return n == 0; })) {
+            changed = true;
+            continue;
+        }
+        // The pieces still loose go back onto the emptied board; the waste
+        // gathered there counts as a gain, but the next board is not tried.
+        std::optional<Pattern> rest = PackBoard(FRaws[emptied.Raw], loose);
+        if (rest && rest->Area < emptied.Board.Area) {
+            cuts.push_back({emptied.Raw, std::move(*rest), 1});
+            changed = true;
+        } else {
+            cuts = before;
+        }
+        break;
+    }
+    if (!changed || !KeepBestPass(cuts, std::vector<int64_t>(FKinds.size(), 0)))
+        return nullptr;
+    return Write(question, cuts);
+}
+
+void TPatternSearch::Adopt(const TCSolution& layout)
+{
+    std::vector<Cut> cuts;
+    std::vector<int64_t> demand;
+    for (const Kind& kind : FKinds)
+        demand.push_back(kind.Demand);
+    for (const TCJob* job : layout.Jobs.InOrder()) {
+        if (job->Cuts.Count() == 0)
+            continue;
+        const auto raw = std::find_if(FRaws.begin(), FRaws.end(),
+                                      [&](const TCRawRecord& r) { return r.Index == job->RawIndex; });
+        if (raw == FRaws.end() || job->Width != raw->XSize || job->Height != raw->YSize)
+            return;
+        Pattern p;
+        p.Counts.assign(FKinds.size(), 0);
+        for (const TCCut& c : job->Cuts) {
+            const size_t part = static_cast<size_t>(c.PartNo);
+            if (part >= FKindOfPart.size() || FKindOfPart[part] < 0)
+                return;
+            const size_t kind = static_cast<size_t>(FKindOfPart[part]);
+            p.Cuts.push_back(c);
+            p.Cuts.back().PartNo = static_cast<int32_t>(kind);
+            ++p.Counts[kind];
+            demand[kind] -= job->Repeat;
+            p.Area += static_cast<double>(c.Width) * c.Height;
+        }
+        p.Value = p.Area;
+        for (const TCSpace& space : job->Spaces)
+            p.Free.push_back(space);
+        cuts.push_back({static_cast<size_t>(raw - FRaws.begin()), std::move(p), job->Repeat});
+    }
+    KeepBestPass(cuts, demand);
 }
 
 bool TPatternSearch::KeepBestPass(const std::vector<Cut>& cuts, const std::vector<int64_t>& demand)
@@ -864,10 +1133,13 @@ std::vector<double> TPatternSearch::SolveCover(const std::vector<double>& first,
     glp_iocp params;
     glp_init_iocp(&params);
     params.msg_lev = GLP_MSG_OFF;
-    params.tm_lim = milliseconds;
+    // Untimed, only the branches bound the solver, so that its result does
+    // not depend on the speed of the machine.
+    if (milliseconds > 0)
+        params.tm_lim = milliseconds;
     params.cb_func = CoverCallback;
     params.cb_info = &limits;
-    if (fewestPatterns) {
+    if (fewestPatterns && milliseconds > 0) {
         // Searches near the first layout for one with fewer patterns.
         params.ps_heur = GLP_ON;
         params.ps_tm_lim = milliseconds / 2;
@@ -899,7 +1171,8 @@ std::unique_ptr<TCSolution> TPatternSearch::Cover(TCQuestion& question, int32_t 
     // Two thirds of the time for the least board area at most; what is
     // left for the fewest patterns.
     const auto started = std::chrono::steady_clock::now();
-    std::vector<double> chosen = SolveCover(first, 0, nodes, std::max(1, 2 * milliseconds / 3));
+    const bool timed = milliseconds > 0;
+    std::vector<double> chosen = SolveCover(first, 0, nodes, timed ? std::max(1, 2 * milliseconds / 3) : 0);
     if (chosen.empty())
         return nullptr;
     double area = 0;
@@ -913,10 +1186,12 @@ std::unique_ptr<TCSolution> TPatternSearch::Cover(TCQuestion& question, int32_t 
         boards += static_cast<int64_t>(chosen[p]);
         patterns += chosen[p] > 0;
     }
-    const int32_t left = milliseconds - static_cast<int32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                                 std::chrono::steady_clock::now() - started)
-                                                                 .count());
-    if (boards > patterns && FPool.size() <= kMostForFewestPatterns && left > 0) {
+    const int32_t left =
+        timed ? milliseconds - static_cast<int32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                        std::chrono::steady_clock::now() - started)
+                                                        .count())
+              : 0;
+    if (boards > patterns && FPool.size() <= kMostForFewestPatterns && (!timed || left > 0)) {
         // As much area as the best layout so far: fewer patterns are sought
         // from that layout, with its least used board kept.
         std::vector<double> from = chosen;
@@ -933,7 +1208,9 @@ std::unique_ptr<TCSolution> TPatternSearch::Cover(TCQuestion& question, int32_t 
     }
     // Pieces beyond those wanted come off the least used patterns first,
     // the same number from each board of a pattern as far as it goes, so
-    // that its boards stay alike; the place of a piece left off becomes free.
+    // that its boards stay alike; only what no pattern can give up evenly
+    // comes off some of a pattern's boards, which splits it in two. The
+    // place of a piece left off becomes free.
     std::vector<int64_t> surplus(FKinds.size(), 0);
     for (size_t k = 0; k < FKinds.size(); ++k)
         surplus[k] = -FKinds[k].Demand;
@@ -946,46 +1223,40 @@ std::unique_ptr<TCSolution> TPatternSearch::Cover(TCQuestion& question, int32_t 
         }
     std::stable_sort(order.begin(), order.end(),
                      [&](size_t a, size_t b) { return FPool[a].Use(FRaws) < FPool[b].Use(FRaws); });
-    std::vector<Cut> cuts;
-    for (const size_t p : order) {
-        const Cut& pooled = FPool[p];
-        const int64_t boards = static_cast<int64_t>(chosen[p]);
-        // Each board loses even[k] pieces of kind k, the first extra[k]
-        // boards one more.
-        std::vector<int64_t> even(FKinds.size(), 0), extra(FKinds.size(), 0);
-        std::vector<int64_t> bounds{0, boards};
-        for (size_t k = 0; k < FKinds.size(); ++k) {
-            const int64_t count = pooled.Board.Counts[k];
-            if (surplus[k] <= 0 || count == 0)
-                continue;
-            even[k] = std::min(count, surplus[k] / boards);
-            surplus[k] -= even[k] * boards;
-            if (even[k] < count) {
-                extra[k] = std::min(surplus[k], boards);
-                surplus[k] -= extra[k];
-                bounds.push_back(extra[k]);
+    // Each board of order[i] loses even[i][k] pieces of kind k, its first
+    // extra[i][k] boards one more.
+    std::vector<std::vector<int64_t>> even(order.size(), std::vector<int64_t>(FKinds.size(), 0));
+    std::vector<std::vector<int64_t>> extra = even;
+    for (size_t i = 0; i < order.size(); ++i) {
+        const int64_t boards = static_cast<int64_t>(chosen[order[i]]);
+        for (size_t k = 0; k < FKinds.size(); ++k)
+            if (surplus[k] > 0) {
+                even[i][k] = std::min(FPool[order[i]].Board.Counts[k], surplus[k] / boards);
+                surplus[k] -= even[i][k] * boards;
             }
-        }
+    }
+    for (size_t i = 0; i < order.size(); ++i) {
+        const int64_t boards = static_cast<int64_t>(chosen[order[i]]);
+        for (size_t k = 0; k < FKinds.size(); ++k)
+            if (surplus[k] > 0 && even[i][k] < FPool[order[i]].Board.Counts[k]) {
+                extra[i][k] = std::min(surplus[k], boards);
+                surplus[k] -= extra[i][k];
+            }
+    }
+    std::vector<Cut> cuts;
+    for (size_t i = 0; i < order.size(); ++i) {
+        const Cut& pooled = FPool[order[i]];
+        std::vector<int64_t> bounds{0, static_cast<int64_t>(chosen[order[i]])};
+        for (const int64_t e : extra[i])
+            if (e > 0)
+                bounds.push_back(e);
         std::sort(bounds.begin(), bounds.end());
         bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
         for (size_t b = 0; b + 1 < bounds.size(); ++b) {
-            Cut copy{pooled.Raw, Pattern{}, bounds[b + 1] - bounds[b]};
-            copy.Board.Counts.assign(FKinds.size(), 0);
-            copy.Board.Free = pooled.Board.Free;
             std::vector<int64_t> off(FKinds.size(), 0);
             for (size_t k = 0; k < FKinds.size(); ++k)
-                off[k] = even[k] + (bounds[b] < extra[k] ? 1 : 0);
-            for (const TCCut& c : pooled.Board.Cuts) {
-                const size_t k = static_cast<size_t>(c.PartNo);
-                if (off[k] > 0) {
-                    --off[k];
-                    copy.Board.Free.push_back({c.X, c.Y, c.Width, c.Height});
-                    continue;
-                }
-                copy.Board.Cuts.push_back(c);
-                ++copy.Board.Counts[k];
-                copy.Board.Area += static_cast<double>(c.Width) * c.Height;
-            }
+                off[k] = even[i][k] + (bounds[b] < extra[i][k] ? 1 : 0);
+            Cut copy{pooled.Raw, WithoutPieces(pooled.Board, off), bounds[b + 1] - bounds[b]};
             if (!copy.Board.Cuts.empty())
                 cuts.push_back(std::move(copy));
         }

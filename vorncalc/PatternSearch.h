@@ -49,7 +49,8 @@ public:
 
     // The cheapest layout made of the distinct patterns of the passes so far
     // (by board area, within the stock), found by integer programming over
-    // at most `nodes` branches and about `milliseconds`; with patterns cut on
+    // at most `nodes` branches and about `milliseconds` (0: no time limit, so
+    // the result does not depend on the machine's speed); with patterns cut on
     // several boards, then as few patterns as give that area (keeping the
     // least used board of the best layout so far when no less area is
     // found). Pieces beyond those wanted are left off their patterns. None
@@ -58,6 +59,20 @@ public:
     // combination within the stock gives every piece, or when Stop ended
     // the solver before it found one.
     std::unique_ptr<TCSolution> Cover(TCQuestion& question, int32_t nodes, int32_t milliseconds);
+
+    // Takes a complete layout of the question found by another search into
+    // the pool: its patterns become choices of the integer programme, and
+    // the layout its start when it is better than every one so far (by the
+    // order that Cover gives).
+    void Adopt(const TCSolution& layout);
+
+    // The best complete layout so far (of the passes, the combinations and
+    // what was adopted) with boards emptied: the pieces of the least used
+    // board go onto the others, each board laid out anew with one more
+    // piece, or with a piece in place of a smaller one that then moves on,
+    // until that board is empty; then the next least used. None when it
+    // emptied no board and gathered no waste, or when Stop ended it first.
+    std::unique_ptr<TCSolution> Squeeze(TCQuestion& question);
 
     // Work so far: hundreds of knapsack table entries filled.
     int64_t Work() const { return FWork; }
@@ -83,6 +98,12 @@ private:
     // Lays out the pieces of a few boards anew where that saves a board.
     void Improve(std::vector<Cut>& cuts, std::vector<int32_t>& stock);
     void CorrectValues(const std::vector<Cut>& cuts);
+    // A layout of exactly `counts` pieces of each kind on one board of the
+    // raw, by strips or piece by piece; none when none was found.
+    std::optional<Pattern> PackBoard(const TCRawRecord& raw, const std::vector<int64_t>& counts);
+    // Puts one loose piece of kind k onto a board of the cuts, or in place
+    // of a smaller piece that becomes loose; false when no board takes it.
+    bool PlaceLoose(std::vector<Cut>& cuts, size_t k, std::vector<int64_t>& loose);
     // The pattern's place in the pool, added unless the pool is full.
     std::optional<size_t> AddToPool(const Cut& cut);
     // The integer programme over the pool: boards of each pattern, starting
@@ -101,6 +122,7 @@ private:
                  const std::vector<double>& values) const;
 
     std::vector<Kind> FKinds;
+    std::vector<int32_t> FKindOfPart;  // per part of the question; -1: none wanted
     std::vector<TCRawRecord> FRaws;
     std::vector<double> FValues;
     std::vector<Cut> FPool;  // each distinct pattern of the passes once

@@ -1,7 +1,10 @@
 // The pattern search: the layout rules and stage limits on random tasks in
 // every style (the passes and the combination of their patterns), pieces of equal size shared out among their parts, repeated
-// patterns, determinism, and boards it cannot handle.
+// patterns, layouts of other searches improved (fewer patterns, boards
+// squeezed out), determinism, and boards it cannot handle.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "QuestionBuilder.h"
 #include "vorncalc/BestCalc.h"
@@ -29,7 +32,7 @@ TLayoutScore OnePass(const TCQuestion& q)
 
 TEST(PatternSearchTest, RandomTasksKeepEveryRuleInEveryStyle)
 {
-    int combined = 0;
+    int combined = 0, squeezed = 0;
     for (uint32_t seed = 1; seed <= 8; ++seed) {
         TCQuestion q = RandomQuestion(seed, 3 + static_cast<int32_t>(seed % 9), false);
         for (TCRawRecord& raw : q.Raws) {
@@ -50,15 +53,19 @@ TEST(PatternSearchTest, RandomTasksKeepEveryRuleInEveryStyle)
                 ASSERT_TRUE(search.Usable());
                 double leastArea = 0;
                 // Two passes, then the combination of their patterns, which
-                // leaves surplus pieces off and needs no more board area.
-                for (int pass = 0; pass < 3; ++pass) {
+                // leaves surplus pieces off and needs no more board area,
+                // then the best of them squeezed.
+                for (int pass = 0; pass < 4; ++pass) {
                     TCQuestion question = q;
-                    const std::unique_ptr<TCSolution> layout =
-                        pass < 2 ? search.Next(question) : search.Cover(question, 100, 2000);
-                    // The combination is given only when it beats every pass.
-                    if ((!unlimited || pass == 2) && !layout)
+                    const std::unique_ptr<TCSolution> layout = pass < 2    ? search.Next(question)
+                                                               : pass == 2 ? search.Cover(question, 100, 2000)
+                                                                           : search.Squeeze(question);
+                    // The combination and the squeeze are given only when
+                    // they beat every layout before.
+                    if ((!unlimited || pass >= 2) && !layout)
                         continue;
                     combined += pass == 2;
+                    squeezed += pass == 3;
                     ASSERT_NE(layout, nullptr);
                     ASSERT_EQ(CheckLayout(q, *layout), "");
                     for (const TCJob* job : layout->Jobs.InOrder()) {
@@ -69,7 +76,7 @@ TEST(PatternSearchTest, RandomTasksKeepEveryRuleInEveryStyle)
                     if (unlimited) {
                         const TLayoutScore score = ScoreLayout(q, *layout);
                         EXPECT_EQ(score.Unplaced, 0);
-                        if (pass == 2) {
+                        if (pass >= 2) {
                             EXPECT_LE(score.BoardArea, leastArea);
                         }
                         leastArea = pass == 0 ? score.BoardArea : std::min(leastArea, score.BoardArea);
@@ -78,6 +85,7 @@ TEST(PatternSearchTest, RandomTasksKeepEveryRuleInEveryStyle)
             }
     }
     EXPECT_GT(combined, 0);
+    EXPECT_GT(squeezed, 0);
 }
 
 // Parts A (3 pieces) and B (2 pieces) share a size: the search treats them
@@ -124,6 +132,103 @@ TEST(PatternSearchTest, LargeQuantitiesAreCutWithRepeatedPatterns)
     EXPECT_EQ(CheckLayout(q, *combined), "");
     EXPECT_EQ(ScoreLayout(q, *combined).Boards, FewestBoards(q));
     EXPECT_LE(ScoreLayout(q, *combined).Patterns, 4);
+}
+
+struct Placed {
+    int32_t Part, X, Y, W, H;
+};
+
+// Adds a board of the question's first raw with the given pieces.
+void AddBoard(const TCQuestion& q, TCSolution& layout, const std::vector<Placed>& pieces)
+{
+    TCJob& job = layout.Jobs.AddNew();
+    job.RawNo = 0;
+    job.RawIndex = q.Raws[0].Index;
+    job.Width = q.Raws[0].XSize;
+    job.Height = q.Raws[0].YSize;
+    job.Repeat = 1;
+    job.Closed = true;
+    for (const Placed& p : pieces) {
+        TCCut& c = job.Cuts.AddNew();
+        c.PartNo = p.Part;
+        c.Orientation = p.W == q.Parts[static_cast<size_t>(p.Part)].XSize ? 1 : 2;
+        c.X = p.X;
+        c.Y = p.Y;
+        c.Width = p.W;
+        c.Height = p.H;
+    }
+}
+
+// A layout of another search cuts two boards alike with two patterns:
+//   +----+----+  +----+----+
+//   | A  | A  |  | A  | A  |   A 50 x 50, eight pieces on 100 x 100
+//   +----+----+  +----+----+
+//   | A  | A  |  | A  | A  |
+//   +----+----+  +----+----+
+// Taken into the pattern search, it comes back as one pattern on two boards.
+TEST(PatternSearchTest, AnAdoptedLayoutComesBackWithFewerPatterns)
+{
+    TCQuestion q;
+    q.Raws = {Raw(0, 100, 100, -1)};
+    q.Parts = {Part(0, 50, 50, 8)};
+    q.Arrange();
+    TCQuestion question = q;
+    TCSolution adopted(question);
+    for (int board = 0; board < 2; ++board)
+        AddBoard(q, adopted, {{0, 0, 0, 50, 50}, {0, 50, 0, 50, 50}, {0, 0, 50, 50, 50}, {0, 50, 50, 50, 50}});
+    ASSERT_EQ(ScoreLayout(q, adopted).Patterns, 2);
+
+    TPatternSearch search(q, 1, false);
+    search.Adopt(adopted);
+    TCQuestion out = q;
+    const std::unique_ptr<TCSolution> merged = search.Cover(out, 100, 0);
+    ASSERT_NE(merged, nullptr);
+    EXPECT_EQ(CheckLayout(q, *merged), "");
+    EXPECT_EQ(ScoreLayout(q, *merged).Boards, 2);
+    EXPECT_EQ(ScoreLayout(q, *merged).Patterns, 1);
+}
+
+// Three boards of 100 x 100, the last half used:
+//   +----+----+  +----+----+  +----+----+
+//   |    | B  |  |    | B  |  |    |    |   A 50 x 100, three pieces
+//   | A  +----+  | A  +----+  | A  |    |   B 50 x 50, two pieces
+//   |    |    |  |    |    |  |    |    |
+//   +----+----+  +----+----+  +----+----+
+// The last A takes the place of the first B, which joins the second:
+//   +----+----+  +----+----+
+//   |    |    |  |    | B  |
+//   | A  | A  |  | A  +----+
+//   |    |    |  |    | B  |
+//   +----+----+  +----+----+
+TEST(PatternSearchTest, SqueezingEmptiesTheLeastUsedBoard)
+{
+    TCQuestion q;
+    q.Raws = {Raw(0, 100, 100, -1)};
+    q.Parts = {Part(0, 50, 100, 3), Part(1, 50, 50, 2)};
+    q.Parts[0].DirYX = false;
+    q.Parts[1].DirYX = false;
+    q.Arrange();
+    const auto part = [&](int32_t index) {
+        return static_cast<int32_t>(std::find_if(q.Parts.begin(), q.Parts.end(),
+                                                 [&](const TCPartRecord& p) { return p.Index == index; }) -
+                                    q.Parts.begin());
+    };
+    TCQuestion question = q;
+    TCSolution layout(question);
+    for (int board = 0; board < 2; ++board)
+        AddBoard(q, layout, {{part(0), 0, 0, 50, 100}, {part(1), 50, 0, 50, 50}});
+    AddBoard(q, layout, {{part(0), 0, 0, 50, 100}});
+    ASSERT_EQ(CheckLayout(q, layout), "");
+    ASSERT_EQ(ScoreLayout(q, layout).Boards, 3);
+
+    TPatternSearch search(q, 1, false);
+    search.Adopt(layout);
+    TCQuestion out = q;
+    const std::unique_ptr<TCSolution> squeezed = search.Squeeze(out);
+    ASSERT_NE(squeezed, nullptr);
+    EXPECT_EQ(CheckLayout(q, *squeezed), "");
+    EXPECT_EQ(ScoreLayout(q, *squeezed).Unplaced, 0);
+    EXPECT_EQ(ScoreLayout(q, *squeezed).Boards, 2);
 }
 
 TEST(PatternSearchTest, TheSameSeedGivesTheSamePasses)
