@@ -313,6 +313,58 @@ void FillFreeSpace(Pattern& p, const TFrame& f, const std::vector<Kind>& kinds, 
     }
 }
 
+// Places every piece still in `left` (of area `leftArea`) into the free
+// rectangles of p: a kind's shape at the corner of the last free rectangle
+// with either cut first around it, or the rectangle left as waste, tried in
+// depth first, largest kinds first, over at most `budget` rectangles.
+bool PackSearch(Pattern& p, const TFrame& f, const std::vector<Kind>& kinds, const std::vector<size_t>& order,
+                std::vector<int64_t>& left, double leftArea, std::vector<TCSpace>& waste, int64_t& budget)
+{
+    if (leftArea <= 0)
+        return true;
+    if (p.Free.empty() || --budget < 0)
+        return false;
+    double freeArea = 0;
+    for (const TCSpace& r : p.Free)
+        freeArea += static_cast<double>(r.Width) * r.Height;
+    if (freeArea < leftArea)
+        return false;
+    const TCSpace r = p.Free.back();
+    p.Free.pop_back();
+    for (const size_t k : order) {
+        if (left[k] <= 0)
+            continue;
+        for (const Shape& s : kinds[k].Shapes) {
+            if (!TakesPiece(r, s.W, s.H, f))
+                continue;
+            for (const bool longerFirst : {false, true}) {
+                const size_t free = p.Free.size();
+                AddCut(p, f, static_cast<int32_t>(k), s, r.X, r.Y, 0);
+                --left[k];
+                for (const TCSpace& rest : RestAroundPiece(r, s.W, s.H, f.Kerf, longerFirst))
+                    p.Free.push_back(rest);
+                if (PackSearch(p, f, kinds, order, left, leftArea - kinds[k].Area, waste, budget))
+                    return true;
+                p.Free.resize(free);
+                ++left[k];
+                --p.Counts[k];
+                p.Area -= kinds[k].Area;
+                p.Cuts.pop_back();
+                if (budget < 0) {
+                    p.Free.push_back(r);
+                    return false;
+                }
+            }
+        }
+    }
+    waste.push_back(r);
+    if (PackSearch(p, f, kinds, order, left, leftArea, waste, budget))
+        return true;
+    waste.pop_back();
+    p.Free.push_back(r);
+    return false;
+}
+
 }  // namespace
 
 TPatternSearch::TPatternSearch(const TCQuestion& question, uint32_t seed, bool rework, int32_t stages)
@@ -810,6 +862,31 @@ std::optional<TPatternSearch::Pattern> TPatternSearch::PackBoard(const TCRawReco
     if (FStages != 0)
         return std::nullopt;
     const TFrame f{raw.XSize, raw.YSize, raw.CutWidth, raw.MinCutSize, false, std::numeric_limits<int64_t>::max()};
+    {
+        // A search over the ways of cutting the pieces, for boards of few.
+        constexpr int64_t kRectangles = 3000;
+        std::vector<size_t> order;
+        double area = 0;
+        for (size_t k = 0; k < FKinds.size(); ++k)
+            if (counts[k] > 0) {
+                order.push_back(k);
+                area += static_cast<double>(counts[k]) * FKinds[k].Area;
+            }
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return FKinds[a].Area > FKinds[b].Area; });
+        Pattern p;
+        p.Counts.assign(FKinds.size(), 0);
+        p.Free.push_back({0, 0, f.W, f.H});
+        std::vector<int64_t> left = counts;
+        std::vector<TCSpace> waste;
+        int64_t budget = kRectangles;
+        const bool packed = PackSearch(p, f, FKinds, order, left, area * (1 - 1e-12), waste, budget);
+        FWork += 1 + (kRectangles - std::max<int64_t>(budget, 0)) / 100;
+        if (packed && complete(p)) {
+            p.Free.insert(p.Free.end(), waste.begin(), waste.end());
+            return p;
+        }
+    }
     std::uniform_real_distribution<double> noise(0.7, 1.3);
     for (int order = 0; order < kOrders; ++order) {
         Pattern p;
