@@ -24,6 +24,11 @@ constexpr double kUnreached = -1;
 // pieces are kept for the gaps of later boards.
 constexpr double kAreaPower = 1.3;
 
+// Passes between those that value pieces by the combination's prices, and
+// the share of its area a piece is worth beyond its price.
+constexpr int32_t kPricedEvery = 4;
+constexpr double kUnpriced = 0.01;
+
 // A piece's value when a board is filled anew with its own pieces first.
 constexpr double kOwnFirst = 1e6;
 
@@ -730,7 +735,20 @@ void TPatternSearch::Improve(std::vector<Cut>& cuts, std::vector<int32_t>& stock
 std::unique_ptr<TCSolution> TPatternSearch::Next(TCQuestion& question)
 {
     std::vector<double> values = FValues;
-    if (FPass >= 2) {
+    // Every fourth pass values the pieces by the prices of the best
+    // combination of the patterns so far (relaxed to fractions of boards),
+    // a little above nothing for pieces the prices leave out: its boards
+    // are patterns the combination lacks.
+    std::vector<double> duals;
+    if (FPass % kPricedEvery == kPricedEvery - 1)
+        duals = PieceDuals();
+    if (!duals.empty()) {
+        double largest = 0;
+        for (const TCRawRecord& raw : FRaws)
+            largest = std::max(largest, static_cast<double>(raw.XSize) * raw.YSize);
+        for (size_t k = 0; k < FKinds.size(); ++k)
+            values[k] = duals[k] + kUnpriced * FKinds[k].Area / largest;
+    } else if (FPass >= 2) {
         std::uniform_real_distribution<double> noise(0.85, 1.15);
         for (double& v : values)
             v *= noise(FRandom);
@@ -745,7 +763,10 @@ std::unique_ptr<TCSolution> TPatternSearch::Next(TCQuestion& question)
     std::vector<Cut> cuts = Build(demand, stock, values);
     if (FStopped)
         return nullptr;
-    CorrectValues(cuts);
+    if (duals.empty())
+        CorrectValues(cuts);
+    else
+        ++FPass;
     if (FRework)
         Improve(cuts, stock);
     KeepBestPass(cuts, demand);
@@ -1123,21 +1144,19 @@ std::mutex& SolverMutex()
     return mutex;
 }
 
-}  // namespace
-
-std::vector<double> TPatternSearch::SolveCover(const std::vector<double>& first, double areaBound,
-                                               int32_t nodes, int32_t milliseconds, std::optional<size_t> keep)
+// The integer programme over the pool: boards of each pattern (columns 1 to
+// pool). With an area bound, the fewest patterns within it (columns pool+1
+// on tell whether a pattern is cut); else the least board area.
+glp_prob* CoverProblem(const std::vector<TPatternSearch::Cut>& patterns, const std::vector<Kind>& pieceKinds,
+                       const std::vector<TCRawRecord>& rawRecords, double areaBound)
 {
     const bool fewestPatterns = areaBound > 0;
-    const int pool = static_cast<int>(FPool.size());
-    const int kinds = static_cast<int>(FKinds.size());
-    const int raws = static_cast<int>(FRaws.size());
+    const int pool = static_cast<int>(patterns.size());
+    const int kinds = static_cast<int>(pieceKinds.size());
+    const int raws = static_cast<int>(rawRecords.size());
     double largest = 0;
-    for (const TCRawRecord& raw : FRaws)
+    for (const TCRawRecord& raw : rawRecords)
         largest = std::max(largest, static_cast<double>(raw.XSize) * raw.YSize);
-
-    const std::lock_guard lock(SolverMutex());
-    glp_term_out(GLP_OFF);
     glp_prob* lp = glp_create_prob();
     glp_set_obj_dir(lp, GLP_MIN);
     // Rows: the pieces of each kind, the boards of each raw; for the fewest
@@ -1145,9 +1164,9 @@ std::vector<double> TPatternSearch::SolveCover(const std::vector<double>& first,
     // whether it is cut at all.
     glp_add_rows(lp, kinds + raws + (fewestPatterns ? 1 + pool : 0));
     for (int k = 0; k < kinds; ++k)
-        glp_set_row_bnds(lp, k + 1, GLP_LO, static_cast<double>(FKinds[static_cast<size_t>(k)].Demand), 0);
+        glp_set_row_bnds(lp, k + 1, GLP_LO, static_cast<double>(pieceKinds[static_cast<size_t>(k)].Demand), 0);
     for (int r = 0; r < raws; ++r) {
-        const int32_t stock = FRaws[static_cast<size_t>(r)].Quantity;
+        const int32_t stock = rawRecords[static_cast<size_t>(r)].Quantity;
         glp_set_row_bnds(lp, kinds + r + 1, stock < 0 ? GLP_FR : GLP_UP, 0, stock);
     }
     const int areaRow = kinds + raws + 1;
@@ -1165,18 +1184,18 @@ std::vector<double> TPatternSearch::SolveCover(const std::vector<double>& first,
         values.push_back(value);
     };
     for (int p = 0; p < pool; ++p) {
-        const Cut& pattern = FPool[static_cast<size_t>(p)];
+        const TPatternSearch::Cut& pattern = patterns[static_cast<size_t>(p)];
         const int col = p + 1;
-        const TCRawRecord& raw = FRaws[pattern.Raw];
+        const TCRawRecord& raw = rawRecords[pattern.Raw];
         const double area = static_cast<double>(raw.XSize) * raw.YSize / largest;
         glp_set_col_bnds(lp, col, GLP_LO, 0, 0);
         glp_set_col_kind(lp, col, GLP_IV);
         glp_set_obj_coef(lp, col, fewestPatterns ? 0 : area);
         int64_t most = 0;  // boards of the pattern any of its pieces can want
-        for (size_t k = 0; k < FKinds.size(); ++k)
+        for (size_t k = 0; k < pieceKinds.size(); ++k)
             if (pattern.Board.Counts[k] > 0) {
                 add(static_cast<int>(k) + 1, col, static_cast<double>(pattern.Board.Counts[k]));
-                most = std::max(most, (FKinds[k].Demand + pattern.Board.Counts[k] - 1) / pattern.Board.Counts[k]);
+                most = std::max(most, (pieceKinds[k].Demand + pattern.Board.Counts[k] - 1) / pattern.Board.Counts[k]);
             }
         add(kinds + static_cast<int>(pattern.Raw) + 1, col, 1);
         if (fewestPatterns) {
@@ -1188,6 +1207,42 @@ std::vector<double> TPatternSearch::SolveCover(const std::vector<double>& first,
         }
     }
     glp_load_matrix(lp, static_cast<int>(rows.size()) - 1, rows.data(), cols.data(), values.data());
+    return lp;
+}
+
+}  // namespace
+
+std::vector<double> TPatternSearch::PieceDuals()
+{
+    if (FPool.empty())
+        return {};
+    const std::lock_guard lock(SolverMutex());
+    glp_term_out(GLP_OFF);
+    glp_prob* lp = CoverProblem(FPool, FKinds, FRaws, 0);
+    glp_smcp simplex;
+    glp_init_smcp(&simplex);
+    simplex.msg_lev = GLP_MSG_OFF;
+    std::vector<double> duals;
+    if (glp_simplex(lp, &simplex) == 0 && glp_get_status(lp) == GLP_OPT)
+        for (int k = 0; k < static_cast<int>(FKinds.size()); ++k)
+            duals.push_back(std::max(0.0, glp_get_row_dual(lp, k + 1)));
+    FWork += 1 + static_cast<int64_t>(FPool.size()) / 100;
+    glp_delete_prob(lp);
+    return duals;
+}
+
+std::vector<double> TPatternSearch::SolveCover(const std::vector<double>& first, double areaBound,
+                                               int32_t nodes, int32_t milliseconds, std::optional<size_t> keep)
+{
+    const bool fewestPatterns = areaBound > 0;
+    const int pool = static_cast<int>(FPool.size());
+    double largest = 0;
+    for (const TCRawRecord& raw : FRaws)
+        largest = std::max(largest, static_cast<double>(raw.XSize) * raw.YSize);
+
+    const std::lock_guard lock(SolverMutex());
+    glp_term_out(GLP_OFF);
+    glp_prob* lp = CoverProblem(FPool, FKinds, FRaws, areaBound);
     if (keep)
         glp_set_col_bnds(lp, static_cast<int>(*keep) + 1, GLP_LO, 1, 0);
     bool whole = true;  // one board area: the objective counts boards

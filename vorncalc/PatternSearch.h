@@ -106,6 +106,9 @@ private:
     bool PlaceLoose(std::vector<Cut>& cuts, size_t k, std::vector<int64_t>& loose);
     // The pattern's place in the pool, added unless the pool is full.
     std::optional<size_t> AddToPool(const Cut& cut);
+    // The prices of the pieces in the best combination of the pool's
+    // patterns in fractions of boards (none when there is none).
+    std::vector<double> PieceDuals();
     // The integer programme over the pool: boards of each pattern, starting
     // from `first` (none: empty). With an area bound, the fewest patterns
     // within it; else the least board area. Empty when it found none.
