@@ -230,7 +230,8 @@ bool TBestCalc::Run()
                (i > 0 && (FControl.FinishNow || outOfTime() || limited(work)));
     };
     // With a time or work limit the series goes on past its end with
-    // pattern searches of further seeds, so the time left is not idle.
+    // pattern searches of further seeds and squeezes, so the time left is
+    // not idle.
     const bool endless =
         (timed || FParams.WorkLimit > 0) && TPatternSearch(FQuestion, kFirstFurtherSeed, false).Usable();
     const auto startAt = [&](size_t i) {

@@ -3,7 +3,9 @@
 // wanted allow (cutting stock with repeated patterns). Between passes the
 // value of each piece kind is corrected by how well the boards it landed on
 // were used, so kinds that ended on poorly used boards are placed earlier
-// in the next pass (sequential value correction).
+// in the next pass (sequential value correction); every fourth pass values
+// them by their prices in the relaxed combination of the patterns so far
+// instead, so that it makes patterns the combination lacks.
 //
 // A pattern is found by dynamic programming over strips: strips across the
 // board (or along it; both are tried), each a row of columns that hold
@@ -99,7 +101,8 @@ private:
     void Improve(std::vector<Cut>& cuts, std::vector<int32_t>& stock);
     void CorrectValues(const std::vector<Cut>& cuts);
     // A layout of exactly `counts` pieces of each kind on one board of the
-    // raw, by strips or piece by piece; none when none was found.
+    // raw, by strips, by a bounded search over the ways of cutting the
+    // pieces, or piece by piece; none when none was found.
     std::optional<Pattern> PackBoard(const TCRawRecord& raw, const std::vector<int64_t>& counts);
     // Puts one loose piece of kind k onto a board of the cuts, or in place
     // of a smaller piece that becomes loose; false when no board takes it.
