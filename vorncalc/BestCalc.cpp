@@ -74,6 +74,13 @@ namespace {
 // The seed of the first pattern search after the series of starts.
 constexpr int32_t kFirstFurtherSeed = 9;
 
+// Branches of the integer programme that combines patterns.
+constexpr int32_t kCoverNodes = 2000;
+
+// The part of the time kept for the fewest patterns, and its most seconds.
+constexpr double kReserveShare = 0.1;
+constexpr double kMostReserve = 2;
+
 // Memory one generation of the layout search may take, per thread.
 constexpr double kGenerationBudget = 768.0 * 1024 * 1024;
 
@@ -157,9 +164,16 @@ bool TBestCalc::Run()
         starts.insert(starts.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(2, starts.size())),
                       TSearchStart{.Strip = true});
     const bool timed = FParams.TimeLimit > 0;
-    const Clock::time_point deadline =
+    const Clock::time_point end =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(
                            std::chrono::duration<double>(timed ? FParams.TimeLimit : 0));
+    // Orders of repeated pieces keep the end of the time for cutting the
+    // best layout with fewer patterns.
+    const bool repeats = std::any_of(FQuestion.Parts.begin(), FQuestion.Parts.end(),
+                                     [](const TCPartRecord& p) { return p.Quantity > 1; });
+    const double reserve = timed && repeats ? std::min(kMostReserve, kReserveShare * FParams.TimeLimit) : 0;
+    const Clock::time_point deadline =
+        end - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(reserve));
     const auto outOfTime = [&] { return timed && Clock::now() >= deadline; };
     const auto limited = [this](int64_t work) {
         return FParams.WorkLimit > 0 && work >= FParams.WorkLimit;
@@ -308,7 +322,6 @@ bool TBestCalc::Run()
             search.Stop = [&] { return ended(i, FWork + search.Work() - before); };
             // The best combination of the patterns the passes made, after
             // 25, 50, 100, ... passes and at the end.
-            constexpr int32_t kCoverNodes = 2000;
             int64_t passes = 0, coverAt = 25;
             constexpr double kCoverSeconds = 2;
             const auto cover = [&] {
@@ -396,6 +409,19 @@ bool TBestCalc::Run()
     }
     if (error)
         std::rethrow_exception(error);
+    if (repeats && FBest && !FControl.Stopped && !FControl.FinishNow) {
+        // The best layout cut with as few patterns as give its board area,
+        // from its own patterns.
+        TPatternSearch search(FQuestion, 0, false, FParams.Stages);
+        if (search.Usable()) {
+            search.Adopt(*FBest);
+            search.Stop = [&] { return FControl.Stopped || FControl.FinishNow || (timed && Clock::now() >= end); };
+            const double seconds = std::chrono::duration<double>(end - Clock::now()).count();
+            const int32_t milliseconds = timed ? static_cast<int32_t>(std::max(1.0, 1000 * seconds)) : 0;
+            TCQuestion question = FQuestion;
+            offer(FBestStart, search.Cover(question, kCoverNodes, milliseconds, true));
+        }
+    }
     if (FControl.Stopped) {
         FBest.reset();
         return false;

@@ -6,7 +6,9 @@
 // at its time limit, its work limit, a "finish now", or when the layout
 // needs no more boards than the pieces' area does; with neither limit also
 // when the series is done (with one, pattern searches of further seeds
-// follow it while the pattern search can lay out the question). The
+// follow it while the pattern search can lay out the question). With
+// pieces wanted more than once, the end of the time goes to cutting the best
+// layout with fewer patterns (TPatternSearch::Cover from it). The
 // first start (a greedy layout, quick even for large orders) runs to its end
 // unless another start has given a layout already, so there is a layout to
 // keep; a greedy start ends early at a request or a limit only then. The

@@ -318,56 +318,67 @@ void FillFreeSpace(Pattern& p, const TFrame& f, const std::vector<Kind>& kinds, 
     }
 }
 
-// Places every piece still in `left` (of area `leftArea`) into the free
-// rectangles of p: a kind's shape at the corner of the last free rectangle
-// with either cut first around it, or the rectangle left as waste, tried in
-// depth first, largest kinds first, over at most `budget` rectangles.
-bool PackSearch(Pattern& p, const TFrame& f, const std::vector<Kind>& kinds, const std::vector<size_t>& order,
-                std::vector<int64_t>& left, double leftArea, std::vector<TCSpace>& waste, int64_t& budget)
+// The most valuable filling of p's free rectangles found in depth first: a
+// kind's shape at the corner of the last free rectangle with either cut
+// first around it, or the rectangle left as waste, most valuable kinds
+// first (`order`), over at most `budget` rectangles. A filling that beats
+// `best` is kept there; true once best's value reaches `goal`. A branch
+// ends when even `density` (the most value per area of a piece) over all
+// the free area would not beat `best`.
+bool PackMost(Pattern& p, const TFrame& f, const std::vector<Kind>& kinds, const std::vector<size_t>& order,
+              std::vector<int64_t>& left, const std::vector<double>& values, double density,
+              std::vector<TCSpace>& waste, int64_t& budget, Pattern& best, double goal)
 {
-    if (leftArea <= 0)
-        return true;
+    if (p.Value > best.Value) {
+        best = p;
+        best.Free.insert(best.Free.end(), waste.begin(), waste.end());
+        if (best.Value >= goal)
+            return true;
+    }
     if (p.Free.empty() || --budget < 0)
         return false;
     double freeArea = 0;
     for (const TCSpace& r : p.Free)
         freeArea += static_cast<double>(r.Width) * r.Height;
-    if (freeArea < leftArea)
+    if (p.Value + density * freeArea <= best.Value)
         return false;
     const TCSpace r = p.Free.back();
     p.Free.pop_back();
+    const auto deeper = [&] {
+        return PackMost(p, f, kinds, order, left, values, density, waste, budget, best, goal);
+    };
     for (const size_t k : order) {
         if (left[k] <= 0)
             continue;
         for (const Shape& s : kinds[k].Shapes) {
-            if (!TakesPiece(r, s.W, s.H, f))
+            const Shape t = f.Turned(s);
+            if (!TakesPiece(r, t.W, t.H, f))
                 continue;
             for (const bool longerFirst : {false, true}) {
                 const size_t free = p.Free.size();
-                AddCut(p, f, static_cast<int32_t>(k), s, r.X, r.Y, 0);
+                AddCut(p, f, static_cast<int32_t>(k), s, r.X, r.Y, values[k]);
                 --left[k];
-                for (const TCSpace& rest : RestAroundPiece(r, s.W, s.H, f.Kerf, longerFirst))
+                for (const TCSpace& rest : RestAroundPiece(r, t.W, t.H, f.Kerf, longerFirst))
                     p.Free.push_back(rest);
-                if (PackSearch(p, f, kinds, order, left, leftArea - kinds[k].Area, waste, budget))
-                    return true;
+                const bool reached = deeper();
                 p.Free.resize(free);
                 ++left[k];
                 --p.Counts[k];
                 p.Area -= kinds[k].Area;
+                p.Value -= values[k];
                 p.Cuts.pop_back();
-                if (budget < 0) {
+                if (reached || budget < 0) {
                     p.Free.push_back(r);
-                    return false;
+                    return reached;
                 }
             }
         }
     }
     waste.push_back(r);
-    if (PackSearch(p, f, kinds, order, left, leftArea, waste, budget))
-        return true;
+    const bool reached = deeper();
     waste.pop_back();
     p.Free.push_back(r);
-    return false;
+    return reached;
 }
 
 }  // namespace
@@ -537,8 +548,33 @@ TPatternSearch::Pattern TPatternSearch::Fill(const TCRawRecord& raw, bool along,
             if (free.Value > p.Value)
                 p = std::move(free);
         }
-    p.Work = 1 + static_cast<int64_t>(columns.size() * static_cast<size_t>(f.W + f.Kerf) +
-                                      heights.size() * room) / 100;
+    int64_t searched = 0;
+    if (FStages == 0 && FRework) {
+        // A search over the ways of cutting the most valuable kinds, which
+        // may fill a board of few large pieces better still.
+        constexpr size_t kMostKinds = 12;
+        constexpr int64_t kRectangles = 2000;
+        std::vector<size_t> order;
+        for (size_t k = 0; k < FKinds.size(); ++k)
+            if (demand[k] > 0)
+                order.push_back(k);
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return values[a] > values[b]; });
+        order.resize(std::min(order.size(), kMostKinds));
+        double density = 0;
+        for (const size_t k : order)
+            density = std::max(density, values[k] / FKinds[k].Area);
+        Pattern start;
+        start.Counts.assign(FKinds.size(), 0);
+        start.Free.push_back({0, 0, f.W, f.H});
+        std::vector<int64_t> all = demand;
+        std::vector<TCSpace> waste;
+        int64_t budget = kRectangles;
+        PackMost(start, f, FKinds, order, all, values, density, waste, budget, p,
+                 std::numeric_limits<double>::infinity());
+        searched = kRectangles - std::max<int64_t>(budget, 0);
+    }
+    p.Work = 1 + (static_cast<int64_t>(columns.size() * static_cast<size_t>(f.W + f.Kerf) +
+                                       heights.size() * room) + searched) / 100;
     if (p.Cuts.empty())
         return p;
     if (along) {
@@ -884,15 +920,19 @@ std::optional<TPatternSearch::Pattern> TPatternSearch::PackBoard(const TCRawReco
         return std::nullopt;
     const TFrame f{raw.XSize, raw.YSize, raw.CutWidth, raw.MinCutSize, false, std::numeric_limits<int64_t>::max()};
     {
-        // A search over the ways of cutting the pieces, for boards of few.
+        // A search over the ways of cutting the pieces, for boards of few:
+        // valued by area, it is done when all of it is placed.
         constexpr int64_t kRectangles = 3000;
         std::vector<size_t> order;
+        std::vector<double> areas;
         double area = 0;
-        for (size_t k = 0; k < FKinds.size(); ++k)
+        for (size_t k = 0; k < FKinds.size(); ++k) {
+            areas.push_back(FKinds[k].Area);
             if (counts[k] > 0) {
                 order.push_back(k);
                 area += static_cast<double>(counts[k]) * FKinds[k].Area;
             }
+        }
         std::stable_sort(order.begin(), order.end(),
                          [&](size_t a, size_t b) { return FKinds[a].Area > FKinds[b].Area; });
         Pattern p;
@@ -900,13 +940,13 @@ std::optional<TPatternSearch::Pattern> TPatternSearch::PackBoard(const TCRawReco
         p.Free.push_back({0, 0, f.W, f.H});
         std::vector<int64_t> left = counts;
         std::vector<TCSpace> waste;
+        Pattern best;
+        best.Value = area - 0.5;
         int64_t budget = kRectangles;
-        const bool packed = PackSearch(p, f, FKinds, order, left, area * (1 - 1e-12), waste, budget);
+        const bool packed = PackMost(p, f, FKinds, order, left, areas, 1, waste, budget, best, area - 0.25);
         FWork += 1 + (kRectangles - std::max<int64_t>(budget, 0)) / 100;
-        if (packed && complete(p)) {
-            p.Free.insert(p.Free.end(), waste.begin(), waste.end());
-            return p;
-        }
+        if (packed && complete(best))
+            return best;
     }
     std::uniform_real_distribution<double> noise(0.7, 1.3);
     for (int order = 0; order < kOrders; ++order) {
@@ -1019,23 +1059,13 @@ std::unique_ptr<TCSolution> TPatternSearch::Squeeze(TCQuestion& question)
                              [&](size_t a, size_t b) { return FKinds[a].Area > FKinds[b].Area; });
             moved = std::any_of(kinds.begin(), kinds.end(), [&](size_t k) { return PlaceLoose(cuts, k, loose); });
         }
-        if (FStopped) {
-            cuts = before;
-            break;
-        }
-        if (std::all_of(loose.begin(), loose.end(), [](int64_t n) { return n == 0; })) {
+        if (!FStopped && std::all_of(loose.begin(), loose.end(), [](int64_t n) { return n == 0; })) {
             changed = true;
             continue;
         }
-        // The pieces still loose go back onto the emptied board; the waste
-        // gathered there counts as a gain, but the next board is not tried.
-        std::optional<Pattern> rest = PackBoard(FRaws[emptied.Raw], loose);
-        if (rest && rest->Area < emptied.Board.Area) {
-            cuts.push_back({emptied.Raw, std::move(*rest), 1});
-            changed = true;
-        } else {
-            cuts = before;
-        }
+        // A board that cannot be emptied stays as it was: moving some of its
+        // pieces would only split patterns cut on several boards.
+        cuts = before;
         break;
     }
     if (!changed || !KeepBestPass(cuts, std::vector<int64_t>(FKinds.size(), 0)))
@@ -1287,7 +1317,8 @@ std::vector<double> TPatternSearch::SolveCover(const std::vector<double>& first,
     return chosen;
 }
 
-std::unique_ptr<TCSolution> TPatternSearch::Cover(TCQuestion& question, int32_t nodes, int32_t milliseconds)
+std::unique_ptr<TCSolution> TPatternSearch::Cover(TCQuestion& question, int32_t nodes, int32_t milliseconds,
+                                                  bool fewestOnly)
 {
     // Pools this small are cutting stock with repeated patterns, where a
     // second programme looks for as few patterns on as much board area.
@@ -1304,7 +1335,9 @@ std::unique_ptr<TCSolution> TPatternSearch::Cover(TCQuestion& question, int32_t 
     // left for the fewest patterns.
     const auto started = std::chrono::steady_clock::now();
     const bool timed = milliseconds > 0;
-    std::vector<double> chosen = SolveCover(first, 0, nodes, timed ? std::max(1, 2 * milliseconds / 3) : 0);
+    std::vector<double> chosen = fewestOnly && !first.empty()
+                                     ? first
+                                     : SolveCover(first, 0, nodes, timed ? std::max(1, 2 * milliseconds / 3) : 0);
     if (chosen.empty())
         return nullptr;
     double area = 0;

@@ -59,8 +59,10 @@ public:
     // when it is no better than every complete layout so far (by board
     // area, then the parts on the least used board, then patterns), when no
     // combination within the stock gives every piece, or when Stop ended
-    // the solver before it found one.
-    std::unique_ptr<TCSolution> Cover(TCQuestion& question, int32_t nodes, int32_t milliseconds);
+    // the solver before it found one. With fewestOnly, only the fewest
+    // patterns are sought, from the best layout so far.
+    std::unique_ptr<TCSolution> Cover(TCQuestion& question, int32_t nodes, int32_t milliseconds,
+                                      bool fewestOnly = false);
 
     // Takes a complete layout of the question found by another search into
     // the pool: its patterns become choices of the integer programme, and
@@ -73,7 +75,7 @@ public:
     // board go onto the others, each board laid out anew with one more
     // piece, or with a piece in place of a smaller one that then moves on,
     // until that board is empty; then the next least used. None when it
-    // emptied no board and gathered no waste, or when Stop ended it first.
+    // emptied no board, or when Stop ended it first.
     std::unique_ptr<TCSolution> Squeeze(TCQuestion& question);
 
     // Work so far: hundreds of knapsack table entries filled.

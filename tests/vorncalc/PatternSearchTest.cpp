@@ -32,7 +32,7 @@ TLayoutScore OnePass(const TCQuestion& q)
 
 TEST(PatternSearchTest, RandomTasksKeepEveryRuleInEveryStyle)
 {
-    int combined = 0, squeezed = 0;
+    int combined = 0;
     for (uint32_t seed = 1; seed <= 8; ++seed) {
         TCQuestion q = RandomQuestion(seed, 3 + static_cast<int32_t>(seed % 9), false);
         for (TCRawRecord& raw : q.Raws) {
@@ -65,7 +65,6 @@ TEST(PatternSearchTest, RandomTasksKeepEveryRuleInEveryStyle)
                     if ((!unlimited || pass >= 2) && !layout)
                         continue;
                     combined += pass == 2;
-                    squeezed += pass == 3;
                     ASSERT_NE(layout, nullptr);
                     ASSERT_EQ(CheckLayout(q, *layout), "");
                     for (const TCJob* job : layout->Jobs.InOrder()) {
@@ -85,7 +84,6 @@ TEST(PatternSearchTest, RandomTasksKeepEveryRuleInEveryStyle)
             }
     }
     EXPECT_GT(combined, 0);
-    EXPECT_GT(squeezed, 0);
 }
 
 // Parts A (3 pieces) and B (2 pieces) share a size: the search treats them
@@ -192,7 +190,7 @@ TEST(PatternSearchTest, AnAdoptedLayoutComesBackWithFewerPatterns)
 //   +----+----+  +----+----+  +----+----+
 //   |    | B  |  |    | B  |  |    |    |   A 50 x 100, three pieces
 //   | A  +----+  | A  +----+  | A  |    |   B 50 x 50, two pieces
-//   |    |    |  |    |    |  |    |    |
+//   |    |    |  |    |    |  |    |    |   (49 wide with a kerf of 2)
 //   +----+----+  +----+----+  +----+----+
 // The last A takes the place of the first B, which joins the second:
 //   +----+----+  +----+----+
@@ -202,33 +200,47 @@ TEST(PatternSearchTest, AnAdoptedLayoutComesBackWithFewerPatterns)
 //   +----+----+  +----+----+
 TEST(PatternSearchTest, SqueezingEmptiesTheLeastUsedBoard)
 {
-    TCQuestion q;
-    q.Raws = {Raw(0, 100, 100, -1)};
-    q.Parts = {Part(0, 50, 100, 3), Part(1, 50, 50, 2)};
-    q.Parts[0].DirYX = false;
-    q.Parts[1].DirYX = false;
-    q.Arrange();
-    const auto part = [&](int32_t index) {
-        return static_cast<int32_t>(std::find_if(q.Parts.begin(), q.Parts.end(),
-                                                 [&](const TCPartRecord& p) { return p.Index == index; }) -
-                                    q.Parts.begin());
-    };
-    TCQuestion question = q;
-    TCSolution layout(question);
-    for (int board = 0; board < 2; ++board)
-        AddBoard(q, layout, {{part(0), 0, 0, 50, 100}, {part(1), 50, 0, 50, 50}});
-    AddBoard(q, layout, {{part(0), 0, 0, 50, 100}});
-    ASSERT_EQ(CheckLayout(q, layout), "");
-    ASSERT_EQ(ScoreLayout(q, layout).Boards, 3);
+    const struct {
+        int32_t kerf, minCut, stages;
+    } cases[] = {{0, 0, 0}, {2, 0, 0}, {2, 5, 0}, {2, 0, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("kerf " + std::to_string(c.kerf) + ", minimum cut " + std::to_string(c.minCut) +
+                     ", stages " + std::to_string(c.stages));
+        const int32_t side = 50 - c.kerf / 2, far = side + c.kerf;
+        TCQuestion q;
+        q.Raws = {Raw(0, 100, 100, -1)};
+        q.Raws[0].CutWidth = c.kerf;
+        q.Raws[0].MinCutSize = c.minCut;
+        q.Parts = {Part(0, side, 100, 3), Part(1, side, side, 2)};
+        q.Parts[0].DirYX = false;
+        q.Parts[1].DirYX = false;
+        q.Arrange();
+        const auto part = [&](int32_t index) {
+            return static_cast<int32_t>(std::find_if(q.Parts.begin(), q.Parts.end(),
+                                                     [&](const TCPartRecord& p) { return p.Index == index; }) -
+                                        q.Parts.begin());
+        };
+        TCQuestion question = q;
+        TCSolution layout(question);
+        for (int board = 0; board < 2; ++board)
+            AddBoard(q, layout, {{part(0), 0, 0, side, 100}, {part(1), far, 0, side, side}});
+        AddBoard(q, layout, {{part(0), 0, 0, side, 100}});
+        ASSERT_EQ(CheckLayout(q, layout), "");
+        ASSERT_EQ(ScoreLayout(q, layout).Boards, 3);
 
-    TPatternSearch search(q, 1, false);
-    search.Adopt(layout);
-    TCQuestion out = q;
-    const std::unique_ptr<TCSolution> squeezed = search.Squeeze(out);
-    ASSERT_NE(squeezed, nullptr);
-    EXPECT_EQ(CheckLayout(q, *squeezed), "");
-    EXPECT_EQ(ScoreLayout(q, *squeezed).Unplaced, 0);
-    EXPECT_EQ(ScoreLayout(q, *squeezed).Boards, 2);
+        TPatternSearch search(q, 1, false, c.stages);
+        search.Adopt(layout);
+        TCQuestion out = q;
+        const std::unique_ptr<TCSolution> squeezed = search.Squeeze(out);
+        ASSERT_NE(squeezed, nullptr);
+        EXPECT_EQ(CheckLayout(q, *squeezed), "");
+        EXPECT_EQ(ScoreLayout(q, *squeezed).Unplaced, 0);
+        EXPECT_EQ(ScoreLayout(q, *squeezed).Boards, 2);
+        for (const TCJob* job : squeezed->Jobs.InOrder())
+            if (c.stages > 0) {
+                EXPECT_LE(GuillotineStages(*job, KerfOf(q, *job)), c.stages);
+            }
+    }
 }
 
 TEST(PatternSearchTest, TheSameSeedGivesTheSamePasses)
