@@ -409,7 +409,7 @@ bool TBestCalc::Run()
     }
     if (error)
         std::rethrow_exception(error);
-    if (repeats && FBest && !FControl.Stopped && !FControl.FinishNow) {
+    if (repeats && FBest && !FControl.Stopped && !FControl.FinishNow && (!timed || Clock::now() < end)) {
         // The best layout cut with as few patterns as give its board area,
         // from its own patterns.
         TPatternSearch search(FQuestion, 0, false, FParams.Stages);

@@ -1075,6 +1075,12 @@ std::unique_ptr<TCSolution> TPatternSearch::Squeeze(TCQuestion& question)
 
 void TPatternSearch::Adopt(const TCSolution& layout)
 {
+    // Each adopted pattern counts its pieces per kind: layouts of very many
+    // patterns of very many kinds would not fit in memory, nor be done in
+    // time, and are left alone.
+    constexpr double kMostCounts = 2e7;
+    if (static_cast<double>(layout.Jobs.Count()) * static_cast<double>(FKinds.size()) > kMostCounts)
+        return;
     std::vector<Cut> cuts;
     std::vector<int64_t> demand;
     for (const Kind& kind : FKinds)

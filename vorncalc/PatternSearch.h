@@ -67,7 +67,8 @@ public:
     // Takes a complete layout of the question found by another search into
     // the pool: its patterns become choices of the integer programme, and
     // the layout its start when it is better than every one so far (by the
-    // order that Cover gives).
+    // order that Cover gives). A layout of very many patterns and kinds is
+    // not taken.
     void Adopt(const TCSolution& layout);
 
     // The best complete layout so far (of the passes, the combinations and
