@@ -28,15 +28,27 @@ fs::path folderOf(const fs::path& target)
     return target.has_parent_path() ? target.parent_path() : fs::path(".");
 }
 
-// A hidden name in the folder, never longer than 9 bytes.
-fs::path shortTempName(const fs::path& folder)
+constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+// The part of a temporary name that tells which file it is written for.
+std::string tagOf(const fs::path& target)
+{
+    size_t hash = std::hash<std::string>{}(target.filename().string());
+    std::string tag = ".kw";
+    for (int i = 0; i < 3; ++i, hash /= sizeof letters - 1)
+        tag += letters[hash % (sizeof letters - 1)];
+    return tag;
+}
+
+// A hidden name for a new version of target in its folder, never longer
+// than 9 bytes: the target's tag and three random letters.
+fs::path shortTempName(const fs::path& target)
 {
     static std::minstd_rand random{std::random_device{}()};
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::string name = ".kw";
-    for (int i = 0; i < 6; ++i)
+    std::string name = tagOf(target);
+    for (int i = 0; i < 3; ++i)
         name += letters[random() % (sizeof letters - 1)];
-    return folder / name;
+    return folderOf(target) / name;
 }
 
 // The new contents: an unnamed file in the target's folder, so that a kill
@@ -44,15 +56,15 @@ fs::path shortTempName(const fs::path& folder)
 // with a short hidden name, removed again unless it was put in place.
 class TempFile {
 public:
-    explicit TempFile(const fs::path& folder) : folder_(folder)
+    explicit TempFile(const fs::path& target) : target_(target)
     {
-        fd_ = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        fd_ = ::open(folderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
         if (fd_ >= 0)
             return;
         if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
             fail("cannot create a temporary file in the folder");
         for (int attempt = 0; fd_ < 0 && attempt < 100; ++attempt) {
-            name_ = shortTempName(folder);
+            name_ = shortTempName(target);
             fd_ = ::open(name_.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
             if (fd_ < 0 && errno != EEXIST)
                 fail("cannot create a temporary file in the folder");
@@ -119,7 +131,7 @@ private:
     {
         const std::string self = "/proc/self/fd/" + std::to_string(fd_);
         for (int attempt = 0; attempt < 100; ++attempt) {
-            const fs::path name = shortTempName(folder_);
+            const fs::path name = shortTempName(target_);
             if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
                 name_ = name;
                 return;
@@ -146,7 +158,7 @@ private:
         return 0666 & ~mask;
     }
 
-    fs::path folder_;
+    fs::path target_;
     fs::path name_;
     int fd_ = -1;
 };
@@ -220,7 +232,7 @@ void writeFileAtomically(const std::string& path, const std::string& data)
         checkWritable(target, old);
     FileLock* lock = FileLock::holderOf(target.string(), exists ? &old : nullptr);
     const OthersLockCheck othersLock(lock || !exists ? "" : target.string());
-    TempFile temp(folderOf(target));
+    TempFile temp(target);
     temp.write(data);
     temp.finish(exists ? &old : nullptr);
     if (lock)
@@ -231,6 +243,26 @@ void writeFileAtomically(const std::string& path, const std::string& data)
     else
         ::close(fd);
     syncFolder(folderOf(target));
+}
+
+void removeStaleTemporaries(const std::string& path)
+{
+    const fs::path target(path);
+    const std::string tag = tagOf(target);
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folderOf(target), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() != tag.size() + 3 || name.compare(0, tag.size(), tag) != 0)
+            continue;
+        // A writer that holds the lock on the file locks its new version
+        // before it names it; an unlocked one was left by a killed writer.
+        const int fd = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(entry.path().c_str());
+        ::close(fd);
+    }
 }
 
 }  // namespace kw

@@ -30,4 +30,10 @@ void writeFileAtomically(const std::string& path, const std::string& data);
 // and writeFileAtomically never replaces it.
 void checkWritable(const std::string& path);
 
+// Removes the temporary files that writes of the file at path left behind
+// when their program was killed between naming the new version and putting
+// it in place. For the holder of the file's FileLock, which is then its only
+// writer.
+void removeStaleTemporaries(const std::string& path);
+
 }  // namespace kw

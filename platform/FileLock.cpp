@@ -1,5 +1,6 @@
 #include "platform/FileLock.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/FileLinks.h"
 
 #include <algorithm>
@@ -57,6 +58,7 @@ FileLock::FileLock(const std::string& path) : target_(normalTarget(path))
             break;
         ::close(fd_);
     }
+    removeStaleTemporaries(target_);
     const std::lock_guard guard(registryMutex);
     registry().push_back(this);
 }
