@@ -28,15 +28,15 @@ fs::path folderOf(const fs::path& target)
     return target.has_parent_path() ? target.parent_path() : fs::path(".");
 }
 
-constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 // The part of a temporary name that tells which file it is written for.
 std::string tagOf(const fs::path& target)
 {
     size_t hash = std::hash<std::string>{}(target.filename().string());
     std::string tag = ".kw";
-    for (int i = 0; i < 3; ++i, hash /= sizeof letters - 1)
-        tag += letters[hash % (sizeof letters - 1)];
+    for (int i = 0; i < 3; ++i, hash /= sizeof kLetters - 1)
+        tag += kLetters[hash % (sizeof kLetters - 1)];
     return tag;
 }
 
@@ -47,7 +47,7 @@ fs::path shortTempName(const fs::path& target)
     static std::minstd_rand random{std::random_device{}()};
     std::string name = tagOf(target);
     for (int i = 0; i < 3; ++i)
-        name += letters[random() % (sizeof letters - 1)];
+        name += kLetters[random() % (sizeof kLetters - 1)];
     return folderOf(target) / name;
 }
 

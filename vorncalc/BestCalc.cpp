@@ -175,6 +175,12 @@ bool TBestCalc::Run()
     const Clock::time_point deadline =
         end - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(reserve));
     const auto outOfTime = [&] { return timed && Clock::now() >= deadline; };
+    // The integer programme's time until `until`, at most `most` seconds;
+    // untimed searches bound it by its branches alone (0).
+    const auto solverMilliseconds = [&](Clock::time_point until, double most) {
+        const double seconds = std::min(most, std::chrono::duration<double>(until - Clock::now()).count());
+        return timed ? static_cast<int32_t>(std::max(1.0, 1000 * seconds)) : 0;
+    };
     const auto limited = [this](int64_t work) {
         return FParams.WorkLimit > 0 && work >= FParams.WorkLimit;
     };
@@ -325,11 +331,7 @@ bool TBestCalc::Run()
             int64_t passes = 0, coverAt = 25;
             constexpr double kCoverSeconds = 2;
             const auto cover = [&] {
-                // Untimed searches bound the solver by its branches alone.
-                const double seconds =
-                    timed ? std::min(kCoverSeconds, std::chrono::duration<double>(deadline - Clock::now()).count())
-                          : 0;
-                const int32_t milliseconds = timed ? static_cast<int32_t>(std::max(1.0, 1000 * seconds)) : 0;
+                const int32_t milliseconds = solverMilliseconds(deadline, kCoverSeconds);
                 {
                     // The best layout of any start so far joins the choices,
                     // so the programme may improve on it.
@@ -416,10 +418,9 @@ bool TBestCalc::Run()
         if (search.Usable()) {
             search.Adopt(*FBest);
             search.Stop = [&] { return FControl.Stopped || FControl.FinishNow || (timed && Clock::now() >= end); };
-            const double seconds = std::chrono::duration<double>(end - Clock::now()).count();
-            const int32_t milliseconds = timed ? static_cast<int32_t>(std::max(1.0, 1000 * seconds)) : 0;
             TCQuestion question = FQuestion;
-            offer(FBestStart, search.Cover(question, kCoverNodes, milliseconds, true));
+            offer(FBestStart, search.Cover(question, kCoverNodes,
+                                           solverMilliseconds(end, std::numeric_limits<double>::infinity()), true));
         }
     }
     if (FControl.Stopped) {

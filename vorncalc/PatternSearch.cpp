@@ -32,6 +32,15 @@ constexpr double kUnpriced = 0.01;
 // A piece's value when a board is filled anew with its own pieces first.
 constexpr double kOwnFirst = 1e6;
 
+// The area of the largest of the raws' boards.
+double LargestBoardArea(const std::vector<TCRawRecord>& raws)
+{
+    double largest = 0;
+    for (const TCRawRecord& raw : raws)
+        largest = std::max(largest, static_cast<double>(raw.XSize) * raw.YSize);
+    return largest;
+}
+
 // What is left on an extent beside pieces (`gap`) either disappears in one
 // kerf or is wide enough for the saw to take off. With a minimum cut a
 // sliver is not left at all: two slivers, one in a strip and one beyond it,
@@ -595,11 +604,28 @@ struct TPatternSearch::Cut {
     Pattern Board;
     int64_t Repeat;
 
-    double Use(const std::vector<TCRawRecord>& raws) const
+    double BoardArea(const std::vector<TCRawRecord>& raws) const
     {
-        return Board.Area / (static_cast<double>(raws[Raw].XSize) * raws[Raw].YSize);
+        return static_cast<double>(raws[Raw].XSize) * raws[Raw].YSize;
     }
+    double Use(const std::vector<TCRawRecord>& raws) const { return Board.Area / BoardArea(raws); }
 };
+
+namespace {
+
+// One board of cuts[c] cut with pattern p instead: the pattern itself when
+// it is cut once, else a board split off it.
+void RecutOneBoard(std::vector<TPatternSearch::Cut>& cuts, size_t c, TPatternSearch::Pattern p)
+{
+    if (cuts[c].Repeat > 1) {
+        --cuts[c].Repeat;
+        cuts.push_back({cuts[c].Raw, std::move(p), 1});
+    } else {
+        cuts[c].Board = std::move(p);
+    }
+}
+
+}  // namespace
 
 TPatternSearch::~TPatternSearch() = default;
 
@@ -753,12 +779,7 @@ void TPatternSearch::Improve(std::vector<Cut>& cuts, std::vector<int32_t>& stock
         }
         if (!all || !more)
             continue;
-        if (cuts[other].Repeat > 1) {
-            --cuts[other].Repeat;
-            cuts.push_back({raw, fresh.front().Board, 1});
-        } else {
-            cuts[other].Board = fresh.front().Board;
-        }
+        RecutOneBoard(cuts, other, fresh.front().Board);
         cuts[least].Board = WithoutPieces(cuts[least].Board, taken);
         if (cuts[least].Board.Cuts.empty()) {
             if (stock[cuts[least].Raw] >= 0)
@@ -779,9 +800,7 @@ std::unique_ptr<TCSolution> TPatternSearch::Next(TCQuestion& question)
     if (FPass % kPricedEvery == kPricedEvery - 1)
         duals = PieceDuals();
     if (!duals.empty()) {
-        double largest = 0;
-        for (const TCRawRecord& raw : FRaws)
-            largest = std::max(largest, static_cast<double>(raw.XSize) * raw.YSize);
+        const double largest = LargestBoardArea(FRaws);
         for (size_t k = 0; k < FKinds.size(); ++k)
             values[k] = duals[k] + kUnpriced * FKinds[k].Area / largest;
     } else if (FPass >= 2) {
@@ -970,31 +989,20 @@ bool TPatternSearch::PlaceLoose(std::vector<Cut>& cuts, size_t k, std::vector<in
 {
     // Smaller pieces of a board tried in the loose piece's place.
     constexpr size_t kMostSwaps = 4;
-    const auto boardArea = [&](const Cut& c) {
-        return static_cast<double>(FRaws[c.Raw].XSize) * FRaws[c.Raw].YSize;
-    };
     std::vector<size_t> order(cuts.size());
     for (size_t c = 0; c < cuts.size(); ++c)
         order[c] = c;
     // Boards with the most waste first.
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return boardArea(cuts[a]) - cuts[a].Board.Area > boardArea(cuts[b]) - cuts[b].Board.Area;
+        return cuts[a].BoardArea(FRaws) - cuts[a].Board.Area > cuts[b].BoardArea(FRaws) - cuts[b].Board.Area;
     });
-    const auto put = [&](size_t c, Pattern p) {
-        if (cuts[c].Repeat > 1) {
-            --cuts[c].Repeat;
-            cuts.push_back({cuts[c].Raw, std::move(p), 1});
-        } else {
-            cuts[c].Board = std::move(p);
-        }
-    };
     for (const size_t c : order) {
-        if (boardArea(cuts[c]) - cuts[c].Board.Area < FKinds[k].Area)
+        if (cuts[c].BoardArea(FRaws) - cuts[c].Board.Area < FKinds[k].Area)
             break;
         std::vector<int64_t> counts = cuts[c].Board.Counts;
         ++counts[k];
         if (std::optional<Pattern> p = PackBoard(FRaws[cuts[c].Raw], counts)) {
-            put(c, std::move(*p));
+            RecutOneBoard(cuts, c, std::move(*p));
             --loose[k];
             return true;
         }
@@ -1005,7 +1013,7 @@ bool TPatternSearch::PlaceLoose(std::vector<Cut>& cuts, size_t k, std::vector<in
         std::vector<size_t> smaller;
         for (size_t q = 0; q < FKinds.size(); ++q)
             if (cuts[c].Board.Counts[q] > 0 && FKinds[q].Area < FKinds[k].Area &&
-                boardArea(cuts[c]) - cuts[c].Board.Area + FKinds[q].Area >= FKinds[k].Area)
+                cuts[c].BoardArea(FRaws) - cuts[c].Board.Area + FKinds[q].Area >= FKinds[k].Area)
                 smaller.push_back(q);
         std::stable_sort(smaller.begin(), smaller.end(),
                          [&](size_t a, size_t b) { return FKinds[a].Area > FKinds[b].Area; });
@@ -1015,7 +1023,7 @@ bool TPatternSearch::PlaceLoose(std::vector<Cut>& cuts, size_t k, std::vector<in
             --counts[q];
             ++counts[k];
             if (std::optional<Pattern> p = PackBoard(FRaws[cuts[c].Raw], counts)) {
-                put(c, std::move(*p));
+                RecutOneBoard(cuts, c, std::move(*p));
                 --loose[k];
                 ++loose[q];
                 return true;
@@ -1190,9 +1198,7 @@ glp_prob* CoverProblem(const std::vector<TPatternSearch::Cut>& patterns, const s
     const int pool = static_cast<int>(patterns.size());
     const int kinds = static_cast<int>(pieceKinds.size());
     const int raws = static_cast<int>(rawRecords.size());
-    double largest = 0;
-    for (const TCRawRecord& raw : rawRecords)
-        largest = std::max(largest, static_cast<double>(raw.XSize) * raw.YSize);
+    const double largest = LargestBoardArea(rawRecords);
     glp_prob* lp = glp_create_prob();
     glp_set_obj_dir(lp, GLP_MIN);
     // Rows: the pieces of each kind, the boards of each raw; for the fewest
@@ -1272,9 +1278,7 @@ std::vector<double> TPatternSearch::SolveCover(const std::vector<double>& first,
 {
     const bool fewestPatterns = areaBound > 0;
     const int pool = static_cast<int>(FPool.size());
-    double largest = 0;
-    for (const TCRawRecord& raw : FRaws)
-        largest = std::max(largest, static_cast<double>(raw.XSize) * raw.YSize);
+    const double largest = LargestBoardArea(FRaws);
 
     const std::lock_guard lock(SolverMutex());
     glp_term_out(GLP_OFF);
@@ -1348,9 +1352,7 @@ std::unique_ptr<TCSolution> TPatternSearch::Cover(TCQuestion& question, int32_t 
         return nullptr;
     double area = 0;
     int64_t boards = 0, patterns = 0;
-    double largest = 0;
-    for (const TCRawRecord& raw : FRaws)
-        largest = std::max(largest, static_cast<double>(raw.XSize) * raw.YSize);
+    const double largest = LargestBoardArea(FRaws);
     for (size_t p = 0; p < FPool.size(); ++p) {
         const TCRawRecord& raw = FRaws[FPool[p].Raw];
         area += chosen[p] * static_cast<double>(raw.XSize) * raw.YSize / largest;

@@ -132,31 +132,6 @@ TEST(PatternSearchTest, LargeQuantitiesAreCutWithRepeatedPatterns)
     EXPECT_LE(ScoreLayout(q, *combined).Patterns, 4);
 }
 
-struct Placed {
-    int32_t Part, X, Y, W, H;
-};
-
-// Adds a board of the question's first raw with the given pieces.
-void AddBoard(const TCQuestion& q, TCSolution& layout, const std::vector<Placed>& pieces)
-{
-    TCJob& job = layout.Jobs.AddNew();
-    job.RawNo = 0;
-    job.RawIndex = q.Raws[0].Index;
-    job.Width = q.Raws[0].XSize;
-    job.Height = q.Raws[0].YSize;
-    job.Repeat = 1;
-    job.Closed = true;
-    for (const Placed& p : pieces) {
-        TCCut& c = job.Cuts.AddNew();
-        c.PartNo = p.Part;
-        c.Orientation = p.W == q.Parts[static_cast<size_t>(p.Part)].XSize ? 1 : 2;
-        c.X = p.X;
-        c.Y = p.Y;
-        c.Width = p.W;
-        c.Height = p.H;
-    }
-}
-
 // A layout of another search cuts two boards alike with two patterns:
 //   +----+----+  +----+----+
 //   | A  | A  |  | A  | A  |   A 50 x 50, eight pieces on 100 x 100
@@ -172,8 +147,12 @@ TEST(PatternSearchTest, AnAdoptedLayoutComesBackWithFewerPatterns)
     q.Arrange();
     TCQuestion question = q;
     TCSolution adopted(question);
-    for (int board = 0; board < 2; ++board)
-        AddBoard(q, adopted, {{0, 0, 0, 50, 50}, {0, 50, 0, 50, 50}, {0, 0, 50, 50, 50}, {0, 50, 50, 50, 50}});
+    for (int board = 0; board < 2; ++board) {
+        TCJob& job = AddJob(adopted, q, 0, 1, true);
+        for (const int32_t x : {0, 50})
+            for (const int32_t y : {0, 50})
+                AddCut(job, 0, x, y, 50, 50);
+    }
     ASSERT_EQ(ScoreLayout(q, adopted).Patterns, 2);
 
     TPatternSearch search(q, 1, false);
@@ -222,9 +201,12 @@ TEST(PatternSearchTest, SqueezingEmptiesTheLeastUsedBoard)
         };
         TCQuestion question = q;
         TCSolution layout(question);
-        for (int board = 0; board < 2; ++board)
-            AddBoard(q, layout, {{part(0), 0, 0, side, 100}, {part(1), far, 0, side, side}});
-        AddBoard(q, layout, {{part(0), 0, 0, side, 100}});
+        for (int board = 0; board < 2; ++board) {
+            TCJob& job = AddJob(layout, q, 0, 1, true);
+            AddCut(job, part(0), 0, 0, side, 100);
+            AddCut(job, part(1), far, 0, side, side);
+        }
+        AddCut(AddJob(layout, q, 0, 1, true), part(0), 0, 0, side, 100);
         ASSERT_EQ(CheckLayout(q, layout), "");
         ASSERT_EQ(ScoreLayout(q, layout).Boards, 3);
 
