@@ -3,13 +3,15 @@
 // allowed, unlimited boards). Every layout is checked.
 //
 //   bench_best [--data DIR] [--time S] [--threads N] [--per-class N] [--every K]
-//              [--class C] [--list]
+//              [--class C] [--instance NAME] [--list]
 //     DIR          the public instances (csv form, with best-known/); default
 //                  the environment variable KW_BENCH_DATA
 //     --time S     time limit of the best search per instance (default 10)
 //     --per-class N  only the first N instances of each of the 10 classes
 //                  (default all 50)
 //     --class C    only class C (1 to 10)
+//     --instance NAME  only that instance (as the best-known table names it,
+//                  "martello1998/Class_10.2bp_80_2"), with its line
 //     --list       a line per instance: boards, seconds and the start that
 //                  gave the layout
 //     --every K    only every K-th instance of each class (sizes 20 to 100
@@ -324,7 +326,7 @@ int RunScale(int32_t kinds, double seconds, int threads, double plainSeconds, Fi
 // boards of the best search against the plain search at range 100 and the
 // best known, per class.
 int RunClassic(const fs::path& data, double seconds, int threads, int perClass, int every, Figures& figures,
-               int onlyClass = 0, bool list = false)
+               int onlyClass = 0, bool list = false, const std::string& onlyInstance = "")
 {
     const fs::path summary = data / "best-known" / "bw_mv_500_summary.csv";
     PrintMachine("best search on the classic bin packing instances, turning allowed", seconds, threads);
@@ -335,7 +337,8 @@ int RunClassic(const fs::path& data, double seconds, int threads, int perClass, 
     int failures = 0;
     for (const auto& row : ReadCsv(summary)) {
         const int cls = std::stoi(row.at(1));
-        if ((onlyClass > 0 && cls != onlyClass) || seen[cls]++ % every != 0 || taken[cls]++ >= perClass)
+        if ((onlyClass > 0 && cls != onlyClass) || (!onlyInstance.empty() && row.at(0) != onlyInstance) ||
+            seen[cls]++ % every != 0 || taken[cls]++ >= perClass)
             continue;
         // "<folder>/<instance>": the files are in <folder>/csv/.
         const fs::path path = row.at(0);
@@ -460,6 +463,7 @@ int main(int argc, char** argv)
     int every = 1;
     int onlyClass = 0;
     bool list = false;
+    std::string onlyInstance;
     int32_t scale = 0;
     double plainSeconds = 600;
     bool cintra = false, hopper = false, targets = false;
@@ -478,6 +482,8 @@ int main(int argc, char** argv)
             every = std::max(std::atoi(value()), 1);
         else if (std::strcmp(argv[i], "--class") == 0)
             onlyClass = std::atoi(value());
+        else if (std::strcmp(argv[i], "--instance") == 0)
+            onlyInstance = value();
         else if (std::strcmp(argv[i], "--list") == 0)
             list = true;
         else if (std::strcmp(argv[i], "--scale") == 0)
@@ -492,7 +498,7 @@ int main(int argc, char** argv)
             targets = true;
         else {
             std::fprintf(stderr, "usage: bench_best [--data DIR] [--time S] [--threads N] [--per-class N] [--every K]\n"
-                         "                  [--class C] [--list]\n"
+                         "                  [--class C] [--instance NAME] [--list]\n"
                          "       bench_best --cintra|--hopper [--data DIR] [--time S] [--threads N]\n"
                          "       bench_best --scale KINDS [--time S] [--threads N] [--plain-time S]\n"
                          "       bench_best --targets [--data DIR] [--time S] [--threads N]\n");
@@ -513,5 +519,6 @@ int main(int argc, char** argv)
 
     if (targets)
         return RunTargets(data, seconds, threads);
-    return RunClassic(data, seconds, threads, perClass, every, figures, onlyClass, list);
+    return RunClassic(data, seconds, threads, perClass, every, figures, onlyClass, list || !onlyInstance.empty(),
+                      onlyInstance);
 }

@@ -77,6 +77,10 @@ constexpr int32_t kFirstFurtherSeed = 9;
 // Branches of the integer programme that combines patterns.
 constexpr int32_t kCoverNodes = 2000;
 
+// Moves of a ruin and recreate before it gives up saving a board; the next
+// squeeze starts it again from the best layout then.
+constexpr int32_t kRepackMoves = 20000;
+
 // The part of the time kept for the fewest patterns, and its most seconds.
 constexpr double kReserveShare = 0.1;
 constexpr double kMostReserve = 2;
@@ -295,7 +299,9 @@ bool TBestCalc::Run()
             return;
         }
         if (s.Squeeze) {
-            TPatternSearch search(FQuestion, static_cast<uint32_t>(i), false, FParams.Stages);
+            // Reworked fillings (also by the search over cut orders) pack the
+            // dense boards a saved board asks for.
+            TPatternSearch search(FQuestion, static_cast<uint32_t>(i), true, FParams.Stages);
             if (!search.Usable())
                 return;
             {
@@ -309,6 +315,16 @@ bool TBestCalc::Run()
             for (;;) {
                 TCQuestion question = FQuestion;
                 std::unique_ptr<TCSolution> layout = search.Squeeze(question);
+                if (!layout)
+                    break;
+                offer(i, std::move(layout));
+            }
+            // Then boards are saved by ruin and recreate, one after another;
+            // every other squeeze gathers the waste on fewer boards, as each
+            // way saves boards the other does not.
+            for (;;) {
+                TCQuestion question = FQuestion;
+                std::unique_ptr<TCSolution> layout = search.Repack(question, kRepackMoves, i % 2 == 0);
                 if (!layout)
                     break;
                 offer(i, std::move(layout));

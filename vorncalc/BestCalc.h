@@ -60,7 +60,9 @@ struct TSearchStart {
     int32_t Pattern = -1;  // 0 and above: TPatternSearch passes with that seed; the rest unused
     bool Strip = false;  // TStripSearch, for a raw of unlimited length
     bool LargestRaw = false;  // with Greedy: new boards from the raw of most area
-    bool Squeeze = false;  // TPatternSearch::Squeeze of the best layout so far, while it improves
+    // TPatternSearch::Squeeze of the best layout so far while it improves,
+    // then TPatternSearch::Repack while it saves boards
+    bool Squeeze = false;
 };
 
 struct TBestParams {
@@ -100,7 +102,7 @@ public:
     // the stages are limited), the caller's own, a greedy layout on the
     // largest raws, patterns by value, the other greedy orders, then
     // widening beams between further pattern searches, with the best layout
-    // so far squeezed now and then.
+    // so far squeezed and repacked now and then.
     static std::vector<TSearchStart> Starts(const TSearchStart& own, int32_t stages = 0);
 
 private:

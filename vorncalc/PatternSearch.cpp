@@ -1081,6 +1081,114 @@ std::unique_ptr<TCSolution> TPatternSearch::Squeeze(TCQuestion& question)
     return Write(question, cuts);
 }
 
+std::unique_ptr<TCSolution> TPatternSearch::Repack(TCQuestion& question, int32_t moves, bool gather)
+{
+    // Boards laid out anew at once, the most boards a layout may have to be
+    // taken apart board by board, and the moves late acceptance looks back.
+    constexpr uint32_t kMostTaken = 2;
+    constexpr int64_t kMostBoards = 1000;
+    constexpr size_t kHistory = 200;
+    if (FBestPass.empty())
+        return nullptr;
+    int64_t boards = 0;
+    for (const auto& entry : FBestPass)
+        boards += entry.second;
+    if (boards < 2 || boards > kMostBoards)
+        return nullptr;
+    std::vector<Cut> cuts;
+    for (const auto& [p, repeat] : FBestPass)
+        for (int64_t r = 0; r < repeat; ++r)
+            cuts.push_back({FPool[p].Raw, FPool[p].Board, 1});
+    const auto least = std::min_element(cuts.begin(), cuts.end(), [&](const Cut& a, const Cut& b) {
+        return a.Use(FRaws) < b.Use(FRaws);
+    });
+    std::vector<int64_t> loose = least->Board.Counts;
+    cuts.erase(least);
+    // A state is better with less loose weight (large pieces weigh more, so
+    // small ones stay loose, which later moves place more easily), then
+    // with its waste gathered on fewer boards (the squared uses add up to
+    // more), where a loose piece finds room.
+    struct TState {
+        double Loose, Spread;
+        bool operator<=(const TState& o) const
+        {
+            return Loose < o.Loose - 1e-9 * o.Loose || (Loose <= o.Loose + 1e-9 * o.Loose && Spread <= o.Spread);
+        }
+    };
+    const auto weight = [&](const std::vector<int64_t>& pieces) {
+        double w = 0;
+        for (size_t k = 0; k < FKinds.size(); ++k)
+            w += static_cast<double>(pieces[k]) * std::pow(FKinds[k].Area, kAreaPower);
+        return w;
+    };
+    const auto spread = [&](const std::vector<Cut>& some) {
+        double s = 0;
+        if (!gather)
+            return s;
+        for (const Cut& cut : some)
+            s -= static_cast<double>(cut.Repeat) * cut.Use(FRaws) * cut.Use(FRaws);
+        return s;
+    };
+    TState now{weight(loose), spread(cuts)};
+    std::vector<TState> history(kHistory, now);
+    double leastWeight = now.Loose;
+    FStopped = false;
+    std::uniform_real_distribution<double> noise(0.8, 1.25);
+    for (int32_t move = 0; move < moves && now.Loose > 0; ++move) {
+        std::vector<size_t> taken(cuts.size());
+        for (size_t c = 0; c < cuts.size(); ++c)
+            taken[c] = c;
+        std::shuffle(taken.begin(), taken.end(), FRandom);
+        taken.resize(std::min<size_t>(taken.size(), 1 + FRandom() % kMostTaken));
+        std::vector<int64_t> demand = loose;
+        std::vector<int32_t> stock(FRaws.size(), 0);
+        double before = 0;
+        for (const size_t c : taken) {
+            for (size_t k = 0; k < FKinds.size(); ++k)
+                demand[k] += cuts[c].Board.Counts[k];
+            ++stock[cuts[c].Raw];
+            before += gather ? cuts[c].Use(FRaws) * cuts[c].Use(FRaws) : 0;
+        }
+        std::vector<double> values;
+        for (const Kind& kind : FKinds)
+            values.push_back(std::pow(kind.Area, kAreaPower) * noise(FRandom));
+        std::vector<Cut> fresh = Build(demand, stock, values);
+        if (FStopped)
+            return nullptr;
+        // Late acceptance: a move is also kept when it is no worse than the
+        // state some moves ago, so the search walks out of states that no
+        // single move improves.
+        const TState next{weight(demand), now.Spread + before + spread(fresh)};
+        TState& earlier = history[static_cast<size_t>(move) % history.size()];
+        const bool keep = next <= now || next <= earlier;
+        earlier = now;
+        if (!keep)
+            continue;
+        std::sort(taken.begin(), taken.end());
+        for (size_t t = taken.size(); t-- > 0;)
+            cuts.erase(cuts.begin() + static_cast<std::ptrdiff_t>(taken[t]));
+        for (const Cut& cut : fresh)
+            for (int64_t r = 0; r < cut.Repeat; ++r)
+                cuts.push_back({cut.Raw, cut.Board, 1});
+        loose = std::move(demand);
+        now = next;
+        if (now.Loose < leastWeight) {
+            // A new low: each loose piece is tried on the boards one by
+            // one, in the place of a smaller piece too.
+            for (size_t k = 0; k < FKinds.size() && !FStopped; ++k)
+                while (loose[k] > 0 && PlaceLoose(cuts, k, loose)) {
+                }
+            if (FStopped)
+                return nullptr;
+            now = {weight(loose), spread(cuts)};
+            leastWeight = now.Loose;
+        }
+    }
+    if (now.Loose > 0 || !KeepBestPass(cuts, loose))
+        return nullptr;
+    return Write(question, cuts);
+}
+
 void TPatternSearch::Adopt(const TCSolution& layout)
 {
     // Each adopted pattern counts its pieces per kind: layouts of very many

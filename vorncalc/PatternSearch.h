@@ -79,6 +79,18 @@ public:
     // emptied no board, or when Stop ended it first.
     std::unique_ptr<TCSolution> Squeeze(TCQuestion& question);
 
+    // The best complete layout so far with one board fewer, searched by
+    // ruin and recreate: the least used board's pieces are loose, and again
+    // and again one or two boards at random are laid out anew together with
+    // the loose pieces, the pieces left over loose now. A move is kept when
+    // it leaves no more loose (by area, large pieces counting more) than
+    // before it or than some moves ago (late acceptance); with `gather`, of
+    // two moves that leave as much loose the one that gathers the waste on
+    // fewer boards is better. Each new low of the loose pieces is followed
+    // by trying them on the boards one by one. None when `moves` moves left
+    // pieces loose, or when Stop ended it.
+    std::unique_ptr<TCSolution> Repack(TCQuestion& question, int32_t moves, bool gather);
+
     // Work so far: hundreds of knapsack table entries filled.
     int64_t Work() const { return FWork; }
 

@@ -1,7 +1,7 @@
 // The pattern search: the layout rules and stage limits on random tasks in
 // every style (the passes and the combination of their patterns), pieces of equal size shared out among their parts, repeated
 // patterns, layouts of other searches improved (fewer patterns, boards
-// squeezed out), determinism, and boards it cannot handle.
+// squeezed out or saved by ruin and recreate), determinism, and boards it cannot handle.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +28,14 @@ TLayoutScore OnePass(const TCQuestion& q)
     const TLayoutScore score = ScoreLayout(q, *layout);
     EXPECT_EQ(score.Unplaced, 0);
     return score;
+}
+
+// The place of the part of this index among the question's arranged parts.
+int32_t PartAt(const TCQuestion& q, int32_t index)
+{
+    return static_cast<int32_t>(
+        std::find_if(q.Parts.begin(), q.Parts.end(), [&](const TCPartRecord& p) { return p.Index == index; }) -
+        q.Parts.begin());
 }
 
 TEST(PatternSearchTest, RandomTasksKeepEveryRuleInEveryStyle)
@@ -165,6 +173,19 @@ TEST(PatternSearchTest, AnAdoptedLayoutComesBackWithFewerPatterns)
     EXPECT_EQ(ScoreLayout(q, *merged).Patterns, 1);
 }
 
+// A layout of every piece on two boards, within the rules and stages.
+void ExpectAllOnTwoBoards(const TCQuestion& q, const TCSolution* layout, int32_t stages)
+{
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(CheckLayout(q, *layout), "");
+    EXPECT_EQ(ScoreLayout(q, *layout).Unplaced, 0);
+    EXPECT_EQ(ScoreLayout(q, *layout).Boards, 2);
+    for (const TCJob* job : layout->Jobs.InOrder())
+        if (stages > 0) {
+            EXPECT_LE(GuillotineStages(*job, KerfOf(q, *job)), stages);
+        }
+}
+
 // Three boards of 100 x 100, the last half used:
 //   +----+----+  +----+----+  +----+----+
 //   |    | B  |  |    | B  |  |    |    |   A 50 x 100, three pieces
@@ -194,34 +215,70 @@ TEST(PatternSearchTest, SqueezingEmptiesTheLeastUsedBoard)
         q.Parts[0].DirYX = false;
         q.Parts[1].DirYX = false;
         q.Arrange();
-        const auto part = [&](int32_t index) {
-            return static_cast<int32_t>(std::find_if(q.Parts.begin(), q.Parts.end(),
-                                                     [&](const TCPartRecord& p) { return p.Index == index; }) -
-                                        q.Parts.begin());
-        };
         TCQuestion question = q;
         TCSolution layout(question);
         for (int board = 0; board < 2; ++board) {
             TCJob& job = AddJob(layout, q, 0, 1, true);
-            AddCut(job, part(0), 0, 0, side, 100);
-            AddCut(job, part(1), far, 0, side, side);
+            AddCut(job, PartAt(q, 0), 0, 0, side, 100);
+            AddCut(job, PartAt(q, 1), far, 0, side, side);
         }
-        AddCut(AddJob(layout, q, 0, 1, true), part(0), 0, 0, side, 100);
+        AddCut(AddJob(layout, q, 0, 1, true), PartAt(q, 0), 0, 0, side, 100);
         ASSERT_EQ(CheckLayout(q, layout), "");
         ASSERT_EQ(ScoreLayout(q, layout).Boards, 3);
 
         TPatternSearch search(q, 1, false, c.stages);
         search.Adopt(layout);
         TCQuestion out = q;
-        const std::unique_ptr<TCSolution> squeezed = search.Squeeze(out);
-        ASSERT_NE(squeezed, nullptr);
-        EXPECT_EQ(CheckLayout(q, *squeezed), "");
-        EXPECT_EQ(ScoreLayout(q, *squeezed).Unplaced, 0);
-        EXPECT_EQ(ScoreLayout(q, *squeezed).Boards, 2);
-        for (const TCJob* job : squeezed->Jobs.InOrder())
-            if (c.stages > 0) {
-                EXPECT_LE(GuillotineStages(*job, KerfOf(q, *job)), c.stages);
-            }
+        ExpectAllOnTwoBoards(q, search.Squeeze(out).get(), c.stages);
+    }
+}
+
+// Three boards of 100 x 100:
+//   +-----+      +-----+      +--+--+
+//   |     |      |     |      |Q |Q |   P 60 x 100, two pieces
+//   |  P  |      |  P  |      +--+--+   Q 40 x 50, four pieces
+//   |     |      |     |      |Q |Q |   (59 and 39 x 49 with a kerf of 2)
+//   +-----+      +-----+      +--+--+
+// No single piece moves or swaps onto another board, so squeezing fails;
+// laid out anew together, two boards take everything:
+//   +-----+--+   +-----+--+
+//   |     |Q |   |     |Q |
+//   |  P  +--+   |  P  +--+
+//   |     |Q |   |     |Q |
+//   +-----+--+   +-----+--+
+TEST(PatternSearchTest, RuinAndRecreateSavesABoardNoSingleMoveSaves)
+{
+    const struct {
+        int32_t kerf, minCut, stages;
+        bool gather;
+    } cases[] = {{0, 0, 0, false}, {0, 0, 0, true}, {2, 0, 0, true}, {2, 5, 0, false}, {2, 0, 3, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("kerf " + std::to_string(c.kerf) + ", minimum cut " + std::to_string(c.minCut) +
+                     ", stages " + std::to_string(c.stages) + (c.gather ? ", waste gathered" : ""));
+        const int32_t wide = 60 - c.kerf / 2, narrow = 40 - c.kerf / 2, half = 50 - c.kerf / 2;
+        TCQuestion q;
+        q.Raws = {Raw(0, 100, 100, -1)};
+        q.Raws[0].CutWidth = c.kerf;
+        q.Raws[0].MinCutSize = c.minCut;
+        q.Parts = {Part(0, wide, 100, 2), Part(1, narrow, half, 4)};
+        for (TCPartRecord& part : q.Parts)
+            part.DirYX = false;
+        q.Arrange();
+        TCQuestion question = q;
+        TCSolution layout(question);
+        for (int board = 0; board < 2; ++board)
+            AddCut(AddJob(layout, q, 0, 1, true), PartAt(q, 0), 0, 0, wide, 100);
+        TCJob& small = AddJob(layout, q, 0, 1, true);
+        for (const int32_t x : {0, narrow + c.kerf})
+            for (const int32_t y : {0, half + c.kerf})
+                AddCut(small, PartAt(q, 1), x, y, narrow, half);
+        ASSERT_EQ(CheckLayout(q, layout), "");
+
+        TPatternSearch search(q, 1, true, c.stages);
+        search.Adopt(layout);
+        TCQuestion out = q;
+        EXPECT_EQ(search.Squeeze(out), nullptr);
+        ExpectAllOnTwoBoards(q, search.Repack(out, 100, c.gather).get(), c.stages);
     }
 }
 
