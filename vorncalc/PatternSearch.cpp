@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <numeric>
 #include <tuple>
 
 #include <glpk.h>
@@ -31,6 +32,26 @@ constexpr double kUnpriced = 0.01;
 
 // A piece's value when a board is filled anew with its own pieces first.
 constexpr double kOwnFirst = 1e6;
+
+// A rectangle's place and size in the search's units of `unit` lengths;
+// false when they are not whole units.
+template <class Rectangle>
+bool ToUnits(Rectangle& r, int32_t unit)
+{
+    for (int32_t* v : {&r.X, &r.Y, &r.Width, &r.Height}) {
+        if (*v % unit != 0)
+            return false;
+        *v /= unit;
+    }
+    return true;
+}
+
+template <class Rectangle>
+void FromUnits(Rectangle& r, int32_t unit)
+{
+    for (int32_t* v : {&r.X, &r.Y, &r.Width, &r.Height})
+        *v *= unit;
+}
 
 // The area of the largest of the raws' boards.
 double LargestBoardArea(const std::vector<TCRawRecord>& raws)
@@ -395,6 +416,21 @@ bool PackMost(Pattern& p, const TFrame& f, const std::vector<Kind>& kinds, const
 TPatternSearch::TPatternSearch(const TCQuestion& question, uint32_t seed, bool rework, int32_t stages)
     : FRandom(seed), FStages(stages), FRework(rework)
 {
+    // Sizes are searched in units of their greatest common divisor: a task
+    // kept in hundredths of a millimetre would otherwise make every table
+    // over a board's length a hundred times longer.
+    int32_t unit = 0;
+    for (const TCRawRecord& raw : question.Raws) {
+        if (raw.XSize == kInfinite || raw.YSize == kInfinite)
+            return;
+        if (raw.Quantity != 0)
+            for (const int32_t size : {raw.XSize, raw.YSize, raw.CutWidth, raw.MinCutSize})
+                unit = std::gcd(unit, size);
+    }
+    for (const TCPartRecord& part : question.Parts)
+        if (part.Quantity > 0)
+            unit = std::gcd(std::gcd(unit, part.XSize), part.YSize);
+    FUnit = std::max(unit, 1);
     std::map<std::tuple<int32_t, int32_t, bool, bool>, size_t> bySize;
     for (size_t p = 0; p < question.Parts.size(); ++p) {
         const TCPartRecord& part = question.Parts[p];
@@ -404,11 +440,12 @@ TPatternSearch::TPatternSearch(const TCQuestion& question, uint32_t seed, bool r
             bySize.try_emplace({part.XSize, part.YSize, part.DirXY, part.DirYX}, FKinds.size());
         if (added) {
             Kind& kind = FKinds.emplace_back();
+            const int32_t w = part.XSize / FUnit, h = part.YSize / FUnit;
             if (part.DirXY)
-                kind.Shapes.push_back({part.XSize, part.YSize, 1});
-            if (part.DirYX && (part.XSize != part.YSize || !part.DirXY))
-                kind.Shapes.push_back({part.YSize, part.XSize, 2});
-            kind.Area = static_cast<double>(part.XSize) * part.YSize;
+                kind.Shapes.push_back({w, h, 1});
+            if (part.DirYX && (w != h || !part.DirXY))
+                kind.Shapes.push_back({h, w, 2});
+            kind.Area = static_cast<double>(w) * h;
         }
         Kind& kind = FKinds[it->second];
         FKindOfPart.resize(p + 1, -1);
@@ -418,10 +455,11 @@ TPatternSearch::TPatternSearch(const TCQuestion& question, uint32_t seed, bool r
     }
     FKindOfPart.resize(question.Parts.size(), -1);
     for (const TCRawRecord& raw : question.Raws) {
-        if (raw.XSize == kInfinite || raw.YSize == kInfinite)
-            return;
-        if (raw.Quantity != 0)
-            FRaws.push_back(raw);
+        if (raw.Quantity == 0)
+            continue;
+        TCRawRecord& inUnits = FRaws.emplace_back(raw);
+        for (int32_t* size : {&inUnits.XSize, &inUnits.YSize, &inUnits.CutWidth, &inUnits.MinCutSize})
+            *size /= FUnit;
     }
     for (const Kind& kind : FKinds)
         FValues.push_back(rework ? std::pow(kind.Area, kAreaPower) : kind.Area);
@@ -869,13 +907,14 @@ std::unique_ptr<TCSolution> TPatternSearch::Write(TCQuestion& question, const st
                              [&](const TCRawRecord& q) { return q.Index == raw.Index; }) -
                 question.Raws.begin());
             job.RawIndex = raw.Index;
-            job.Width = raw.XSize;
-            job.Height = raw.YSize;
+            job.Width = raw.XSize * FUnit;
+            job.Height = raw.YSize * FUnit;
             job.Repeat = static_cast<int32_t>(r);
             job.Closed = true;
             for (size_t i = 0; i < cut.Board.Cuts.size(); ++i) {
                 TCCut& c = job.Cuts.AddNew();
                 c = cut.Board.Cuts[i];
+                FromUnits(c, FUnit);
                 const size_t k = static_cast<size_t>(c.PartNo);
                 c.PartNo = partOf[i];
                 layout->PartLeft[static_cast<size_t>(c.PartNo)] -= job.Repeat;
@@ -887,7 +926,7 @@ std::unique_ptr<TCSolution> TPatternSearch::Write(TCQuestion& question, const st
                     ++head[k];
             }
             for (const TCSpace& s : cut.Board.Free)
-                job.Spaces.AddNew() = s;
+                FromUnits(job.Spaces.AddNew() = s, FUnit);
             int32_t& rawLeft = layout->RawLeft[static_cast<size_t>(job.RawNo)];
             if (rawLeft > 0)
                 rawLeft -= job.Repeat;
@@ -1206,7 +1245,7 @@ void TPatternSearch::Adopt(const TCSolution& layout)
             continue;
         const auto raw = std::find_if(FRaws.begin(), FRaws.end(),
                                       [&](const TCRawRecord& r) { return r.Index == job->RawIndex; });
-        if (raw == FRaws.end() || job->Width != raw->XSize || job->Height != raw->YSize)
+        if (raw == FRaws.end() || job->Width != raw->XSize * FUnit || job->Height != raw->YSize * FUnit)
             return;
         Pattern p;
         p.Counts.assign(FKinds.size(), 0);
@@ -1216,14 +1255,17 @@ void TPatternSearch::Adopt(const TCSolution& layout)
                 return;
             const size_t kind = static_cast<size_t>(FKindOfPart[part]);
             p.Cuts.push_back(c);
+            if (!ToUnits(p.Cuts.back(), FUnit))
+                return;
             p.Cuts.back().PartNo = static_cast<int32_t>(kind);
             ++p.Counts[kind];
             demand[kind] -= job->Repeat;
-            p.Area += static_cast<double>(c.Width) * c.Height;
+            p.Area += static_cast<double>(p.Cuts.back().Width) * p.Cuts.back().Height;
         }
         p.Value = p.Area;
         for (const TCSpace& space : job->Spaces)
-            p.Free.push_back(space);
+            if (!ToUnits(p.Free.emplace_back(space), FUnit))
+                return;
         cuts.push_back({static_cast<size_t>(raw - FRaws.begin()), std::move(p), job->Repeat});
     }
     KeepBestPass(cuts, demand);

@@ -15,6 +15,8 @@
 // further pieces, tightest free rectangle first; reworked passes also try
 // the board filled that way alone and keep the more valuable filling.
 //
+// Lengths are searched in units of their greatest common divisor, so a
+// task kept in fine units costs no more than one in whole millimetres.
 // Handles boards of finite size only; with an unlimited raw it gives no
 // layout. Deterministic: the same question and seed give the same passes.
 #pragma once
@@ -154,6 +156,7 @@ private:
     double FBestPassArea = 0;
     double FBestPassLeast = 0;  // the parts' area on its least used board
     std::mt19937 FRandom;
+    int32_t FUnit = 1;  // the length every size is a whole number of
     int32_t FStages;
     bool FRework;
     int32_t FPass = 0;

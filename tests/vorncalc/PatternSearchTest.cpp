@@ -248,29 +248,35 @@ TEST(PatternSearchTest, SqueezingEmptiesTheLeastUsedBoard)
 //   +-----+--+   +-----+--+
 TEST(PatternSearchTest, RuinAndRecreateSavesABoardNoSingleMoveSaves)
 {
+    // With every length in hundredths (unit 100), the search works in the
+    // lengths' common divisor and gives the layout in the task's lengths.
     const struct {
         int32_t kerf, minCut, stages;
         bool gather;
-    } cases[] = {{0, 0, 0, false}, {0, 0, 0, true}, {2, 0, 0, true}, {2, 5, 0, false}, {2, 0, 3, true}};
+        int32_t unit;
+    } cases[] = {{0, 0, 0, false, 1}, {0, 0, 0, true, 1},   {2, 0, 0, true, 1},   {2, 5, 0, false, 1},
+                 {2, 0, 3, true, 1},  {2, 5, 0, false, 100}, {2, 0, 3, true, 100}};
     for (const auto& c : cases) {
         SCOPED_TRACE("kerf " + std::to_string(c.kerf) + ", minimum cut " + std::to_string(c.minCut) +
-                     ", stages " + std::to_string(c.stages) + (c.gather ? ", waste gathered" : ""));
-        const int32_t wide = 60 - c.kerf / 2, narrow = 40 - c.kerf / 2, half = 50 - c.kerf / 2;
+                     ", stages " + std::to_string(c.stages) + (c.gather ? ", waste gathered" : "") + ", unit " +
+                     std::to_string(c.unit));
+        const int32_t u = c.unit, side = 100 * u, kerf = c.kerf * u;
+        const int32_t wide = (60 - c.kerf / 2) * u, narrow = (40 - c.kerf / 2) * u, half = (50 - c.kerf / 2) * u;
         TCQuestion q;
-        q.Raws = {Raw(0, 100, 100, -1)};
-        q.Raws[0].CutWidth = c.kerf;
-        q.Raws[0].MinCutSize = c.minCut;
-        q.Parts = {Part(0, wide, 100, 2), Part(1, narrow, half, 4)};
+        q.Raws = {Raw(0, side, side, -1)};
+        q.Raws[0].CutWidth = kerf;
+        q.Raws[0].MinCutSize = c.minCut * u;
+        q.Parts = {Part(0, wide, side, 2), Part(1, narrow, half, 4)};
         for (TCPartRecord& part : q.Parts)
             part.DirYX = false;
         q.Arrange();
         TCQuestion question = q;
         TCSolution layout(question);
         for (int board = 0; board < 2; ++board)
-            AddCut(AddJob(layout, q, 0, 1, true), PartAt(q, 0), 0, 0, wide, 100);
+            AddCut(AddJob(layout, q, 0, 1, true), PartAt(q, 0), 0, 0, wide, side);
         TCJob& small = AddJob(layout, q, 0, 1, true);
-        for (const int32_t x : {0, narrow + c.kerf})
-            for (const int32_t y : {0, half + c.kerf})
+        for (const int32_t x : {0, narrow + kerf})
+            for (const int32_t y : {0, half + kerf})
                 AddCut(small, PartAt(q, 1), x, y, narrow, half);
         ASSERT_EQ(CheckLayout(q, layout), "");
 
