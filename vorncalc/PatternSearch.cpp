@@ -1223,9 +1223,25 @@ std::unique_ptr<TCSolution> TPatternSearch::Repack(TCQuestion& question, int32_t
             leastWeight = now.Loose;
         }
     }
-    if (now.Loose > 0 || !KeepBestPass(cuts, loose))
+    if (now.Loose > 0)
         return nullptr;
-    return Write(question, cuts);
+    // Boards cut alike go back into one pattern cut on several boards, so
+    // the saw is set up once for them.
+    std::vector<Cut> merged;
+    std::map<std::vector<int32_t>, size_t> alike;
+    for (Cut& cut : cuts) {
+        std::vector<int32_t> key{static_cast<int32_t>(cut.Raw)};
+        for (const TCCut& c : cut.Board.Cuts)
+            key.insert(key.end(), {c.PartNo, c.Orientation, c.X, c.Y, c.Width, c.Height});
+        const auto [at, added] = alike.try_emplace(std::move(key), merged.size());
+        if (added)
+            merged.push_back(std::move(cut));
+        else
+            ++merged[at->second].Repeat;
+    }
+    if (!KeepBestPass(merged, loose))
+        return nullptr;
+    return Write(question, merged);
 }
 
 void TPatternSearch::Adopt(const TCSolution& layout)

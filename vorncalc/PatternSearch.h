@@ -89,8 +89,9 @@ public:
     // before it or than some moves ago (late acceptance); with `gather`, of
     // two moves that leave as much loose the one that gathers the waste on
     // fewer boards is better. Each new low of the loose pieces is followed
-    // by trying them on the boards one by one. None when `moves` moves left
-    // pieces loose, or when Stop ended it.
+    // by trying them on the boards one by one. Boards cut alike come back as
+    // one pattern on several boards. None when `moves` moves left pieces
+    // loose, or when Stop ended it.
     std::unique_ptr<TCSolution> Repack(TCQuestion& question, int32_t moves, bool gather);
 
     // Work so far: hundreds of knapsack table entries filled.

@@ -240,7 +240,8 @@ TEST(PatternSearchTest, SqueezingEmptiesTheLeastUsedBoard)
 //   |     |      |     |      |Q |Q |   (59 and 39 x 49 with a kerf of 2)
 //   +-----+      +-----+      +--+--+
 // No single piece moves or swaps onto another board, so squeezing fails;
-// laid out anew together, two boards take everything:
+// laid out anew together, two boards take everything, cut alike with one
+// pattern:
 //   +-----+--+   +-----+--+
 //   |     |Q |   |     |Q |
 //   |  P  +--+   |  P  +--+
@@ -284,7 +285,11 @@ TEST(PatternSearchTest, RuinAndRecreateSavesABoardNoSingleMoveSaves)
         search.Adopt(layout);
         TCQuestion out = q;
         EXPECT_EQ(search.Squeeze(out), nullptr);
-        ExpectAllOnTwoBoards(q, search.Repack(out, 100, c.gather).get(), c.stages);
+        const std::unique_ptr<TCSolution> repacked = search.Repack(out, 100, c.gather);
+        ExpectAllOnTwoBoards(q, repacked.get(), c.stages);
+        if (repacked) {
+            EXPECT_EQ(ScoreLayout(q, *repacked).Patterns, 1);
+        }
     }
 }
 
