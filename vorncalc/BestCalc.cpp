@@ -312,23 +312,21 @@ bool TBestCalc::Run()
             }
             const int64_t before = FWork;
             search.Stop = [&] { return ended(i, before + search.Work()); };
-            for (;;) {
-                TCQuestion question = FQuestion;
-                std::unique_ptr<TCSolution> layout = search.Squeeze(question);
-                if (!layout)
-                    break;
-                offer(i, std::move(layout));
-            }
+            // Each layout the step gives is offered, until it gives none.
+            const auto offerEach = [&](const auto& step) {
+                for (;;) {
+                    TCQuestion question = FQuestion;
+                    std::unique_ptr<TCSolution> layout = step(question);
+                    if (!layout)
+                        return;
+                    offer(i, std::move(layout));
+                }
+            };
+            offerEach([&](TCQuestion& question) { return search.Squeeze(question); });
             // Then boards are saved by ruin and recreate, one after another;
             // every other squeeze gathers the waste on fewer boards, as each
             // way saves boards the other does not.
-            for (;;) {
-                TCQuestion question = FQuestion;
-                std::unique_ptr<TCSolution> layout = search.Repack(question, kRepackMoves, i % 2 == 0);
-                if (!layout)
-                    break;
-                offer(i, std::move(layout));
-            }
+            offerEach([&](TCQuestion& question) { return search.Repack(question, kRepackMoves, i % 2 == 0); });
             FWork += search.Work();
             ++FStartsRun;
             return;

@@ -461,8 +461,10 @@ TPatternSearch::TPatternSearch(const TCQuestion& question, uint32_t seed, bool r
         for (int32_t* size : {&inUnits.XSize, &inUnits.YSize, &inUnits.CutWidth, &inUnits.MinCutSize})
             *size /= FUnit;
     }
-    for (const Kind& kind : FKinds)
-        FValues.push_back(rework ? std::pow(kind.Area, kAreaPower) : kind.Area);
+    for (const Kind& kind : FKinds) {
+        FWeights.push_back(std::pow(kind.Area, kAreaPower));
+        FValues.push_back(rework ? FWeights.back() : kind.Area);
+    }
     FUsable = !FRaws.empty() && !FKinds.empty();
 }
 
@@ -759,8 +761,8 @@ void TPatternSearch::Improve(std::vector<Cut>& cuts, std::vector<int32_t>& stock
         }
         std::vector<double> values;
         std::uniform_real_distribution<double> noise(0.9, 1.1);
-        for (const Kind& kind : FKinds)
-            values.push_back(std::pow(kind.Area, kAreaPower) * noise(FRandom));
+        for (const double weight : FWeights)
+            values.push_back(weight * noise(FRandom));
         std::vector<Cut> fresh = Build(demand, spare, values);
         if (std::any_of(demand.begin(), demand.end(), [](int64_t d) { return d > 0; }))
             continue;
@@ -801,7 +803,7 @@ void TPatternSearch::Improve(std::vector<Cut>& cuts, std::vector<int32_t>& stock
         for (size_t k = 0; k < FKinds.size(); ++k) {
             demand[k] = own[k] + cuts[least].Board.Counts[k];
             // The board's own pieces come first, whatever else fits.
-            values[k] = std::pow(FKinds[k].Area, kAreaPower) * (own[k] > 0 ? kOwnFirst : noise(FRandom));
+            values[k] = FWeights[k] * (own[k] > 0 ? kOwnFirst : noise(FRandom));
         }
         std::vector<int32_t> one(FRaws.size(), 0);
         one[raw] = 1;
@@ -961,15 +963,12 @@ std::optional<TPatternSearch::Pattern> TPatternSearch::PackBoard(const TCRawReco
     // Orders of the pieces tried one by one after the strips.
     constexpr int kOrders = 6;
     const auto complete = [&](const Pattern& p) { return p.Counts == counts; };
-    std::vector<double> values;
-    for (const Kind& kind : FKinds)
-        values.push_back(std::pow(kind.Area, kAreaPower));
     for (const bool along : {false, true}) {
         if (Stop && Stop()) {
             FStopped = true;
             return std::nullopt;
         }
-        Pattern p = Fill(raw, along, counts, values);
+        Pattern p = Fill(raw, along, counts, FWeights);
         FWork += p.Work;
         if (complete(p))
             return p;
@@ -1012,7 +1011,7 @@ std::optional<TPatternSearch::Pattern> TPatternSearch::PackBoard(const TCRawReco
         p.Counts.assign(FKinds.size(), 0);
         p.Free.push_back({0, 0, f.W, f.H});
         std::vector<int64_t> left = counts;
-        std::vector<double> shuffled = values;
+        std::vector<double> shuffled = FWeights;
         if (order >= 2)
             for (double& v : shuffled)
                 v *= noise(FRandom);
@@ -1157,7 +1156,7 @@ std::unique_ptr<TCSolution> TPatternSearch::Repack(TCQuestion& question, int32_t
     const auto weight = [&](const std::vector<int64_t>& pieces) {
         double w = 0;
         for (size_t k = 0; k < FKinds.size(); ++k)
-            w += static_cast<double>(pieces[k]) * std::pow(FKinds[k].Area, kAreaPower);
+            w += static_cast<double>(pieces[k]) * FWeights[k];
         return w;
     };
     const auto spread = [&](const std::vector<Cut>& some) {
@@ -1189,8 +1188,8 @@ std::unique_ptr<TCSolution> TPatternSearch::Repack(TCQuestion& question, int32_t
             before += gather ? cuts[c].Use(FRaws) * cuts[c].Use(FRaws) : 0;
         }
         std::vector<double> values;
-        for (const Kind& kind : FKinds)
-            values.push_back(std::pow(kind.Area, kAreaPower) * noise(FRandom));
+        for (const double weight : FWeights)
+            values.push_back(weight * noise(FRandom));
         std::vector<Cut> fresh = Build(demand, stock, values);
         if (FStopped)
             return nullptr;

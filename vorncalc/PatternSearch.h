@@ -148,6 +148,7 @@ private:
     std::vector<Kind> FKinds;
     std::vector<int32_t> FKindOfPart;  // per part of the question; -1: none wanted
     std::vector<TCRawRecord> FRaws;
+    std::vector<double> FWeights;  // each kind's area raised a little (kAreaPower)
     std::vector<double> FValues;
     std::vector<Cut> FPool;  // each distinct pattern of the passes once
     std::map<std::vector<int64_t>, size_t> FPooled;  // their raws and counts
