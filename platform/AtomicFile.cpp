@@ -40,27 +40,47 @@ std::string tagOf(const fs::path& target)
     return tag;
 }
 
+constexpr size_t kRandomLetters = 3;
+
 // A hidden name for a new version of target in its folder, never longer
 // than 9 bytes: the target's tag and three random letters.
 fs::path shortTempName(const fs::path& target)
 {
     static std::minstd_rand random{std::random_device{}()};
     std::string name = tagOf(target);
-    for (int i = 0; i < 3; ++i)
+    for (size_t i = 0; i < kRandomLetters; ++i)
         name += kLetters[random() % (sizeof kLetters - 1)];
     return folderOf(target) / name;
+}
+
+bool isTempNameOf(const std::string& name, const std::string& tag)
+{
+    return name.size() == tag.size() + kRandomLetters && name.compare(0, tag.size(), tag) == 0 &&
+           name.find_first_not_of(kLetters, tag.size()) == std::string::npos;
+}
+
+// True when name in the folder is still the file open as fd.
+bool namesFile(const fs::path& name, int fd)
+{
+    struct stat named {}, open {};
+    return ::lstat(name.c_str(), &named) == 0 && ::fstat(fd, &open) == 0 && named.st_dev == open.st_dev &&
+           named.st_ino == open.st_ino;
 }
 
 // The new contents: an unnamed file in the target's folder, so that a kill
 // leaves nothing behind. Where the file system has no unnamed files, a file
 // with a short hidden name, removed again unless it was put in place.
+// The file is locked (flock) before it has a name and while it lives, which
+// tells everyone who cleans up temporaries that it is in use.
 class TempFile {
 public:
     explicit TempFile(const fs::path& target) : target_(target)
     {
         fd_ = ::open(folderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-        if (fd_ >= 0)
+        if (fd_ >= 0) {
+            ::flock(fd_, LOCK_EX | LOCK_NB);  // nobody else knows the file yet
             return;
+        }
         if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
             fail("cannot create a temporary file in the folder");
         for (int attempt = 0; fd_ < 0 && attempt < 100; ++attempt) {
@@ -68,6 +88,12 @@ public:
             fd_ = ::open(name_.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
             if (fd_ < 0 && errno != EEXIST)
                 fail("cannot create a temporary file in the folder");
+            // Between the creation and the lock, another writer's cleanup
+            // may have taken the new file for a stale one: take another name.
+            if (fd_ >= 0 && (::flock(fd_, LOCK_EX | LOCK_NB) != 0 || !namesFile(name_, fd_))) {
+                ::close(fd_);
+                fd_ = -1;
+            }
         }
         if (fd_ < 0)
             fail("cannot create a temporary file in the folder");
@@ -232,11 +258,10 @@ void writeFileAtomically(const std::string& path, const std::string& data)
         checkWritable(target, old);
     FileLock* lock = FileLock::holderOf(target.string(), exists ? &old : nullptr);
     const OthersLockCheck othersLock(lock || !exists ? "" : target.string());
+    removeStaleTemporaries(target.string());
     TempFile temp(target);
     temp.write(data);
     temp.finish(exists ? &old : nullptr);
-    if (lock)
-        lock->lockReplacement(temp.fd());
     const int fd = temp.replace(target);
     if (lock)
         lock->adopt(fd);
@@ -245,21 +270,28 @@ void writeFileAtomically(const std::string& path, const std::string& data)
     syncFolder(folderOf(target));
 }
 
+std::string temporaryName(const std::string& path)
+{
+    return shortTempName(fs::path(path)).string();
+}
+
 void removeStaleTemporaries(const std::string& path)
 {
     const fs::path target(path);
     const std::string tag = tagOf(target);
     std::error_code ec;
     for (const fs::directory_entry& entry : fs::directory_iterator(folderOf(target), ec)) {
-        const std::string name = entry.path().filename().string();
-        if (name.size() != tag.size() + 3 || name.compare(0, tag.size(), tag) != 0)
+        if (!isTempNameOf(entry.path().filename().string(), tag))
             continue;
-        // A writer that holds the lock on the file locks its new version
-        // before it names it; an unlocked one was left by a killed writer.
         const int fd = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
         if (fd < 0)
             continue;
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        // Only our own regular files; a writer locks its new version
+        // before it names it, so an unlocked one was left by a killed
+        // writer. The name must still be that file when it goes.
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && namesFile(entry.path(), fd))
             ::unlink(entry.path().c_str());
         ::close(fd);
     }

@@ -16,6 +16,9 @@ namespace kw {
 // one's mode and, where the system allows, its owner and group. A lock of
 // this process on the file (FileLock) moves to the new file.
 //
+// Before it writes, it removes what earlier writes of the same file left
+// behind (see removeStaleTemporaries).
+//
 // Throws std::system_error; the file is not replaced when it is
 // write-protected (see checkWritable) or another program holds a FileLock on
 // it, and on any failure the old file is untouched and no temporary file is
@@ -30,10 +33,17 @@ void writeFileAtomically(const std::string& path, const std::string& data);
 // and writeFileAtomically never replaces it.
 void checkWritable(const std::string& path);
 
+// A new name for a temporary version of the file at path, as
+// writeFileAtomically gives one: hidden, in path's folder, a tag of path's
+// file name followed by three random letters.
+std::string temporaryName(const std::string& path);
+
 // Removes the temporary files that writes of the file at path left behind
 // when their program was killed between naming the new version and putting
-// it in place. For the holder of the file's FileLock, which is then its only
-// writer.
+// it in place: regular files of path's temporary names that belong to the
+// current user and that no writer has locked (a writer locks its temporary
+// before it names it). Files of other users, links, folders and other names
+// stay.
 void removeStaleTemporaries(const std::string& path);
 
 }  // namespace kw

@@ -89,12 +89,6 @@ FileLock* FileLock::holderOf(const std::string& target, const struct stat* exist
     return nullptr;
 }
 
-void FileLock::lockReplacement(int fd) const
-{
-    // Nobody else knows the new file yet, so this cannot be refused.
-    ::flock(fd, LOCK_EX | LOCK_NB);
-}
-
 void FileLock::adopt(int fd)
 {
     if (fd_ >= 0)

@@ -19,8 +19,8 @@ public:
 // second FileLock on the same file, in this or another process, fails at
 // once; programs that only read the file are not hindered.
 //
-// writeFileAtomically puts a new file in the place of the old one; it takes
-// the lock on the new file before that, so the lock holds throughout. A
+// writeFileAtomically puts a new file in the place of the old one; the new
+// file is locked from its creation, so the lock holds throughout. A
 // missing file is locked when it is first written.
 class FileLock {
 public:
@@ -34,8 +34,6 @@ public:
     // For writeFileAtomically: the lock of this process on the file at
     // target (existing is its stat, or null when it does not exist), or null.
     static FileLock* holderOf(const std::string& target, const struct stat* existing);
-    // Locks fd, a new file that is about to take the place of the locked one.
-    void lockReplacement(int fd) const;
     // The new file is in place: the lock now lives on fd, which it owns.
     void adopt(int fd);
 

@@ -8,11 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
+#include <functional>
 #include <filesystem>
 #include <optional>
 #include <system_error>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -118,6 +122,75 @@ TEST(FileLock, IsGoneWhenTheHolderIsKilled)
     EXPECT_EQ(test::errorOf<FileLockError>([&] { FileLock after(path); }), "");
     EXPECT_TRUE(fs::file_size(path) == 3 || fs::file_size(path) == (1u << 20));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+// What a write or a lock of a file does with files of the temporary names
+// in its folder: only our own plain files that no writer holds are stale.
+TEST(AtomicFile, NextWriteOrLockRemovesOnlyOurOwnStaleTemporaries)
+{
+    enum class Trigger { Write, Lock };
+    const struct {
+        const char* situation;
+        bool removed;
+        // Makes a file of the temporary name (or one like it) in dir and
+        // returns its path; empty when the system does not allow it here.
+        std::function<std::string(const TempDir& dir, const std::string& name)> make;
+    } cases[] = {
+        {"left by a killed writer", true,
+         [](const TempDir&, const std::string& name) { return std::ofstream(name) << "half", name; }},
+        {"of another user", false,
+         [](const TempDir&, const std::string& name) {
+             std::ofstream(name) << "theirs";
+             return ::chown(name.c_str(), ::geteuid() + 1000, static_cast<gid_t>(-1)) == 0 ? name : "";
+         }},
+        {"a link", false,
+         [](const TempDir& dir, const std::string& name) {
+             fs::create_symlink(dir.write("other.txt", "other"), name);
+             return name;
+         }},
+        {"a folder", false,
+         [](const TempDir&, const std::string& name) { return fs::create_directory(name), name; }},
+        {"a longer name", false,
+         [](const TempDir&, const std::string& name) { return std::ofstream(name + "x") << "x", name + "x"; }},
+    };
+    for (const auto& c : cases) {
+        for (const Trigger trigger : {Trigger::Write, Trigger::Lock}) {
+            SCOPED_TRACE(std::string(c.situation) + (trigger == Trigger::Write ? ", write" : ", lock"));
+            TempDir dir;
+            const std::string target = dir.write("task.vnt", "old");
+            const std::string made = c.make(dir, temporaryName(target));
+            if (made.empty())
+                continue;  // chown needs the superuser
+            const auto entries = std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator());
+            if (trigger == Trigger::Write)
+                writeFileAtomically(target, "new");
+            else
+                FileLock lock(target);
+            EXPECT_EQ(fs::exists(fs::symlink_status(made)), !c.removed);
+            EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()),
+                      entries - (c.removed ? 1 : 0));
+        }
+    }
+}
+
+TEST(AtomicFile, ATemporaryInUseStaysAndAnotherFilesStays)
+{
+    TempDir dir;
+    const std::string target = dir.write("task.vnt", "old");
+    // A writer in another program holds its temporary locked until it is in place.
+    const std::string busy = temporaryName(target);
+    std::ofstream(busy) << "being written";
+    const int fd = ::open(busy.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    const std::string other = temporaryName(dir.file("other.vnt"));
+    std::ofstream(other) << "stale, but of another file";
+
+    writeFileAtomically(target, "new");
+    FileLock lock(target);
+
+    EXPECT_TRUE(fs::exists(busy));
+    EXPECT_TRUE(fs::exists(other));
+    ::close(fd);
 }
 
 TEST(FileRead, ReadsOnlyRegularFilesUpToTheLimit)
