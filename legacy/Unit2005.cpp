@@ -1,6 +1,7 @@
 #include "legacy/Unit2005.h"
 
 #include "legacy/CutValues.h"
+#include "legacy/ExportLosses.h"
 #include "legacy/FileIo.h"
 
 #include <ctime>
@@ -315,7 +316,7 @@ std::string MissingValuesWarning(const std::vector<std::string>& missing)
     return "The file ends before its trailer is complete: " + names + " were missing and keep their defaults.";
 }
 
-void ExportTask(const std::string& taskPath, const std::string& outPath)
+std::string ExportTask(const std::string& taskPath, const std::string& outPath)
 {
     const auto task = kw::CoTask::Create();
     task->LoadFromFile(taskPath);
@@ -329,6 +330,7 @@ void ExportTask(const std::string& taskPath, const std::string& outPath)
         throw CutFileError("Cannot export to '" + outPath + "': " + e.what());
     }
     WriteFileAtomically(outPath, content);
+    return ExportLossesWarning(FindExportLosses(*task));
 }
 
 std::string ImportTask(const std::string& cutPath, const std::string& taskPath)

@@ -29,7 +29,8 @@ std::string MissingValuesWarning(const std::vector<std::string>& missing);
 
 // Writes the task of the task file at taskPath into the .cut file at
 // outPath. The output replaces an existing file only once it is complete.
-void ExportTask(const std::string& taskPath, const std::string& outPath);
+// Returns the warning for what the file could not keep, or empty.
+std::string ExportTask(const std::string& taskPath, const std::string& outPath);
 
 // Reads the .cut file at cutPath into a new task and saves that over the
 // task file at taskPath; on any failure the task file stays as it was.

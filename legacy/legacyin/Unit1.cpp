@@ -3,7 +3,6 @@
 #include "legacy/Unit2005.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 #include <QScreen>
 
 namespace legacyin {
@@ -11,12 +10,6 @@ namespace legacyin {
 TForm1::TForm1(const QString& taskPath, QWidget* parent)
     : ConverterForm(QCoreApplication::translate("legacyin::TForm1", "Lindar 2005 file import"), taskPath, parent)
 {
-    showWarning = [this](const QString& text) {
-        QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("legacyin::TForm1", "Warning"), text,
-                        QMessageBox::Ok, this);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-    };
     setFixedSize(210, 86);
     if (const QScreen* screen = this->screen()) {
         QRect frame(QPoint(), size());

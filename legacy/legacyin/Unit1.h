@@ -4,8 +4,6 @@
 
 #include "legacy/ui/ConverterForm.h"
 
-#include <functional>
-
 namespace legacyin {
 
 class TForm1 : public legacy::ConverterForm {
@@ -16,9 +14,6 @@ public:
     // error leaves the window open and the task file as it was. Values the
     // file lacks are named in a warning.
     void FormShow() override;
-
-    // Shows a warning; tests replace it.
-    std::function<void(const QString& text)> showWarning;
 };
 
 }  // namespace legacyin

@@ -2,17 +2,12 @@
 #include "legacy/legacyin/Unit1.h"
 #include "legacy/ui/PluginMain.h"
 
-#include <iostream>
-
 int main(int argc, char** argv)
 {
     return legacy::RunPlugin(argc, argv,
                              {"legacyin", "Imports a Lindar 2005 task file (.cut) into a Kerfwise task file.", "IN.cut",
                               "TASK.vnt", true,
-                              [](const std::string& cut, const std::string& task) {
-                                  if (const std::string missing = legacy::ImportTask(cut, task); !missing.empty())
-                                      std::cerr << missing << "\n";
-                              },
+                              legacy::ImportTask,
                               [](const QString& taskPath) {
                                   return std::make_unique<legacyin::TForm1>(taskPath);
                               }});

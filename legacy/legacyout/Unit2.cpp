@@ -33,8 +33,12 @@ void TForm1::FormShow()
 {
     OpenDialog1.FileName = ReplaceExtension(taskPath());
     OpenDialog1.SaveCaption = QCoreApplication::translate("legacyout::TForm1", "Export");
-    if (OpenDialog1.Execute(this))
-        legacy::ExportTask(localTaskPath(), localChosenPath());
+    if (OpenDialog1.Execute(this)) {
+        // The file is written either way; the user learns what it lacks.
+        const std::string lost = legacy::ExportTask(localTaskPath(), localChosenPath());
+        if (!lost.empty())
+            showWarning(QString::fromStdString(lost));
+    }
     close();
 }
 

@@ -20,7 +20,8 @@ public:
     QProgressBar* ProgressBar1;
 
     // Proposes the task's name with the .cut extension, exports into the
-    // chosen file and closes the window; an error leaves the window open.
+    // chosen file, names what the file could not keep in a warning and
+    // closes the window; an error leaves the window open.
     void FormShow() override;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QMessageBox>
 
 namespace legacy {
 
@@ -14,6 +15,12 @@ ConverterForm::ConverterForm(const QString& caption, const QString& taskPath, QW
     font.setPixelSize(12);
     setFont(font);
 
+    showWarning = [this](const QString& text) {
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("legacy::ConverterForm", "Warning"), text,
+                        QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    };
     OpenDialog1.DefaultExt = QStringLiteral("cut");
     OpenDialog1.FileName = QStringLiteral("*.cut");
     OpenDialog1.Filter = QCoreApplication::translate("legacy::ConverterForm",

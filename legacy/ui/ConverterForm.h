@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 namespace legacy {
 
 class ConverterForm : public QWidget {
@@ -16,6 +18,9 @@ public:
 
     // The converter's work; closes the window when done or cancelled.
     virtual void FormShow() = 0;
+
+    // Shows a warning about a conversion that went through; tests replace it.
+    std::function<void(const QString& text)> showWarning;
 
 protected:
     // The task file named on the command line.

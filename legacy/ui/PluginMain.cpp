@@ -34,7 +34,10 @@ int RunPlugin(int argc, char** argv, const PluginProgram& program)
             std::optional<kw::FileLock> lock;
             if (program.rewritesTask)
                 lock.emplace(kw::CommandLine::localPath(task));
-            program.batch(kw::CommandLine::localPath(files[0]), kw::CommandLine::localPath(files[1]));
+            const std::string warning =
+                program.batch(kw::CommandLine::localPath(files[0]), kw::CommandLine::localPath(files[1]));
+            if (!warning.empty())
+                std::cerr << warning << "\n";
         } catch (const std::exception& e) {
             std::cerr << e.what() << "\n";
             return 1;

@@ -21,14 +21,16 @@ struct PluginProgram {
     // True when the program rewrites the task file: it holds a kw::FileLock
     // on it for the whole run.
     bool rewritesTask;
-    // The batch mode's work; throws with a message on failure.
-    std::function<void(const std::string& from, const std::string& to)> batch;
+    // The batch mode's work; throws with a message on failure. Returns a
+    // warning for stderr, or empty.
+    std::function<std::string(const std::string& from, const std::string& to)> batch;
     // The window, given the task file named on the command line (may be empty).
     std::function<std::unique_ptr<QWidget>(const QString& taskPath)> window;
 };
 
 // Runs the program (see kw::CommandLine): "--batch FROM TO" converts without
-// a window and returns 0 on success, 1 with the error on stderr; otherwise
+// a window and returns 0 on success (a warning on stderr), 1 with the error
+// on stderr; otherwise
 // the one argument is the task file and the window runs until it closes.
 int RunPlugin(int argc, char** argv, const PluginProgram& program);
 

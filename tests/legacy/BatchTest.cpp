@@ -52,6 +52,29 @@ TEST(Batch, ExportsAndImportsWithoutAWindow)
     EXPECT_EQ(back->Parts()->Item(0)->Name(), "零件");
 }
 
+TEST(Batch, ExportNamesOnStderrWhatTheFileCannotKeepAndWritesIt)
+{
+    TempDir dir;
+    const auto task = kw::CoTask::Create();
+    const auto raw = task->Raws()->Add();
+    raw->setSpec("Oak veneer");
+    raw->setZSize(1900);
+    for (int i = 0; i < 3; ++i) {
+        const auto part = task->Parts()->Add();
+        part->setSpec("Melamine white");
+        part->setZSize(1800);
+        part->setDirXY(i != 0);
+    }
+    task->SaveToFile(dir.file("a.vnt"));
+
+    const ProgramRun run = runProgram(KW_LEGACYOUT, {"--batch", q(dir.file("a.vnt")), q(dir.file("a.cut"))});
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(readFile(dir.file("a.cut")).substr(0, 11), "Version=3\r\n");
+    for (const char* line : {"- materials: 3 parts and 1 raw\n", "- thicknesses: 3 parts and 1 raw\n",
+                             "- orientation limits (the file keeps only whether a part may be turned): 1 part\n"})
+        EXPECT_NE(run.errors.find(line), std::string::npos) << line << " in:\n" << run.errors;
+}
+
 TEST(Batch, FailuresExitNonZeroWithTheErrorOnStderr)
 {
     TempDir dir;

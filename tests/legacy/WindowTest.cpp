@@ -165,6 +165,29 @@ TEST(Windows, ExportAndImportThroughTheirDialogs)
     EXPECT_EQ(task->Raws()->Item(0)->YSize(), 2000);
 }
 
+TEST(ExportWindow, WritesTheFileAndThenWarnsOfWhatItCannotKeep)
+{
+    TempDir dir;
+    const auto task = kw::CoTask::Create();
+    task->Raws()->Add();
+    task->Parts()->Add()->setSpec("Oak");
+    task->SaveToFile(dir.file("a.vnt"));
+    legacyout::TForm1 form(QString::fromStdString(dir.file("a.vnt")));
+    ScriptedDialog dialog{true, QString::fromStdString(dir.file("a.cut")), {}};
+    dialog.install(form.OpenDialog1);
+    QStringList warnings;
+    bool writtenBeforeTheWarning = false;
+    form.showWarning = [&](const QString& text) {
+        warnings << text;
+        writtenBeforeTheWarning = std::filesystem::exists(dir.file("a.cut"));
+    };
+    form.show();
+    QTRY_VERIFY(!form.isVisible());
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].contains("- materials: 1 part")) << warnings[0].toStdString();
+    EXPECT_TRUE(writtenBeforeTheWarning);
+}
+
 // The export window writes the chosen .cut file, the import window the task
 // file it was started on.
 TEST(Windows, ProtectedLockedLongNamedAndLinkedFiles)
