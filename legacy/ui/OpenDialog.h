@@ -21,7 +21,8 @@ public:
     // "Text files (*.txt)|*.txt|All files|*.*".
     QString Filter;
     // The dialog names a file to write, with an accept button of this
-    // caption ("Export"); empty: a file to read.
+    // caption ("Export"), and asks before it replaces an existing file, so
+    // that a slip in the dialog loses no earlier file; empty: a file to read.
     QString SaveCaption;
 
     // Shows the dialog modally; true when the user confirmed a file.

@@ -7,7 +7,9 @@
 #include "i18n/Translations.h"
 #include "tests/support/FileCases.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -186,6 +188,36 @@ TEST(ExportWindow, WritesTheFileAndThenWarnsOfWhatItCannotKeep)
     ASSERT_EQ(warnings.size(), 1);
     EXPECT_TRUE(warnings[0].contains("- materials: 1 part")) << warnings[0].toStdString();
     EXPECT_TRUE(writtenBeforeTheWarning);
+}
+
+// The question before replacing a file keeps an earlier export from being
+// lost by a slip in the dialog; the real dialog asks it.
+TEST(ExportWindow, AsksBeforeReplacingAnExistingFile)
+{
+    TempDir dir;
+    const auto task = saveTask(dir, "a.vnt");
+    for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+        SCOPED_TRACE(answer == QMessageBox::Yes ? "replace" : "keep");
+        const auto out = dir.write("a.cut", "old content");
+        legacyout::TForm1 form(QString::fromStdString(task));
+        QString question;
+        QTimer driver;
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                question = box->text();
+                box->button(answer)->click();
+            } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+                // The dialog proposes a.cut; after a No it is still open.
+                QMetaObject::invokeMethod(files, question.isEmpty() ? "accept" : "reject", Qt::QueuedConnection);
+            }
+        });
+        driver.start(20);
+        form.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!form.isVisible(), 20000);
+        EXPECT_TRUE(question.contains("a.cut")) << question.toStdString();
+        EXPECT_EQ(readFile(out) == "old content", answer == QMessageBox::No);
+    }
 }
 
 // The export window writes the chosen .cut file, the import window the task
