@@ -213,18 +213,51 @@ TEST(Summary, OpensWithinTheScreenWithColumnsFittingTheirContents) {
     EXPECT_GT(f.ListView1->columnWidth(nameColumn), f.ListView1->fontMetrics().horizontalAdvance(name));
 }
 
-TEST(Summary, ListHasGridLinesAndACentredRawNumberHeader) {
+TEST(Summary, ListHasGridLinesAndHeadersAlignedLikeTheirCells) {
     auto h = makeHistory();
     auto t = h->Task();
     addJob(*t, 1);
     TForm2 f(nullptr, std::shared_ptr<kw::SettingsStore>(kw::makeMemorySettingsStore()));
     f.ShowTask(*t);
+    // Unset is left-aligned.
+    const auto horizontal = [](int alignment) { return (alignment & Qt::AlignHorizontal_Mask) | Qt::AlignLeft; };
+    for (int c = 0; c < f.ListView1->columnCount(); ++c)
+        EXPECT_EQ(horizontal(f.ListView1->headerItem()->textAlignment(c)),
+                  horizontal(f.ListView1->topLevelItem(0)->textAlignment(c)))
+            << f.ListView1->headerItem()->text(c).toStdString();
     EXPECT_EQ(f.ListView1->headerItem()->textAlignment(1) & Qt::AlignHCenter, Qt::AlignHCenter);
     const QImage list = f.ListView1->viewport()->grab().toImage();
     const QRect row = f.ListView1->visualItemRect(f.ListView1->topLevelItem(0));
     const int lineX = f.ListView1->header()->sectionViewportPosition(1) - 1;
     EXPECT_EQ(list.pixel(lineX, row.center().y()) & 0xFFFFFF, 0xC0C0C0u);  // between columns
     EXPECT_EQ(list.pixel(lineX + 30, row.bottom()) & 0xFFFFFF, 0xC0C0C0u);  // under the row
+}
+
+// A width fitted to one task would cut the figures of a later one: only
+// widths the user chose are kept.
+TEST(Summary, KeepsOnlyWidthsTheUserChoseAndFitsTheRestToEachTask) {
+    auto settings = std::shared_ptr<kw::SettingsStore>(kw::makeMemorySettingsStore());
+    {
+        auto empty = makeHistory();
+        TForm2 f(nullptr, settings);
+        f.ShowTask(*empty->Task());
+    }
+    for (int c = 0; c < 8; ++c)
+        EXPECT_FALSE(settings->contains("taskedit", "Col" + std::to_string(c) + " Width")) << c;
+
+    auto h = makeHistory(1234567, 1000);
+    auto t = h->Task();
+    addJob(*t, 1);
+    {
+        TForm2 f(nullptr, settings);
+        f.ShowTask(*t);
+        const QString figure = f.ListView1->topLevelItem(0)->text(5);
+        EXPECT_EQ(figure, "1234567.00");
+        EXPECT_GT(f.ListView1->columnWidth(5), f.ListView1->fontMetrics().horizontalAdvance(figure));
+        f.ListView1->header()->resizeSection(4, 150);
+    }
+    EXPECT_EQ(settings->readInt("taskedit", "Col4 Width", 0), 150);
+    EXPECT_FALSE(settings->contains("taskedit", "Col5 Width"));
 }
 
 TEST(Summary, ListsUsedRawsInOrderAndCountsUnlimitedOnesAsLaidOut) {

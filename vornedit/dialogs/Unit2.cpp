@@ -118,6 +118,7 @@ TForm2::TForm2(QWidget* parent, std::shared_ptr<kw::SettingsStore> settings)
     ListView1->setHeaderLabels({tr("No."), tr("Raw No."), tr("Raw Type"), tr("Raw Spec"), tr("Raw Name"),
                                 tr("XSize"), tr("YSize"), tr("ZSize"), tr("Number")});
     ListView1->headerItem()->setTextAlignment(1, Qt::AlignCenter);
+    for (int c : {5, 6, 7, 8}) ListView1->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     // Grid lines: every cell drawn with its borders.
     ListView1->setStyleSheet("QTreeView::item { border: 1px solid #c0c0c0; border-top: none; "
                              "border-left: none; }");
@@ -147,10 +148,20 @@ TForm2::TForm2(QWidget* parent, std::shared_ptr<kw::SettingsStore> settings)
                  std::clamp(st.readInt(kSection, "Form2 Top", place.top()), screen.top(),
                             screen.bottom() + 1 - place.height()));
     setGeometry(place);
+    fitting_ = true;
     for (int i = 0; i < kStoredColumns; ++i) {
         const std::string name = "Col" + std::to_string(i) + " Width";
         if (st.contains(kSection, name)) ListView1->setColumnWidth(i, st.readInt(kSection, name, 100));
     }
+    fitting_ = false;
+    connect(ListView1->header(), &QHeaderView::sectionResized, this, [this](int column) {
+        if (!fitting_ && column < kStoredColumns) resized_.insert(column);
+    });
+}
+
+bool TForm2::userWidth(int column) const {
+    return resized_.count(column) > 0 ||
+           (column < kStoredColumns && settings_->contains(kSection, "Col" + std::to_string(column) + " Width"));
 }
 
 TForm2::~TForm2() {
@@ -159,8 +170,8 @@ TForm2::~TForm2() {
     st.writeInt(kSection, "Form2 Top", geometry().top());
     st.writeInt(kSection, "Form2 Width", geometry().width());
     st.writeInt(kSection, "Form2 Height", geometry().height());
-    for (int i = 0; i < kStoredColumns; ++i)
-        st.writeInt(kSection, "Col" + std::to_string(i) + " Width", ListView1->columnWidth(i));
+    // Only widths the user chose: a fitted width suits only this task.
+    for (int i : resized_) st.writeInt(kSection, "Col" + std::to_string(i) + " Width", ListView1->columnWidth(i));
     st.flush();
 }
 
@@ -211,9 +222,10 @@ void TForm2::ShowTask(const kw::ITask& task) {
         for (int c : {5, 6, 7, 8}) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     }
     // Columns whose width the user has not set fit their contents.
+    fitting_ = true;
     for (int i = 0; i < ListView1->columnCount(); ++i)
-        if (i >= kStoredColumns || !settings_->contains(kSection, "Col" + std::to_string(i) + " Width"))
-            ListView1->resizeColumnToContents(i);
+        if (!userWidth(i)) ListView1->resizeColumnToContents(i);
+    fitting_ = false;
 }
 
 }  // namespace vornedit

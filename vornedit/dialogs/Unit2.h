@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QTreeWidget>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,8 +57,15 @@ public:
 
 private:
     void showSaw(const kw::ITask& task);
+    // Whether the width of list column i comes from the user, now or in
+    // an earlier showing; the others fit their contents.
+    bool userWidth(int column) const;
 
     std::shared_ptr<kw::SettingsStore> settings_;
+    // Columns the user resized in this showing, stored when it closes.
+    std::set<int> resized_;
+    // True while the window itself sets column widths.
+    bool fitting_ = false;
 };
 
 }  // namespace vornedit
