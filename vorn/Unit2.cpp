@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "platform/FixedWindowLayout.h"
 #include "platform/IniFile.h"
 #include "vorn/Modal.h"
 
@@ -35,7 +36,6 @@ TForm2::TForm2(std::string listPath, Modal& modal, QWidget* parent)
 {
     setObjectName("Form2");
     setWindowTitle(tr("Plugins Manage"));
-    resize(560, 500);
 
     PageControl1 = named(new QTabWidget(this), "PageControl1");
     TabSheet1 = named(new QWidget, "TabSheet1");
@@ -102,7 +102,7 @@ TForm2::TForm2(std::string listPath, Modal& modal, QWidget* parent)
     closeButtons->addStretch();
     closeButtons->addWidget(Button2);
     closeButtons->addWidget(Button3);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new kw::FixedWindowLayout(this, QSize(523, 506));
     layout->addWidget(PageControl1, 1);
     layout->addLayout(closeButtons);
 

@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "platform/FixedWindowLayout.h"
 #include "vorncalc/CalcSession.h"
 #include "vorncalc/LinkLabel.h"
 
@@ -92,8 +93,6 @@ TForm1::~TForm1() = default;
 void TForm1::createControls() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("Calculate"));
-    // The layout makes the window larger when its texts need more room.
-    resize(577, 290);
 
     PageControl1 = named(new QTabWidget(this), "PageControl1");
     TabSheet1 = named(new QWidget(PageControl1), "TabSheet1");
@@ -175,7 +174,7 @@ void TForm1::createControls() {
     bottom->addWidget(Button3);
     bottom->addWidget(Button1);
     bottom->addWidget(Button2);
-    auto* form = new QVBoxLayout(this);
+    auto* form = new kw::FixedWindowLayout(this, QSize(577, 290));
     form->setContentsMargins(8, 8, 8, 6);
     form->addWidget(PageControl1, 1);
     form->addLayout(bottom);
@@ -212,15 +211,17 @@ void TForm1::readSettings() {
     CheckBox2->setChecked(settings.readBool(kSection, kBestLayout, false));
     Edit2->setText(QString::fromStdString(settings.readString(kSection, kBestTimeLimit, "10")));
 
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    move(settings.readInt(kSection, kFormLeft, (screen.width() - width()) / 2),
-         settings.readInt(kSection, kFormTop, (screen.height() - height()) / 2));
-
     m_homePage = QUrl(QString::fromStdString(settings.readString(kSection, kHomePage, kDefaultHomePage)));
     m_documentation = QUrl(
         QString::fromStdString(settings.readString(kSection, kDocumentation, kDefaultDocumentation)));
     Label7->setText(tr("International site: %1").arg(m_homePage.toString()));
     Label8->setText(tr("Domestic site: %1").arg(m_documentation.toString()));
+
+    // Centred by the size the texts give the window.
+    layout()->activate();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    move(settings.readInt(kSection, kFormLeft, (screen.width() - width()) / 2),
+         settings.readInt(kSection, kFormTop, (screen.height() - height()) / 2));
 }
 
 void TForm1::writeSettings() {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/IniFile.h"
+#include "tests/support/FixedBorder.h"
 #include "vorn/Modal.h"
 #include "vorn/Unit2.h"
 
@@ -64,6 +65,11 @@ protected:
     vorn::Modal modal_;
     std::unique_ptr<vorn::TForm2> form_;
 };
+
+TEST_F(Manager, HasAFixedBorder)
+{
+    kw::test::expectFixedBorder(*form_, QSize(523, 506));
+}
 
 TEST_F(Manager, ShowsTheFileAndWritesRowsOnOk)
 {

@@ -203,7 +203,10 @@ TEST_F(CalcWindowTest, OpensIdleWithDefaultsAtTheScreenCentre) {
     EXPECT_TRUE(desktop.messages.empty()) << warningTexts().toStdString();
     EXPECT_FALSE(form->ended());
     EXPECT_EQ(form->windowTitle(), path);
-    EXPECT_EQ(form->size(), QSize(577, 290));
+    // A fixed border, at least the design size, as large as the texts need.
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    EXPECT_EQ(form->size(), form->minimumSize());
+    EXPECT_EQ(form->size().expandedTo(QSize(577, 290)), form->size());
     EXPECT_EQ(form->Edit1->text(), "1000");
     EXPECT_TRUE(form->RadioButton5->isChecked());
     EXPECT_TRUE(form->RadioButton1->isChecked());
@@ -214,11 +217,11 @@ TEST_F(CalcWindowTest, OpensIdleWithDefaultsAtTheScreenCentre) {
     EXPECT_TRUE(form->Button2->isEnabled());
     EXPECT_TRUE(form->Label3->text().isEmpty());
 
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(form->pos(), QPoint((screen.width() - 577) / 2, (screen.height() - 290) / 2));
-
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(form->pos(), QPoint((screen.width() - form->width()) / 2, (screen.height() - form->height()) / 2))
+        << "centred by the size it shows at";
     // Raw, part, offcut and search strategy, left to right.
     const QList<QGroupBox*> groups{form->GroupBox3, form->GroupBox1, form->GroupBox2, form->GroupBox4};
     for (int i = 1; i < groups.size(); ++i)

@@ -1,4 +1,5 @@
 // The "Editor Options" dialog on the control's column lists.
+#include "tests/support/FixedBorder.h"
 #include "tests/vornedit/GridFixture.h"
 #include "vornedit/dialogs/Unit7.h"
 
@@ -37,6 +38,11 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(EditorOptionsTest, HasAFixedBorder) {
+    TForm7 form(nullptr, raws, parts, {});
+    expectFixedBorder(form, QSize(688, 539));
+}
 
 TEST_F(EditorOptionsTest, ClosingReordersToTypeOrderAndDropsDuplicates) {
     raws.Clear();

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "platform/SettingsStore.h"
+#include "tests/support/FixedBorder.h"
 #include "vorn/NewTaskDefaults.h"
 #include "tests/vornedit/TaskEditFixture.h"
 #include "vornedit/control/TaskEditImpl1.h"
@@ -63,6 +64,11 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(PropertiesTest, HasAFixedBorder) {
+    TForm1 form(nullptr, settings);
+    expectFixedBorder(form, QSize(442, 311));
+}
 
 TEST_F(PropertiesTest, ShowsDisplayUnitsAndStoresRoundedInternalUnits) {
     QString shown;

@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "i18n/UserNotation.h"
+#include "platform/FixedWindowLayout.h"
 #include "vornedit/control/LayoutDrawing.h"
 #include "vornedit/control/ViewGeometry.h"
 
@@ -135,10 +136,9 @@ TForm1::TForm1(QWidget* parent, std::shared_ptr<kw::SettingsStore> settings)
     buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* lay = new QVBoxLayout(this);
-    lay->addWidget(tabs);
+    auto* lay = new kw::FixedWindowLayout(this, QSize(442, 311));
+    lay->addWidget(tabs, 1);
     lay->addWidget(buttons);
-    lay->setSizeConstraint(QLayout::SetMinimumSize);
 }
 
 QString TForm1::FirstProblem() const {

@@ -7,6 +7,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "platform/FixedWindowLayout.h"
+
 namespace vornedit {
 
 namespace {
@@ -35,7 +37,6 @@ TForm7::TForm7(QWidget* parent, TRawColCollection& raws, TPartColCollection& par
     : QDialog(parent), raws_(raws), parts_(parts), message_(std::move(message)) {
     setObjectName("Form7");
     setWindowTitle(tr("Editor Options"));
-    resize(720, 560);
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName("PageControl1");
     PageControl1->addTab(buildPage(RawRows, kRawColTypeCount, kRawRowNames, RawColDefaultCaption,
@@ -50,7 +51,7 @@ TForm7::TForm7(QWidget* parent, TRawColCollection& raws, TPartColCollection& par
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(close);
-    auto* lay = new QVBoxLayout(this);
+    auto* lay = new kw::FixedWindowLayout(this, QSize(688, 539));
     lay->addWidget(PageControl1, 1);
     lay->addLayout(buttons);
 }
