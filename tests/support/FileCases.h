@@ -1,11 +1,13 @@
 // The situations of a file that every writer of the suite must handle, for
 // the table each writer's test runs: a write-protected file, a name of 255
-// bytes, a link whose file does not exist yet and a file another program
-// holds locked while it rewrites it. Each case prepares a temporary folder; the checks say whether
+// bytes, a link whose file does not exist yet, a file another program
+// holds locked while it rewrites it, and temporaries that killed writers of
+// the file left beside it, ours and another user's. Each case prepares a temporary folder; the checks say whether
 // the writer refused and left the file as it was, or wrote the file the user
 // meant and nothing else.
 #pragma once
 
+#include "platform/AtomicFile.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +22,7 @@
 
 namespace kw::test {
 
-enum class FileCase { WriteProtected, LongName, DanglingLink, Locked };
+enum class FileCase { WriteProtected, LongName, DanglingLink, Locked, StaleTemporaries };
 
 inline const char* caseName(FileCase c)
 {
@@ -29,6 +31,7 @@ inline const char* caseName(FileCase c)
     case FileCase::LongName: return "long name";
     case FileCase::DanglingLink: return "dangling link";
     case FileCase::Locked: return "locked";
+    case FileCase::StaleTemporaries: return "stale temporaries";
     }
     return "";
 }
@@ -58,7 +61,8 @@ public:
             file_ = dir.file("linked" + extension);
             fs::create_symlink("linked" + extension, path_);
         }
-        if (!initial.empty() || c == FileCase::WriteProtected || c == FileCase::Locked)
+        if (!initial.empty() || c == FileCase::WriteProtected || c == FileCase::Locked ||
+            c == FileCase::StaleTemporaries)
             dir.write(fs::path(file_).filename().string(), initial.empty() ? "old" : initial);
         if (c == FileCase::WriteProtected)
             fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
@@ -66,6 +70,16 @@ public:
         if (c == FileCase::Locked) {
             lockFd_ = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
             EXPECT_EQ(::flock(lockFd_, LOCK_EX | LOCK_NB), 0);
+        }
+        // The writer removes its own stale temporaries, never another user's.
+        if (c == FileCase::StaleTemporaries) {
+            std::ofstream(kw::temporaryName(file_)) << "ours";
+            othersTemporary_ = kw::temporaryName(file_);
+            std::ofstream(othersTemporary_) << "theirs";
+            if (::chown(othersTemporary_.c_str(), ::geteuid() + 1000, static_cast<gid_t>(-1)) != 0) {
+                fs::remove(othersTemporary_);  // only the superuser may give a file away
+                othersTemporary_.clear();
+            }
         }
     }
     ~FileSituation()
@@ -106,7 +120,10 @@ public:
         if (case_ == FileCase::DanglingLink) {
             EXPECT_TRUE(std::filesystem::is_symlink(path_));
         }
-        EXPECT_EQ(strayFiles(), std::vector<std::string>{});
+        std::vector<std::string> kept;
+        if (!othersTemporary_.empty())
+            kept.push_back(std::filesystem::path(othersTemporary_).filename().string());
+        EXPECT_EQ(strayFiles(), kept);
     }
 
     std::string read() const
@@ -131,10 +148,12 @@ private:
     std::string initial_;
     std::string path_;
     std::string file_;
+    std::string othersTemporary_;
     int lockFd_ = -1;
 };
 
 inline const std::vector<FileCase> kAllFileCases = {FileCase::WriteProtected, FileCase::LongName,
-                                                   FileCase::DanglingLink, FileCase::Locked};
+                                                   FileCase::DanglingLink, FileCase::Locked,
+                                                   FileCase::StaleTemporaries};
 
 }  // namespace kw::test
