@@ -108,8 +108,6 @@ public:
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;
 
-    int fd() const { return fd_; }
-
     void write(const std::string& data)
     {
         const char* p = data.data();
@@ -281,7 +279,9 @@ void removeStaleTemporaries(const std::string& path)
     const std::string tag = tagOf(target);
     std::error_code ec;
     for (const fs::directory_entry& entry : fs::directory_iterator(folderOf(target), ec)) {
-        if (!isTempNameOf(entry.path().filename().string(), tag))
+        // Links, folders, devices and pipes are not opened at all.
+        if (!isTempNameOf(entry.path().filename().string(), tag) ||
+            entry.symlink_status(ec).type() != fs::file_type::regular)
             continue;
         const int fd = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
         if (fd < 0)
