@@ -82,6 +82,23 @@ TEST(JobCheckTest, NamesEveryFaultOfAJobWithItsPart)
     const CheckCase cases[] = {
         // A and B one kerf apart, a strip of 10 (the kerf) below: what a saw cuts.
         {"clean", {"AA.BB", "AA.BB", "....."}, 10, 10, [](ITask&) {}, {}},
+        // A group parked as one box: the leader's rectangle is the box, each part
+        // lies at its offset inside it with its own size.
+        {"parked group", {"AA.BB", "AA.BB"}, 10, 0,
+         [](ITask& t) {
+             const auto leader = Cut(t, 0), member = Cut(t, 1);
+             for (int i = 0; i < 2; ++i) {
+                 const auto c = Cut(t, i);
+                 c->setGroupId(0);
+                 c->setGroupOffsetX(c->X());
+                 c->setOwnXSize(c->XSize());
+                 c->setOwnYSize(c->YSize());
+             }
+             leader->setGroupRole(1);
+             leader->setXSize(50);
+             member->setGroupRole(3);
+         },
+         {}},
         {"lying", {"AA.BB", "AA.BB"}, 10, 0, [](ITask& t) { Cut(t, 1)->setPlaceState(1); },
          {{1, K::NotParked, "Job 1: Shelf is not parked"}}},
         // Shelf, lifted, dropped half onto Base side: the lifted cut is named first.
