@@ -37,6 +37,9 @@ constexpr double kGapPt = 6;
 // goes on to further pages.
 constexpr double kMinLayoutShare = 0.4;
 constexpr int kLegendRounds = 6;
+// A faulty job's banner names this many faults, then how many more there are.
+constexpr int kBannerFaults = 4;
+constexpr QRgb kBannerRed = 0xc00000;
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
@@ -298,6 +301,35 @@ void jobHeading(TPageWriter& pages, const kw::ITask& task, const kw::IJob& job,
     pages.skip(kGapPt / 2);
 }
 
+// A red band across the top of a page of a job that is no cutting plan, one
+// line per fault, above everything else so that nobody cuts from the page.
+void faultBanner(TPageWriter& pages, const QStringList& faults) {
+    if (faults.isEmpty()) return;
+    QStringList lines;
+    for (const QString& fault : faults.mid(0, kBannerFaults))
+        lines << TReport::tr("NOT A CUTTING PLAN: %1").arg(fault);
+    if (faults.size() > kBannerFaults)
+        lines << TReport::tr("and %n more fault(s)", nullptr, static_cast<int>(faults.size() - kBannerFaults));
+    const QFont font = pages.font(kHeadingPt, true);
+    const QFontMetrics fm = pages.metrics(font);
+    const int pad = pages.px(kGapPt / 2);
+    const QRect band(pages.body().left(), pages.y, pages.body().width(),
+                     static_cast<int>(lines.size()) * fm.lineSpacing() + 2 * pad);
+    if (QPainter* painter = pages.painter()) {
+        painter->save();
+        painter->fillRect(band, QColor(kBannerRed));
+        painter->setPen(Qt::white);
+        painter->setFont(font);
+        const int width = band.width() - 2 * pad;
+        for (int i = 0; i < lines.size(); ++i)
+            painter->drawText(QRect(band.left() + pad, band.top() + pad + i * fm.lineSpacing(), width, fm.lineSpacing()),
+                              Qt::AlignCenter, fm.elidedText(lines[i], Qt::ElideRight, width));
+        painter->restore();
+    }
+    pages.y = band.bottom() + 1;
+    pages.skip(kGapPt / 2);
+}
+
 }  // namespace
 
 std::optional<QPageSize> PaperByName(const QString& name) {
@@ -310,6 +342,16 @@ std::optional<QPageSize> PaperByName(const QString& name) {
 TReport::TReport(std::shared_ptr<const kw::ITask> task, QString title, QDate date)
     : task_(std::move(task)), title_(std::move(title)), date_(date),
       minOffcut_(cutstats::ReadMinOffcut(*kw::makeMemorySettingsStore(), *task_)) {}
+
+void TReport::setFaults(const std::vector<kw::JobFault>& faults) {
+    faults_.clear();
+    for (const kw::JobFault& f : faults) faults_[f.job] << qs(f.text);
+}
+
+QStringList TReport::faultsOf(int32_t job) const {
+    const auto found = faults_.find(job);
+    return found == faults_.end() ? QStringList() : found->second;
+}
 
 int TReport::PageCount(QPagedPaintDevice& device, PageTurning turning) const {
     TPageWriter dry(device, false, 0, turning);
@@ -331,6 +373,7 @@ std::vector<CutLabel> TReport::JobLabels(int32_t jobIndex, QPagedPaintDevice& de
     if (!hasLayout(*task_, *job)) return {};
     TPageWriter dry(device, false, 0);
     dry.startPage(orientationOf(*job));
+    faultBanner(dry, faultsOf(jobIndex));
     const cutstats::JobSawFigures saw = cutstats::JobSawStats(*task_, jobIndex, minOffcut_);
     jobHeading(dry, *task_, *job, &saw, minOffcut_);
     return planJob(dry, device, *task_, *job, partRowsOf(*job).size(), saw).labelling.labels;
@@ -386,7 +429,9 @@ void TReport::jobPages(TPageWriter& pages, int32_t jobIndex) const {
     const kw::ITask& task = *task_;
     const auto job = task.Jobs()->Item(jobIndex);
     const auto orientation = orientationOf(*job);
+    const QStringList faultTexts = faultsOf(jobIndex);
     pages.startPage(orientation);
+    faultBanner(pages, faultTexts);
     const cutstats::JobSawFigures saw = cutstats::JobSawStats(task, jobIndex, minOffcut_);
     jobHeading(pages, task, *job, &saw, minOffcut_);
 
@@ -408,6 +453,7 @@ void TReport::jobPages(TPageWriter& pages, int32_t jobIndex) const {
     size_t next = pages.table(partColumns(task), rows, 0, tableFont, pages.body().bottom());
     while (next < rows.size()) {
         pages.startPage(orientation);
+        faultBanner(pages, faultTexts);
         jobHeading(pages, task, *job, nullptr, minOffcut_, TReport::tr(" (continued)"));
         const size_t after =
             pages.table(partColumns(task), rows, next, tableFont, pages.body().bottom());

@@ -7,13 +7,16 @@
 #include <QDate>
 #include <QPageSize>
 #include <QPagedPaintDevice>
+#include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "contract/TaskStore.h"
+#include "cutstats/JobCheck.h"
 #include "cutstats/SawStats.h"
 #include "vornprint/CutLabels.h"
 #include "vornprint/ReportPages.h"
@@ -36,6 +39,10 @@ public:
     // The smallest offcut the saw figures list (default 300 x 100 display units).
     void setMinOffcut(const cutstats::MinOffcut& min) { minOffcut_ = min; }
 
+    // The faults of jobs that are no cutting plan: every page of such a job
+    // carries a red banner across it that names them.
+    void setFaults(const std::vector<kw::JobFault>& faults);
+
     // Paints every page on the device; the device's orientation is the same
     // afterwards. Throws std::runtime_error when the device cannot be painted
     // on, kw::StoreError on an inconsistent task.
@@ -49,11 +56,13 @@ private:
     void run(TPageWriter& pages) const;
     void summaryPages(TPageWriter& pages) const;
     void jobPages(TPageWriter& pages, int32_t job) const;
+    QStringList faultsOf(int32_t job) const;
 
     std::shared_ptr<const kw::ITask> task_;
     QString title_;
     QDate date_;
     cutstats::MinOffcut minOffcut_;
+    std::map<int32_t, QStringList> faults_;  // by job index
 };
 
 // Writes the report as a PDF file on the paper, as kw::writeFileAtomically

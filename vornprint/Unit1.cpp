@@ -1,12 +1,22 @@
 #include "vornprint/Unit1.h"
 
+#include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QToolBar>
+#include <QVBoxLayout>
+#include <algorithm>
 
 namespace vornprint {
+
+namespace {
+
+constexpr int kFaultRowsShown = 6;
+
+}  // namespace
 
 TForm1::TForm1(std::shared_ptr<const TReport> report, std::shared_ptr<const TLabelSheets> labels,
                QWidget* parent)
@@ -49,6 +59,44 @@ TForm1::TForm1(std::shared_ptr<const TReport> report, std::shared_ptr<const TLab
     connect(Labels1, &QAction::toggled, this, &TForm1::Labels1Click);
 }
 
+void TForm1::setFaults(const std::vector<kw::JobFault>& faults, bool allowed) {
+    if (faults.empty()) return;
+    auto* panel = new QWidget;
+    auto* layout = new QVBoxLayout(panel);
+    auto* note = new QLabel(tr("This task is not a cutting plan: its layouts fail the check, so nothing is printed. "
+                               "Printed anyway, each page of a faulty job is marked \"NOT A CUTTING PLAN\"; "
+                               "the labels of faulty jobs are left out."));
+    note->setWordWrap(true);
+    note->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    layout->addWidget(note);
+    FaultList1 = new QListWidget;
+    FaultList1->setObjectName("FaultList1");
+    for (const kw::JobFault& f : faults) FaultList1->addItem(QString::fromStdString(f.text));
+    // As high as the faults need, up to a few rows, so the preview keeps its room.
+    const int rows = std::min(static_cast<int>(faults.size()), kFaultRowsShown);
+    FaultList1->setMaximumHeight(rows * FaultList1->sizeHintForRow(0) + 2 * FaultList1->frameWidth());
+    layout->addWidget(FaultList1);
+    PrintAnyway1 = new QPushButton(tr("Print Anyway"));
+    PrintAnyway1->setObjectName("PrintAnyway1");
+    layout->addWidget(PrintAnyway1, 0, Qt::AlignLeft);
+    panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    auto* dock = new QDockWidget(tr("Faults"), this);
+    dock->setObjectName("Faults1");
+    dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    dock->setWidget(panel);
+    addDockWidget(Qt::TopDockWidgetArea, dock);
+    connect(PrintAnyway1, &QPushButton::clicked, this, &TForm1::PrintAnyway1Click);
+    allowPrinting(allowed);
+}
+
+void TForm1::PrintAnyway1Click() { allowPrinting(true); }
+
+void TForm1::allowPrinting(bool allowed) {
+    Print1->setEnabled(allowed);
+    SaveAsPdf1->setEnabled(allowed);
+    PrintAnyway1->setEnabled(!allowed);
+}
+
 // Labels fill the sheet to its edges; the report keeps its margins.
 void TForm1::Labels1Click() {
     const double margin = Labels1->isChecked() ? 0 : 12;
@@ -66,6 +114,7 @@ void TForm1::paintReport(QPrinter* printer) {
 }
 
 void TForm1::Print1Click() {
+    if (!Print1->isEnabled()) return;
     QPrintDialog dialog(&printer_, this);
     if (dialog.exec() != QDialog::Accepted) return;
     if (labels_ && Labels1->isChecked())
@@ -76,6 +125,7 @@ void TForm1::Print1Click() {
 }
 
 void TForm1::SaveAsPdf1Click() {
+    if (!SaveAsPdf1->isEnabled()) return;
     QString path =
         QFileDialog::getSaveFileName(this, tr("Save as PDF"), QString(), tr("PDF files (*.pdf)"));
     if (path.isEmpty()) return;

@@ -3,10 +3,15 @@
 #pragma once
 
 #include <QAction>
+#include <QListWidget>
+#include <QPushButton>
 #include <QMainWindow>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <memory>
+#include <vector>
+
+#include "cutstats/JobCheck.h"
 
 #include "vornprint/LabelSheets.h"
 #include "vornprint/Report.h"
@@ -28,13 +33,22 @@ public:
 
     QPrinter& printer() { return printer_; }
 
+    // A task with faulty jobs: the faults are listed above the preview and
+    // nothing is printed or saved until "Print Anyway" is pressed (at once
+    // when allowed), the faulty job pages marked by the report's banner.
+    void setFaults(const std::vector<kw::JobFault>& faults, bool allowed);
+    QListWidget* FaultList1 = nullptr;
+    QPushButton* PrintAnyway1 = nullptr;
+
 public slots:
     void Print1Click();
     void SaveAsPdf1Click();
+    void PrintAnyway1Click();
 
 private:
     void paintReport(QPrinter* printer);
     void Labels1Click();
+    void allowPrinting(bool allowed);
 
     std::shared_ptr<const TReport> report_;
     std::shared_ptr<const TLabelSheets> labels_;

@@ -39,6 +39,7 @@ public:
         p->setName(name);
         p->setXSize(x);
         p->setYSize(y);
+        p->setZSize(18);  // the board's thickness
         p->setPlanNumber(10);
         return task_->Parts()->Count() - 1;
     }
@@ -362,6 +363,54 @@ TEST(VornprintBatch, FailsWithAMessageAndNoPdf) {
     }
 }
 
+// Job 2's shelf lies unparked, job 3's block over the board's right edge.
+std::shared_ptr<kw::ITask> faultyTask() {
+    const auto task = threeJobTask();
+    task->Jobs()->Item(1)->Cuts()->Item(2)->setPlaceState(1);
+    task->Jobs()->Item(2)->Cuts()->Item(3)->setX(2430);
+    return task;
+}
+
+TEST(VornprintBatch, RefusesATaskThatIsNoCuttingPlanAndLeavesTheOutputAsItWas) {
+    TempDir dir;
+    faultyTask()->SaveToFile(dir.file("task.vnt"));
+    const QString out = QString::fromStdString(dir.write("out.pdf", "an older report"));
+    for (const QStringList& extra : {QStringList{}, QStringList{"--labels"}}) {
+        SCOPED_TRACE(extra.join(" ").toStdString());
+        const BatchRun run = runBatch(QStringList{QString::fromStdString(dir.file("task.vnt")), out} + extra);
+        EXPECT_EQ(run.exitCode, 3);
+        // (Qt may add its own warnings about the environment.)
+        const QStringList lines = run.errors.split('\n', Qt::SkipEmptyParts).filter(QRegularExpression("^vornprint: "));
+        ASSERT_EQ(lines.size(), 3) << run.errors.toStdString();
+        EXPECT_EQ(lines[0], "vornprint: Job 2: Shelf is not parked");
+        EXPECT_EQ(lines[1], "vornprint: Job 3: Block lies outside the board");
+        EXPECT_TRUE(lines[2].contains("nothing written")) << lines[2].toStdString();
+        EXPECT_EQ(dir.read("out.pdf"), "an older report");
+    }
+}
+
+TEST(VornprintBatch, AllowFaultsMarksEachFaultyJobPageAndLeavesOutItsLabels) {
+    if (!havePdfInfo() || !found(KW_PDFTOTEXT)) GTEST_SKIP() << "poppler-utils are not installed";
+    TempDir dir;
+    faultyTask()->SaveToFile(dir.file("task.vnt"));
+    const QString task = QString::fromStdString(dir.file("task.vnt"));
+    const BatchRun report = runBatch({task, QString::fromStdString(dir.file("r.pdf")), "--allow-faults"});
+    ASSERT_EQ(report.exitCode, 0) << report.errors.toStdString();
+    EXPECT_EQ(report.errors.count("vornprint: Job "), 2) << "the faults are still named";
+    EXPECT_FALSE(pdfText(dir.file("r.pdf"), 1, 2).contains("NOT A CUTTING PLAN")) << "job 1 is a plan";
+    EXPECT_TRUE(pdfText(dir.file("r.pdf"), 3, 3).contains("NOT A CUTTING PLAN: Job 2: Shelf is not parked"));
+    EXPECT_TRUE(pdfText(dir.file("r.pdf"), 4, 4).contains("NOT A CUTTING PLAN: Job 3: Block lies outside the board"));
+
+    // 4 cuts on the one board of job 1: the labels of jobs 2 and 3 are left out.
+    const BatchRun labels =
+        runBatch({task, QString::fromStdString(dir.file("l.pdf")), "--allow-faults", "--labels"});
+    ASSERT_EQ(labels.exitCode, 0) << labels.errors.toStdString();
+    EXPECT_TRUE(labels.errors.contains("the labels of Job 2 are left out")) << labels.errors.toStdString();
+    EXPECT_TRUE(labels.errors.contains("the labels of Job 3 are left out"));
+    const QString text = pdfText(dir.file("l.pdf"), 1, 1);
+    EXPECT_EQ(text.count(QRegularExpression(R"(board \d of \d)")), 4) << text.toStdString();
+}
+
 TEST(VornprintPdf, ProtectedLockedLongNamedAndLinkedFiles) {
     const vornprint::TReport report(threeJobTask(), "t.vnt", QDate(2026, 1, 2));
     for (const kw::test::FileCase c : kw::test::kAllFileCases) {
@@ -432,6 +481,29 @@ TEST(VornprintWindow, PreviewShowsTheReport) {
     EXPECT_NE(form.findChild<QAction*>("SaveAsPdf1"), nullptr);
     EXPECT_EQ(form.SaveAsPdf1->text(), "Save as PDF...");
     EXPECT_FALSE(form.Labels1->isEnabled()) << "no labels given";
+}
+
+TEST(VornprintWindow, ListsTheFaultsAndPrintsOnlyWhenAskedToPrintAnyway) {
+    const auto task = faultyTask();
+    const auto faults = kw::CheckJobs(*task);
+    const auto report = std::make_shared<vornprint::TReport>(task, "t.vnt", QDate(2026, 1, 2));
+    for (const bool allowed : {false, true}) {
+        SCOPED_TRACE(allowed);
+        vornprint::TForm1 form(report);
+        form.setFaults(faults, allowed);
+        ASSERT_NE(form.FaultList1, nullptr);
+        ASSERT_EQ(form.FaultList1->count(), 2);
+        EXPECT_EQ(form.FaultList1->item(0)->text(), "Job 2: Shelf is not parked");
+        EXPECT_EQ(form.Print1->isEnabled(), allowed);
+        EXPECT_EQ(form.SaveAsPdf1->isEnabled(), allowed);
+        form.PrintAnyway1->click();
+        EXPECT_TRUE(form.Print1->isEnabled());
+        EXPECT_TRUE(form.SaveAsPdf1->isEnabled());
+    }
+    vornprint::TForm1 clean(report);
+    clean.setFaults({}, false);
+    EXPECT_EQ(clean.FaultList1, nullptr);
+    EXPECT_TRUE(clean.Print1->isEnabled());
 }
 
 TEST(VornprintWindow, TheLabelsOptionShowsTheLabelSheetsInThePreview) {
