@@ -73,6 +73,16 @@ TEST_F(ImportWindowTest, EveryRefusedRowIsListedAndNothingIsImported) {
     EXPECT_EQ(partCount(), 0);
 }
 
+TEST_F(ImportWindowTest, AnImportWhoseSaveFailedAppendsItsRowsOnceWhenTriedAgain) {
+    auto form = open("name,length,width,qty\nA,100,50,1\nB,100,50,1\n");
+    const std::string task = dir.file("task.vnt");
+    std::filesystem::permissions(task, std::filesystem::perms::owner_read);
+    EXPECT_THROW(form->ImportButtonClick(), kw::StoreError);
+    std::filesystem::permissions(task, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    form->ImportButtonClick();
+    EXPECT_EQ(partCount(), 2);
+}
+
 TEST(ExportWindowTest, WritesTheChosenListToTheFileTheUserNames) {
     kw::test::TempDir dir;
     const auto task = kw::CoTask::Create();
