@@ -8,6 +8,12 @@ namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
+// Files joined or converted more than once begin with several marks.
+std::string_view withoutByteOrderMarks(std::string_view text) {
+    while (text.starts_with(kBom)) text.remove_prefix(kBom.size());
+    return text;
+}
+
 std::string joinProblems(const std::vector<Problem>& problems) {
     std::string text;
     for (const Problem& p : problems) {
@@ -62,7 +68,7 @@ std::string Describe(const Problem& p) {
 }
 
 char DetectSeparator(std::string_view text) {
-    if (text.starts_with(kBom)) text.remove_prefix(kBom.size());
+    text = withoutByteOrderMarks(text);
     constexpr std::array<char, 3> candidates = {',', ';', '\t'};
     std::array<int, 3> counts{};
     bool quoted = false;
@@ -80,7 +86,7 @@ char DetectSeparator(std::string_view text) {
 }
 
 CsvTable ReadCsv(std::string_view text) {
-    if (text.starts_with(kBom)) text.remove_prefix(kBom.size());
+    text = withoutByteOrderMarks(text);
     checkUtf8(text);
     CsvTable table;
     table.separator = DetectSeparator(text);

@@ -1,6 +1,6 @@
 // A reader of CSV text (RFC 4180): fields separated by ',' ';' or tab, quoted
 // fields holding separators, quotes ("") and line breaks, lines ending in
-// CRLF or LF, UTF-8 with or without a byte order mark.
+// CRLF or LF, UTF-8 with or without byte order marks.
 #pragma once
 
 #include <stdexcept>

@@ -2,7 +2,9 @@
 
 #include <system_error>
 
+#include "csv/FormulaGuard.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileRead.h"
 
 namespace csv {
 
@@ -77,7 +79,7 @@ std::string CsvLine(const std::vector<std::string>& fields) {
     std::string line;
     for (size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) line += ',';
-        const std::string& f = fields[i];
+        const std::string f = GuardFormula(fields[i]);
         if (f.find_first_of(",;\t\"\r\n") == std::string::npos && f.find(' ') != 0) {
             line += f;
             continue;
@@ -109,7 +111,7 @@ void ExportCsvFile(const std::string& taskPath, const std::string& outPath, Expo
     task->Refresh();
     const std::string text = ExportCsv(*task, kind, min);
     try {
-        kw::writeFileAtomically(outPath, text);
+        kw::writeFileAtomically(outPath, text, kw::kMaxFileSize);
     } catch (const std::system_error& e) {
         throw std::runtime_error("Cannot write '" + outPath + "': " + e.what());
     }

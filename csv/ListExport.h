@@ -12,7 +12,8 @@ namespace csv {
 
 enum class ExportKind { Parts, Raws, Cuts };
 
-// One CSV line (with its CRLF) of the fields, quoted where they need it.
+// One CSV line (with its CRLF) of the fields, quoted where they need it;
+// a field a spreadsheet would run as a formula is guarded (GuardFormula).
 std::string CsvLine(const std::vector<std::string>& fields);
 
 // Parts and raws with the header that the import reads back. The cut list:
@@ -20,7 +21,8 @@ std::string CsvLine(const std::vector<std::string>& fields);
 // per job and in all the saw cuts, cut length and offcuts above min.
 std::string ExportCsv(const kw::ITask& task, ExportKind kind, const cutstats::MinOffcut& min);
 
-// Writes ExportCsv of the task file into outPath, replacing it only once complete.
+// Writes ExportCsv of the task file into outPath, replacing it only once
+// complete, and only with a file small enough for csvin to read.
 void ExportCsvFile(const std::string& taskPath, const std::string& outPath, ExportKind kind,
                    const cutstats::MinOffcut& min);
 

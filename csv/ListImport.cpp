@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/FileRead.h"
+#include "csv/FormulaGuard.h"
+#include "platform/NumberText.h"
 #include "platform/Text.h"
+#include "vorntask/TaskFile.h"
 
 namespace csv {
 
@@ -77,10 +79,16 @@ int lineAt(const CsvRecord& r, size_t column) {
     return column < r.lines.size() ? r.lines[column] : (r.lines.empty() ? 0 : r.lines.back());
 }
 
-bool blank(const CsvRecord& r) {
-    return std::all_of(r.fields.begin(), r.fields.end(),
+bool blankFrom(const CsvRecord& r, size_t first) {
+    return std::all_of(r.fields.begin() + static_cast<long>(std::min(first, r.fields.size())), r.fields.end(),
                        [](const std::string& f) { return kw::trimmed(f).empty(); });
 }
+
+bool blank(const CsvRecord& r) { return blankFrom(r, 0); }
+
+// Fields after the header's last column shift the row's cells, unless they
+// are all empty (as some spreadsheets write them).
+bool hasFieldsPast(const CsvRecord& r, size_t columns) { return !blankFrom(r, columns); }
 
 // Reads the cells of one row into item, adding a problem per refused cell.
 class RowReader {
@@ -95,8 +103,8 @@ public:
         for (size_t c = 0; c < mapping_.size(); ++c) {
             const std::string text = fieldAt(record_, c);
             switch (mapping_[c]) {
-            case Column::Name: item.name = kw::trimmed(text); break;
-            case Column::Material: item.material = kw::trimmed(text); break;
+            case Column::Name: item.name = kw::trimmed(UnguardFormula(text)); break;
+            case Column::Material: item.material = kw::trimmed(UnguardFormula(text)); break;
             case Column::Length: item.xSize = size(c, text, true); break;
             case Column::Width: item.ySize = size(c, text, true); break;
             case Column::Thickness: item.zSize = size(c, text, false); break;
@@ -131,12 +139,17 @@ private:
             refuse(column, "the size must be above 0");
             return 0;
         }
+        int32_t units = 0;
         try {
-            return task_.FromDisplay(*n.value);
+            units = task_.FromDisplay(*n.value);
         } catch (const kw::StoreError&) {
             refuse(column, "'" + kw::trimmed(text) + "' is too large");
             return 0;
         }
+        if (units == 0 && *n.value > 0)
+            refuse(column, "'" + kw::trimmed(text) + "' is 0 in the task's units; the smallest length it holds is " +
+                               kw::WriteGeneral(task_.ToDisplay(1), kw::NumberNotation{}) + " " + task_.LengthUnit());
+        return units;
     }
 
     int32_t quantity(size_t column, const std::string& text, int32_t empty) {
@@ -242,6 +255,9 @@ ListReading ReadList(const CsvTable& table, const std::vector<Column>& mapping, 
             out.problems.push_back({1, static_cast<int>(c) + 1,
                                     std::string("a second column holds the ") + columnTitle(mapping[c])});
     if (!out.problems.empty()) return out;
+    if (std::find(mapping.begin(), mapping.end(), Column::Quantity) == mapping.end())
+        out.warnings.push_back(kind == ListKind::Parts ? "no quantity column: every quantity is 1"
+                                                       : "no quantity column: every stock is unlimited");
 
     std::vector<std::string> numbers;
     for (size_t r = 1; r < table.records.size(); ++r)
@@ -253,6 +269,13 @@ ListReading ReadList(const CsvTable& table, const std::vector<Column>& mapping, 
     for (size_t r = 1; r < table.records.size(); ++r) {
         const CsvRecord& record = table.records[r];
         if (blank(record)) continue;
+        if (hasFieldsPast(record, header.size())) {
+            out.problems.push_back({record.lines.front(), 0,
+                                    "the row has " + std::to_string(record.fields.size()) +
+                                        " fields where the header has " + std::to_string(header.size()) +
+                                        ": a separator too many (a decimal comma in a comma-separated file?)"});
+            continue;
+        }
         RowReader reader(record, mapping, header, task, out.mark, out.problems);
         out.items.push_back(reader.read(kind));
     }
@@ -289,8 +312,8 @@ void AppendToTask(kw::ITask& task, const std::vector<ListItem>& items, ListKind 
     }
 }
 
-void ImportCsvFile(const std::string& csvPath, const std::string& taskPath, ListKind kind,
-                   const std::vector<Column>& mapping) {
+std::vector<std::string> ImportCsvFile(const std::string& csvPath, const std::string& taskPath, ListKind kind,
+                                       const std::vector<Column>& mapping, std::uintmax_t taskReadLimit) {
     std::string text;
     try {
         text = kw::readRegularFile(csvPath);
@@ -305,7 +328,8 @@ void ImportCsvFile(const std::string& csvPath, const std::string& taskPath, List
         *task, kind);
     if (!list.problems.empty()) throw CsvError(list.problems);
     AppendToTask(*task, list.items, kind);
-    task->SaveToFile(taskPath);
+    kw::store::saveTaskFile(*task, taskPath, taskReadLimit);
+    return list.warnings;
 }
 
 }  // namespace csv

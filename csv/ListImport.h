@@ -11,6 +11,7 @@
 #include "contract/TaskStore.h"
 #include "csv/CsvReader.h"
 #include "csv/Numbers.h"
+#include "platform/FileRead.h"
 #include "platform/SettingsStore.h"
 
 namespace csv {
@@ -52,12 +53,16 @@ struct ListItem {
 struct ListReading {
     std::vector<ListItem> items;
     std::vector<Problem> problems;  // every refused row, by line and column
+    std::vector<std::string> warnings;  // what was assumed for the whole file
     DecimalMark mark = DecimalMark::Unknown;
 };
 
 // Reads every row after the header (the first record). Sizes are in the
 // task's display units; blank rows are skipped. A parts quantity left empty
-// is 1, a raws stock left empty is unlimited; "Infinite" is unlimited.
+// (or no quantity column, which is warned of) is 1, a raws stock left empty
+// is unlimited; "Infinite" is unlimited. A size that would be 0 in the task's
+// units and a row with more fields than the header are refused. Names and
+// materials lose the apostrophe that guards a formula (UnguardFormula).
 ListReading ReadList(const CsvTable& table, const std::vector<Column>& mapping, const kw::ITask& task,
                      ListKind kind);
 
@@ -66,8 +71,11 @@ ListReading ReadList(const CsvTable& table, const std::vector<Column>& mapping, 
 void AppendToTask(kw::ITask& task, const std::vector<ListItem>& items, ListKind kind);
 
 // Reads the CSV file into the task file: all rows or, on any problem, none
-// (then throws CsvError listing every problem). mapping empty: from the header.
-void ImportCsvFile(const std::string& csvPath, const std::string& taskPath, ListKind kind,
-                   const std::vector<Column>& mapping = {});
+// (then throws CsvError listing every problem). mapping empty: from the
+// header. A task file that would grow past taskReadLimit, which the task
+// file reader refuses, is not written (StoreError). Returns the warnings.
+std::vector<std::string> ImportCsvFile(const std::string& csvPath, const std::string& taskPath, ListKind kind,
+                                       const std::vector<Column>& mapping = {},
+                                       std::uintmax_t taskReadLimit = kw::kMaxFileSize);
 
 }  // namespace csv

@@ -20,7 +20,7 @@ std::string ReadWholeFile(const std::string& path)
 void WriteFileAtomically(const std::string& path, const std::string& content)
 {
     try {
-        kw::writeFileAtomically(path, content);
+        kw::writeFileAtomically(path, content, kw::kMaxFileSize);
     } catch (const std::system_error& e) {
         throw CutFileError("Cannot write '" + path + "': " + e.what());
     }

@@ -10,7 +10,8 @@ std::string ReadWholeFile(const std::string& path);
 
 // Writes content to a new file beside path, flushes it to disk and renames
 // it over path (as the task store saves), so path holds either its old
-// content or all of content.
+// content or all of content. Content that ReadWholeFile would refuse as too
+// large is not written.
 // Throws CutFileError naming the file on failure.
 void WriteFileAtomically(const std::string& path, const std::string& content);
 

@@ -2,6 +2,7 @@
 
 #include "platform/FileLinks.h"
 #include "platform/FileLock.h"
+#include "platform/FileRead.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -266,6 +267,15 @@ void writeFileAtomically(const std::string& path, const std::string& data)
     else
         ::close(fd);
     syncFolder(folderOf(target));
+}
+
+void writeFileAtomically(const std::string& path, const std::string& data, std::uintmax_t readLimit)
+{
+    if (data.size() > readLimit)
+        fail("it would be " + describeSize(data.size()) + ", more than the " + describeSize(readLimit) +
+                 " a file may have to be read again",
+             EFBIG);
+    writeFileAtomically(path, data);
 }
 
 std::string temporaryName(const std::string& path)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace kw {
@@ -24,6 +25,12 @@ namespace kw {
 // it, and on any failure the old file is untouched and no temporary file is
 // left behind.
 void writeFileAtomically(const std::string& path, const std::string& data);
+
+// The same for a file that one of our readers reads back, which refuses files
+// over readLimit (readRegularFile): longer data is refused with
+// std::system_error (EFBIG) naming both sizes before anything is written, so
+// the old file stays as it was.
+void writeFileAtomically(const std::string& path, const std::string& data, std::uintmax_t readLimit);
 
 // Throws std::system_error when writeFileAtomically would refuse to replace
 // the file at path because the user may not write it: no write permission

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -18,7 +19,7 @@ namespace {
 
 [[noreturn]] void failTooLarge(std::uintmax_t limit)
 {
-    throw std::runtime_error("it is larger than " + std::to_string(limit >> 20) + " MiB");
+    throw std::runtime_error("it is larger than " + describeSize(limit));
 }
 
 void checkKind(const struct stat& st, std::uintmax_t limit)
@@ -44,6 +45,25 @@ private:
 };
 
 }  // namespace
+
+std::string describeSize(std::uintmax_t bytes)
+{
+    constexpr const char* kUnits[] = {"KiB", "MiB", "GiB", "TiB"};
+    if (bytes < 1024)
+        return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+    std::size_t unit = 0;
+    std::uintmax_t size = 1024;
+    while (unit + 1 < std::size(kUnits) && bytes / size >= 1024) {
+        size *= 1024;
+        ++unit;
+    }
+    // In tenths, rounded up.
+    const std::uintmax_t tenths = bytes / size * 10 + ((bytes % size) * 10 + size - 1) / size;
+    std::string text = std::to_string(tenths / 10);
+    if (tenths % 10 != 0)
+        text += "." + std::to_string(tenths % 10);
+    return text + " " + kUnits[unit];
+}
 
 std::string readRegularFile(const std::string& path, std::uintmax_t limit)
 {

@@ -14,4 +14,9 @@ inline constexpr std::uintmax_t kMaxFileSize = std::uintmax_t{256} << 20;
 // is never opened for reading, so nothing blocks or grows without bound.
 std::string readRegularFile(const std::string& path, std::uintmax_t limit = kMaxFileSize);
 
+// A file size as a user reads it: "900 bytes", "12.5 KiB", "256 MiB". A
+// fraction is rounded up, so a size just over a limit never reads as the
+// limit itself.
+std::string describeSize(std::uintmax_t bytes);
+
 }  // namespace kw

@@ -413,6 +413,18 @@ bool PackMost(Pattern& p, const TFrame& f, const std::vector<Kind>& kinds, const
 
 }  // namespace
 
+struct TPatternSearch::Cut {
+    size_t Raw;
+    Pattern Board;
+    int64_t Repeat;
+
+    double BoardArea(const std::vector<TCRawRecord>& raws) const
+    {
+        return static_cast<double>(raws[Raw].XSize) * raws[Raw].YSize;
+    }
+    double Use(const std::vector<TCRawRecord>& raws) const { return Board.Area / BoardArea(raws); }
+};
+
 TPatternSearch::TPatternSearch(const TCQuestion& question, uint32_t seed, bool rework, int32_t stages)
     : FRandom(seed), FStages(stages), FRework(rework)
 {
@@ -638,18 +650,6 @@ TPatternSearch::Pattern TPatternSearch::Fill(const TCRawRecord& raw, bool along,
     }
     return p;
 }
-
-struct TPatternSearch::Cut {
-    size_t Raw;
-    Pattern Board;
-    int64_t Repeat;
-
-    double BoardArea(const std::vector<TCRawRecord>& raws) const
-    {
-        return static_cast<double>(raws[Raw].XSize) * raws[Raw].YSize;
-    }
-    double Use(const std::vector<TCRawRecord>& raws) const { return Board.Area / BoardArea(raws); }
-};
 
 namespace {
 

@@ -1,11 +1,9 @@
 #include "vorntask/Task.h"
 
-#include "platform/AtomicFile.h"
 #include "platform/FileRead.h"
 #include "vorntask/TaskFile.h"
 
 #include <cmath>
-#include <system_error>
 #include <limits>
 #include <sstream>
 #include <vector>
@@ -157,12 +155,7 @@ void TaskImpl::LoadFromFile(const std::string& path)
 
 void TaskImpl::SaveToFile(const std::string& path) const
 {
-    std::string text = writeTaskText(*this, path);
-    try {
-        writeFileAtomically(path, text);
-    } catch (const std::system_error& e) {
-        throw StoreError("Cannot save task file '" + path + "': " + e.what());
-    }
+    saveTaskFile(*this, path, kMaxFileSize);
 }
 
 }  // namespace kw::store

@@ -1,9 +1,11 @@
 #include "vorntask/TaskFile.h"
 
+#include "platform/AtomicFile.h"
 #include "vorntask/Task.h"
 
 #include <cmath>
 #include <limits>
+#include <system_error>
 #include <vector>
 
 namespace kw::store {
@@ -421,6 +423,16 @@ std::string writeTaskText(const ITask& task, const std::string& name)
         throw StoreError("Cannot save task file '" + name + "': " + p.where + ": " + p.what);
     }
     return text;
+}
+
+void saveTaskFile(const ITask& task, const std::string& path, std::uintmax_t readLimit)
+{
+    const std::string text = writeTaskText(task, path);
+    try {
+        writeFileAtomically(path, text, readLimit);
+    } catch (const std::system_error& e) {
+        throw StoreError("Cannot save task file '" + path + "': " + e.what());
+    }
 }
 
 }  // namespace kw::store

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <string>
 
 namespace kw::store {
@@ -26,5 +27,10 @@ void readTaskText(const std::string& text, const std::string& name, ITask& task)
 // a task file cannot (a job pointing at a missing raw, ...), so that every
 // file written can be read back.
 std::string writeTaskText(const ITask& task, const std::string& name);
+
+// Saves the task file at path atomically (ITask::SaveToFile). A text longer
+// than readLimit, which the task file reader refuses, is not written: the
+// StoreError names both sizes and the old file stays as it was.
+void saveTaskFile(const ITask& task, const std::string& path, std::uintmax_t readLimit);
 
 }  // namespace kw::store

@@ -64,8 +64,10 @@ int RunCsvIn(int argc, char** argv) {
     if (files.size() != 2) return line.fail("--batch takes two files, IN.csv and TASK.vnt");
     try {
         const kw::FileLock lock(CommandLine::localPath(files[1]));
-        csv::ImportCsvFile(CommandLine::localPath(files[0]), CommandLine::localPath(files[1]),
-                           line.parser.isSet(raws) ? csv::ListKind::Raws : csv::ListKind::Parts);
+        for (const std::string& warning :
+             csv::ImportCsvFile(CommandLine::localPath(files[0]), CommandLine::localPath(files[1]),
+                                line.parser.isSet(raws) ? csv::ListKind::Raws : csv::ListKind::Parts))
+            std::cerr << "csvin: " << warning << "\n";
     } catch (const csv::CsvError& e) {
         return fail("csvin", "nothing imported from '" + CommandLine::localPath(files[0]) + "':\n" + e.what());
     } catch (const std::exception& e) {

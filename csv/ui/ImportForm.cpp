@@ -71,6 +71,10 @@ TForm1::TForm1(const QString& taskPath, std::shared_ptr<kw::SettingsStore> setti
     Preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Problems = new QListWidget(this);
     Problems->setObjectName("Problems");
+    Warnings = new QLabel(this);
+    Warnings->setObjectName("Warnings");
+    Warnings->setWordWrap(true);
+    Warnings->hide();
     ImportButton = new QPushButton(tr("Import"), this);
     ImportButton->setObjectName("ImportButton");
     ImportButton->setEnabled(false);
@@ -95,6 +99,7 @@ TForm1::TForm1(const QString& taskPath, std::shared_ptr<kw::SettingsStore> setti
     layout->addLayout(kindRow);
     layout->addWidget(new QLabel(tr("Choose what each column holds; sizes are in the task's display unit."), this));
     layout->addWidget(Preview, 3);
+    layout->addWidget(Warnings);
     layout->addWidget(new QLabel(tr("Problems (nothing is imported while there is one):"), this));
     layout->addWidget(Problems, 1);
     layout->addLayout(buttons);
@@ -127,6 +132,7 @@ void TForm1::LoadFile(const QString& path) {
     task_->LoadFromFile(QFile::encodeName(taskPath_).toStdString());
     FileLabel->setText(path);
     Problems->clear();
+    Warnings->hide();
     Preview->clear();
     Preview->setRowCount(0);
     Preview->setColumnCount(0);
@@ -186,6 +192,10 @@ void TForm1::check() {
     Problems->clear();
     const csv::ListReading list = csv::ReadList(table_, mapping(), *task_, kind());
     for (const auto& p : list.problems) Problems->addItem(QString::fromStdString(csv::Describe(p)));
+    QStringList warnings;
+    for (const std::string& w : list.warnings) warnings << tr("Warning: %1").arg(QString::fromStdString(w));
+    Warnings->setText(warnings.join('\n'));
+    Warnings->setVisible(!warnings.isEmpty());
     items_ = list.items;
     ImportButton->setEnabled(list.problems.empty() && !items_.empty());
     ImportButton->setText(list.problems.empty() ? tr("Import %n row(s)", nullptr, static_cast<int>(items_.size()))
@@ -194,8 +204,11 @@ void TForm1::check() {
 
 void TForm1::ImportButtonClick() {
     if (!task_ || items_.empty()) return;
-    csv::AppendToTask(*task_, items_, kind());
-    task_->SaveToFile(QFile::encodeName(taskPath_).toStdString());
+    // Appended to a copy: when saving fails, another click must not append the rows twice.
+    const auto updated = kw::CoTask::Create();
+    updated->Assign(*task_);
+    csv::AppendToTask(*updated, items_, kind());
+    updated->SaveToFile(QFile::encodeName(taskPath_).toStdString());
     csv::RememberMapping(*settings_, table_.records.front().fields, mapping());
     settings_->writeString("csvin", "List", kind() == csv::ListKind::Raws ? "raws" : "parts");
     settings_->flush();

@@ -32,6 +32,7 @@ public:
     QRadioButton* RawsButton;
     QTableWidget* Preview;  // row 0: a mapping box per column, then the header and rows
     QListWidget* Problems;
+    QLabel* Warnings;  // what the import assumes for the whole file; hidden when nothing
     QPushButton* ImportButton;
     QPushButton* CancelButton;
 

@@ -25,6 +25,7 @@ TEST(CsvReaderTest, ReadsSeparatorsQuotesAndLineEnds) {
         {"semicolon, CRLF, no final line end", "a;b\r\n1,5;2", ';', {{"a", "b"}, {"1,5", "2"}}},
         {"tab", "a\tb c\n1\t2\n", '\t', {{"a", "b c"}, {"1", "2"}}},
         {"BOM", "\xEF\xBB\xBFname,qty\n", ',', {{"name", "qty"}}},
+        {"two BOMs", "\xEF\xBB\xBF\xEF\xBB\xBFname;qty\n", ';', {{"name", "qty"}}},
         {"quoted separator, quote and line break", "n,x\n\"Side, \"\"L\"\"\nupper\",3\n", ',',
          {{"n", "x"}, {"Side, \"L\"\nupper", "3"}}},
         {"empty fields", "a,,\n,,\n", ',', {{"a", "", ""}, {"", "", ""}}},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/TestSupport.h"
+#include "csv/FormulaGuard.h"
 #include "csv/ListExport.h"
 #include "csv/ListImport.h"
 
@@ -50,6 +51,50 @@ TEST(ExportTest, TheSampleListsSurviveARoundTrip) {
 TEST(ExportTest, FieldsAreQuotedOnlyWhereASpreadsheetNeedsIt) {
     EXPECT_EQ(CsvLine({"plain", "a,b", "say \"hi\"", "two\nlines", ""}),
               "plain,\"a,b\",\"say \"\"hi\"\"\",\"two\nlines\",\r\n");
+}
+
+TEST(ExportTest, CellsASpreadsheetWouldRunAreGuardedAndComeBackAsTheyWere) {
+    const struct {
+        std::string cell, written;
+    } cases[] = {
+        {"=1+1", "'=1+1"},
+        {"=HYPERLINK(\"http://x.test\",\"open\")", "'=HYPERLINK(\"http://x.test\",\"open\")"},
+        {"+A1", "'+A1"},
+        {"-", "'-"},
+        {"@SUM(A1:A9)", "'@SUM(A1:A9)"},
+        {"\tTab", "'\tTab"},
+        {"\rCR", "'\rCR"},
+        {"'=already", "''=already"},
+        {"-5", "-5"},
+        {"-2.5", "-2.5"},
+        {"+3", "+3"},
+        {"'quoted", "'quoted"},
+        {"Side = top", "Side = top"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        EXPECT_EQ(GuardFormula(c.cell), c.written);
+        EXPECT_EQ(UnguardFormula(c.written), c.cell);
+    }
+
+    kw::test::TempDir dir;
+    const auto task = kw::CoTask::Create();
+    const auto part = task->Parts()->Add();
+    part->setName("=HYPERLINK(\"http://x.test\",\"open\")");
+    part->setSpec("@Oak");
+    part->setXSize(100);
+    part->setYSize(50);
+    const std::string csv = ExportCsv(*task, ExportKind::Parts, {});
+    EXPECT_NE(csv.find("\r\n1,\"'=HYPERLINK(\"\"http://x.test\"\",\"\"open\"\")\",'@Oak,"), std::string::npos) << csv;
+    const auto empty = kw::CoTask::Create();
+    empty->SaveToFile(dir.file("task.vnt"));
+    ImportCsvFile(dir.write("parts.csv", csv), dir.file("task.vnt"), ListKind::Parts);
+    const auto back = kw::CoTask::Create();
+    back->LoadFromFile(dir.file("task.vnt"));
+    ASSERT_EQ(back->Parts()->Count(), 1);
+    EXPECT_EQ(back->Parts()->Item(0)->Name(), part->Name());
+    EXPECT_EQ(back->Parts()->Item(0)->Spec(), "@Oak");
 }
 
 // One job of two boards: A and B side by side, a strip of waste below.

@@ -67,6 +67,8 @@ TEST_F(ImportTest, AppendsThePartsOfEveryKindOfFile) {
          {{"Door, left\nupper", "", 700, 400, 0, 1, false}}},
         {"unknown columns ignored, unlimited", "No.,Name,Colour,Length,Width,Quantity\n1,Strip,red,900,50,Infinite\n",
          {{"Strip", "", 900, 50, 0, -1, true}}},
+        {"empty fields after the header's columns", "name,length,width,qty\nLeg,700,60,4,,\n",
+         {{"Leg", "", 700, 60, 0, 4, true}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,6 +92,12 @@ TEST_F(ImportTest, RefusesTheWholeFileNamingEveryBadRowAndLeavesTheTaskAsItWas) 
          "line 2, column 5: (grain) 'maybe' is neither yes nor no"},
         {"name,width\nA,50\n", "line 1: no column holds the length"},
         {"name,length,width\n\"A,100,50\n", "line 2, column 1: a quoted field is never closed"},
+        {"name,length,width,thickness\nA,0.04,50,0.01\nB,0.05,50,0\n",
+         "line 2, column 2: (length) '0.04' is 0 in the task's units; the smallest length it holds is 0.1 mm\n"
+         "line 2, column 4: (thickness) '0.01' is 0 in the task's units; the smallest length it holds is 0.1 mm\n"
+         "line 3, column 2: (length) '0.05' is 0 in the task's units"},
+        {"name,length,width,quantity\nA,100,50,2\nB,1,500,560,2\n",
+         "line 3: the row has 5 fields where the header has 4: a separator too many"},
     };
     const std::string before = dir.read("task.vnt");
     for (const auto& c : cases) {
@@ -102,6 +110,34 @@ TEST_F(ImportTest, RefusesTheWholeFileNamingEveryBadRowAndLeavesTheTaskAsItWas) 
         }
         EXPECT_EQ(dir.read("task.vnt"), before);
     }
+}
+
+TEST_F(ImportTest, AFileWithoutAQuantityColumnIsImportedWithAWarning) {
+    const struct {
+        std::string csv;
+        ListKind kind;
+        std::vector<std::string> warnings;
+    } cases[] = {
+        {"name,length,width\nA,100,50\n", ListKind::Parts, {"no quantity column: every quantity is 1"}},
+        {"name,length,width\nA,100,50\n", ListKind::Raws, {"no quantity column: every stock is unlimited"}},
+        {"name,length,width,qty\nA,100,50,\n", ListKind::Parts, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.csv);
+        EXPECT_EQ(ImportCsvFile(dir.write("in.csv", c.csv), dir.file("task.vnt"), c.kind), c.warnings);
+    }
+}
+
+TEST_F(ImportTest, AnImportTheTaskFileReaderWouldRefuseAsTooLargeLeavesTheTaskAsItWas) {
+    const std::string before = dir.read("task.vnt");
+    std::string csv = "name,length,width,quantity\r\n";
+    for (int i = 0; i < 100; ++i) csv += "P" + std::to_string(i) + ",100,50,1\r\n";
+    const std::string error = kw::test::errorOf<kw::StoreError>([&] {
+        ImportCsvFile(dir.write("in.csv", csv), dir.file("task.vnt"), ListKind::Parts, {}, before.size() + 1000);
+    });
+    EXPECT_EQ(error.rfind("Cannot save task file '" + dir.file("task.vnt") + "': it would be ", 0), 0u) << error;
+    EXPECT_NE(error.find("more than the " + kw::describeSize(before.size() + 1000)), std::string::npos) << error;
+    EXPECT_EQ(dir.read("task.vnt"), before);
 }
 
 TEST_F(ImportTest, RawsGetTheirStockAndTheTasksDefaultKerf) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
@@ -50,12 +51,15 @@ TEST_F(ImportWindowTest, AColumnMappedByHandImportsAndIsRememberedForTheNextFile
     EXPECT_FALSE(form->ImportButton->isEnabled());
     form->MappingBox(1)->setCurrentIndex(form->MappingBox(1)->findData("length"));
     EXPECT_EQ(form->Problems->count(), 0);
+    EXPECT_FALSE(form->Warnings->isHidden());
+    EXPECT_EQ(form->Warnings->text(), "Warning: no quantity column: every quantity is 1");
     ASSERT_TRUE(form->ImportButton->isEnabled());
     form->ImportButton->click();
     EXPECT_EQ(partCount(), 2);
 
-    const auto next = open("Width;LäNGE;Name\n100;200;Door\n");
+    const auto next = open("Width;LäNGE;Name;Qty\n100;200;Door;1\n");
     EXPECT_EQ(next->MappingBox(1)->currentData().toString(), "length");
+    EXPECT_TRUE(next->Warnings->isHidden());
     EXPECT_TRUE(next->ImportButton->isEnabled());
 }
 
@@ -67,6 +71,16 @@ TEST_F(ImportWindowTest, EveryRefusedRowIsListedAndNothingIsImported) {
     EXPECT_FALSE(form->ImportButton->isEnabled());
     form->ImportButton->click();
     EXPECT_EQ(partCount(), 0);
+}
+
+TEST_F(ImportWindowTest, AnImportWhoseSaveFailedAppendsItsRowsOnceWhenTriedAgain) {
+    auto form = open("name,length,width,qty\nA,100,50,1\nB,100,50,1\n");
+    const std::string task = dir.file("task.vnt");
+    std::filesystem::permissions(task, std::filesystem::perms::owner_read);
+    EXPECT_THROW(form->ImportButtonClick(), kw::StoreError);
+    std::filesystem::permissions(task, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    form->ImportButtonClick();
+    EXPECT_EQ(partCount(), 2);
 }
 
 TEST(ExportWindowTest, WritesTheChosenListToTheFileTheUserNames) {
@@ -107,6 +121,7 @@ TEST(CsvBatchTest, ImportsAndExportsWithoutAWindow) {
     const ProgramRun raws = run(KW_CSVIN, {"--batch", q(dir.write("r.csv", "name,length,width\nSmall,900,600\n")),
                                            q(task), "--raws"});
     EXPECT_EQ(raws.exitCode, 0) << raws.errors;
+    EXPECT_EQ(raws.errors, "csvin: no quantity column: every stock is unlimited\n");
     const ProgramRun out = run(KW_CSVOUT, {"--batch", q(task), q(dir.file("raws.csv")), "--raws"});
     EXPECT_EQ(out.exitCode, 0) << out.errors;
     EXPECT_NE(dir.read("raws.csv").find("Small,,900.0,600.0"), std::string::npos) << dir.read("raws.csv");

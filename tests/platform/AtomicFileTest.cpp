@@ -222,5 +222,24 @@ TEST(FileRead, ReadsOnlyRegularFilesUpToTheLimit)
     }
 }
 
+// A size just over a limit never reads as the limit.
+TEST(FileRead, SizesReadInTheirLargestUnitRoundedUp)
+{
+    const struct {
+        std::uintmax_t bytes;
+        const char* text;
+    } cases[] = {
+        {1, "1 byte"},
+        {1023, "1023 bytes"},
+        {1536, "1.5 KiB"},
+        {kMaxFileSize, "256 MiB"},
+        {kMaxFileSize + 1, "256.1 MiB"},
+        {357'000'000, "340.5 MiB"},
+        {std::uintmax_t{3} << 40, "3 TiB"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(describeSize(c.bytes), c.text) << c.bytes;
+}
+
 }  // namespace
 }  // namespace kw

@@ -1,6 +1,7 @@
 // The task file: every property survives a save and load, damaged files are
 // refused with a clear message, and a failed save keeps the old file.
 #include "contract/TaskStore.h"
+#include "platform/FileRead.h"
 #include "tests/support/TestSupport.h"
 #include "vorntask/TaskFile.h"
 
@@ -320,6 +321,31 @@ TEST_F(TaskFileTest, TaskThatCouldNotBeReadBackIsNotSaved)
               "Cannot save task file '" + dir.file("job.vnt") +
                   "': jobs[0].rawIndex: expected a whole number from -1 to 1 (an index into raws)");
     EXPECT_EQ(dir.read("job.vnt"), old);
+}
+
+// The reader takes files up to its limit; the writer refuses one byte more.
+TEST_F(TaskFileTest, TaskTheReaderWouldRefuseAsTooLargeIsNotSaved)
+{
+    auto task = makeFixture();
+    const std::string path = dir.file("job.vnt");
+    task->SaveToFile(path);
+    const std::string old = dir.read("job.vnt");
+    for (int i = 0; i < 200; ++i)
+        task->Parts()->Add()->setName("a part with a long name to make the file large");
+    const std::size_t size = store::writeTaskText(*task, path).size();
+
+    const std::string error = errorOf([&] { store::saveTaskFile(*task, path, size - 1); });
+    EXPECT_EQ(error.rfind("Cannot save task file '" + path + "': it would be " + describeSize(size) +
+                              ", more than the " + describeSize(size - 1) + " a file may have to be read again",
+                          0),
+              0u)
+        << error;
+    EXPECT_EQ(dir.read("job.vnt"), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
+        << "no temporary file is left behind";
+
+    store::saveTaskFile(*task, path, size);
+    EXPECT_EQ(readRegularFile(path, size).size(), size);
 }
 
 TEST_F(TaskFileTest, TextThatIsNotUtf8IsSavedWithReplacementCharacters)
