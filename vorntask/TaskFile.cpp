@@ -357,19 +357,56 @@ std::string withoutPrefix(const char* what)
     return text;
 }
 
-// A task file nests five levels deep. Much deeper nesting is refused while
-// parsing, before such a value is built: taking it apart would recurse as
-// deep as it nests.
+// A task file nests five levels deep. Much deeper nesting is refused before
+// such a value is built: taking it apart would recurse as deep as it nests.
 constexpr int kMaxNesting = 64;
 
-Json parseNestingLimited(const std::string& text)
-{
-    return Json::parse(text, [](int depth, Json::parse_event_t event, Json&) {
-        if (depth >= kMaxNesting &&
-            (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start))
+// Follows the nesting of a document without building it. A syntax error ends
+// the walk quietly; the parse that builds the value reports it.
+class NestingCheck : public nlohmann::json_sax<Json> {
+public:
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return enter(); }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return leave(); }
+    bool start_array(std::size_t) override { return enter(); }
+    bool end_array() override { return leave(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override
+    {
+        return false;
+    }
+
+private:
+    bool enter()
+    {
+        if (++depth_ > kMaxNesting)
             throw StoreError("values are nested deeper than " + std::to_string(kMaxNesting) + " levels");
         return true;
-    });
+    }
+    bool leave()
+    {
+        --depth_;
+        return true;
+    }
+
+    int depth_ = 0;
+};
+
+// The library's parse callback rescans the enclosing list after every
+// object, so a list of n objects would cost n squared; the nesting is
+// checked in a pass of its own instead, and the value built by the plain
+// parse.
+Json parseNestingLimited(const std::string& text)
+{
+    NestingCheck check;
+    Json::sax_parse(text, &check);
+    return Json::parse(text);
 }
 
 }  // namespace
