@@ -6,6 +6,8 @@
 #include <string>
 
 #include "contract/TaskStore.h"
+#include "platform/DiskStamp.h"
+#include "platform/OpenFileRecord.h"
 
 namespace kw {
 class SettingsStore;
@@ -16,8 +18,9 @@ namespace vorn {
 class Document {
 public:
     // scratchPath is where a document that was never saved or opened is kept
-    // while plug-ins work on it.
-    explicit Document(std::string scratchPath);
+    // while plug-ins work on it; openFilesFolder holds the records of the
+    // files this user's windows have open (empty: none are kept).
+    explicit Document(std::string scratchPath, std::string openFilesFolder = {});
 
     const std::shared_ptr<kw::ITaskHistory>& history() const { return history_; }
     kw::ITask& task() const { return *history_->Task(); }
@@ -38,12 +41,27 @@ public:
     // throws and keeps the current file name.
     void saveAs(const std::string& path);
     // Writes the task to its file without marking anything (before plug-ins).
-    void writeFile() const;
+    void writeFile();
     // Replaces the task by the contents of its file (after plug-ins).
     void reload();
+    // Takes in the file as another program left it, dropping the changes
+    // made here since; Undo brings them back.
+    void revert();
+
+    // Whether the document's file was replaced by another program since this
+    // document last read or wrote it, so that writing would drop that
+    // program's version. A file that is gone holds nothing to lose.
+    bool changedOnDisk() const;
+    // Whether another window has the file at path open.
+    bool openElsewhere(const std::string& path) const { return openFile_.openElsewhere(path); }
 
 private:
+    void fileIs(const std::string& path, kw::DiskStamp stamp);
+    void takeStamp() { stamp_ = kw::DiskStamp::of(fileName_); }
+
     std::string scratchPath_;
+    kw::OpenFileRecord openFile_;
+    kw::DiskStamp stamp_;
     std::shared_ptr<kw::ITaskHistory> history_;
     std::string fileName_;
     bool untitled_ = true;
