@@ -1,5 +1,6 @@
-// The open document of the host: one task history, the file it belongs to and
-// whether it changed since it was created, loaded, saved or reloaded.
+// The open document of the host: one task history, the file it belongs to,
+// whether it changed since it was created, loaded, saved or reloaded, and
+// what the file held when the document last read or wrote it.
 #pragma once
 
 #include <memory>
@@ -48,7 +49,7 @@ public:
     // made here since; Undo brings them back.
     void revert();
 
-    // Whether the document's file was replaced by another program since this
+    // Whether another program changed the document's file since this
     // document last read or wrote it, so that writing would drop that
     // program's version. A file that is gone holds nothing to lose.
     bool changedOnDisk() const;
