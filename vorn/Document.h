@@ -1,11 +1,14 @@
-// The open document of the host: one task history, the file it belongs to and
-// whether it changed since it was created, loaded, saved or reloaded.
+// The open document of the host: one task history, the file it belongs to,
+// whether it changed since it was created, loaded, saved or reloaded, and
+// what the file held when the document last read or wrote it.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "contract/TaskStore.h"
+#include "platform/DiskStamp.h"
+#include "platform/OpenFileRecord.h"
 
 namespace kw {
 class SettingsStore;
@@ -16,8 +19,9 @@ namespace vorn {
 class Document {
 public:
     // scratchPath is where a document that was never saved or opened is kept
-    // while plug-ins work on it.
-    explicit Document(std::string scratchPath);
+    // while plug-ins work on it; openFilesFolder holds the records of the
+    // files this user's windows have open (empty: none are kept).
+    explicit Document(std::string scratchPath, std::string openFilesFolder = {});
 
     const std::shared_ptr<kw::ITaskHistory>& history() const { return history_; }
     kw::ITask& task() const { return *history_->Task(); }
@@ -38,12 +42,27 @@ public:
     // throws and keeps the current file name.
     void saveAs(const std::string& path);
     // Writes the task to its file without marking anything (before plug-ins).
-    void writeFile() const;
+    void writeFile();
     // Replaces the task by the contents of its file (after plug-ins).
     void reload();
+    // Takes in the file as another program left it, dropping the changes
+    // made here since; Undo brings them back.
+    void revert();
+
+    // Whether another program changed the document's file since this
+    // document last read or wrote it, so that writing would drop that
+    // program's version. A file that is gone holds nothing to lose.
+    bool changedOnDisk() const;
+    // Whether another window has the file at path open.
+    bool openElsewhere(const std::string& path) const { return openFile_.openElsewhere(path); }
 
 private:
+    void fileIs(const std::string& path, kw::DiskStamp stamp);
+    void takeStamp() { stamp_ = kw::DiskStamp::of(fileName_); }
+
     std::string scratchPath_;
+    kw::OpenFileRecord openFile_;
+    kw::DiskStamp stamp_;
     std::shared_ptr<kw::ITaskHistory> history_;
     std::string fileName_;
     bool untitled_ = true;

@@ -17,6 +17,7 @@
 
 #include "platform/IniFile.h"
 #include "platform/SettingsStore.h"
+#include "vorn/FileQuestions.h"
 #include "vorn/StatusLine.h"
 #include "vorn/Unit2.h"
 #include "vorn/Unit3.h"
@@ -50,7 +51,7 @@ TForm1::TForm1(kw::SettingsStore& settings, const EditorControlFactory& makeEdit
     : QMainWindow(parent),
       settings_(settings),
       paths_(std::move(paths)),
-      document_(paths_.scratchPath),
+      document_(paths_.scratchPath, paths_.openFilesFolder),
       runner_(document_, launcher,
               [this](const std::string& program, const ProgramRun& run) { pluginFailed(program, run); })
 {
@@ -342,6 +343,8 @@ void TForm1::ToolButton12Click()
 // current document stays as it was.
 void TForm1::openDocument(const std::string& path)
 {
+    if (document_.openElsewhere(path) && !FileQuestions(modal, this).openAnyway(qs(path)))
+        return;
     document_.open(path);
     documentReplaced();
     runHooks(kHookOpen);
@@ -365,6 +368,8 @@ void TForm1::Save1Click()
         saveAsDialog();
         return;
     }
+    if (!mayReplaceFile())
+        return;
     document_.save();
     documentSaved();
 }
@@ -389,6 +394,29 @@ void TForm1::documentSaved()
 {
     setSaveEnabled(false);
     runHooks(kHookSave);
+}
+
+bool TForm1::mayReplaceFile()
+{
+    if (!document_.changedOnDisk())
+        return true;
+    const FileQuestions ask(modal, this);
+    const QString file = qs(document_.fileName());
+    switch (ask.changedOnDisk(file)) {
+    case FileQuestions::ChangedFile::Overwrite:
+        return true;
+    case FileQuestions::ChangedFile::Reload:
+        if (!document_.modified() || ask.dropChanges(file)) {
+            document_.revert();
+            TaskEdit1->refresh();
+            setDocumentCaption();
+            setSaveEnabled(false);
+        }
+        return false;
+    case FileQuestions::ChangedFile::Cancel:
+        break;
+    }
+    return false;
 }
 
 bool TForm1::promptSave()
@@ -435,6 +463,9 @@ void TForm1::ToolButton2Click()
 
 void TForm1::Print1Click(QAction* sender)
 {
+    // The runner writes the file only when the document has changes.
+    if (document_.modified() && !mayReplaceFile())
+        return;
     {
         const Running running(*this, sender->text());
         runner_.runPlugin(sender->data().toString().toStdString());

@@ -37,6 +37,7 @@ struct HostPaths {
     std::string programPath;               // the program file itself
     std::string scratchPath;               // the file of a new, untitled document
     std::string logoTextPath = "Logo.txt"; // the status line, from the current directory
+    std::string openFilesFolder;           // records of the files this user's windows have open
 };
 
 class TForm1 : public QMainWindow {
@@ -49,8 +50,9 @@ public:
     const Document& document() const { return document_; }
     const std::array<std::vector<std::string>, kHookListCount>& hookLists() const { return hooks_; }
     QString statusText() const;
-    // Opens path as the document, as Open does once its dialog is confirmed.
-    // A file that cannot be loaded throws and leaves the document as it was.
+    // Opens path as the document, as Open does once its dialog is confirmed;
+    // asks first when another window has it open. A file that cannot be
+    // loaded throws and leaves the document as it was.
     void openDocument(const std::string& path);
     // The folder of the program file, with its final separator.
     std::string programFolder() const;
@@ -141,6 +143,9 @@ private:
     // The Save As dialog and saving; false when the dialog was cancelled.
     bool saveAsDialog();
     void documentSaved();
+    // Before the document's file is written over: asks when another program
+    // replaced it since; false when the command should not go on.
+    bool mayReplaceFile();
     void runHooks(HookList list);
     void setSaveEnabled(bool enabled);
     void setDocumentCaption();

@@ -70,8 +70,13 @@ int main(int argc, char** argv)
     // in the user's data folder until saved.
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     QDir().mkpath(dataFolder);
-    const vorn::HostPaths paths{program.toStdString(),
-                                QDir(dataFolder).filePath(QFileInfo(program).fileName() + ".vnt").toStdString()};
+    vorn::HostPaths paths;
+    paths.programPath = program.toStdString();
+    paths.scratchPath = QDir(dataFolder).filePath(QFileInfo(program).fileName() + ".vnt").toStdString();
+    // The records of open files go with the user's session; without a
+    // runtime folder windows do not see each other's files.
+    if (const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation); !runtime.isEmpty())
+        paths.openFilesFolder = QDir(runtime).filePath("kerfwise-open").toStdString();
 
     auto settings = kw::makeUserSettingsStore();
     vorn::ProcessLauncher launcher;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -230,8 +231,8 @@ std::string range(int64_t min, int64_t max)
 // Reads documents: each step knows where it is for the message.
 class Reader {
 public:
-    // The whole number v, checked against min..max.
-    static int32_t wholeNumber(const Json& v, const std::string& where, int64_t min, int64_t max)
+    // The whole number v when it lies in min..max.
+    static std::optional<int32_t> wholeNumberIn(const Json& v, int64_t min, int64_t max)
     {
         int64_t n = 0;
         if (v.is_number_unsigned() && max >= 0 && v.get<uint64_t>() <= static_cast<uint64_t>(max))
@@ -239,10 +240,16 @@ public:
         else if (v.is_number_integer() && !v.is_number_unsigned())
             n = v.get<int64_t>();
         else
-            throw Problem{where, range(min, max)};
+            return std::nullopt;
         if (n < min || n > max)
-            throw Problem{where, range(min, max)};
+            return std::nullopt;
         return static_cast<int32_t>(n);
+    }
+    static int32_t wholeNumber(const Json& v, const std::string& where, int64_t min, int64_t max)
+    {
+        if (const auto n = wholeNumberIn(v, min, max))
+            return *n;
+        throw Problem{where, range(min, max)};
     }
 
     template <class T>
@@ -251,8 +258,13 @@ public:
         if (!in.is_object())
             throw Problem{where, "expected an object"};
         for (const auto& f : fields.ints) {
-            if (auto it = in.find(f.key); it != in.end())
-                (obj.*f.set)(wholeNumber(*it, where + "." + f.key, f.min, f.max));
+            if (auto it = in.find(f.key); it != in.end()) {
+                // The place is named only for a message: most files have none.
+                const auto n = wholeNumberIn(*it, f.min, f.max);
+                if (!n)
+                    throw Problem{where + "." + f.key, range(f.min, f.max)};
+                (obj.*f.set)(*n);
+            }
         }
         for (const auto& f : fields.bools) {
             if (auto it = in.find(f.key); it != in.end()) {
@@ -362,16 +374,82 @@ std::string withoutPrefix(const char* what)
 // A task file nests five levels deep. Much deeper nesting is refused while
 // parsing, before such a value is built: taking it apart would recurse as
 // deep as it nests.
-constexpr int kMaxNesting = 64;
+constexpr size_t kMaxNesting = 64;
+
+// Builds the value of a document as the library's parser does, refusing
+// deep nesting on the way. (The library's parse callback could refuse it
+// too, but rescans the enclosing list after every object it ends, so a list
+// of n objects would take n squared steps.)
+class NestingLimitedBuilder : public nlohmann::json_sax<Json> {
+public:
+    Json root;
+    std::string error;  // the parse error, when the walk ended at one
+
+    bool null() override { return put(nullptr); }
+    bool boolean(bool v) override { return put(v); }
+    bool number_integer(number_integer_t v) override { return put(v); }
+    bool number_unsigned(number_unsigned_t v) override { return put(v); }
+    bool number_float(number_float_t v, const string_t&) override { return put(v); }
+    bool string(string_t& v) override { return put(std::move(v)); }
+    bool binary(binary_t& v) override { return put(std::move(v)); }
+    bool start_object(std::size_t) override { return open(Json::value_t::object); }
+    bool key(string_t& k) override
+    {
+        member_ = &(*open_.back())[k];
+        return true;
+    }
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t) override { return open(Json::value_t::array); }
+    bool end_array() override { return close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override
+    {
+        error = e.what();
+        return false;
+    }
+
+private:
+    // The value's place: the root, the end of the open list, or the member
+    // of the open object named last.
+    Json& place(Json value)
+    {
+        if (open_.empty())
+            return root = std::move(value);
+        if (Json& parent = *open_.back(); parent.is_array()) {
+            parent.push_back(std::move(value));
+            return parent.back();
+        }
+        return *member_ = std::move(value);
+    }
+    bool put(Json value)
+    {
+        place(std::move(value));
+        return true;
+    }
+    bool open(Json::value_t kind)
+    {
+        if (open_.size() >= kMaxNesting)
+            throw StoreError("values are nested deeper than " + std::to_string(kMaxNesting) + " levels");
+        // A list grows only once the value opened in it is complete, so
+        // the pointer stays valid while it is open.
+        open_.push_back(&place(kind));
+        return true;
+    }
+    bool close()
+    {
+        open_.pop_back();
+        return true;
+    }
+
+    std::vector<Json*> open_;
+    Json* member_ = nullptr;
+};
 
 Json parseNestingLimited(const std::string& text)
 {
-    return Json::parse(text, [](int depth, Json::parse_event_t event, Json&) {
-        if (depth >= kMaxNesting &&
-            (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start))
-            throw StoreError("values are nested deeper than " + std::to_string(kMaxNesting) + " levels");
-        return true;
-    });
+    NestingLimitedBuilder builder;
+    if (!Json::sax_parse(text, &builder))
+        throw StoreError(withoutPrefix(builder.error.c_str()));
+    return std::move(builder.root);
 }
 
 }  // namespace

@@ -96,17 +96,26 @@ public:
 
     vorn::TForm1& start()
     {
-        form_ = std::make_unique<vorn::TForm1>(*settings_, editorFactory(), launcher_,
-                                               vorn::HostPaths{programPath(), path("data/vorn.vnt"), path("Logo.txt")});
-        form_->modal.exec = [this](QDialog& dialog) { return answer(dialog); };
-        form_->modal.chooseFile = [this](QFileDialog& dialog) {
+        form_ = makeForm();
+        return *form_;
+    }
+
+    // A window of the program, answered by the script; windows made by one
+    // test share their user's records of open files.
+    std::unique_ptr<vorn::TForm1> makeForm()
+    {
+        auto form = std::make_unique<vorn::TForm1>(
+            *settings_, editorFactory(), launcher_,
+            vorn::HostPaths{programPath(), path("data/vorn.vnt"), path("Logo.txt"), path("open-files")});
+        form->modal.exec = [this](QDialog& dialog) { return answer(dialog); };
+        form->modal.chooseFile = [this](QFileDialog& dialog) {
             return answer(dialog) == QDialog::Accepted ? chosenFile_ : QString();
         };
-        form_->modal.openUrl = [this](const QUrl& url) {
+        form->modal.openUrl = [this](const QUrl& url) {
             opened.push_back(url);
             return true;
         };
-        return *form_;
+        return form;
     }
 
     // Scripted answers, used in order.

@@ -237,6 +237,8 @@ TEST_F(TaskFileTest, DamagedFilesAreRefusedAndTheTaskStaysAsItWas)
         // Valid JSON of 400 KB whose value, once built, overflowed the stack.
         {"deep nesting", head + "\"x\": " + std::string(200000, '[') + std::string(200000, ']') + R"(, "raws": []})",
          "nested deeper than 64 levels"},
+        {"one level too deep", head + "\"x\": " + std::string(64, '[') + std::string(64, ']') + "}",
+         "nested deeper than 64 levels"},
     };
     auto task = makeFixture();
     task->Raws()->Item(0)->setName("kept");
@@ -258,6 +260,8 @@ TEST_F(TaskFileTest, DamagedFilesAreRefusedAndTheTaskStaysAsItWas)
     for (const std::string& path : {std::string("/dev/zero"), fifo})
         EXPECT_NE(errorOf([&] { task->LoadFromFile(path); }).find("not a regular file"), std::string::npos);
     EXPECT_EQ(dump(*task), before);
+    // Nesting up to the limit, the task object included, is no damage.
+    task->LoadFromFile(dir.write("deep.vnt", head + "\"x\": " + std::string(63, '[') + std::string(63, ']') + "}"));
 }
 
 TEST_F(TaskFileTest, MissingKeysTakeTheirDefaults)
