@@ -1,6 +1,8 @@
 #include "vornedit/control/JobTabs.h"
 
 #include <QSignalBlocker>
+#include <QStringList>
+#include <cstdlib>
 
 #include "vornedit/control/TaskEditImpl1.h"
 #include "vornedit/logic/JobBook.h"
@@ -28,20 +30,37 @@ void TJobTabs::Select(int index) {
 void TJobTabs::Rebuild() {
     const int remembered = tabs_.currentIndex();
     const auto t = edit_.task();
+    t->Refresh();
     {
         const QSignalBlocker block(&tabs_);
-        while (tabs_.count() > 0) tabs_.removeTab(0);
-        t->Refresh();
-        const auto jobs = t->Jobs();
-        for (int32_t i = 0; i < jobs->Count(); ++i)
-            tabs_.addTab(QString::fromStdString(jobs->Item(i)->Name()));
-        tabs_.setCurrentIndex(-1);
+        Caption(*t->Jobs());
     }
     const int count = tabs_.count();
     if (remembered < count)
         Select(std::max(remembered, std::min(0, count - 1)));
     else if (count > 0)
         Select(0);
+}
+
+void TJobTabs::Caption(const kw::IJobCollection& jobs) {
+    const int count = jobs.Count();
+    QStringList names;
+    names.reserve(count);
+    int changes = std::abs(tabs_.count() - count);
+    for (int i = 0; i < count; ++i) {
+        names.push_back(QString::fromStdString(jobs.Item(i)->Name()));
+        if (i < tabs_.count() && tabs_.tabText(i) != names.back()) ++changes;
+    }
+    if (changes == 0) return;
+    // A visible tab bar lays out all its tabs again after each single
+    // change; hidden, it does so once when it is shown.
+    const bool hide = changes > 1 && tabs_.isVisible();
+    if (hide) tabs_.hide();
+    while (tabs_.count() > count) tabs_.removeTab(tabs_.count() - 1);
+    for (int i = 0; i < tabs_.count(); ++i)
+        if (tabs_.tabText(i) != names[i]) tabs_.setTabText(i, names[i]);
+    for (int i = tabs_.count(); i < count; ++i) tabs_.addTab(names[i]);
+    if (hide) tabs_.show();
 }
 
 void TJobTabs::AddJob() {

@@ -4,6 +4,8 @@
 
 #include <QTabBar>
 
+#include "contract/TaskStore.h"
+
 namespace vornedit {
 
 class TTaskEdit;
@@ -17,8 +19,9 @@ public:
     int AppendJob();
     // Selects tab index quietly, then acts as a click on it (none for -1).
     void Select(int index);
-    // The tabs anew from the task's jobs, keeping the selection where it
-    // still exists.
+    // The tabs brought in line with the task's jobs, keeping the selection
+    // where it still exists. Only tabs whose job changed are touched, so
+    // that an edit costs the same however many jobs the task has.
     void Rebuild();
     // "Add Job", "Delete Job", "Clear All Jobs".
     void AddJob();
@@ -26,6 +29,9 @@ public:
     void ClearJobs();
 
 private:
+    // One tab per job, captioned with the job's name.
+    void Caption(const kw::IJobCollection& jobs);
+
     TTaskEdit& edit_;
     QTabBar& tabs_;
 };

@@ -15,6 +15,7 @@
 
 #include "vornedit/control/Gestures.h"
 #include "vornedit/control/GridWidgets.h"
+#include "vornedit/control/JobTabBar.h"
 #include "vornedit/control/LayoutDrawing.h"
 #include "vornedit/control/ModeSwitch.h"
 #include "vornedit/control/QtCanvas.h"
@@ -358,7 +359,7 @@ void TTaskEdit::buildWindow() {
     auto* tabLay = new QHBoxLayout(tabArea);
     tabLay->setContentsMargins(kTabMargin, 0, 0, 0);
     tabLay->setSpacing(0);
-    TabSet1 = new QTabBar(tabArea);
+    TabSet1 = new TJobTabBar(tabArea);
     TabSet1->setObjectName("TabSet1");
     TabSet1->setShape(QTabBar::RoundedSouth);
     TabSet1->setExpanding(false);
