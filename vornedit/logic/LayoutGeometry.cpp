@@ -15,22 +15,6 @@ void appendSpace(kw::ISpaceCollection& spaces, const Rect& r)
     setRect(*spaces.Add(), r);
 }
 
-std::optional<Orientation> orientation(const kw::IPart& part, int32_t code)
-{
-    const int32_t x = part.XSize();
-    const int32_t y = part.YSize();
-    const int32_t z = part.ZSize();
-    switch (code) {
-    case kw::kDirXY: return Orientation{part.DirXY(), x, y, z};
-    case kw::kDirYX: return Orientation{part.DirYX(), y, x, z};
-    case kw::kDirXZ: return Orientation{part.DirXZ(), x, z, y};
-    case kw::kDirZX: return Orientation{part.DirZX(), z, x, y};
-    case kw::kDirYZ: return Orientation{part.DirYZ(), y, z, x};
-    case kw::kDirZY: return Orientation{part.DirZY(), z, y, x};
-    default: return std::nullopt;
-    }
-}
-
 namespace {
 
 // A remainder narrower or lower than nothing is dropped. A negative size is

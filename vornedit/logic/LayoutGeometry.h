@@ -2,6 +2,7 @@
 // space by a parked cut: the arithmetic of layout editing, free of state.
 #pragma once
 
+#include "contract/Orientation.h"
 #include "contract/TaskStore.h"
 
 #include <cstdint>
@@ -26,16 +27,13 @@ Rect rectOf(const Item& item)
 void setRect(kw::ISpace& space, const Rect& r);
 void appendSpace(kw::ISpaceCollection& spaces, const Rect& r);
 
-// How a part lies in a cut of one direction code.
-struct Orientation {
-    bool allowed;       // the part's flag for the code
-    int32_t xSize;      // the cut's X size
-    int32_t ySize;      // the cut's Y size
-    int32_t thickness;  // the part size that must equal the raw's Z size
-};
+using kw::Orientation;
 
 // The orientation of part for code (1, 2, 4, 8, 16, 32); none for other codes.
-std::optional<Orientation> orientation(const kw::IPart& part, int32_t code);
+inline std::optional<Orientation> orientation(const kw::IPart& part, int32_t code)
+{
+    return kw::OrientationOf(part, code);
+}
 
 // Where a cut lands and what is left of the space it is parked in.
 struct SpaceSplit {
