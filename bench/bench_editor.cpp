@@ -6,6 +6,8 @@
 //   bench_editor             3,072 jobs, 5 rounds
 //   bench_editor --jobs N    N jobs
 //   bench_editor --rounds N  N rounds (the median is reported)
+//   bench_editor --faulty    every job fails the layout check (a part of
+//                            another material), so every tab is marked
 #include <QApplication>
 #include <QTabBar>
 #include <algorithm>
@@ -29,7 +31,7 @@ constexpr int32_t kBoardX = 2440, kBoardY = 1220, kKerf = 4;
 
 // One raw of unlimited stock; each job holds four parked cuts of one part
 // in the board's left half and the right half as one free space.
-std::shared_ptr<kw::ITaskHistory> makeTask(int jobs) {
+std::shared_ptr<kw::ITaskHistory> makeTask(int jobs, bool faulty) {
     auto history = kw::CoTaskHistory::Create();
     auto task = history->Task();
     task->setScale(1);
@@ -46,6 +48,7 @@ std::shared_ptr<kw::ITaskHistory> makeTask(int jobs) {
     part->setYSize(600);
     part->setZSize(18);
     part->setPlanNumber(4 * jobs);
+    if (faulty) part->setSpec("Birch");
     for (int j = 0; j < jobs; ++j) {
         auto job = task->Jobs()->Add();
         job->setName("Job " + std::to_string(j + 1));
@@ -112,7 +115,9 @@ int main(int argc, char** argv) {
     edit.resize(1000, 700);
     edit.show();
     QApplication::processEvents();
-    const auto history = makeTask(jobs);
+    bool faulty = false;
+    for (int i = 1; i < argc; ++i) faulty = faulty || std::strcmp(argv[i], "--faulty") == 0;
+    const auto history = makeTask(jobs, faulty);
     const double shown = millisecondsOf([&] { edit.setTaskHistory(history); });
     const int middle = jobs / 2;
     edit.TabSet1->setCurrentIndex(middle);
@@ -155,7 +160,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    std::printf("editor, %d jobs: shown %.1f ms; move %.1f ms; one Undo %.1f ms (medians of %d moves, %zu Undos)\n",
-                jobs, shown, median(moves), median(undos), rounds, undos.size());
+    std::printf("editor, %d%s jobs: shown %.1f ms; move %.1f ms; one Undo %.1f ms (medians of %d moves, %zu Undos)\n",
+                jobs, faulty ? " faulty" : "", shown, median(moves), median(undos), rounds, undos.size());
     return 0;
 }

@@ -9,7 +9,7 @@
 
 namespace vornedit {
 
-TJobTabs::TJobTabs(TTaskEdit& edit, QTabBar& tabs) : edit_(edit), tabs_(tabs) {}
+TJobTabs::TJobTabs(TTaskEdit& edit, TJobTabBar& tabs) : edit_(edit), tabs_(tabs) {}
 
 int TJobTabs::AppendJob() {
     const auto t = edit_.task();
@@ -34,12 +34,39 @@ void TJobTabs::Rebuild() {
     {
         const QSignalBlocker block(&tabs_);
         Caption(*t->Jobs());
+        Recheck();
     }
     const int count = tabs_.count();
     if (remembered < count)
         Select(std::max(remembered, std::min(0, count - 1)));
     else if (count > 0)
         Select(0);
+}
+
+void TJobTabs::Recheck() {
+    const auto t = edit_.task();
+    if (!t) return;
+    const std::vector<int> changed = checks_.Update(*t);
+    Batch(static_cast<int>(changed.size()), [&] {
+        for (const int job : changed)
+            if (job < tabs_.count()) Mark(job);
+    });
+}
+
+void TJobTabs::Mark(int job) {
+    QStringList texts;
+    for (const kw::JobFault& f : checks_.Faults(job)) texts << QString::fromStdString(f.text);
+    tabs_.setTabToolTip(job, texts.join('\n'));
+    tabs_.setMarked(job, !texts.isEmpty());
+}
+
+void TJobTabs::Batch(int changes, const std::function<void()>& change) {
+    // A visible tab bar lays out all its tabs again after each single
+    // change; hidden, it does so once when it is shown.
+    const bool hide = changes > 1 && tabs_.isVisible();
+    if (hide) tabs_.hide();
+    change();
+    if (hide) tabs_.show();
 }
 
 void TJobTabs::Caption(const kw::IJobCollection& jobs) {
@@ -51,16 +78,12 @@ void TJobTabs::Caption(const kw::IJobCollection& jobs) {
         names.push_back(QString::fromStdString(jobs.Item(i)->Name()));
         if (i < tabs_.count() && tabs_.tabText(i) != names.back()) ++changes;
     }
-    if (changes == 0) return;
-    // A visible tab bar lays out all its tabs again after each single
-    // change; hidden, it does so once when it is shown.
-    const bool hide = changes > 1 && tabs_.isVisible();
-    if (hide) tabs_.hide();
-    while (tabs_.count() > count) tabs_.removeTab(tabs_.count() - 1);
-    for (int i = 0; i < tabs_.count(); ++i)
-        if (tabs_.tabText(i) != names[i]) tabs_.setTabText(i, names[i]);
-    for (int i = tabs_.count(); i < count; ++i) tabs_.addTab(names[i]);
-    if (hide) tabs_.show();
+    Batch(changes, [&] {
+        while (tabs_.count() > count) tabs_.removeTab(tabs_.count() - 1);
+        for (int i = 0; i < tabs_.count(); ++i)
+            if (tabs_.tabText(i) != names[i]) tabs_.setTabText(i, names[i]);
+        for (int i = tabs_.count(); i < count; ++i) tabs_.addTab(names[i]);
+    });
 }
 
 void TJobTabs::AddJob() {
@@ -78,6 +101,7 @@ void TJobTabs::DeleteJob() {
     {
         const QSignalBlocker block(&tabs_);
         tabs_.removeTab(index);
+        checks_.Erase(index);
     }
     edit_.logic().SetCurrentJob(tabs_.currentIndex());
     edit_.Refresh();
