@@ -17,6 +17,7 @@
 
 #include "platform/IniFile.h"
 #include "platform/SettingsStore.h"
+#include "vorn/CheckLayouts.h"
 #include "vorn/StatusLine.h"
 #include "vorn/Unit2.h"
 #include "vorn/Unit3.h"
@@ -151,6 +152,10 @@ void TForm1::createMenus()
 
     ools1 = menu(nullptr, tr("Tools"), "ools1");
     PluginsManage1 = action(ools1, tr("Plugins Manage ..."), "PluginsManage1", &TForm1::PluginsManage1Click);
+    CheckLayouts1 = action(ools1, tr("Check Layouts ..."), "CheckLayouts1", nullptr);
+    connect(CheckLayouts1, &QAction::triggered, this, [this] {
+        ReviewLayouts(this, modal, document_.task(), *TaskEdit1, TCheckLayouts::Purpose::Review);
+    });
     ools1->addSeparator();
     Go1 = action(ools1, tr("Go"), "Go1", nullptr, Qt::Key_F9);
     Go1->setEnabled(false);
@@ -435,6 +440,11 @@ void TForm1::ToolButton2Click()
 
 void TForm1::Print1Click(QAction* sender)
 {
+    // Paper goes to the saw: a plan with a fault is printed only when the
+    // user says so.
+    if (sender == Print1 &&
+        !ReviewLayouts(this, modal, document_.task(), *TaskEdit1, TCheckLayouts::Purpose::BeforePrint))
+        return;
     {
         const Running running(*this, sender->text());
         runner_.runPlugin(sender->data().toString().toStdString());
