@@ -396,3 +396,24 @@ TEST_F(MouseEditingTest, APartPushedOffTheBoardMarksItsTabAndTheStatusBar) {
     EXPECT_FALSE(tabMarked(*edit, 0));
     EXPECT_TRUE(edit->LayoutCheck->isHidden());
 }
+
+// A grid edit announces its step before it makes the change; the check runs
+// once the edit is done and marks every job that uses the part.
+TEST_F(MouseEditingTest, AMaterialTypedForAPartMarksTheJobsThatUseIt) {
+    part->setName("Base side");
+    for (int j = 0; j < 2; ++j) addCut(*addJob(*task), {0, 0, 1000, 600});
+    addJob(*task);
+    edit->Refresh();
+    ASSERT_FALSE(tabMarked(*edit, 0));
+    int specColumn = -1;
+    for (int c = 0; c < edit->PartColumns.Count(); ++c)
+        if (edit->PartColumns.Item(c).ColType == kPartSpec) specColumn = c;
+    ASSERT_GE(specColumn, 0);
+
+    edit->DrawGrid2SetEditText(*edit->DrawGrid2, specColumn, 1, "Birch");
+    QApplication::processEvents();
+    EXPECT_TRUE(tabMarked(*edit, 0));
+    EXPECT_TRUE(tabMarked(*edit, 1));
+    EXPECT_FALSE(tabMarked(*edit, 2));
+    EXPECT_EQ(edit->LayoutCheck->text(), "Job 1: Base side is Birch 18.00 on a board of 18.00 (no material name)");
+}
