@@ -319,6 +319,11 @@ TEST_F(TaskEditComTest, InvokeReachesEveryMemberById) {
     std::vector<Variant> none;
     EXPECT_EQ(edit->Invoke(dispid::Refresh, InvokeKind::Method, none, nullptr), S_OK);
     EXPECT_EQ(edit->Invoke(4242, InvokeKind::Method, none, nullptr), DISP_E_MEMBERNOTFOUND);
+    // ShowCut takes the job and the cut.
+    EXPECT_EQ(edit->Invoke(dispid::ShowCut, InvokeKind::Method, none, nullptr), DISP_E_BADPARAMCOUNT);
+    std::vector<Variant> jobAndCut{int32_t{1}, int32_t{-1}};
+    EXPECT_EQ(edit->Invoke(dispid::ShowCut, InvokeKind::Method, jobAndCut, nullptr), S_OK);
+    EXPECT_EQ(tabs()->currentIndex(), 1);
     // The modal windows close as soon as they show.
     for (DISPID modal : {dispid::ShowSummary, dispid::ShowPropertyPage}) {
         QTimer::singleShot(0, [] {

@@ -1,6 +1,7 @@
 #include "vornedit/control/JobTabs.h"
 
 #include <QSignalBlocker>
+#include <algorithm>
 #include <QStringList>
 #include <cstdlib>
 
@@ -54,10 +55,14 @@ void TJobTabs::Recheck() {
 }
 
 void TJobTabs::Mark(int job) {
+    // A tool tip of a few lines; the host's list has them all.
+    constexpr size_t kShown = 8;
+    const auto& faults = checks_.Faults(job);
     QStringList texts;
-    for (const kw::JobFault& f : checks_.Faults(job)) texts << QString::fromStdString(f.text);
+    for (size_t i = 0; i < std::min(faults.size(), kShown); ++i) texts << QString::fromStdString(faults[i].text);
+    if (faults.size() > kShown) texts << TTaskEdit::tr("... and %1 more").arg(faults.size() - kShown);
     tabs_.setTabToolTip(job, texts.join('\n'));
-    tabs_.setMarked(job, !texts.isEmpty());
+    tabs_.setMarked(job, !faults.empty());
 }
 
 void TJobTabs::Batch(int changes, const std::function<void()>& change) {
