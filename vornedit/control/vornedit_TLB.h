@@ -139,7 +139,7 @@ public:
     virtual HRESULT set_ZoomStyle(ZoomStyle v) = 0;
     virtual HRESULT ShowPropertyPage() = 0;
     virtual HRESULT ShowSummary() = 0;
-    // After the specified members: shows job (zero-based) with cut as its
+    // After the original members: shows job (zero-based) with cut as its
     // only selected cut (-1: none), for a container that lists the faults
     // of the layout check.
     virtual HRESULT ShowCut(int32_t job, int32_t cut) = 0;
