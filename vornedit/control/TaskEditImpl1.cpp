@@ -551,7 +551,10 @@ void TTaskEdit::Refresh() {
 void TTaskEdit::ShowCheck() {
     const kw::JobFault* fault = Jobs->Checks().FirstFault(TabSet1->currentIndex());
     LayoutCheck->setVisible(fault != nullptr);
-    LayoutCheck->setText(fault ? QString::fromStdString(fault->text) : QString());
+    // The tool tip holds the whole text where the line is too narrow for it.
+    const QString text = fault ? QString::fromStdString(fault->text) : QString();
+    LayoutCheck->setText(text);
+    LayoutCheck->setToolTip(text);
 }
 
 void TTaskEdit::ShowCut(int32_t job, int32_t cut) {
