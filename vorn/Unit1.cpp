@@ -17,6 +17,7 @@
 
 #include "platform/IniFile.h"
 #include "platform/SettingsStore.h"
+#include "vorn/CheckLayouts.h"
 #include "vorn/FileQuestions.h"
 #include "vorn/StatusLine.h"
 #include "vorn/Unit2.h"
@@ -152,6 +153,10 @@ void TForm1::createMenus()
 
     ools1 = menu(nullptr, tr("Tools"), "ools1");
     PluginsManage1 = action(ools1, tr("Plugins Manage ..."), "PluginsManage1", &TForm1::PluginsManage1Click);
+    CheckLayouts1 = action(ools1, tr("Check Layouts ..."), "CheckLayouts1", nullptr);
+    connect(CheckLayouts1, &QAction::triggered, this, [this] {
+        ReviewLayouts(this, modal, document_.task(), *TaskEdit1, TCheckLayouts::Purpose::Review);
+    });
     ools1->addSeparator();
     Go1 = action(ools1, tr("Go"), "Go1", nullptr, Qt::Key_F9);
     Go1->setEnabled(false);
@@ -463,6 +468,11 @@ void TForm1::ToolButton2Click()
 
 void TForm1::Print1Click(QAction* sender)
 {
+    // Paper goes to the saw: a plan with a fault is printed only when the
+    // user says so.
+    if (sender == Print1 &&
+        !ReviewLayouts(this, modal, document_.task(), *TaskEdit1, TCheckLayouts::Purpose::BeforePrint))
+        return;
     // The runner writes the file only when the document has changes.
     if (document_.modified() && !mayReplaceFile())
         return;

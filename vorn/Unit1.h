@@ -76,6 +76,7 @@ public:
     QAction* Redo1;
     QMenu* ools1;
     QAction* PluginsManage1;
+    QAction* CheckLayouts1;
     QAction* Go1;
     QMenu* Help1;
     QAction* UserManual1;

@@ -1,8 +1,11 @@
 // The host with the real editor control, created by its class id.
+#include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabBar>
 
 #include "HostFixture.h"
+#include "KitchenOrder.h"
 #include "platform/ComRegistry.h"
 #include "vorn/ControlRegistration.h"
 #include "vorn/TaskEditControl.h"
@@ -95,6 +98,61 @@ TEST_F(WithControl, GoWithTheOptimiserShowsItsLayouts)
     EXPECT_EQ(tabs()->count(), 0);
 }
 #endif
+
+TEST_F(WithControl, CheckLayoutsListsEveryFaultAndShowsTheChosenCut)
+{
+    const std::string task = writeKitchenOrder(path("task.vnt"));
+    auto& form = start();
+    expectFile(task);
+    form.Open1Click();
+    ASSERT_EQ(tabs()->currentIndex(), 0);
+
+    QStringList listed;
+    expectDialog([&](QDialog& dialog) {
+        auto* list = dialog.findChild<QListWidget*>("ListView1");
+        for (int i = 0; i < list->count(); ++i)
+            listed << list->item(i)->text();
+        list->setCurrentRow(static_cast<int>(listed.indexOf("Job 2: Door lies outside the board")));
+        dialog.findChild<QPushButton*>("ShowButton")->click();
+        return dialog.result();
+    });
+    form.CheckLayouts1->trigger();
+    EXPECT_EQ(listed, (QStringList{"Job 2: Back is Melamine white 18 on a board of Oak veneer 19",
+                                   "Job 2: Back overlaps Shelf", "Job 2: Back overlaps Shelf",
+                                   "Job 2: Door lies outside the board", "Job 2: Shelf overlaps Shelf"}));
+    EXPECT_EQ(tabs()->currentIndex(), 1);
+    const auto cuts = form.document().task().Jobs()->Item(1)->Cuts();
+    for (int32_t i = 0; i < cuts->Count(); ++i)
+        EXPECT_EQ(cuts->Item(i)->Selected(), i == 2 ? 1 : 0) << "cut " << i;
+    EXPECT_TRUE(allAnswersUsed());
+}
+
+TEST_F(WithControl, PrintOffersTheFaultsFirstAndPrintsOnlyWhenTold)
+{
+    fs::copy_file(KW_TEST_PLUGIN, path("test plugin"));
+    writePluginList("[Root]\nCount=1\n[Plugin[0]]\nTypeId=2\nPluginName=Print\nLocation=" + path("test plugin") +
+                    "\n");
+    const std::string task = writeKitchenOrder(path("task.vnt"));
+    auto& form = start();
+    expectFile(task);
+    form.Open1Click();
+    const auto press = [this](const char* button) {
+        expectDialog([button](QDialog& dialog) {
+            dialog.findChild<QPushButton*>(button)->click();
+            return dialog.result();
+        });
+    };
+    // The print plug-in appends a job when it runs.
+    press("CloseButton");
+    form.ToolButton7Click();
+    EXPECT_EQ(jobs(), 2);
+    press("PrintButton");
+    form.ToolButton7Click();
+    EXPECT_EQ(jobs(), 3);
+    EXPECT_EQ(shown.size(), 3u);  // the file dialog and the list twice
+    EXPECT_EQ(shown.back().caption, "CheckLayouts");
+    EXPECT_TRUE(allAnswersUsed());
+}
 
 TEST(ControlRegistration, AnUnregisteredControlIsReportedClearly)
 {

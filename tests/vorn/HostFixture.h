@@ -7,6 +7,8 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -40,6 +42,7 @@ public:
     }
     void showPropertyPage() override {}
     void showSummary() override {}
+    void showCut(int job, int cut) override { shownCuts.push_back({job, cut}); }
     void setDataChangeHandler(std::function<void()> handler) override { changed_ = std::move(handler); }
 
     // A user's edit through the control.
@@ -53,6 +56,7 @@ public:
 
     int refreshes = 0;
     int jobsShown = 0;
+    std::vector<std::pair<int, int>> shownCuts;  // job and cut of each showCut
 
 private:
     QWidget* widget_;
@@ -134,6 +138,8 @@ public:
     {
         answers_.push_back([](QDialog&) { return int(QDialog::Rejected); });
     }
+    // Any other answer: the function acts on the dialog and returns its result.
+    void expectDialog(std::function<int(QDialog&)> act) { answers_.push_back(std::move(act)); }
 
     int answer(QDialog& dialog)
     {

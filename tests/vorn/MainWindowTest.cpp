@@ -307,7 +307,7 @@ TEST_F(MainWindow, PluginListBuildsTheMenus)
     QStringList tools;
     for (QAction* a : form.ools1->actions())
         tools << a->text();
-    EXPECT_EQ(tools, (QStringList{"Plugins Manage ...", "", "Optimise", "Tool A", "Tool B"}));
+    EXPECT_EQ(tools, (QStringList{"Plugins Manage ...", "Check Layouts ...", "", "Optimise", "Tool A", "Tool B"}));
     EXPECT_FALSE(form.Import1->menuAction()->isEnabled());
     ASSERT_TRUE(form.Export1->menuAction()->isEnabled());
     ASSERT_EQ(form.Export1->actions().size(), 1);

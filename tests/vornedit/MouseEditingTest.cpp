@@ -8,6 +8,7 @@
 #include "platform/SettingsStore.h"
 #include "tests/vornedit/TaskEditFixture.h"
 #include "vornedit/control/Gestures.h"
+#include "vornedit/control/JobTabBar.h"
 #include "vornedit/control/TaskEditImpl1.h"
 #include "vornedit/logic/Common.h"
 
@@ -350,3 +351,69 @@ TEST_F(MouseEditingTest, StatusBarSaysWhyAPartOfAnotherMaterialCannotBeParked) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tab of job index carries the mark of a job that fails the layout check.
+bool tabMarked(const TTaskEdit& edit, int index) {
+    const auto& tabs = static_cast<const TJobTabBar&>(*edit.TabSet1);
+    return tabs.isMarked(index) && !tabs.tabIcon(index).isNull();
+}
+
+}  // namespace
+
+// A part pushed partly off the board: once the edit is done the tab is
+// marked and the status bar names the fault; Undo clears both.
+TEST_F(MouseEditingTest, APartPushedOffTheBoardMarksItsTabAndTheStatusBar) {
+    part->setName("Base side");
+    layJob();
+    pullPart(20, 0);
+    edit->Panel13MouseMove(Qt::LeftButton, Qt::NoModifier, at(520, 320).x(), at(520, 320).y());
+    edit->Panel13MouseUp(at(520, 320).x(), at(520, 320).y());
+    QApplication::processEvents();
+    const std::string parked = layoutOf(*task->Jobs()->Item(0));
+    ASSERT_NE(parked.find("cut 0,0 1000x600 state 0"), std::string::npos) << parked;
+    EXPECT_FALSE(tabMarked(*edit, 0));
+    EXPECT_TRUE(edit->LayoutCheck->isHidden());
+
+    // Grab the cut in its middle and let it go with its right half past the
+    // board's right edge.
+    const QPoint grab = at(500, 300), drop = at(2440, 300);
+    clickView(Qt::LeftButton, grab);
+    edit->Panel13MouseMove(Qt::LeftButton, Qt::NoModifier, grab.x() + 1, grab.y());
+    edit->Panel13MouseMove(Qt::LeftButton, Qt::NoModifier, drop.x(), drop.y());
+    edit->Panel13MouseUp(drop.x(), drop.y());
+    QApplication::processEvents();
+    ASSERT_EQ(task->Jobs()->Item(0)->Cuts()->Count(), 1) << layoutOf(*task->Jobs()->Item(0));
+    EXPECT_TRUE(tabMarked(*edit, 0));
+    EXPECT_TRUE(edit->TabSet1->tabToolTip(0).contains("Job 1: Base side lies outside the board"))
+        << edit->TabSet1->tabToolTip(0).toStdString();
+    EXPECT_FALSE(edit->LayoutCheck->isHidden());
+    EXPECT_TRUE(edit->LayoutCheck->text().startsWith("Job 1: Base side ")) << edit->LayoutCheck->text().toStdString();
+
+    EXPECT_GT(undoSteps(*edit, *history, parked), 0);
+    QApplication::processEvents();
+    EXPECT_FALSE(tabMarked(*edit, 0));
+    EXPECT_TRUE(edit->LayoutCheck->isHidden());
+}
+
+// A grid edit announces its step before it makes the change; the check runs
+// once the edit is done and marks every job that uses the part.
+TEST_F(MouseEditingTest, AMaterialTypedForAPartMarksTheJobsThatUseIt) {
+    part->setName("Base side");
+    for (int j = 0; j < 2; ++j) addCut(*addJob(*task), {0, 0, 1000, 600});
+    addJob(*task);
+    edit->Refresh();
+    ASSERT_FALSE(tabMarked(*edit, 0));
+    int specColumn = -1;
+    for (int c = 0; c < edit->PartColumns.Count(); ++c)
+        if (edit->PartColumns.Item(c).ColType == kPartSpec) specColumn = c;
+    ASSERT_GE(specColumn, 0);
+
+    edit->DrawGrid2SetEditText(*edit->DrawGrid2, specColumn, 1, "Birch");
+    QApplication::processEvents();
+    EXPECT_TRUE(tabMarked(*edit, 0));
+    EXPECT_TRUE(tabMarked(*edit, 1));
+    EXPECT_FALSE(tabMarked(*edit, 2));
+    EXPECT_EQ(edit->LayoutCheck->text(), "Job 1: Base side is Birch 18.00 on a board of 18.00 (no material name)");
+}

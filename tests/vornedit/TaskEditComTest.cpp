@@ -319,6 +319,11 @@ TEST_F(TaskEditComTest, InvokeReachesEveryMemberById) {
     std::vector<Variant> none;
     EXPECT_EQ(edit->Invoke(dispid::Refresh, InvokeKind::Method, none, nullptr), S_OK);
     EXPECT_EQ(edit->Invoke(4242, InvokeKind::Method, none, nullptr), DISP_E_MEMBERNOTFOUND);
+    // ShowCut takes the job and the cut.
+    EXPECT_EQ(edit->Invoke(dispid::ShowCut, InvokeKind::Method, none, nullptr), DISP_E_BADPARAMCOUNT);
+    std::vector<Variant> jobAndCut{int32_t{1}, int32_t{-1}};
+    EXPECT_EQ(edit->Invoke(dispid::ShowCut, InvokeKind::Method, jobAndCut, nullptr), S_OK);
+    EXPECT_EQ(tabs()->currentIndex(), 1);
     // The modal windows close as soon as they show.
     for (DISPID modal : {dispid::ShowSummary, dispid::ShowPropertyPage}) {
         QTimer::singleShot(0, [] {
@@ -352,7 +357,7 @@ TEST(TypeLibrary, DeclaresTheIdentifiersOfTheSurface) {
     EXPECT_EQ(lib.coclass->clsid.toString(), "{95AE9746-A3CF-4010-B985-6E4DC92B4058}");
     EXPECT_EQ(taskEditInterface().iid.toString(), "{9D7A630C-294F-4602-884A-5FE779B18EF3}");
     EXPECT_EQ(taskEditEventsInterface().members.size(), 9u);
-    EXPECT_EQ(taskEditInterface().members.size(), 26u);
+    EXPECT_EQ(taskEditInterface().members.size(), 27u);  // the original 26 and ShowCut
     ASSERT_EQ(lib.enums.size(), 4u);
     EXPECT_EQ(lib.enums[3].members[11].value, zsCustom);
 }

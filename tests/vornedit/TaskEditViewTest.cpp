@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <functional>
 
 #include "platform/SettingsStore.h"
 #include "tests/vornedit/TaskEditFixture.h"
@@ -185,4 +186,42 @@ TEST_F(LayoutViewTest, SwitchHoverLeavesTheModeAndClickChangesIt) {
     EXPECT_EQ(edit->switchState(), 2);
     EXPECT_EQ(edit->Panel11->visibleState(), 2);
     EXPECT_EQ(task->ViewMode(), 0);
+}
+
+// The tabs follow the jobs through every kind of change to the list, and
+// the selected job stays selected while it exists.
+TEST_F(LayoutViewTest, RefreshBringsTheTabsInLineWithTheJobs) {
+    const auto captions = [&] {
+        QStringList tabs;
+        for (int i = 0; i < edit->TabSet1->count(); ++i) tabs << edit->TabSet1->tabText(i);
+        return tabs.join(",");
+    };
+    job->setName("A");
+    for (const char* name : {"B", "C", "D"}) addJob(*task)->setName(name);
+    edit->Refresh();
+    edit->TabSet1->setCurrentIndex(2);
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        QString tabs;
+        int selected;
+    } cases[] = {
+        {"rename", [&] { task->Jobs()->Item(1)->setName("B2"); }, "A,B2,C,D", 2},
+        {"insert before the selection", [&] { task->Jobs()->Insert(0)->setName("Z"); }, "Z,A,B2,C,D", 2},
+        {"move", [&] { task->Jobs()->Move(4, 0); }, "D,Z,A,B2,C", 2},
+        {"delete the last", [&] { task->Jobs()->Delete(4); }, "D,Z,A,B2", 2},
+        {"delete the selected", [&] { task->Jobs()->Delete(2); }, "D,Z,B2", 2},
+        {"delete up to the selection", [&] { task->Jobs()->Delete(2); task->Jobs()->Delete(1); }, "D", 0},
+        {"clear", [&] { task->Jobs()->Clear(); }, "", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        edit->Refresh();
+        EXPECT_EQ(captions(), c.tabs);
+        EXPECT_EQ(edit->TabSet1->currentIndex(), c.selected);
+        if (c.selected >= 0) {
+            EXPECT_EQ(edit->logic().CurrentJob, c.selected);
+        }
+    }
 }

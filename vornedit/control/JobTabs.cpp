@@ -1,13 +1,16 @@
 #include "vornedit/control/JobTabs.h"
 
 #include <QSignalBlocker>
+#include <algorithm>
+#include <QStringList>
+#include <cstdlib>
 
 #include "vornedit/control/TaskEditImpl1.h"
 #include "vornedit/logic/JobBook.h"
 
 namespace vornedit {
 
-TJobTabs::TJobTabs(TTaskEdit& edit, QTabBar& tabs) : edit_(edit), tabs_(tabs) {}
+TJobTabs::TJobTabs(TTaskEdit& edit, TJobTabBar& tabs) : edit_(edit), tabs_(tabs) {}
 
 int TJobTabs::AppendJob() {
     const auto t = edit_.task();
@@ -28,20 +31,64 @@ void TJobTabs::Select(int index) {
 void TJobTabs::Rebuild() {
     const int remembered = tabs_.currentIndex();
     const auto t = edit_.task();
+    t->Refresh();
     {
         const QSignalBlocker block(&tabs_);
-        while (tabs_.count() > 0) tabs_.removeTab(0);
-        t->Refresh();
-        const auto jobs = t->Jobs();
-        for (int32_t i = 0; i < jobs->Count(); ++i)
-            tabs_.addTab(QString::fromStdString(jobs->Item(i)->Name()));
-        tabs_.setCurrentIndex(-1);
+        Caption(*t->Jobs());
+        Recheck();
     }
     const int count = tabs_.count();
     if (remembered < count)
         Select(std::max(remembered, std::min(0, count - 1)));
     else if (count > 0)
         Select(0);
+}
+
+void TJobTabs::Recheck() {
+    const auto t = edit_.task();
+    if (!t) return;
+    const std::vector<int> changed = checks_.Update(*t);
+    Batch(static_cast<int>(changed.size()), [&] {
+        for (const int job : changed)
+            if (job < tabs_.count()) Mark(job);
+    });
+}
+
+void TJobTabs::Mark(int job) {
+    // A tool tip of a few lines; the host's list has them all.
+    constexpr size_t kShown = 8;
+    const auto& faults = checks_.Faults(job);
+    QStringList texts;
+    for (size_t i = 0; i < std::min(faults.size(), kShown); ++i) texts << QString::fromStdString(faults[i].text);
+    if (faults.size() > kShown) texts << TTaskEdit::tr("... and %1 more").arg(faults.size() - kShown);
+    tabs_.setTabToolTip(job, texts.join('\n'));
+    tabs_.setMarked(job, !faults.empty());
+}
+
+void TJobTabs::Batch(int changes, const std::function<void()>& change) {
+    // A visible tab bar lays out all its tabs again after each single
+    // change; hidden, it does so once when it is shown.
+    const bool hide = changes > 1 && tabs_.isVisible();
+    if (hide) tabs_.hide();
+    change();
+    if (hide) tabs_.show();
+}
+
+void TJobTabs::Caption(const kw::IJobCollection& jobs) {
+    const int count = jobs.Count();
+    QStringList names;
+    names.reserve(count);
+    int changes = std::abs(tabs_.count() - count);
+    for (int i = 0; i < count; ++i) {
+        names.push_back(QString::fromStdString(jobs.Item(i)->Name()));
+        if (i < tabs_.count() && tabs_.tabText(i) != names.back()) ++changes;
+    }
+    Batch(changes, [&] {
+        while (tabs_.count() > count) tabs_.removeTab(tabs_.count() - 1);
+        for (int i = 0; i < tabs_.count(); ++i)
+            if (tabs_.tabText(i) != names[i]) tabs_.setTabText(i, names[i]);
+        for (int i = tabs_.count(); i < count; ++i) tabs_.addTab(names[i]);
+    });
 }
 
 void TJobTabs::AddJob() {
@@ -59,6 +106,7 @@ void TJobTabs::DeleteJob() {
     {
         const QSignalBlocker block(&tabs_);
         tabs_.removeTab(index);
+        checks_.Erase(index);
     }
     edit_.logic().SetCurrentJob(tabs_.currentIndex());
     edit_.Refresh();

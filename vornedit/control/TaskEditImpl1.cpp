@@ -15,6 +15,7 @@
 
 #include "vornedit/control/Gestures.h"
 #include "vornedit/control/GridWidgets.h"
+#include "vornedit/control/JobTabBar.h"
 #include "vornedit/control/LayoutDrawing.h"
 #include "vornedit/control/ModeSwitch.h"
 #include "vornedit/control/QtCanvas.h"
@@ -224,13 +225,26 @@ TTaskEdit::TTaskEdit(QWidget* parent, std::shared_ptr<kw::SettingsStore> setting
     // Numbers show and read in the user's notation in every grid and dialog.
     kw::useUserNotation();
     Steps.History = [this] { return taskHistory_; };
-    Steps.Announce = [this] { fire(eventid::OnDataChange); };
+    Steps.Announce = [this] {
+        fire(eventid::OnDataChange);
+        recheck_.start();
+    };
+    recheck_.setSingleShot(true);
+    recheck_.setInterval(0);
+    connect(&recheck_, &QTimer::timeout, this, [this] {
+        if (!taskHistory_) return;
+        guarded([this] {
+            Jobs->Recheck();
+            ShowCheck();
+        });
+    });
     buildWindow();
     buildMenus();
     RawBinding = std::make_unique<TRawGridBinding>(*this, *DrawGrid1, *ComboBox1, *PopupMenu1, RawColumns);
     PartBinding = std::make_unique<TPartGridBinding>(*this, *DrawGrid2, *ComboBox5, *PopupMenu4, PartColumns);
     View = std::make_unique<TLayoutView>(*this);
-    Jobs = std::make_unique<TJobTabs>(*this, *TabSet1);
+    // TabSet1 is the job tab bar that buildWindow made.
+    Jobs = std::make_unique<TJobTabs>(*this, static_cast<TJobTabBar&>(*TabSet1));
     connectGrids();
     View->Connect();
     Initialize();
@@ -351,6 +365,18 @@ void TTaskEdit::buildWindow() {
         x += kStatusWidths[i] + 2;
         statusPanels_.push_back(l);
     }
+    LayoutCheck = new QLabel(right);
+    LayoutCheck->setObjectName("LayoutCheck");
+    LayoutCheck->setFrameShape(QFrame::Panel);
+    LayoutCheck->setFrameShadow(QFrame::Sunken);
+    LayoutCheck->setFixedHeight(statusHeight);
+    {
+        QPalette red = LayoutCheck->palette();
+        red.setColor(QPalette::WindowText, kFaultColor);
+        LayoutCheck->setPalette(red);
+    }
+    LayoutCheck->hide();
+    rightLay->addWidget(LayoutCheck);
     rightLay->addWidget(StatusBar1);
 
     auto* tabArea = new QWidget(right);
@@ -358,7 +384,7 @@ void TTaskEdit::buildWindow() {
     auto* tabLay = new QHBoxLayout(tabArea);
     tabLay->setContentsMargins(kTabMargin, 0, 0, 0);
     tabLay->setSpacing(0);
-    TabSet1 = new QTabBar(tabArea);
+    TabSet1 = new TJobTabBar(tabArea);
     TabSet1->setObjectName("TabSet1");
     TabSet1->setShape(QTabBar::RoundedSouth);
     TabSet1->setExpanding(false);
@@ -517,7 +543,28 @@ void TTaskEdit::Refresh() {
     DrawGrid1->Invalidate();
     DrawGrid2->Invalidate();
     Jobs->Rebuild();
+    ShowCheck();
     UpdateModeSwitch();
+    RedrawLayout();
+}
+
+void TTaskEdit::ShowCheck() {
+    const kw::JobFault* fault = Jobs->Checks().FirstFault(TabSet1->currentIndex());
+    LayoutCheck->setVisible(fault != nullptr);
+    // The tool tip holds the whole text where the line is too narrow for it.
+    const QString text = fault ? QString::fromStdString(fault->text) : QString();
+    LayoutCheck->setText(text);
+    LayoutCheck->setToolTip(text);
+}
+
+void TTaskEdit::ShowCut(int32_t job, int32_t cut) {
+    const auto t = task();
+    if (!t || job < 0 || job >= t->Jobs()->Count()) return;
+    Logic->ResetState();
+    Jobs->Select(job);
+    Logic->ClearSelection();
+    if (cut >= 0 && cut < t->Jobs()->Item(job)->Cuts()->Count()) CheckLogicResult(Logic->SelectCut(cut));
+    ShowCheck();
     RedrawLayout();
 }
 
@@ -676,6 +723,7 @@ void TTaskEdit::UpdateModeSwitch() {
 void TTaskEdit::TabSet1Click() {
     if (!taskHistory_) return;
     Logic->SetCurrentJob(TabSet1->currentIndex());
+    ShowCheck();
     RedrawLayout();
 }
 

@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTabBar>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -116,6 +117,9 @@ public:
     void setZoomStyle(vornedit::ZoomStyle style) { zoomStyle_ = style; }
     void ShowPropertyPage();
     void ShowSummary();
+    // Shows job with cut as its only selected cut (-1: none), as the host
+    // does for a fault of the layout check.
+    void ShowCut(int32_t job, int32_t cut);
 
     // The history's Checkpoint, then OnDataChange.
     void NotifyDataChange();
@@ -250,6 +254,7 @@ public:
     QScrollBar* ScrollBar1;   // horizontal
     QScrollBar* ScrollBar2;   // vertical
     QWidget* StatusBar1;
+    QLabel* LayoutCheck;      // above the status bar: the first fault of the layout check
     QTabBar* TabSet1;
     TModeSwitchPanel* Panel11;
     QMenu* PopupMenu1;        // raws grid
@@ -281,6 +286,9 @@ private:
     friend class TJobTabs;
 
     void buildWindow();
+    // The first fault of the layout check in LayoutCheck, the selected job's
+    // own first; hidden while every job passes.
+    void ShowCheck();
     void buildMenus();
     void connectGrids();
     void Initialize();
@@ -316,6 +324,9 @@ private:
     std::unique_ptr<TPartGridBinding> PartBinding;
     std::unique_ptr<TLayoutView> View;
     std::unique_ptr<TJobTabs> Jobs;
+    // Checks the jobs once an edit is done (an edit step may announce its
+    // change before it makes it).
+    QTimer recheck_;
 };
 
 }  // namespace vornedit

@@ -332,6 +332,10 @@ HRESULT TaskEditObject::ShowSummary() {
     return withForm([](TTaskEdit& f) { f.ShowSummary(); return S_OK; });
 }
 
+HRESULT TaskEditObject::ShowCut(int32_t job, int32_t cut) {
+    return withForm([&](TTaskEdit& f) { f.ShowCut(job, cut); return S_OK; });
+}
+
 // --- dispatch ---
 
 HRESULT TaskEditObject::GetIDsOfNames(const std::string& name, DISPID* id) {
@@ -349,6 +353,10 @@ HRESULT TaskEditObject::Invoke(DISPID id, InvokeKind kind, std::vector<Variant>&
     try {
         if (m->kind == MemberKind::Method) {
             if (kind != InvokeKind::Method) return DISP_E_MEMBERNOTFOUND;
+            if (id == dispid::ShowCut) {
+                if (args.size() != 2) return DISP_E_BADPARAMCOUNT;
+                return ShowCut(argInt(args[0]), argInt(args[1]));
+            }
             if (!args.empty()) return DISP_E_BADPARAMCOUNT;
             switch (id) {
             case dispid::Refresh: return Refresh();

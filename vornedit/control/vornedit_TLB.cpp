@@ -58,6 +58,7 @@ constexpr MemberInfo kTaskEditMembers[] = {
     {dispid::ZoomStyle, "ZoomStyle", "ZoomStyle", P, kGet | kPut, false},
     {dispid::ShowPropertyPage, "ShowPropertyPage", "", M, kCall, false},
     {dispid::ShowSummary, "ShowSummary", "", M, kCall, false},
+    {dispid::ShowCut, "ShowCut", "", M, kCall, false},
 };
 
 constexpr MemberInfo kEventMembers[] = {
