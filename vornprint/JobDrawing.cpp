@@ -17,7 +17,7 @@ constexpr int kMargin = 2;  // pixels between a text and its box
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
-QColor colourOf(const Rgb& c) { return QColor(c.r, c.g, c.b); }
+QColor qColour(const Rgb& c) { return QColor(c.r, c.g, c.b); }
 
 // The number's glyphs with a margin all round.
 QSize numberRoom(const QFontMetrics& fm, const QString& text) {
@@ -36,22 +36,26 @@ TJobDrawing::TJobDrawing(const kw::ITask& task, const kw::IJob& job, const vorne
         const int32_t p = cuts->Item(i)->PartIndex();
         if (std::find(kinds_.begin(), kinds_.end(), p) == kinds_.end()) kinds_.push_back(p);
     }
-    const QFontMetrics big(fonts_.number, &device_), small(fonts_.small, &device_),
-        caption(fonts_.caption, &device_);
+    const QFontMetrics tiny(fonts_.tiny, &device_), caption(fonts_.caption, &device_);
     const auto parts = task.Parts();
     for (int32_t i = 0; i < cuts->Count(); ++i) {
         const QRect box = boxOf(boxes_[static_cast<size_t>(i)]);
         const auto part = parts->Item(cuts->Item(i)->PartIndex());
-        const QString number = QString::number(NumberOf(cuts->Item(i)->PartIndex()));
-        const QString name = qs(part->Name());
-        const QSize bigRoom = numberRoom(big, number);
-        const bool bigFits = bigRoom.width() <= box.width() && bigRoom.height() <= box.height();
-        const QSize room = bigFits ? bigRoom : numberRoom(small, number);
-        bigNumber_.push_back(bigFits);
+        const QString number = qs(part->Mark());
+        const QString name = OneLine(qs(part->Name()));
+        QFont font = fonts_.tiny;
+        QSize room = numberRoom(tiny, number);
+        for (const QFont& larger : {fonts_.small, fonts_.number}) {
+            const QSize need = numberRoom(QFontMetrics(larger, &device_), number);
+            if (need.width() > box.width() || need.height() > box.height()) break;
+            font = larger;
+            room = need;
+        }
+        numberFont_.push_back(font);
         // The rule of the editor's drawing: no text outside its box.
         const CutLabel rule = ChooseCutLabel(MeasureCanvas(fonts_.caption, device_), box.left(), box.top(),
-                                             box.right() + 1, box.bottom() + 1, part->Name(),
-                                             small.tightBoundingRect(number).size());
+                                             box.right() + 1, box.bottom() + 1, name.toStdString(),
+                                             tiny.tightBoundingRect(number).size());
         if (rule == CutLabel::None) {
             labels_.push_back(CutLabel::None);
             continue;
@@ -65,9 +69,8 @@ TJobDrawing::TJobDrawing(const kw::ITask& task, const kw::IJob& job, const vorne
     }
 }
 
-int TJobDrawing::NumberOf(int32_t part) const {
-    const auto it = std::find(kinds_.begin(), kinds_.end(), part);
-    return it == kinds_.end() ? 0 : static_cast<int>(it - kinds_.begin()) + 1;
+int TJobDrawing::colourOf(int32_t part) const {
+    return static_cast<int>(std::find(kinds_.begin(), kinds_.end(), part) - kinds_.begin());
 }
 
 QRect TJobDrawing::boxOf(const cutstats::Rect& r) const {
@@ -94,17 +97,16 @@ void TJobDrawing::Paint(QPainter& painter) const {
 void TJobDrawing::paintPart(QPainter& painter, size_t cut) const {
     const auto c = job_.Cuts()->Item(static_cast<int32_t>(cut));
     const auto part = task_.Parts()->Item(c->PartIndex());
-    const int number = NumberOf(c->PartIndex());
     const QRect box = boxOf(boxes_[cut]);
     painter.setPen(QPen(Qt::black, 0));
-    painter.setBrush(colourOf(KindColour(number - 1)));
+    painter.setBrush(qColour(KindColour(colourOf(c->PartIndex()))));
     painter.drawRect(box);
 
     const CutLabel label = labels_[cut];
     if (label == CutLabel::None) return;
-    const QFont& numberFont = bigNumber_[cut] ? fonts_.number : fonts_.small;
+    const QFont& numberFont = numberFont_[cut];
     const QFontMetrics fm(numberFont, &device_), cm(fonts_.caption, &device_);
-    const QString text = QString::number(number);
+    const QString text = qs(part->Mark());
     const QRect tight = fm.tightBoundingRect(text);
     const int captionHeight = label == CutLabel::Caption ? 2 * cm.height() + kMargin : 0;
     // The number's glyphs centred in the box (above the caption lines when shown).
@@ -120,7 +122,7 @@ void TJobDrawing::paintPart(QPainter& painter, size_t cut) const {
         const QString sizes = QString::fromStdString(cutstats::DisplayLength(task_, boxes_[cut].xSize)) + " × " +
                               QString::fromStdString(cutstats::DisplayLength(task_, boxes_[cut].ySize));
         painter.drawText(QRect(box.left(), top, box.width(), cm.height()), Qt::AlignHCenter | Qt::AlignTop,
-                         QString::fromStdString(part->Name()));
+                         OneLine(qs(part->Name())));
         painter.drawText(QRect(box.left(), top + cm.height(), box.width(), cm.height()),
                          Qt::AlignHCenter | Qt::AlignTop, sizes);
     }

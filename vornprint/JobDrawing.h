@@ -1,5 +1,5 @@
 // A job's layout as the saw operator reads it: each part kind in its own
-// light colour with its number large in the middle and its name and sizes
+// light colour with its number in the parts grid large in the middle and its name and sizes
 // below where they fit, a grain arrow on parts that may not turn, the saw
 // cuts as thin lines numbered in the order they are made, and the offcuts
 // outlined and labelled.
@@ -19,7 +19,8 @@ namespace vornprint {
 
 struct JobFonts {
     QFont number;   // the part numbers, as large as a box allows
-    QFont small;    // the smallest part number
+    QFont small;    // a part number where the large one does not fit
+    QFont tiny;     // the smallest part number
     QFont caption;  // names, sizes, offcut labels
     QFont saw;      // the numbers of the saw cuts
 };
@@ -34,9 +35,8 @@ public:
     // None (the box is too small even for the number).
     const std::vector<CutLabel>& Labels() const { return labels_; }
     // The job's part kinds (part indices) in the order they first appear;
-    // a kind's number and colour follow from its place here.
+    // a kind's colour follows from its place here.
     const std::vector<int32_t>& Kinds() const { return kinds_; }
-    int NumberOf(int32_t part) const;
 
     void Paint(QPainter& painter) const;
 
@@ -45,6 +45,7 @@ private:
     void paintPart(QPainter& painter, size_t cut) const;
     void paintSawCuts(QPainter& painter) const;
     void paintOffcuts(QPainter& painter) const;
+    int colourOf(int32_t part) const;
 
     const kw::ITask& task_;
     const kw::IJob& job_;
@@ -55,7 +56,7 @@ private:
     std::vector<cutstats::Rect> boxes_;  // per cut
     std::vector<int32_t> kinds_;
     std::vector<CutLabel> labels_;
-    std::vector<bool> bigNumber_;  // per cut: the number in the large font
+    std::vector<QFont> numberFont_;  // per cut: the largest of fonts_ its number fits in
 };
 
 }  // namespace vornprint

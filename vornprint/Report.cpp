@@ -5,7 +5,6 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <system_error>
 
 #include "platform/AtomicFile.h"
@@ -23,14 +22,16 @@ namespace vornprint {
 
 namespace {
 
-// Type sizes in points; nothing on a page is smaller than 6 pt.
+// Type sizes in points: nothing is smaller than 8 pt but the number of a
+// part too small for an 8 pt number, which gets it in 6 pt.
 constexpr double kTitlePt = 14;
 constexpr double kHeadingPt = 11;
 constexpr double kJobTitlePt = 12;
 constexpr double kTextPt = 9;
 constexpr double kTablePt = 8;
-constexpr double kLayoutPt = 7;
-constexpr double kNumberPt = 6;
+constexpr double kLayoutPt = 8;
+constexpr double kSmallNumberPt = 8;
+constexpr double kTinyNumberPt = 6;
 constexpr double kPartNumberPt = 14;
 constexpr double kGapPt = 6;
 // The layout keeps at least this share of a job page; a longer parts table
@@ -74,24 +75,26 @@ vornedit::LayoutGeometry fitGeometry(const kw::IJob& job, const QRect& area) {
     return g;
 }
 
-// The labels of one job's cuts at one scale: every part kind has its number
-// (and colour) by the order it first appears; the legend names the kinds
-// whose name shows nowhere in the drawing.
+// The labels of one job's cuts at one scale: every part carries its number
+// in the parts grid; the legend names the kinds whose name shows nowhere in
+// the drawing.
 struct JobLabelling {
     std::vector<CutLabel> labels;        // per cut
-    std::map<int32_t, int> partNumbers;  // part index -> number
     std::vector<int32_t> numberedParts;  // kinds shown by number only, in number order
 
     QString legend(const kw::ITask& task) const {
         QStringList entries;
-        for (const int32_t p : numberedParts)
-            entries << QString("%1 = %2").arg(partNumbers.at(p)).arg(qs(task.Parts()->Item(p)->Name()));
+        for (const int32_t p : numberedParts) {
+            const auto part = task.Parts()->Item(p);
+            entries << QString("%1 = %2").arg(qs(part->Mark()), OneLine(qs(part->Name())));
+        }
         return entries.isEmpty() ? QString() : TReport::tr("Numbers in the drawing: ") + entries.join(";  ");
     }
 };
 
 JobFonts labelFonts(const TPageWriter& pages) {
-    return {pages.font(kPartNumberPt, true), pages.font(kNumberPt), pages.font(kLayoutPt), pages.font(kLayoutPt)};
+    return {pages.font(kPartNumberPt, true), pages.font(kSmallNumberPt, true), pages.font(kTinyNumberPt),
+            pages.font(kLayoutPt), pages.font(kLayoutPt)};
 }
 
 JobLabelling labelCuts(const kw::ITask& task, const kw::IJob& job, const vornedit::LayoutGeometry& g,
@@ -100,8 +103,9 @@ JobLabelling labelCuts(const kw::ITask& task, const kw::IJob& job, const vornedi
     JobLabelling out;
     out.labels = drawing.Labels();
     const auto cuts = job.Cuts();
-    for (const int32_t p : drawing.Kinds()) {
-        out.partNumbers[p] = drawing.NumberOf(p);
+    std::vector<int32_t> kinds = drawing.Kinds();
+    std::sort(kinds.begin(), kinds.end());
+    for (const int32_t p : kinds) {
         bool named = false, numbered = false;
         for (int32_t i = 0; i < cuts->Count(); ++i) {
             if (cuts->Item(i)->PartIndex() != p) continue;
@@ -113,7 +117,7 @@ JobLabelling labelCuts(const kw::ITask& task, const kw::IJob& job, const vornedi
     return out;
 }
 
-// Rows of a job's parts table, parts in the order they first appear.
+// Rows of a job's parts table, in the order of the parts grid.
 struct PartRow {
     int32_t part;
     int perBoard;
@@ -131,6 +135,7 @@ std::vector<PartRow> partRowsOf(const kw::IJob& job) {
         else
             ++it->perBoard;
     }
+    std::sort(rows.begin(), rows.end(), [](const PartRow& a, const PartRow& b) { return a.part < b.part; });
     return rows;
 }
 
@@ -145,15 +150,12 @@ std::vector<TableColumn> partColumns(const kw::ITask& task) {
             {TReport::tr("In all"), 3, Qt::AlignRight}};
 }
 
-std::vector<QStringList> partTable(const kw::ITask& task, const kw::IJob& job,
-                                   const JobLabelling& labelling) {
+std::vector<QStringList> partTable(const kw::ITask& task, const kw::IJob& job) {
     std::vector<QStringList> rows;
     const auto parts = task.Parts();
     for (const PartRow& r : partRowsOf(job)) {
         const auto p = parts->Item(r.part);
-        const auto n = labelling.partNumbers.find(r.part);
-        rows.push_back({n == labelling.partNumbers.end() ? QString() : QString::number(n->second),
-                        qs(p->Name()), qs(kw::TrimBlanks(p->Spec())), length(task, p->XSize()),
+        rows.push_back({qs(p->Mark()), qs(p->Name()), qs(kw::TrimBlanks(p->Spec())), length(task, p->XSize()),
                         length(task, p->YSize()),
                         QString::number(r.perBoard),
                         QString::number(static_cast<int64_t>(r.perBoard) * job.Repeat())});
@@ -402,7 +404,7 @@ void TReport::jobPages(TPageWriter& pages, int32_t jobIndex) const {
         pages.textLine(TReport::tr("No board is laid out in this job."), pages.font(kTextPt));
     }
 
-    const auto rows = partTable(task, *job, plan.labelling);
+    const auto rows = partTable(task, *job);
     const QFont tableFont = pages.font(kTablePt);
     pages.skip(kGapPt / 2);
     size_t next = pages.table(partColumns(task), rows, 0, tableFont, pages.body().bottom());

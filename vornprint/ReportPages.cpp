@@ -1,6 +1,7 @@
 #include "vornprint/ReportPages.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <numeric>
@@ -13,6 +14,11 @@ namespace {
 constexpr double kFooterPoints = 8;
 
 }  // namespace
+
+QString OneLine(const QString& text) {
+    static const QRegularExpression breaks(QStringLiteral("[\\r\\n\\x{2028}\\x{2029}]+"));
+    return QString(text).replace(breaks, QStringLiteral(" "));
+}
 
 vornedit::TextSize MeasureCanvas::textExtent(const std::string& text) const {
     return {metrics_.horizontalAdvance(QString::fromStdString(text)), metrics_.height()};
@@ -86,7 +92,7 @@ void TPageWriter::textLine(const QString& text, const QFont& f) {
         painter_->setFont(f);
         painter_->setPen(Qt::black);
         painter_->drawText(body_.left(), y + fm.ascent(),
-                           fm.elidedText(text, Qt::ElideRight, body_.width()));
+                           fm.elidedText(OneLine(text), Qt::ElideRight, body_.width()));
     }
     y += fm.lineSpacing();
 }
@@ -136,7 +142,7 @@ size_t TPageWriter::table(const std::vector<TableColumn>& columns,
             painter_->setPen(Qt::black);
             for (size_t i = 0; i < columns.size(); ++i) {
                 const QRect r = cells[i].translated(0, y);
-                const QString t = i < static_cast<size_t>(texts.size()) ? texts[i] : QString();
+                const QString t = i < static_cast<size_t>(texts.size()) ? OneLine(texts[i]) : QString();
                 painter_->drawText(r, columns[i].align | Qt::AlignVCenter,
                                    m.elidedText(t, Qt::ElideRight, r.width()));
             }

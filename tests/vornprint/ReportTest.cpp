@@ -308,9 +308,15 @@ TEST(VornprintBatch, SawCutsAreNumberedInSawOrderWhereTheSawEnters) {
     const vornprint::TReport report(b.done(), "t.vnt", QDate(2026, 1, 2));
     TempDir dir;
     ASSERT_EQ(vornprint::WritePdf(report, QString::fromStdString(dir.file("r.pdf")), QPageSize(QPageSize::A4)), "");
-    std::map<QString, QPointF> saw;  // the small numbers: the saw cuts'
-    for (const auto& [text, box] : pageWords(dir.file("r.pdf")))
-        if (box.height() < 9 && QStringList{"1", "2", "3", "4"}.contains(text)) saw[text] = box.center();
+    // The saw cuts' numbers: the small ones above the parts table (whose
+    // "No." heading comes after the drawing).
+    const auto words = pageWords(dir.file("r.pdf"));
+    const auto table = std::find_if(words.begin(), words.end(), [](const auto& w) { return w.first == "No."; });
+    ASSERT_NE(table, words.end());
+    std::map<QString, QPointF> saw;
+    for (const auto& [text, box] : words)
+        if (box.height() < 12 && box.bottom() < table->second.top() && QStringList{"1", "2", "3", "4"}.contains(text))
+            saw[text] = box.center();
     ASSERT_EQ(saw.size(), 3u);
     EXPECT_NEAR(saw["2"].y(), saw["3"].y(), 0.5) << "2 and 3 enter from the top";
     EXPECT_GT(saw["1"].y(), saw["2"].y() + 20) << "1 enters from the left at the rip";
