@@ -14,6 +14,7 @@ namespace vornprint {
 namespace {
 
 constexpr int kMargin = 2;  // pixels between a text and its box
+const QColor kSawInk(0xB0, 0x20, 0x20);
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
@@ -67,6 +68,16 @@ TJobDrawing::TJobDrawing(const kw::ITask& task, const kw::IJob& job, const vorne
                                  room.height() + 2 * caption.height() + kMargin <= box.height();
         labels_.push_back(captionFits ? CutLabel::Caption : CutLabel::Number);
     }
+    for (int32_t i = 0; i < cuts->Count(); ++i)
+        grainArrows_ = grainArrows_ || showsGrainArrow(*parts->Item(cuts->Item(i)->PartIndex()),
+                                                       boxOf(boxes_[static_cast<size_t>(i)]));
+}
+
+// A part that may not turn shows the grain's direction, along X, where the
+// arrow leaves room for its number.
+bool TJobDrawing::showsGrainArrow(const kw::IPart& part, const QRect& box) const {
+    const int h = QFontMetrics(fonts_.caption, &device_).height();
+    return !part.DirYX() && box.width() > 6 * h && box.height() > 3 * h;
 }
 
 int TJobDrawing::colourOf(int32_t part) const {
@@ -126,25 +137,38 @@ void TJobDrawing::paintPart(QPainter& painter, size_t cut) const {
         painter.drawText(QRect(box.left(), top + cm.height(), box.width(), cm.height()),
                          Qt::AlignHCenter | Qt::AlignTop, sizes);
     }
-    // A part that may not turn: an arrow along X, the grain's direction.
-    if (!part->DirYX() && box.width() > 6 * cm.height() && box.height() > 3 * cm.height()) {
-        const int len = std::min(box.width() / 3, 4 * cm.height());
-        const int ay = box.bottom() - cm.height();
-        const int ax = box.left() + cm.height();
-        const int head = cm.height() / 3;
-        painter.setPen(QPen(Qt::black, std::max(1, cm.height() / 10)));
-        painter.drawLine(ax, ay, ax + len, ay);
-        painter.drawLine(ax + len, ay, ax + len - head, ay - head);
-        painter.drawLine(ax + len, ay, ax + len - head, ay + head);
-    }
+    if (showsGrainArrow(*part, box))
+        PaintGrainArrow(painter, QPoint(box.left() + cm.height(), box.bottom() - cm.height()),
+                        std::min(box.width() / 3, 4 * cm.height()), cm.height());
+}
+
+void PaintGrainArrow(QPainter& painter, QPoint from, int length, int captionHeight) {
+    const QPoint tip = from + QPoint(length, 0);
+    const int head = captionHeight / 3;
+    painter.setPen(QPen(Qt::black, std::max(1, captionHeight / 10)));
+    painter.drawLine(from, tip);
+    painter.drawLine(tip, tip + QPoint(-head, -head));
+    painter.drawLine(tip, tip + QPoint(-head, head));
+}
+
+int SawMarkDiameter(const QFontMetrics& saw, const QString& text) {
+    return std::max(saw.horizontalAdvance(text), saw.ascent()) + 2 * kMargin;
+}
+
+void PaintSawMark(QPainter& painter, const QFont& saw, QPoint centre, const QString& text) {
+    const int d = SawMarkDiameter(QFontMetrics(saw, painter.device()), text);
+    const QRect disc(centre.x() - d / 2, centre.y() - d / 2, d, d);
+    painter.setFont(saw);
+    painter.setPen(QPen(kSawInk, 0));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(disc);
+    painter.drawText(disc, Qt::AlignCenter, text);
 }
 
 void TJobDrawing::paintSawCuts(QPainter& painter) const {
     const auto raw = task_.Raws()->Item(job_.RawIndex());
     const int32_t half = std::max(0, raw->CutWidth()) / 2;
     const QFontMetrics sm(fonts_.saw, &device_);
-    const QColor ink(0xB0, 0x20, 0x20);
-    painter.setFont(fonts_.saw);
     int n = 0;
     for (const cutstats::SawCut& c : saw_.tree.cuts) {
         ++n;
@@ -158,17 +182,12 @@ void TJobDrawing::paintSawCuts(QPainter& painter) const {
             a = QPoint(g_.LayoutToScreenX(c.from), y);
             b = QPoint(g_.LayoutToScreenX(c.to), y);
         }
-        painter.setPen(QPen(ink, std::max(1, sm.height() / 12), Qt::DashLine));
+        painter.setPen(QPen(kSawInk, std::max(1, sm.height() / 12), Qt::DashLine));
         painter.drawLine(a, b);
         // The cut's number in a small disc where the saw enters.
         const QString text = QString::number(n);
-        const int d = std::max(sm.horizontalAdvance(text), sm.ascent()) + 2 * kMargin;
-        const QPoint at = a + (c.acrossX ? QPoint(0, d / 2 + 1) : QPoint(d / 2 + 1, 0));
-        const QRect disc(at.x() - d / 2, at.y() - d / 2, d, d);
-        painter.setPen(QPen(ink, 0));
-        painter.setBrush(Qt::white);
-        painter.drawEllipse(disc);
-        painter.drawText(disc, Qt::AlignCenter, text);
+        const int d = SawMarkDiameter(sm, text);
+        PaintSawMark(painter, fonts_.saw, a + (c.acrossX ? QPoint(0, d / 2 + 1) : QPoint(d / 2 + 1, 0)), text);
     }
 }
 

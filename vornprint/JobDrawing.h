@@ -38,10 +38,14 @@ public:
     // a kind's colour follows from its place here.
     const std::vector<int32_t>& Kinds() const { return kinds_; }
 
+    // Whether some part shows the grain arrow.
+    bool HasGrainArrows() const { return grainArrows_; }
+
     void Paint(QPainter& painter) const;
 
 private:
     QRect boxOf(const cutstats::Rect& r) const;
+    bool showsGrainArrow(const kw::IPart& part, const QRect& box) const;
     void paintPart(QPainter& painter, size_t cut) const;
     void paintSawCuts(QPainter& painter) const;
     void paintOffcuts(QPainter& painter) const;
@@ -56,7 +60,15 @@ private:
     std::vector<cutstats::Rect> boxes_;  // per cut
     std::vector<int32_t> kinds_;
     std::vector<CutLabel> labels_;
+    bool grainArrows_ = false;
     std::vector<QFont> numberFont_;  // per cut: the largest of fonts_ its number fits in
 };
+
+// The symbols of the drawing, also drawn in its key: a saw cut's number in
+// its disc centred at centre, and the grain arrow from its tail at from,
+// scaled by the caption font's height.
+void PaintSawMark(QPainter& painter, const QFont& saw, QPoint centre, const QString& text);
+int SawMarkDiameter(const QFontMetrics& saw, const QString& text);
+void PaintGrainArrow(QPainter& painter, QPoint from, int length, int captionHeight);
 
 }  // namespace vornprint

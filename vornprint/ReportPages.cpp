@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QTextLayout>
 
 #include <cmath>
 #include <numeric>
@@ -12,6 +13,23 @@ namespace vornprint {
 namespace {
 
 constexpr double kFooterPoints = 8;
+
+// Lays text out in lines of the width, broken between words, or inside a
+// word longer than a line; returns the height.
+int wrapLines(QTextLayout& layout, int width) {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    return static_cast<int>(std::ceil(height));
+}
 
 }  // namespace
 
@@ -98,17 +116,16 @@ void TPageWriter::textLine(const QString& text, const QFont& f) {
 }
 
 int TPageWriter::wrappedHeight(const QString& text, const QFont& f) const {
-    return metrics(f)
-        .boundingRect(QRect(0, 0, body_.width(), 1 << 20), Qt::TextWordWrap, text)
-        .height();
+    QTextLayout layout(text, f, &device_);
+    return wrapLines(layout, body_.width());
 }
 
 void TPageWriter::wrappedText(const QString& text, const QFont& f) {
-    const int h = wrappedHeight(text, f);
+    QTextLayout layout(text, f, &device_);
+    const int h = wrapLines(layout, body_.width());
     if (painter_) {
-        painter_->setFont(f);
         painter_->setPen(Qt::black);
-        painter_->drawText(QRect(body_.left(), y, body_.width(), h), Qt::TextWordWrap, text);
+        layout.draw(painter_.get(), QPointF(body_.left(), y));
     }
     y += h;
 }

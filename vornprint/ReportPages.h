@@ -81,7 +81,8 @@ public:
     // One line of text at the cursor (line breaks as spaces), elided to the
     // body's width.
     void textLine(const QString& text, const QFont& f);
-    // Word-wrapped text at the cursor over the body's width.
+    // Text at the cursor over the body's width, wrapped between words (inside
+    // a word only where it is longer than a line).
     int wrappedHeight(const QString& text, const QFont& f) const;
     void wrappedText(const QString& text, const QFont& f);
 
