@@ -57,27 +57,51 @@ TJobDrawing::TJobDrawing(const kw::ITask& task, const kw::IJob& job, const vorne
         const CutLabel rule = ChooseCutLabel(MeasureCanvas(fonts_.caption, device_), box.left(), box.top(),
                                              box.right() + 1, box.bottom() + 1, name.toStdString(),
                                              tiny.tightBoundingRect(number).size());
-        if (rule == CutLabel::None) {
-            labels_.push_back(CutLabel::None);
-            continue;
+        CutLabel label = CutLabel::None;
+        if (rule != CutLabel::None) {
+            const QString sizes = sizesText(boxes_[static_cast<size_t>(i)]);
+            const int textWidth = std::max(caption.horizontalAdvance(name), caption.horizontalAdvance(sizes));
+            const bool captionFits = rule == CutLabel::Caption && textWidth + 2 * kMargin <= box.width() &&
+                                     room.height() + 2 * caption.height() + kMargin <= box.height();
+            label = captionFits ? CutLabel::Caption : CutLabel::Number;
         }
-        const QString sizes = qs(cutstats::DisplayLength(task, boxes_[static_cast<size_t>(i)].xSize)) + " × " +
-                              qs(cutstats::DisplayLength(task, boxes_[static_cast<size_t>(i)].ySize));
-        const int textWidth = std::max(caption.horizontalAdvance(name), caption.horizontalAdvance(sizes));
-        const bool captionFits = rule == CutLabel::Caption && textWidth + 2 * kMargin <= box.width() &&
-                                 room.height() + 2 * caption.height() + kMargin <= box.height();
-        labels_.push_back(captionFits ? CutLabel::Caption : CutLabel::Number);
+        labels_.push_back(label);
+        grain_.push_back(part->DirYX() ? std::nullopt : grainArrow(box, textBlock(static_cast<size_t>(i), *part)));
+        grainArrows_ = grainArrows_ || grain_.back().has_value();
     }
-    for (int32_t i = 0; i < cuts->Count(); ++i)
-        grainArrows_ = grainArrows_ || showsGrainArrow(*parts->Item(cuts->Item(i)->PartIndex()),
-                                                       boxOf(boxes_[static_cast<size_t>(i)]));
 }
 
-// A part that may not turn shows the grain's direction, along X, where the
-// arrow leaves room for its number.
-bool TJobDrawing::showsGrainArrow(const kw::IPart& part, const QRect& box) const {
+// The size of the text centred in a cut's box: the number's glyphs and,
+// with the caption, its two lines.
+QSize TJobDrawing::textBlock(size_t cut, const kw::IPart& part) const {
+    if (labels_[cut] == CutLabel::None) return {};
+    const QSize glyphs = QFontMetrics(numberFont_[cut], &device_).tightBoundingRect(qs(part.Mark())).size();
+    if (labels_[cut] == CutLabel::Number) return glyphs;
+    const QFontMetrics cm(fonts_.caption, &device_);
+    const int width = std::max({glyphs.width(), cm.horizontalAdvance(OneLine(qs(part.Name()))),
+                                cm.horizontalAdvance(sizesText(boxes_[cut]))});
+    return {width, glyphs.height() + 2 * cm.height() + kMargin};
+}
+
+QString TJobDrawing::sizesText(const cutstats::Rect& r) const {
+    return qs(cutstats::DisplayLength(task_, r.xSize)) + " × " + qs(cutstats::DisplayLength(task_, r.ySize));
+}
+
+// Where a part that may not turn shows the grain's direction, an arrow along
+// X clear of its text: near the bottom of its box, else near the top, else
+// left of the text; none where it fits nowhere.
+std::optional<TJobDrawing::Arrow> TJobDrawing::grainArrow(const QRect& box, QSize text) const {
     const int h = QFontMetrics(fonts_.caption, &device_).height();
-    return !part.DirYX() && box.width() > 6 * h && box.height() > 3 * h;
+    if (box.width() <= 3 * h || box.height() <= 2 * h) return std::nullopt;
+    const int head = h / 3;
+    const QRect block(box.center() - QPoint(text.width() / 2, text.height() / 2), text);
+    const QRect clear = block.adjusted(-kMargin - head, -kMargin - head, kMargin + head, kMargin + head);
+    const int length = std::min(box.width() / 3, 4 * h);
+    for (const int y : {box.bottom() - h, box.top() + h})
+        if (y > clear.bottom() || y < clear.top()) return Arrow{QPoint(box.left() + h, y), length};
+    const int tail = box.left() + h / 2, room = clear.left() - tail;
+    if (room >= 3 * h / 2) return Arrow{QPoint(tail, box.center().y()), std::min(room, 4 * h)};
+    return std::nullopt;
 }
 
 int TJobDrawing::colourOf(int32_t part) const {
@@ -113,10 +137,12 @@ void TJobDrawing::paintPart(QPainter& painter, size_t cut) const {
     painter.setBrush(qColour(KindColour(colourOf(c->PartIndex()))));
     painter.drawRect(box);
 
+    const QFontMetrics cm(fonts_.caption, &device_);
+    if (const auto& arrow = grain_[cut]) PaintGrainArrow(painter, arrow->from, arrow->length, cm.height());
     const CutLabel label = labels_[cut];
     if (label == CutLabel::None) return;
     const QFont& numberFont = numberFont_[cut];
-    const QFontMetrics fm(numberFont, &device_), cm(fonts_.caption, &device_);
+    const QFontMetrics fm(numberFont, &device_);
     const QString text = qs(part->Mark());
     const QRect tight = fm.tightBoundingRect(text);
     const int captionHeight = label == CutLabel::Caption ? 2 * cm.height() + kMargin : 0;
@@ -130,16 +156,12 @@ void TJobDrawing::paintPart(QPainter& painter, size_t cut) const {
     if (label == CutLabel::Caption) {
         painter.setFont(fonts_.caption);
         const int top = y + tight.bottom() + kMargin;
-        const QString sizes = QString::fromStdString(cutstats::DisplayLength(task_, boxes_[cut].xSize)) + " × " +
-                              QString::fromStdString(cutstats::DisplayLength(task_, boxes_[cut].ySize));
+        const QString sizes = sizesText(boxes_[cut]);
         painter.drawText(QRect(box.left(), top, box.width(), cm.height()), Qt::AlignHCenter | Qt::AlignTop,
                          OneLine(qs(part->Name())));
         painter.drawText(QRect(box.left(), top + cm.height(), box.width(), cm.height()),
                          Qt::AlignHCenter | Qt::AlignTop, sizes);
     }
-    if (showsGrainArrow(*part, box))
-        PaintGrainArrow(painter, QPoint(box.left() + cm.height(), box.bottom() - cm.height()),
-                        std::min(box.width() / 3, 4 * cm.height()), cm.height());
 }
 
 void PaintGrainArrow(QPainter& painter, QPoint from, int length, int captionHeight) {

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QPaintDevice>
 #include <QPainter>
+#include <optional>
 #include <vector>
 
 #include "contract/TaskStore.h"
@@ -45,7 +46,13 @@ public:
 
 private:
     QRect boxOf(const cutstats::Rect& r) const;
-    bool showsGrainArrow(const kw::IPart& part, const QRect& box) const;
+    struct Arrow {
+        QPoint from;  // the tail
+        int length;
+    };
+    QSize textBlock(size_t cut, const kw::IPart& part) const;
+    QString sizesText(const cutstats::Rect& r) const;
+    std::optional<Arrow> grainArrow(const QRect& box, QSize text) const;
     void paintPart(QPainter& painter, size_t cut) const;
     void paintSawCuts(QPainter& painter) const;
     void paintOffcuts(QPainter& painter) const;
@@ -60,6 +67,7 @@ private:
     std::vector<cutstats::Rect> boxes_;  // per cut
     std::vector<int32_t> kinds_;
     std::vector<CutLabel> labels_;
+    std::vector<std::optional<Arrow>> grain_;  // per cut: its grain arrow, if it has one
     bool grainArrows_ = false;
     std::vector<QFont> numberFont_;  // per cut: the largest of fonts_ its number fits in
 };

@@ -164,6 +164,7 @@ std::vector<TableColumn> partColumns(const kw::ITask& task) {
             {TReport::tr("Material"), 6, Qt::AlignLeft},
             {sizeHeading(task, TReport::tr("X size")), 4, Qt::AlignRight},
             {sizeHeading(task, TReport::tr("Y size")), 4, Qt::AlignRight},
+            {TReport::tr("Grain"), 2, Qt::AlignHCenter},
             {TReport::tr("Per board"), 3, Qt::AlignRight},
             {TReport::tr("In all"), 3, Qt::AlignRight}};
 }
@@ -174,7 +175,7 @@ std::vector<QStringList> partTable(const kw::ITask& task, const kw::IJob& job) {
     for (const PartRow& r : partRowsOf(job)) {
         const auto p = parts->Item(r.part);
         rows.push_back({qs(p->Mark()), qs(p->Name()), qs(kw::TrimBlanks(p->Spec())), length(task, p->XSize()),
-                        length(task, p->YSize()),
+                        length(task, p->YSize()), p->DirYX() ? TReport::tr("no") : TReport::tr("yes"),
                         QString::number(r.perBoard),
                         QString::number(static_cast<int64_t>(r.perBoard) * job.Repeat())});
     }
@@ -269,9 +270,11 @@ void drawJob(QPainter& painter, QPaintDevice& device, const kw::ITask& task, con
 }
 
 std::vector<TableColumn> leftOutColumns(const kw::ITask& task) {
-    return {{TReport::tr("No."), 2, Qt::AlignRight},        {TReport::tr("Part"), 6, Qt::AlignLeft},
-            {TReport::tr("Material"), 9, Qt::AlignLeft},    {sizeHeading(task, TReport::tr("X size")), 4, Qt::AlignRight},
-            {sizeHeading(task, TReport::tr("Y size")), 4, Qt::AlignRight}, {TReport::tr("Missing"), 3, Qt::AlignRight},
+    return {{TReport::tr("No."), 2, Qt::AlignRight},
+            {TReport::tr("Part"), 8, Qt::AlignLeft},
+            {TReport::tr("Material"), 9, Qt::AlignLeft},
+            {sizeHeading(task, TReport::tr("Size")), 5, Qt::AlignRight},
+            {TReport::tr("Missing"), 3, Qt::AlignRight},
             {TReport::tr("Reason"), 8, Qt::AlignLeft}};
 }
 
@@ -467,7 +470,7 @@ void TReport::summaryPages(TPageWriter& pages) const {
     for (const vorncalc::TLeftOutPart& left : vorncalc::LeftOutParts(task)) {
         const auto p = task.Parts()->Item(left.Index);
         leftOut.push_back({qs(p->Mark()), qs(p->Name()), materialText(task, p->Spec(), p->ZSize()),
-                           length(task, p->XSize()), length(task, p->YSize()), QString::number(left.Missing),
+                           length(task, p->XSize()) + " × " + length(task, p->YSize()), QString::number(left.Missing),
                            leftOutReason(left.Why)});
     }
     flowTable(pages, TReport::tr("Parts left out"), leftOutColumns(task), leftOut);

@@ -382,10 +382,10 @@ TEST(VornprintBatch, LeftOutPartsKerfTotalsPerMaterialAndGridNumbers) {
     TempDir dir;
     const std::string pdf = writeReport(dir, b.done());
     const QString first = pdfText(pdf, 1, 1);
-    for (const char* row : {R"(Parts left out No\. Part Material X size \(mm\) Y size \(mm\) Missing Reason )"
-                            R"(2 Worktop Birch plywood, 18\.0 mm 3000\.0 600\.0 1 larger than every board )"
-                            R"(3 Shelf Birch plywood, 18\.0 mm 564\.0 540\.0 8 planned more than placed )"
-                            R"(4 Door Oak, 19\.0 mm 716\.0 396\.0 3 every board in stock is used )",
+    for (const char* row : {R"(Parts left out No\. Part Material Size \(mm\) Missing Reason )"
+                            R"(2 Worktop Birch plywood, 18\.0 mm 3000\.0 × 600\.0 1 larger than every board )"
+                            R"(3 Shelf Birch plywood, 18\.0 mm 564\.0 × 540\.0 8 planned more than placed )"
+                            R"(4 Door Oak, 19\.0 mm 716\.0 × 396\.0 3 every board in stock is used )",
                             R"(Jobs: Birch plywood, 18\.0 mm No\. Job .* 1 Job 1 .* )"
                             R"(Total Birch plywood, 18\.0 mm: 2 boards, board area 5\.95 \S+, part area 2\.22 \S+, rate 37\.32% )",
                             R"(Jobs: Oak, 19\.0 mm No\. Job .* 2 Job 2 .* )"
@@ -395,10 +395,11 @@ TEST(VornprintBatch, LeftOutPartsKerfTotalsPerMaterialAndGridNumbers) {
     const QString job1 = pdfText(pdf, 2, 2), job2 = pdfText(pdf, 3, 3);
     EXPECT_TRUE(job1.contains("Saw: kerf 4.0 mm, minimum cut 10.0 mm")) << job1.toStdString();
     EXPECT_TRUE(job2.contains("Saw: kerf 3.0 mm, minimum cut 0.0 mm")) << job2.toStdString();
-    // Parts keep their grid numbers on every page, in the table and drawn.
-    EXPECT_TRUE(QRegularExpression(R"(1 Side panel Birch plywood 720\.0 560\.0 2 4 3 Shelf)").match(job1).hasMatch())
+    // Parts keep their grid numbers on every page, in the table and drawn;
+    // the table tells the parts that may not turn.
+    EXPECT_TRUE(QRegularExpression(R"(1 Side panel Birch plywood 720\.0 560\.0 no 2 4 3 Shelf)").match(job1).hasMatch())
         << job1.toStdString();
-    EXPECT_TRUE(QRegularExpression(R"(4 Door Oak 716\.0 396\.0 2 2)").match(job2).hasMatch()) << job2.toStdString();
+    EXPECT_TRUE(QRegularExpression(R"(4 Door Oak 716\.0 396\.0 yes 2 2)").match(job2).hasMatch()) << job2.toStdString();
     std::set<QString> drawn;  // the large numbers on the door's page
     for (const auto& [text, box] : pageWords(pdf, 3))
         if (box.height() > 12) drawn.insert(text);
