@@ -99,7 +99,7 @@ std::optional<TJobDrawing::Arrow> TJobDrawing::grainArrow(const QRect& box, QSiz
     const int length = std::min(box.width() / 3, 4 * h);
     for (const int y : {box.bottom() - h, box.top() + h})
         if (y > clear.bottom() || y < clear.top()) return Arrow{QPoint(box.left() + h, y), length};
-    const int tail = box.left() + h / 2, room = clear.left() - tail;
+    const int tail = box.left() + h / 2, room = clear.left() - h / 2 - tail;
     if (room >= 3 * h / 2) return Arrow{QPoint(tail, box.center().y()), std::min(room, 4 * h)};
     return std::nullopt;
 }
