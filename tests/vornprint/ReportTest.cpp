@@ -351,7 +351,7 @@ std::string writeReport(const TempDir& dir, std::shared_ptr<kw::ITask> task) {
 //   Oak (one board in stock),       Job 2 x1:  Door Door
 // Worktop fits no board, Shelf is planned 10 and placed 2 with birch left,
 // Door is planned 5 and placed 2 with the one oak board used.
-TEST(VornprintBatch, LeftOutPartsKerfTotalsPerMaterialAndGridNumbers) {
+TEST(VornprintBatch, LeftOutPartsKerfTotalsPerMaterialGridNumbersAndNoSmallType) {
     if (!found(KW_PDFTOTEXT)) GTEST_SKIP() << "pdftotext is not installed";
     TaskBuilder b;
     b.task().Raws()->Item(0)->setSpec("Birch plywood");
@@ -404,6 +404,15 @@ TEST(VornprintBatch, LeftOutPartsKerfTotalsPerMaterialAndGridNumbers) {
     for (const auto& [text, box] : pageWords(pdf, 3))
         if (box.height() > 12) drawn.insert(text);
     EXPECT_EQ(drawn, (std::set<QString>{"Job", "2", "—", "Oak,", "19.0", "mm", "thick", "4"}));
+    // Nothing on the job pages, whose parts all have room, is smaller than
+    // the 8 pt footer.
+    for (const int page : {2, 3}) {
+        const auto words = pageWords(pdf, page);
+        const auto footer = std::find_if(words.begin(), words.end(), [](const auto& w) { return w.first == "Page"; });
+        ASSERT_NE(footer, words.end());
+        for (const auto& [text, box] : words)
+            EXPECT_GE(box.height(), footer->second.height() - 0.01) << page << ": " << text.toStdString();
+    }
     // The key: saw cut numbers on every job page, the grain arrow where a part may not turn.
     for (const QString* page : {&job1, &job2}) EXPECT_TRUE(page->contains("saw cut 1, 2, … in the order they are made"));
     EXPECT_FALSE(job1.contains("grain: the part may not turn"));
