@@ -9,7 +9,7 @@ namespace vornedit {
 namespace {
 
 // A shelf cut while it was part 1, then a door inserted before it in the
-// grid and the shelf renamed; a group of two doors; a group of mixed parts.
+// grid and the shelf renamed over two lines; a group of two doors; a group of mixed parts.
 TEST(CutCaptionTest, ShowsThePartsNumberAndNameAsTheyAreNow)
 {
     const auto task = kw::CoTask::Create();
@@ -20,7 +20,7 @@ TEST(CutCaptionTest, ShowsThePartsNumberAndNameAsTheyAreNow)
     shelf->setPartIndex(0);
     shelf->setCaption("1-Shelf");
     task->Parts()->Insert(0)->setName("Door");
-    task->Parts()->Item(1)->setName("Wall shelf");
+    task->Parts()->Item(1)->setName("Wall\r\nshelf");
     struct Cut {
         int32_t part, role, group;
         const char* caption;

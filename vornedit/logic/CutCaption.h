@@ -12,7 +12,7 @@
 namespace vornedit {
 
 // For cut index of cuts (a job's): its part's number in the parts grid and
-// name, "3-Door"; for the leader of a group of one part, the same followed
+// name (a line break in it as a space), "3-Door"; for the leader of a group of one part, the same followed
 // by " X " and the group's count; for the leader of a group of several
 // parts, its own caption (the group's number).
 std::string ShownCaption(const kw::ITask& task, const kw::ICutCollection& cuts, int32_t index);
