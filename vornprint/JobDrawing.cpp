@@ -66,7 +66,9 @@ TJobDrawing::TJobDrawing(const kw::ITask& task, const kw::IJob& job, const vorne
             label = captionFits ? CutLabel::Caption : CutLabel::Number;
         }
         labels_.push_back(label);
-        grain_.push_back(part->DirYX() ? std::nullopt : grainArrow(box, textBlock(static_cast<size_t>(i), *part)));
+        const QSize block = textBlock(static_cast<size_t>(i), *part);
+        texts_.push_back(QRect(box.center() - QPoint(block.width() / 2, block.height() / 2), block));
+        grain_.push_back(part->DirYX() ? std::nullopt : grainArrow(box, block));
         grainArrows_ = grainArrows_ || grain_.back().has_value();
     }
 }
@@ -191,6 +193,7 @@ void TJobDrawing::paintSawCuts(QPainter& painter) const {
     const auto raw = task_.Raws()->Item(job_.RawIndex());
     const int32_t half = std::max(0, raw->CutWidth()) / 2;
     const QFontMetrics sm(fonts_.saw, &device_);
+    std::vector<QRect> discs;
     int n = 0;
     for (const cutstats::SawCut& c : saw_.tree.cuts) {
         ++n;
@@ -206,11 +209,32 @@ void TJobDrawing::paintSawCuts(QPainter& painter) const {
         }
         painter.setPen(QPen(kSawInk, std::max(1, sm.height() / 12), Qt::DashLine));
         painter.drawLine(a, b);
-        // The cut's number in a small disc where the saw enters.
         const QString text = QString::number(n);
-        const int d = SawMarkDiameter(sm, text);
-        PaintSawMark(painter, fonts_.saw, a + (c.acrossX ? QPoint(0, d / 2 + 1) : QPoint(d / 2 + 1, 0)), text);
+        const QPoint at = sawMarkPlace(a, b, SawMarkDiameter(sm, text), discs);
+        PaintSawMark(painter, fonts_.saw, at, text);
     }
+}
+
+// A saw cut's number sits in its disc on the cut, as near where the saw
+// enters (a) as it goes without covering a part's text or an earlier disc;
+// where no place is free, at the entry. Adds the disc to discs.
+QPoint TJobDrawing::sawMarkPlace(QPoint a, QPoint b, int d, std::vector<QRect>& discs) const {
+    const int length = std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y()));
+    const QPoint along = length > 0 ? (b - a) / length : QPoint();
+    const auto discAt = [d](QPoint c) { return QRect(c.x() - d / 2, c.y() - d / 2, d, d).adjusted(-1, -1, 1, 1); };
+    const auto free = [&](const QRect& r) {
+        const auto hits = [&r](const QRect& o) { return !o.isEmpty() && o.intersects(r); };
+        return std::none_of(texts_.begin(), texts_.end(), hits) && std::none_of(discs.begin(), discs.end(), hits);
+    };
+    QPoint place = a + along * (d / 2 + 1);
+    for (int t = d / 2 + 1; t <= length - d / 2 - 1; t += std::max(1, d / 3)) {
+        if (free(discAt(a + along * t))) {
+            place = a + along * t;
+            break;
+        }
+    }
+    discs.push_back(discAt(place));
+    return place;
 }
 
 void TJobDrawing::paintOffcuts(QPainter& painter) const {

@@ -53,6 +53,7 @@ private:
     QSize textBlock(size_t cut, const kw::IPart& part) const;
     QString sizesText(const cutstats::Rect& r) const;
     std::optional<Arrow> grainArrow(const QRect& box, QSize text) const;
+    QPoint sawMarkPlace(QPoint a, QPoint b, int diameter, std::vector<QRect>& discs) const;
     void paintPart(QPainter& painter, size_t cut) const;
     void paintSawCuts(QPainter& painter) const;
     void paintOffcuts(QPainter& painter) const;
@@ -67,6 +68,7 @@ private:
     std::vector<cutstats::Rect> boxes_;  // per cut
     std::vector<int32_t> kinds_;
     std::vector<CutLabel> labels_;
+    std::vector<QRect> texts_;  // per cut: where its number and caption lie (empty: none)
     std::vector<std::optional<Arrow>> grain_;  // per cut: its grain arrow, if it has one
     bool grainArrows_ = false;
     std::vector<QFont> numberFont_;  // per cut: the largest of fonts_ its number fits in

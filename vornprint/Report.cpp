@@ -206,7 +206,7 @@ void drawKey(TPageWriter& pages, const JobFonts& fonts, bool grain) {
         const int d = SawMarkDiameter(pages.metrics(fonts.saw), QStringLiteral("1"));
         PaintSawMark(*p, fonts.saw, QPoint(x + d / 2, mid), QStringLiteral("1"));
         x += d + gap;
-        entry(TReport::tr("saw cut 1, 2, … in the order they are made, where the saw enters"));
+        entry(TReport::tr("saw cut 1, 2, … in the order they are made, marked near where the saw enters"));
         if (grain) {
             const int ch = pages.metrics(fonts.caption).height();
             PaintGrainArrow(*p, QPoint(x, mid), 3 * ch, ch);
