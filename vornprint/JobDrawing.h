@@ -1,8 +1,8 @@
 // A job's layout as the saw operator reads it: each part kind in its own
-// light colour with its number in the parts grid large in the middle and its name and sizes
-// below where they fit, a grain arrow on parts that may not turn, the saw
-// cuts as thin lines numbered in the order they are made, and the offcuts
-// outlined and labelled.
+// light colour with its number in the parts grid large in the middle and
+// its name and sizes below where they fit, a grain arrow on parts that may
+// not turn, the saw cuts as thin lines numbered in the order they are made,
+// and the offcuts outlined and labelled.
 #pragma once
 
 #include <QFont>

@@ -26,6 +26,22 @@ QFont labelFont(double points, bool bold = false) {
     return f;
 }
 
+// The code's modules in the square, with a light margin of two modules.
+void paintQrCode(QPainter& painter, const std::string& text, const QRect& square) {
+    const auto code = TQrCode::Encode(text);
+    if (!code || square.isEmpty()) return;
+    const int quiet = 2;
+    const double module = static_cast<double>(square.width()) / (code->Width() + 2 * quiet);
+    const QPointF origin(square.left() + quiet * module, square.top() + quiet * module);
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    for (int y = 0; y < code->Width(); ++y)
+        for (int x = 0; x < code->Width(); ++x)
+            if (code->Dark(x, y)) painter.drawRect(QRectF(origin.x() + x * module, origin.y() + y * module, module, module));
+    painter.restore();
+}
+
 }  // namespace
 
 TLabelSheets::TLabelSheets(std::vector<PartLabel> labels, LabelSheet sheet)
@@ -86,18 +102,7 @@ void TLabelSheets::paintLabel(QPainter& painter, const QRect& cell, const PartLa
     // Below: the QR code at the right in the height left, material, job and
     // board beside it.
     const int side = std::max(0, std::min(inner.bottom() - y, inner.width() / 4));
-    if (const auto code = TQrCode::Encode(label.code); code && side > 0) {
-        const int quiet = 2;  // modules of light margin around the code
-        const double module = static_cast<double>(side) / (code->Width() + 2 * quiet);
-        const QPointF origin(inner.right() - side + quiet * module, inner.bottom() - side + quiet * module);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::black);
-        for (int qy = 0; qy < code->Width(); ++qy)
-            for (int qx = 0; qx < code->Width(); ++qx)
-                if (code->Dark(qx, qy))
-                    painter.drawRect(QRectF(origin.x() + qx * module, origin.y() + qy * module, module, module));
-        painter.setPen(Qt::black);
-    }
+    paintQrCode(painter, label.code, QRect(inner.right() - side, inner.bottom() - side, side, side));
     const int width = inner.width() - side - pad;
     painter.setFont(labelFont(kBodyPt));
     const QFontMetrics body(painter.font(), painter.device());

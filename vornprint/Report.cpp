@@ -219,9 +219,9 @@ void drawKey(TPageWriter& pages, const JobFonts& fonts, bool grain) {
 
 // How the rest of a job page below its heading is shared: the layout as
 // large as it goes, then the key to its symbols, the legend and as many
-// rows of the parts table as fit while the layout keeps its minimum share. A smaller layout may need
-// more numbers and so a longer legend; the division is repeated until the
-// legend fits the room kept for it.
+// rows of the parts table as fit while the layout keeps its minimum share.
+// A smaller layout may need more numbers and so a longer legend; the
+// division is repeated until the legend fits the room kept for it.
 struct JobPlan {
     QRect area;
     vornedit::LayoutGeometry geometry;
