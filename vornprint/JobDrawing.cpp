@@ -14,10 +14,11 @@ namespace vornprint {
 namespace {
 
 constexpr int kMargin = 2;  // pixels between a text and its box
+const QColor kSawInk(0xB0, 0x20, 0x20);
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
-QColor colourOf(const Rgb& c) { return QColor(c.r, c.g, c.b); }
+QColor qColour(const Rgb& c) { return QColor(c.r, c.g, c.b); }
 
 // The number's glyphs with a margin all round.
 QSize numberRoom(const QFontMetrics& fm, const QString& text) {
@@ -36,38 +37,77 @@ TJobDrawing::TJobDrawing(const kw::ITask& task, const kw::IJob& job, const vorne
         const int32_t p = cuts->Item(i)->PartIndex();
         if (std::find(kinds_.begin(), kinds_.end(), p) == kinds_.end()) kinds_.push_back(p);
     }
-    const QFontMetrics big(fonts_.number, &device_), small(fonts_.small, &device_),
-        caption(fonts_.caption, &device_);
+    const QFontMetrics tiny(fonts_.tiny, &device_), caption(fonts_.caption, &device_);
     const auto parts = task.Parts();
     for (int32_t i = 0; i < cuts->Count(); ++i) {
         const QRect box = boxOf(boxes_[static_cast<size_t>(i)]);
         const auto part = parts->Item(cuts->Item(i)->PartIndex());
-        const QString number = QString::number(NumberOf(cuts->Item(i)->PartIndex()));
-        const QString name = qs(part->Name());
-        const QSize bigRoom = numberRoom(big, number);
-        const bool bigFits = bigRoom.width() <= box.width() && bigRoom.height() <= box.height();
-        const QSize room = bigFits ? bigRoom : numberRoom(small, number);
-        bigNumber_.push_back(bigFits);
+        const QString number = qs(part->Mark());
+        const QString name = OneLine(qs(part->Name()));
+        QFont font = fonts_.tiny;
+        QSize room = numberRoom(tiny, number);
+        for (const QFont& larger : {fonts_.small, fonts_.number}) {
+            const QSize need = numberRoom(QFontMetrics(larger, &device_), number);
+            if (need.width() > box.width() || need.height() > box.height()) break;
+            font = larger;
+            room = need;
+        }
+        numberFont_.push_back(font);
         // The rule of the editor's drawing: no text outside its box.
         const CutLabel rule = ChooseCutLabel(MeasureCanvas(fonts_.caption, device_), box.left(), box.top(),
-                                             box.right() + 1, box.bottom() + 1, part->Name(),
-                                             small.tightBoundingRect(number).size());
-        if (rule == CutLabel::None) {
-            labels_.push_back(CutLabel::None);
-            continue;
+                                             box.right() + 1, box.bottom() + 1, name.toStdString(),
+                                             tiny.tightBoundingRect(number).size());
+        CutLabel label = CutLabel::None;
+        if (rule != CutLabel::None) {
+            const QString sizes = sizesText(boxes_[static_cast<size_t>(i)]);
+            const int textWidth = std::max(caption.horizontalAdvance(name), caption.horizontalAdvance(sizes));
+            const bool captionFits = rule == CutLabel::Caption && textWidth + 2 * kMargin <= box.width() &&
+                                     room.height() + 2 * caption.height() + kMargin <= box.height();
+            label = captionFits ? CutLabel::Caption : CutLabel::Number;
         }
-        const QString sizes = qs(cutstats::DisplayLength(task, boxes_[static_cast<size_t>(i)].xSize)) + " × " +
-                              qs(cutstats::DisplayLength(task, boxes_[static_cast<size_t>(i)].ySize));
-        const int textWidth = std::max(caption.horizontalAdvance(name), caption.horizontalAdvance(sizes));
-        const bool captionFits = rule == CutLabel::Caption && textWidth + 2 * kMargin <= box.width() &&
-                                 room.height() + 2 * caption.height() + kMargin <= box.height();
-        labels_.push_back(captionFits ? CutLabel::Caption : CutLabel::Number);
+        labels_.push_back(label);
+        const QSize block = textBlock(static_cast<size_t>(i), *part);
+        texts_.push_back(QRect(box.center() - QPoint(block.width() / 2, block.height() / 2), block));
+        grain_.push_back(part->DirYX() ? std::nullopt : grainArrow(box, block));
+        grainArrows_ = grainArrows_ || grain_.back().has_value();
     }
 }
 
-int TJobDrawing::NumberOf(int32_t part) const {
-    const auto it = std::find(kinds_.begin(), kinds_.end(), part);
-    return it == kinds_.end() ? 0 : static_cast<int>(it - kinds_.begin()) + 1;
+// The size of the text centred in a cut's box: the number's glyphs and,
+// with the caption, its two lines.
+QSize TJobDrawing::textBlock(size_t cut, const kw::IPart& part) const {
+    if (labels_[cut] == CutLabel::None) return {};
+    const QSize glyphs = QFontMetrics(numberFont_[cut], &device_).tightBoundingRect(qs(part.Mark())).size();
+    if (labels_[cut] == CutLabel::Number) return glyphs;
+    const QFontMetrics cm(fonts_.caption, &device_);
+    const int width = std::max({glyphs.width(), cm.horizontalAdvance(OneLine(qs(part.Name()))),
+                                cm.horizontalAdvance(sizesText(boxes_[cut]))});
+    return {width, glyphs.height() + 2 * cm.height() + kMargin};
+}
+
+QString TJobDrawing::sizesText(const cutstats::Rect& r) const {
+    return qs(cutstats::DisplayLength(task_, r.xSize)) + " × " + qs(cutstats::DisplayLength(task_, r.ySize));
+}
+
+// Where a part that may not turn shows the grain's direction, an arrow along
+// X clear of its text: near the bottom of its box, else near the top, else
+// left of the text; none where it fits nowhere.
+std::optional<TJobDrawing::Arrow> TJobDrawing::grainArrow(const QRect& box, QSize text) const {
+    const int h = QFontMetrics(fonts_.caption, &device_).height();
+    if (box.width() <= 3 * h || box.height() <= 2 * h) return std::nullopt;
+    const int head = h / 3;
+    const QRect block(box.center() - QPoint(text.width() / 2, text.height() / 2), text);
+    const QRect clear = block.adjusted(-kMargin - head, -kMargin - head, kMargin + head, kMargin + head);
+    const int length = std::min(box.width() / 3, 4 * h);
+    for (const int y : {box.bottom() - h, box.top() + h})
+        if (y > clear.bottom() || y < clear.top()) return Arrow{QPoint(box.left() + h, y), length};
+    const int tail = box.left() + h / 2, room = clear.left() - h / 2 - tail;
+    if (room >= 3 * h / 2) return Arrow{QPoint(tail, box.center().y()), std::min(room, 4 * h)};
+    return std::nullopt;
+}
+
+int TJobDrawing::colourOf(int32_t part) const {
+    return static_cast<int>(std::find(kinds_.begin(), kinds_.end(), part) - kinds_.begin());
 }
 
 QRect TJobDrawing::boxOf(const cutstats::Rect& r) const {
@@ -94,17 +134,18 @@ void TJobDrawing::Paint(QPainter& painter) const {
 void TJobDrawing::paintPart(QPainter& painter, size_t cut) const {
     const auto c = job_.Cuts()->Item(static_cast<int32_t>(cut));
     const auto part = task_.Parts()->Item(c->PartIndex());
-    const int number = NumberOf(c->PartIndex());
     const QRect box = boxOf(boxes_[cut]);
     painter.setPen(QPen(Qt::black, 0));
-    painter.setBrush(colourOf(KindColour(number - 1)));
+    painter.setBrush(qColour(KindColour(colourOf(c->PartIndex()))));
     painter.drawRect(box);
 
+    const QFontMetrics cm(fonts_.caption, &device_);
+    if (const auto& arrow = grain_[cut]) PaintGrainArrow(painter, arrow->from, arrow->length, cm.height());
     const CutLabel label = labels_[cut];
     if (label == CutLabel::None) return;
-    const QFont& numberFont = bigNumber_[cut] ? fonts_.number : fonts_.small;
-    const QFontMetrics fm(numberFont, &device_), cm(fonts_.caption, &device_);
-    const QString text = QString::number(number);
+    const QFont& numberFont = numberFont_[cut];
+    const QFontMetrics fm(numberFont, &device_);
+    const QString text = qs(part->Mark());
     const QRect tight = fm.tightBoundingRect(text);
     const int captionHeight = label == CutLabel::Caption ? 2 * cm.height() + kMargin : 0;
     // The number's glyphs centred in the box (above the caption lines when shown).
@@ -117,32 +158,42 @@ void TJobDrawing::paintPart(QPainter& painter, size_t cut) const {
     if (label == CutLabel::Caption) {
         painter.setFont(fonts_.caption);
         const int top = y + tight.bottom() + kMargin;
-        const QString sizes = QString::fromStdString(cutstats::DisplayLength(task_, boxes_[cut].xSize)) + " × " +
-                              QString::fromStdString(cutstats::DisplayLength(task_, boxes_[cut].ySize));
+        const QString sizes = sizesText(boxes_[cut]);
         painter.drawText(QRect(box.left(), top, box.width(), cm.height()), Qt::AlignHCenter | Qt::AlignTop,
-                         QString::fromStdString(part->Name()));
+                         OneLine(qs(part->Name())));
         painter.drawText(QRect(box.left(), top + cm.height(), box.width(), cm.height()),
                          Qt::AlignHCenter | Qt::AlignTop, sizes);
     }
-    // A part that may not turn: an arrow along X, the grain's direction.
-    if (!part->DirYX() && box.width() > 6 * cm.height() && box.height() > 3 * cm.height()) {
-        const int len = std::min(box.width() / 3, 4 * cm.height());
-        const int ay = box.bottom() - cm.height();
-        const int ax = box.left() + cm.height();
-        const int head = cm.height() / 3;
-        painter.setPen(QPen(Qt::black, std::max(1, cm.height() / 10)));
-        painter.drawLine(ax, ay, ax + len, ay);
-        painter.drawLine(ax + len, ay, ax + len - head, ay - head);
-        painter.drawLine(ax + len, ay, ax + len - head, ay + head);
-    }
+}
+
+void PaintGrainArrow(QPainter& painter, QPoint from, int length, int captionHeight) {
+    const QPoint tip = from + QPoint(length, 0);
+    const int head = captionHeight / 3;
+    painter.setPen(QPen(Qt::black, std::max(1, captionHeight / 10)));
+    painter.drawLine(from, tip);
+    painter.drawLine(tip, tip + QPoint(-head, -head));
+    painter.drawLine(tip, tip + QPoint(-head, head));
+}
+
+int SawMarkDiameter(const QFontMetrics& saw, const QString& text) {
+    return std::max(saw.horizontalAdvance(text), saw.ascent()) + 2 * kMargin;
+}
+
+void PaintSawMark(QPainter& painter, const QFont& saw, QPoint centre, const QString& text) {
+    const int d = SawMarkDiameter(QFontMetrics(saw, painter.device()), text);
+    const QRect disc(centre.x() - d / 2, centre.y() - d / 2, d, d);
+    painter.setFont(saw);
+    painter.setPen(QPen(kSawInk, 0));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(disc);
+    painter.drawText(disc, Qt::AlignCenter, text);
 }
 
 void TJobDrawing::paintSawCuts(QPainter& painter) const {
     const auto raw = task_.Raws()->Item(job_.RawIndex());
     const int32_t half = std::max(0, raw->CutWidth()) / 2;
     const QFontMetrics sm(fonts_.saw, &device_);
-    const QColor ink(0xB0, 0x20, 0x20);
-    painter.setFont(fonts_.saw);
+    std::vector<QRect> discs;
     int n = 0;
     for (const cutstats::SawCut& c : saw_.tree.cuts) {
         ++n;
@@ -156,18 +207,34 @@ void TJobDrawing::paintSawCuts(QPainter& painter) const {
             a = QPoint(g_.LayoutToScreenX(c.from), y);
             b = QPoint(g_.LayoutToScreenX(c.to), y);
         }
-        painter.setPen(QPen(ink, std::max(1, sm.height() / 12), Qt::DashLine));
+        painter.setPen(QPen(kSawInk, std::max(1, sm.height() / 12), Qt::DashLine));
         painter.drawLine(a, b);
-        // The cut's number in a small disc where the saw enters.
         const QString text = QString::number(n);
-        const int d = std::max(sm.horizontalAdvance(text), sm.ascent()) + 2 * kMargin;
-        const QPoint at = a + (c.acrossX ? QPoint(0, d / 2 + 1) : QPoint(d / 2 + 1, 0));
-        const QRect disc(at.x() - d / 2, at.y() - d / 2, d, d);
-        painter.setPen(QPen(ink, 0));
-        painter.setBrush(Qt::white);
-        painter.drawEllipse(disc);
-        painter.drawText(disc, Qt::AlignCenter, text);
+        const QPoint at = sawMarkPlace(a, b, SawMarkDiameter(sm, text), discs);
+        PaintSawMark(painter, fonts_.saw, at, text);
     }
+}
+
+// A saw cut's number sits in its disc on the cut, as near where the saw
+// enters (a) as it goes without covering a part's text or an earlier disc;
+// where no place is free, at the entry. Adds the disc to discs.
+QPoint TJobDrawing::sawMarkPlace(QPoint a, QPoint b, int d, std::vector<QRect>& discs) const {
+    const int length = std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y()));
+    const QPoint along = length > 0 ? (b - a) / length : QPoint();
+    const auto discAt = [d](QPoint c) { return QRect(c.x() - d / 2, c.y() - d / 2, d, d).adjusted(-1, -1, 1, 1); };
+    const auto free = [&](const QRect& r) {
+        const auto hits = [&r](const QRect& o) { return !o.isEmpty() && o.intersects(r); };
+        return std::none_of(texts_.begin(), texts_.end(), hits) && std::none_of(discs.begin(), discs.end(), hits);
+    };
+    QPoint place = a + along * (d / 2 + 1);
+    for (int t = d / 2 + 1; t <= length - d / 2 - 1; t += std::max(1, d / 3)) {
+        if (free(discAt(a + along * t))) {
+            place = a + along * t;
+            break;
+        }
+    }
+    discs.push_back(discAt(place));
+    return place;
 }
 
 void TJobDrawing::paintOffcuts(QPainter& painter) const {

@@ -1,13 +1,14 @@
 // A job's layout as the saw operator reads it: each part kind in its own
-// light colour with its number large in the middle and its name and sizes
-// below where they fit, a grain arrow on parts that may not turn, the saw
-// cuts as thin lines numbered in the order they are made, and the offcuts
-// outlined and labelled.
+// light colour with its number in the parts grid large in the middle and
+// its name and sizes below where they fit, a grain arrow on parts that may
+// not turn, the saw cuts as thin lines numbered in the order they are made,
+// and the offcuts outlined and labelled.
 #pragma once
 
 #include <QFont>
 #include <QPaintDevice>
 #include <QPainter>
+#include <optional>
 #include <vector>
 
 #include "contract/TaskStore.h"
@@ -19,7 +20,8 @@ namespace vornprint {
 
 struct JobFonts {
     QFont number;   // the part numbers, as large as a box allows
-    QFont small;    // the smallest part number
+    QFont small;    // a part number where the large one does not fit
+    QFont tiny;     // the smallest part number
     QFont caption;  // names, sizes, offcut labels
     QFont saw;      // the numbers of the saw cuts
 };
@@ -34,17 +36,28 @@ public:
     // None (the box is too small even for the number).
     const std::vector<CutLabel>& Labels() const { return labels_; }
     // The job's part kinds (part indices) in the order they first appear;
-    // a kind's number and colour follow from its place here.
+    // a kind's colour follows from its place here.
     const std::vector<int32_t>& Kinds() const { return kinds_; }
-    int NumberOf(int32_t part) const;
+
+    // Whether some part shows the grain arrow.
+    bool HasGrainArrows() const { return grainArrows_; }
 
     void Paint(QPainter& painter) const;
 
 private:
     QRect boxOf(const cutstats::Rect& r) const;
+    struct Arrow {
+        QPoint from;  // the tail
+        int length;
+    };
+    QSize textBlock(size_t cut, const kw::IPart& part) const;
+    QString sizesText(const cutstats::Rect& r) const;
+    std::optional<Arrow> grainArrow(const QRect& box, QSize text) const;
+    QPoint sawMarkPlace(QPoint a, QPoint b, int diameter, std::vector<QRect>& discs) const;
     void paintPart(QPainter& painter, size_t cut) const;
     void paintSawCuts(QPainter& painter) const;
     void paintOffcuts(QPainter& painter) const;
+    int colourOf(int32_t part) const;
 
     const kw::ITask& task_;
     const kw::IJob& job_;
@@ -55,7 +68,17 @@ private:
     std::vector<cutstats::Rect> boxes_;  // per cut
     std::vector<int32_t> kinds_;
     std::vector<CutLabel> labels_;
-    std::vector<bool> bigNumber_;  // per cut: the number in the large font
+    std::vector<QRect> texts_;  // per cut: where its number and caption lie (empty: none)
+    std::vector<std::optional<Arrow>> grain_;  // per cut: its grain arrow, if it has one
+    bool grainArrows_ = false;
+    std::vector<QFont> numberFont_;  // per cut: the largest of fonts_ its number fits in
 };
+
+// The symbols of the drawing, also drawn in its key: a saw cut's number in
+// its disc centred at centre, and the grain arrow from its tail at from,
+// scaled by the caption font's height.
+void PaintSawMark(QPainter& painter, const QFont& saw, QPoint centre, const QString& text);
+int SawMarkDiameter(const QFontMetrics& saw, const QString& text);
+void PaintGrainArrow(QPainter& painter, QPoint from, int length, int captionHeight);
 
 }  // namespace vornprint

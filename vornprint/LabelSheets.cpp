@@ -4,13 +4,19 @@
 #include <QPainter>
 #include <stdexcept>
 
-
 #include "vornprint/QrCode.h"
 #include "vornprint/Report.h"
+#include "vornprint/ReportPages.h"
 
 namespace vornprint {
 
 namespace {
+
+// Type sizes in points.
+constexpr double kNumberPt = 28;
+constexpr double kNamePt = 11;
+constexpr double kSizesPt = 11;
+constexpr double kBodyPt = 9;
 
 QFont labelFont(double points, bool bold = false) {
     QFont f;
@@ -18,6 +24,22 @@ QFont labelFont(double points, bool bold = false) {
     f.setPointSizeF(points);
     f.setBold(bold);
     return f;
+}
+
+// The code's modules in the square, with a light margin of two modules.
+void paintQrCode(QPainter& painter, const std::string& text, const QRect& square) {
+    const auto code = TQrCode::Encode(text);
+    if (!code || square.isEmpty()) return;
+    const int quiet = 2;
+    const double module = static_cast<double>(square.width()) / (code->Width() + 2 * quiet);
+    const QPointF origin(square.left() + quiet * module, square.top() + quiet * module);
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    for (int y = 0; y < code->Width(); ++y)
+        for (int x = 0; x < code->Width(); ++x)
+            if (code->Dark(x, y)) painter.drawRect(QRectF(origin.x() + x * module, origin.y() + y * module, module, module));
+    painter.restore();
 }
 
 }  // namespace
@@ -48,35 +70,79 @@ void TLabelSheets::Print(QPagedPaintDevice& device) const {
 void TLabelSheets::paintLabel(QPainter& painter, const QRect& cell, const PartLabel& label) const {
     const int pad = cell.height() / 10;
     const QRect inner = cell.adjusted(pad, pad, -pad, -pad);
-    // The QR code at the right, as high as the label allows.
-    const int side = std::min(inner.height(), inner.width() / 3);
-    if (const auto code = TQrCode::Encode(label.code); code && side > 0) {
-        const int quiet = 2;  // modules of light margin around the code
-        const double module = static_cast<double>(side) / (code->Width() + 2 * quiet);
-        const QPointF origin(inner.right() - side + quiet * module, inner.top() + quiet * module);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::black);
-        for (int y = 0; y < code->Width(); ++y)
-            for (int x = 0; x < code->Width(); ++x)
-                if (code->Dark(x, y))
-                    painter.drawRect(QRectF(origin.x() + x * module, origin.y() + y * module, module, module));
-    }
-    const QRect text = inner.adjusted(0, 0, -side - pad, 0);
     painter.setPen(Qt::black);
-    const QStringList lines = {
-        QString::fromStdString(label.sizes), QString::fromStdString(label.material),
-        QCoreApplication::translate("vornprint", "%1, board %2 of %3").arg(QString::fromStdString(label.job)).arg(label.board).arg(label.boards)};
-    painter.setFont(labelFont(10, true));
-    const QFontMetrics head(painter.font(), painter.device());
-    painter.drawText(text.left(), text.top() + head.ascent(),
-                     head.elidedText(QString::fromStdString(label.part), Qt::ElideRight, text.width()));
-    painter.setFont(labelFont(8));
+
+    // The part's number large, its name beside it on up to two lines.
+    painter.setFont(labelFont(kNumberPt, true));
+    const QFontMetrics big(painter.font(), painter.device());
+    const QString number = QString::fromStdString(label.number);
+    painter.drawText(inner.left(), inner.top() + big.ascent(), number);
+    const int nameLeft = inner.left() + big.horizontalAdvance(number) + big.horizontalAdvance(QLatin1Char(' '));
+    const QFont nameFont = labelFont(kNamePt, true);
+    const QFontMetrics name(nameFont, painter.device());
+    const QStringList nameLines = TwoLines(OneLine(QString::fromStdString(label.part)), name, inner.right() - nameLeft);
+    painter.setFont(nameFont);
+    // The name's lines centred on the number's glyphs.
+    const QRect digits = big.tightBoundingRect(number).translated(0, big.ascent());
+    const int nameHeight = static_cast<int>(nameLines.size()) * name.lineSpacing();
+    const int nameTop = inner.top() + digits.center().y() - nameHeight / 2;
+    for (int i = 0; i < nameLines.size(); ++i)
+        painter.drawText(nameLeft, nameTop + name.ascent() + i * name.lineSpacing(), nameLines[i]);
+    int y = std::max(inner.top() + big.height(), nameTop + nameHeight);
+
+    // The sizes over the label's whole width.
+    const LabelLines sizes = SizesLines(QString::fromStdString(label.sizes), painter.device(), inner.width());
+    painter.setFont(sizes.font);
+    const QFontMetrics sm(sizes.font, painter.device());
+    for (const QString& line : sizes.lines) {
+        painter.drawText(inner.left(), y + sm.ascent(), line);
+        y += sm.lineSpacing();
+    }
+
+    // Below: the QR code at the right in the height left, material, job and
+    // board beside it.
+    const int side = std::max(0, std::min(inner.bottom() - y, inner.width() / 4));
+    paintQrCode(painter, label.code, QRect(inner.right() - side, inner.bottom() - side, side, side));
+    const int width = inner.width() - side - pad;
+    painter.setFont(labelFont(kBodyPt));
     const QFontMetrics body(painter.font(), painter.device());
-    int y = text.top() + head.height() + body.ascent();
-    for (const QString& line : lines) {
-        painter.drawText(text.left(), y, body.elidedText(line, Qt::ElideRight, text.width()));
+    y += body.lineSpacing() / 3;
+    for (const QString& line :
+         {OneLine(QString::fromStdString(label.material)),
+          QCoreApplication::translate("vornprint", "%1, board %2 of %3")
+              .arg(OneLine(QString::fromStdString(label.job)))
+              .arg(label.board)
+              .arg(label.boards)}) {
+        painter.drawText(inner.left(), y + body.ascent(), body.elidedText(line, Qt::ElideRight, width));
         y += body.lineSpacing();
     }
+}
+
+QStringList TwoLines(const QString& text, const QFontMetrics& fm, int width) {
+    if (fm.horizontalAdvance(text) <= width) return {text};
+    // The most words that fit the first line; the rest, elided, on the second.
+    const QStringList words = text.split(' ');
+    QString first;
+    int taken = 0;
+    for (; taken < words.size(); ++taken) {
+        const QString longer = first.isEmpty() ? words[taken] : first + ' ' + words[taken];
+        if (fm.horizontalAdvance(longer) > width) break;
+        first = longer;
+    }
+    if (taken == 0) return {fm.elidedText(text, Qt::ElideRight, width)};
+    return {first, fm.elidedText(words.mid(taken).join(' '), Qt::ElideRight, width)};
+}
+
+LabelLines SizesLines(const QString& sizes, QPaintDevice* device, int width) {
+    for (const double points : {kSizesPt, kSizesPt - 1, kBodyPt}) {
+        const QFont f = labelFont(points, true);
+        if (QFontMetrics(f, device).horizontalAdvance(sizes) <= width) return {f, {sizes}};
+    }
+    // Two lines at the smallest size, split before the last "×".
+    const QFont f = labelFont(kBodyPt, true);
+    const qsizetype at = sizes.lastIndexOf(QStringLiteral(" × "));
+    if (at < 0) return {f, {sizes}};
+    return {f, {sizes.left(at), sizes.mid(at + 1)}};
 }
 
 std::string WriteLabelsPdf(const TLabelSheets& sheets, const QString& path, const QPageSize& paper) {

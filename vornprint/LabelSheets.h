@@ -1,8 +1,10 @@
 // Part labels printed on label sheets: one label per piece, columns × rows
-// per page, each with the part's name, sizes, material, job and board, and
-// a QR code of the task and part.
+// per page, each with the part's number and name, sizes, material, job and
+// board, and a QR code of the task and part.
 #pragma once
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <string>
@@ -28,6 +30,18 @@ private:
     std::vector<PartLabel> labels_;
     LabelSheet sheet_;
 };
+
+// A label's name over at most two lines of width: the words that fit the
+// first, the rest elided on the second.
+QStringList TwoLines(const QString& text, const QFontMetrics& fm, int width);
+
+// A label's sizes, never cut short: on one line in the largest type that
+// fits the width (11, 10 or 9 pt), else on two lines in 9 pt.
+struct LabelLines {
+    QFont font;
+    QStringList lines;
+};
+LabelLines SizesLines(const QString& sizes, QPaintDevice* device, int width);
 
 // Writes the sheets as a PDF file on the paper, without margins; the file
 // appears only when complete. Returns an empty string or the reason.

@@ -16,7 +16,7 @@ std::vector<PartLabel> PieceLabels(const kw::ITask& task, const std::string& tas
         for (int board = 1; board <= job->Repeat(); ++board) {
             for (int32_t c = 0; c < cuts->Count(); ++c) {
                 const auto part = parts->Item(cuts->Item(c)->PartIndex());
-                labels.push_back({part->Name(),
+                labels.push_back({part->Mark(), part->Name(),
                                   cutstats::DisplayLength(task, part->XSize()) + " × " +
                                       cutstats::DisplayLength(task, part->YSize()) + " × " +
                                       cutstats::DisplayLength(task, part->ZSize()) + unit,

@@ -1,6 +1,7 @@
 // Part labels for the pieces of a task: one label per piece cut (each cut of
 // a job times the job's repeat), with what the person stacking the parts
-// needs to read, and the text of its QR code.
+// needs to read (the part's number in the parts grid first, large, as on
+// the job pages), and the text of its QR code.
 #pragma once
 
 #include <string>
@@ -11,6 +12,7 @@
 namespace vornprint {
 
 struct PartLabel {
+    std::string number;    // the part's number in the parts grid ("17")
     std::string part;      // the part's name
     std::string sizes;     // "720.0 × 560.0 × 18.0 mm"
     std::string material;  // the part's Spec

@@ -5,7 +5,6 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <system_error>
 
 #include "platform/AtomicFile.h"
@@ -15,6 +14,7 @@
 #include "vornedit/control/LayoutDrawing.h"
 #include "vornedit/dialogs/Unit2.h"
 #include "vornedit/logic/Common.h"
+#include "vorncalc/LeftOut.h"
 #include "platform/SettingsStore.h"
 #include "vornprint/JobDrawing.h"
 #include "vornprint/ReportPages.h"
@@ -23,14 +23,16 @@ namespace vornprint {
 
 namespace {
 
-// Type sizes in points; nothing on a page is smaller than 6 pt.
+// Type sizes in points: nothing is smaller than 8 pt but the number of a
+// part too small for an 8 pt number, which gets it in 6 pt.
 constexpr double kTitlePt = 14;
 constexpr double kHeadingPt = 11;
 constexpr double kJobTitlePt = 12;
 constexpr double kTextPt = 9;
 constexpr double kTablePt = 8;
-constexpr double kLayoutPt = 7;
-constexpr double kNumberPt = 6;
+constexpr double kLayoutPt = 8;
+constexpr double kSmallNumberPt = 8;
+constexpr double kTinyNumberPt = 6;
 constexpr double kPartNumberPt = 14;
 constexpr double kGapPt = 6;
 // The layout keeps at least this share of a job page; a longer parts table
@@ -48,6 +50,22 @@ QString length(const kw::ITask& task, int32_t v) {
 }
 
 QString percent(double rate) { return qs(vornedit::FormatFixed(rate * 100, 2)) + "%"; }
+
+// " mm" after a length, or nothing when the task names no unit.
+QString unitText(const kw::ITask& task) {
+    return task.LengthUnit().empty() ? QString() : " " + qs(task.LengthUnit());
+}
+
+// A column heading of lengths: "X size (mm)".
+QString sizeHeading(const kw::ITask& task, const QString& title) {
+    return task.LengthUnit().empty() ? title : title + " (" + qs(task.LengthUnit()) + ")";
+}
+
+// A material as the report names it: "Oak veneer, 19.0 mm".
+QString materialText(const kw::ITask& task, const std::string& spec, int32_t zSize) {
+    const QString name = qs(kw::TrimBlanks(spec));
+    return (name.isEmpty() ? QString() : name + ", ") + length(task, zSize) + unitText(task);
+}
 
 QPageLayout::Orientation orientationOf(const kw::IJob& job) {
     return job.XSize() > job.YSize() ? QPageLayout::Landscape : QPageLayout::Portrait;
@@ -77,24 +95,27 @@ vornedit::LayoutGeometry fitGeometry(const kw::IJob& job, const QRect& area) {
     return g;
 }
 
-// The labels of one job's cuts at one scale: every part kind has its number
-// (and colour) by the order it first appears; the legend names the kinds
-// whose name shows nowhere in the drawing.
+// The labels of one job's cuts at one scale: every part carries its number
+// in the parts grid; the legend names the kinds whose name shows nowhere in
+// the drawing.
 struct JobLabelling {
     std::vector<CutLabel> labels;        // per cut
-    std::map<int32_t, int> partNumbers;  // part index -> number
     std::vector<int32_t> numberedParts;  // kinds shown by number only, in number order
+    bool grainArrows = false;
 
     QString legend(const kw::ITask& task) const {
         QStringList entries;
-        for (const int32_t p : numberedParts)
-            entries << QString("%1 = %2").arg(partNumbers.at(p)).arg(qs(task.Parts()->Item(p)->Name()));
+        for (const int32_t p : numberedParts) {
+            const auto part = task.Parts()->Item(p);
+            entries << QString("%1 = %2").arg(qs(part->Mark()), OneLine(qs(part->Name())));
+        }
         return entries.isEmpty() ? QString() : TReport::tr("Numbers in the drawing: ") + entries.join(";  ");
     }
 };
 
 JobFonts labelFonts(const TPageWriter& pages) {
-    return {pages.font(kPartNumberPt, true), pages.font(kNumberPt), pages.font(kLayoutPt), pages.font(kLayoutPt)};
+    return {pages.font(kPartNumberPt, true), pages.font(kSmallNumberPt, true), pages.font(kTinyNumberPt),
+            pages.font(kLayoutPt), pages.font(kLayoutPt)};
 }
 
 JobLabelling labelCuts(const kw::ITask& task, const kw::IJob& job, const vornedit::LayoutGeometry& g,
@@ -102,9 +123,11 @@ JobLabelling labelCuts(const kw::ITask& task, const kw::IJob& job, const vornedi
     const TJobDrawing drawing(task, job, g, saw, device, fonts);
     JobLabelling out;
     out.labels = drawing.Labels();
+    out.grainArrows = drawing.HasGrainArrows();
     const auto cuts = job.Cuts();
-    for (const int32_t p : drawing.Kinds()) {
-        out.partNumbers[p] = drawing.NumberOf(p);
+    std::vector<int32_t> kinds = drawing.Kinds();
+    std::sort(kinds.begin(), kinds.end());
+    for (const int32_t p : kinds) {
         bool named = false, numbered = false;
         for (int32_t i = 0; i < cuts->Count(); ++i) {
             if (cuts->Item(i)->PartIndex() != p) continue;
@@ -116,7 +139,7 @@ JobLabelling labelCuts(const kw::ITask& task, const kw::IJob& job, const vornedi
     return out;
 }
 
-// Rows of a job's parts table, parts in the order they first appear.
+// Rows of a job's parts table, in the order of the parts grid.
 struct PartRow {
     int32_t part;
     int perBoard;
@@ -134,41 +157,74 @@ std::vector<PartRow> partRowsOf(const kw::IJob& job) {
         else
             ++it->perBoard;
     }
+    std::sort(rows.begin(), rows.end(), [](const PartRow& a, const PartRow& b) { return a.part < b.part; });
     return rows;
 }
 
 std::vector<TableColumn> partColumns(const kw::ITask& task) {
-    const QString unit = task.LengthUnit().empty() ? QString() : " (" + qs(task.LengthUnit()) + ")";
     return {{TReport::tr("No."), 2, Qt::AlignRight},
             {TReport::tr("Part"), 8, Qt::AlignLeft},
             {TReport::tr("Material"), 6, Qt::AlignLeft},
-            {TReport::tr("X size") + unit, 4, Qt::AlignRight},
-            {TReport::tr("Y size") + unit, 4, Qt::AlignRight},
+            {sizeHeading(task, TReport::tr("X size")), 4, Qt::AlignRight},
+            {sizeHeading(task, TReport::tr("Y size")), 4, Qt::AlignRight},
+            {TReport::tr("Grain"), 2, Qt::AlignHCenter},
             {TReport::tr("Per board"), 3, Qt::AlignRight},
             {TReport::tr("In all"), 3, Qt::AlignRight}};
 }
 
-std::vector<QStringList> partTable(const kw::ITask& task, const kw::IJob& job,
-                                   const JobLabelling& labelling) {
+std::vector<QStringList> partTable(const kw::ITask& task, const kw::IJob& job) {
     std::vector<QStringList> rows;
     const auto parts = task.Parts();
     for (const PartRow& r : partRowsOf(job)) {
         const auto p = parts->Item(r.part);
-        const auto n = labelling.partNumbers.find(r.part);
-        rows.push_back({n == labelling.partNumbers.end() ? QString() : QString::number(n->second),
-                        qs(p->Name()), qs(kw::TrimBlanks(p->Spec())), length(task, p->XSize()),
-                        length(task, p->YSize()),
+        rows.push_back({qs(p->Mark()), qs(p->Name()), qs(kw::TrimBlanks(p->Spec())), length(task, p->XSize()),
+                        length(task, p->YSize()), p->DirYX() ? TReport::tr("no") : TReport::tr("yes"),
                         QString::number(r.perBoard),
                         QString::number(static_cast<int64_t>(r.perBoard) * job.Repeat())});
     }
     return rows;
 }
 
+int keyRowHeight(const TPageWriter& pages, const JobFonts& fonts) {
+    return std::max(pages.rowHeight(pages.font(kTablePt)),
+                    SawMarkDiameter(pages.metrics(fonts.saw), QStringLiteral("1")) + pages.px(2));
+}
+
+// The key to the drawing's symbols at the cursor: the circled numbers of
+// the saw cuts and, when the drawing shows any, the grain arrow.
+void drawKey(TPageWriter& pages, const JobFonts& fonts, bool grain) {
+    const int h = keyRowHeight(pages, fonts);
+    if (QPainter* p = pages.painter()) {
+        const QFont text = pages.font(kTablePt);
+        const QFontMetrics tm = pages.metrics(text);
+        const int mid = pages.y + h / 2;
+        const int gap = pages.px(4);
+        int x = pages.body().left();
+        const auto entry = [&](const QString& what) {
+            p->setFont(text);
+            p->setPen(Qt::black);
+            p->drawText(x, mid - tm.height() / 2 + tm.ascent(), what);
+            x += tm.horizontalAdvance(what) + 4 * gap;
+        };
+        const int d = SawMarkDiameter(pages.metrics(fonts.saw), QStringLiteral("1"));
+        PaintSawMark(*p, fonts.saw, QPoint(x + d / 2, mid), QStringLiteral("1"));
+        x += d + gap;
+        entry(TReport::tr("saw cut 1, 2, … in the order they are made, marked near where the saw enters"));
+        if (grain) {
+            const int ch = pages.metrics(fonts.caption).height();
+            PaintGrainArrow(*p, QPoint(x, mid), 3 * ch, ch);
+            x += 3 * ch + gap;
+            entry(TReport::tr("grain: the part may not turn"));
+        }
+    }
+    pages.y += h;
+}
+
 // How the rest of a job page below its heading is shared: the layout as
-// large as it goes, then the legend and as many rows of the parts table as
-// fit while the layout keeps its minimum share. A smaller layout may need
-// more numbers and so a longer legend; the division is repeated until the
-// legend fits the room kept for it.
+// large as it goes, then the key to its symbols, the legend and as many
+// rows of the parts table as fit while the layout keeps its minimum share.
+// A smaller layout may need more numbers and so a longer legend; the
+// division is repeated until the legend fits the room kept for it.
 struct JobPlan {
     QRect area;
     vornedit::LayoutGeometry geometry;
@@ -186,15 +242,16 @@ JobPlan planJob(const TPageWriter& pages, QPaintDevice& device, const kw::ITask&
     const int rh = pages.rowHeight(tableFont);
     const QFont legendFont = pages.font(kTablePt);
     const JobFonts fonts = labelFonts(pages);
+    const int keyHeight = keyRowHeight(pages, fonts);
     JobPlan plan;
     int legendRoom = 0;
     for (int round = 0; round < kLegendRounds; ++round) {
         const int minLayout = static_cast<int>(avail * kMinLayoutShare);
-        const int rowsRoom = std::max(0, avail - minLayout - legendRoom - 2 * gap) / rh - 1;
+        const int rowsRoom = std::max(0, avail - minLayout - keyHeight - legendRoom - 2 * gap) / rh - 1;
         const int rows = std::clamp(rowsRoom, 0, static_cast<int>(tableRows));
         const int tableHeight = tableRows == 0 || rows == 0 ? 0 : (rows + 1) * rh;
         plan.area = QRect(body.left(), pages.y, body.width(),
-                          std::max(1, avail - legendRoom - tableHeight - 2 * gap));
+                          std::max(1, avail - keyHeight - legendRoom - tableHeight - 2 * gap));
         plan.geometry = fitGeometry(job, plan.area);
         plan.labelling = labelCuts(task, job, plan.geometry, device, fonts, saw);
         plan.legend = plan.labelling.legend(task);
@@ -213,6 +270,56 @@ void drawJob(QPainter& painter, QPaintDevice& device, const kw::ITask& task, con
     painter.translate(plan.area.topLeft());
     TJobDrawing(task, job, plan.geometry, saw, device, fonts).Paint(painter);
     painter.restore();
+}
+
+std::vector<TableColumn> leftOutColumns(const kw::ITask& task) {
+    return {{TReport::tr("No."), 2, Qt::AlignRight},
+            {TReport::tr("Part"), 8, Qt::AlignLeft},
+            {TReport::tr("Material"), 9, Qt::AlignLeft},
+            {sizeHeading(task, TReport::tr("Size")), 5, Qt::AlignRight},
+            {TReport::tr("Missing"), 3, Qt::AlignRight},
+            {TReport::tr("Reason"), 8, Qt::AlignLeft}};
+}
+
+QString leftOutReason(vorncalc::TLeftOutPart::Reason why) {
+    using R = vorncalc::TLeftOutPart::Reason;
+    switch (why) {
+    case R::ZeroSize: return TReport::tr("a side is zero or negative");
+    case R::TooLarge: return TReport::tr("larger than every board");
+    case R::NoOrientation: return TReport::tr("allows neither orientation");
+    case R::ThinStrip: return TReport::tr("leaves a strip under the minimum cut");
+    case R::NoMaterial: return TReport::tr("no board of this material");
+    case R::StockUsedUp: return TReport::tr("every board in stock is used");
+    case R::NotPlaced: break;
+    }
+    return TReport::tr("planned more than placed");
+}
+
+// The jobs of each board material, materials in the order of their first job.
+struct MaterialJobs {
+    std::optional<kw::MaterialKey> key;  // none: jobs without a raw
+    QString name;
+    std::vector<int32_t> jobs;
+};
+
+std::vector<MaterialJobs> jobsByMaterial(const kw::ITask& task) {
+    std::vector<MaterialJobs> groups;
+    const auto jobs = task.Jobs();
+    for (int32_t j = 0; j < jobs->Count(); ++j) {
+        const auto raw = rawOf(task, *jobs->Item(j));
+        const auto key = raw ? std::optional(kw::MaterialKeyOf(*raw)) : std::nullopt;
+        auto it = std::find_if(groups.begin(), groups.end(), [&](const MaterialJobs& g) { return g.key == key; });
+        if (it == groups.end())
+            it = groups.insert(groups.end(), {key, raw ? materialText(task, raw->Spec(), raw->ZSize()) : TReport::tr("No raw"), {}});
+        it->jobs.push_back(j);
+    }
+    return groups;
+}
+
+// One line at the cursor, on a new portrait page when the page is full.
+void lineOnPage(TPageWriter& pages, const QString& text, const QFont& f) {
+    if (pages.y + pages.metrics(f).lineSpacing() > pages.body().bottom()) pages.startPage(QPageLayout::Portrait);
+    pages.textLine(text, f);
 }
 
 std::vector<TableColumn> rawColumns() {
@@ -254,11 +361,10 @@ void flowTable(TPageWriter& pages, const QString& heading, const std::vector<Tab
 
 // "Saw cuts: 9, cut length 9000 mm" under the label given.
 QString sawLine(const kw::ITask& task, const QString& label, const cutstats::SawFigures& f) {
-    const QString unit = task.LengthUnit().empty() ? QString() : " " + qs(task.LengthUnit());
     return TReport::tr("%1: %2, cut length %3%4%5")
         .arg(label)
         .arg(f.cutCount)
-        .arg(qs(cutstats::DisplayLength(task, f.cutLength)), unit,
+        .arg(qs(cutstats::DisplayLength(task, f.cutLength)), unitText(task),
              f.guillotine ? QString() : TReport::tr(" (a layout is not cut through straight)"));
 }
 
@@ -270,19 +376,15 @@ QString offcutLine(const kw::ITask& task, const cutstats::SawFigures& f, const c
 }
 
 // The job's heading: its name with the board's material and thickness, then
-// raw, board size and repeat; on its first page (saw given) the saw figures
-// per board and in all.
+// raw, board size and repeat, and the saw's kerf and minimum cut; on its
+// first page (saw given) the saw figures per board and in all.
 void jobHeading(TPageWriter& pages, const kw::ITask& task, const kw::IJob& job,
                 const cutstats::JobSawFigures* saw, const cutstats::MinOffcut& min,
                 const QString& suffix = {}) {
     const auto raw = rawOf(task, job);
-    const QString unit = task.LengthUnit().empty() ? QString() : " " + qs(task.LengthUnit());
+    const QString unit = unitText(task);
     QString title = qs(job.Name()) + suffix;
-    if (raw) {
-        const QString spec = qs(kw::TrimBlanks(raw->Spec()));
-        title += " — " + (spec.isEmpty() ? QString() : spec + ", ") + length(task, raw->ZSize()) +
-                 unit + TReport::tr(" thick");
-    }
+    if (raw) title += " — " + materialText(task, raw->Spec(), raw->ZSize()) + TReport::tr(" thick");
     pages.textLine(title, pages.font(kJobTitlePt, true));
     const QString rawText =
         raw ? TReport::tr("Raw %1: %2, %3 × %4 × %5%6")
@@ -291,6 +393,11 @@ void jobHeading(TPageWriter& pages, const kw::ITask& task, const kw::IJob& job,
                        length(task, raw->ZSize()), unit)
             : TReport::tr("No raw");
     pages.textLine(rawText + TReport::tr(", × %1 boards").arg(job.Repeat()), pages.font(kTextPt));
+    if (raw)
+        pages.textLine(TReport::tr("Saw: kerf %1%3, minimum cut %2%3")
+                           .arg(qs(cutstats::DisplayLength(task, std::max(0, raw->CutWidth()))),
+                                qs(cutstats::DisplayLength(task, std::max(0, raw->MinCutSize()))), unit),
+                       pages.font(kTextPt, true));
     if (saw && raw) {
         pages.textLine(sawLine(task, TReport::tr("Saw cuts per board"), saw->perBoard) + "; " +
                            sawLine(task, TReport::tr("in all"), saw->inAll),
@@ -402,6 +509,15 @@ void TReport::summaryPages(TPageWriter& pages) const {
     pages.textLine(sawLine(task, TReport::tr("Saw cuts"), saw), text);
     pages.wrappedText(offcutLine(task, saw, minOffcut_), text);
 
+    std::vector<QStringList> leftOut;
+    for (const vorncalc::TLeftOutPart& left : vorncalc::LeftOutParts(task)) {
+        const auto p = task.Parts()->Item(left.Index);
+        leftOut.push_back({qs(p->Mark()), qs(p->Name()), materialText(task, p->Spec(), p->ZSize()),
+                           length(task, p->XSize()) + " × " + length(task, p->YSize()), QString::number(left.Missing),
+                           leftOutReason(left.Why)});
+    }
+    flowTable(pages, TReport::tr("Parts left out"), leftOutColumns(task), leftOut);
+
     std::vector<QStringList> raws;
     int no = 0;
     for (const auto& row : f.rows) {
@@ -413,16 +529,30 @@ void TReport::summaryPages(TPageWriter& pages) const {
     }
     flowTable(pages, TReport::tr("Raws Used List :"), rawColumns(), raws);
 
-    std::vector<QStringList> jobs;
     const auto list = task.Jobs();
-    for (int32_t j = 0; j < list->Count(); ++j) {
-        const auto job = list->Item(j);
-        const auto raw = rawOf(task, *job);
-        jobs.push_back({QString::number(j + 1), qs(job->Name()), raw ? qs(raw->Name()) : "-",
-                        length(task, job->XSize()) + " × " + length(task, job->YSize()),
-                        QString::number(job->Repeat()), percent(job->JobRate())});
+    const auto groups = jobsByMaterial(task);
+    if (groups.empty()) flowTable(pages, TReport::tr("Jobs"), jobColumns(), {});
+    for (const MaterialJobs& group : groups) {
+        std::vector<QStringList> jobs;
+        for (const int32_t j : group.jobs) {
+            const auto job = list->Item(j);
+            const auto raw = rawOf(task, *job);
+            jobs.push_back({QString::number(j + 1), qs(job->Name()), raw ? qs(raw->Name()) : "-",
+                            length(task, job->XSize()) + " × " + length(task, job->YSize()),
+                            QString::number(job->Repeat()), percent(job->JobRate())});
+        }
+        flowTable(pages, TReport::tr("Jobs: %1").arg(group.name), jobColumns(), jobs);
+        const vornedit::SummaryFigures g = vornedit::ComputeSummary(task, group.jobs);
+        const QString area = " " + qs(vornedit::AreaUnitText(task.AreaUnit()));
+        lineOnPage(pages,
+                   TReport::tr("Total %1: %2 boards, board area %3, part area %4, rate %5")
+                       .arg(group.name)
+                       .arg(g.rawNumber)
+                       .arg(qs(vornedit::FormatFixed(g.rawArea, 2)) + area,
+                            qs(vornedit::FormatFixed(g.partArea, 2)) + area,
+                            percent(g.rawArea > 0 ? g.partArea / g.rawArea : 0)),
+                   pages.font(kTextPt, true));
     }
-    flowTable(pages, TReport::tr("Jobs"), jobColumns(), jobs);
 }
 
 void TReport::jobPages(TPageWriter& pages, int32_t jobIndex) const {
@@ -442,12 +572,13 @@ void TReport::jobPages(TPageWriter& pages, int32_t jobIndex) const {
             drawJob(*p, pages.device(), task, *job, plan, labelFonts(pages), saw);
         pages.y = plan.area.top() + plan.geometry.H;
         pages.skip(kGapPt);
+        drawKey(pages, labelFonts(pages), plan.labelling.grainArrows);
         if (!plan.legend.isEmpty()) pages.wrappedText(plan.legend, pages.font(kTablePt));
     } else {
         pages.textLine(TReport::tr("No board is laid out in this job."), pages.font(kTextPt));
     }
 
-    const auto rows = partTable(task, *job, plan.labelling);
+    const auto rows = partTable(task, *job);
     const QFont tableFont = pages.font(kTablePt);
     pages.skip(kGapPt / 2);
     size_t next = pages.table(partColumns(task), rows, 0, tableFont, pages.body().bottom());

@@ -1,6 +1,8 @@
 #include "vornprint/ReportPages.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
+#include <QTextLayout>
 
 #include <cmath>
 #include <numeric>
@@ -12,7 +14,29 @@ namespace {
 
 constexpr double kFooterPoints = 8;
 
+// Lays text out in lines of the width, broken between words, or inside a
+// word longer than a line; returns the height.
+int wrapLines(QTextLayout& layout, int width) {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    return static_cast<int>(std::ceil(height));
+}
+
 }  // namespace
+
+QString OneLine(const QString& text) {
+    static const QRegularExpression breaks(QStringLiteral("[\\r\\n\\x{2028}\\x{2029}]+"));
+    return QString(text).replace(breaks, QStringLiteral(" "));
+}
 
 vornedit::TextSize MeasureCanvas::textExtent(const std::string& text) const {
     return {metrics_.horizontalAdvance(QString::fromStdString(text)), metrics_.height()};
@@ -86,23 +110,22 @@ void TPageWriter::textLine(const QString& text, const QFont& f) {
         painter_->setFont(f);
         painter_->setPen(Qt::black);
         painter_->drawText(body_.left(), y + fm.ascent(),
-                           fm.elidedText(text, Qt::ElideRight, body_.width()));
+                           fm.elidedText(OneLine(text), Qt::ElideRight, body_.width()));
     }
     y += fm.lineSpacing();
 }
 
 int TPageWriter::wrappedHeight(const QString& text, const QFont& f) const {
-    return metrics(f)
-        .boundingRect(QRect(0, 0, body_.width(), 1 << 20), Qt::TextWordWrap, text)
-        .height();
+    QTextLayout layout(text, f, &device_);
+    return wrapLines(layout, body_.width());
 }
 
 void TPageWriter::wrappedText(const QString& text, const QFont& f) {
-    const int h = wrappedHeight(text, f);
+    QTextLayout layout(text, f, &device_);
+    const int h = wrapLines(layout, body_.width());
     if (painter_) {
-        painter_->setFont(f);
         painter_->setPen(Qt::black);
-        painter_->drawText(QRect(body_.left(), y, body_.width(), h), Qt::TextWordWrap, text);
+        layout.draw(painter_.get(), QPointF(body_.left(), y));
     }
     y += h;
 }
@@ -136,7 +159,7 @@ size_t TPageWriter::table(const std::vector<TableColumn>& columns,
             painter_->setPen(Qt::black);
             for (size_t i = 0; i < columns.size(); ++i) {
                 const QRect r = cells[i].translated(0, y);
-                const QString t = i < static_cast<size_t>(texts.size()) ? texts[i] : QString();
+                const QString t = i < static_cast<size_t>(texts.size()) ? OneLine(texts[i]) : QString();
                 painter_->drawText(r, columns[i].align | Qt::AlignVCenter,
                                    m.elidedText(t, Qt::ElideRight, r.width()));
             }

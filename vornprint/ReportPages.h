@@ -36,6 +36,11 @@ private:
     QFontMetrics metrics_;
 };
 
+// The text on one line: every line break (and run of them) becomes a space,
+// so a name typed over two lines keeps a table row, a caption or a label
+// line the height of one line.
+QString OneLine(const QString& text);
+
 struct TableColumn {
     QString title;
     int stretch;  // share of the table's width
@@ -73,9 +78,11 @@ public:
     // Cursor: the top of the next thing written on the page.
     int y = 0;
     void skip(double points) { y += px(points); }
-    // One line of text at the cursor, elided to the body's width.
+    // One line of text at the cursor (line breaks as spaces), elided to the
+    // body's width.
     void textLine(const QString& text, const QFont& f);
-    // Word-wrapped text at the cursor over the body's width.
+    // Text at the cursor over the body's width, wrapped between words (inside
+    // a word only where it is longer than a line).
     int wrappedHeight(const QString& text, const QFont& f) const;
     void wrappedText(const QString& text, const QFont& f);
 

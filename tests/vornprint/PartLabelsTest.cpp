@@ -2,9 +2,11 @@
 // labels of the pieces and their QR codes.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <set>
 
 #include "vornprint/PartColours.h"
+#include "vornprint/LabelSheets.h"
 #include "vornprint/PartLabels.h"
 #include "vornprint/QrCode.h"
 
@@ -58,6 +60,50 @@ TEST(PartLabels, OneLabelPerPieceWithItsJobBoardAndCode) {
     EXPECT_EQ(std::tuple(labels[5].job, labels[5].board, labels[5].boards, labels[5].part),
               std::tuple(std::string("Job 1"), 3, 3, std::string("Shelf")));
     EXPECT_EQ(labels[7].job, "Job 2");
+}
+
+// On a device of the labels' resolution: the sizes take the largest type
+// that fits, then two lines in the smallest, and keep every character.
+TEST(PartLabels, SizesShrinkThenTakeTwoLinesAndNamesTwoLines) {
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(11811);  // 300 dpi
+    device.setDotsPerMeterY(11811);
+    const QString sizes = QStringLiteral("2150.0 × 580.0 × 18.0 mm");
+    const auto width = [&](double points) {
+        QFont f;
+        f.setPointSizeF(points);
+        f.setBold(true);
+        return QFontMetrics(f, &device).horizontalAdvance(sizes);
+    };
+    struct Case {
+        int width;
+        double points;
+        QStringList lines;
+    };
+    const std::vector<Case> cases = {
+        {width(11), 11, {sizes}},
+        {width(11) - 1, 10, {sizes}},
+        {width(9), 9, {sizes}},
+        {width(9) - 1, 9, {QStringLiteral("2150.0 × 580.0"), QStringLiteral("× 18.0 mm")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        const LabelLines got = SizesLines(sizes, &device, c.width);
+        EXPECT_EQ(got.font.pointSizeF(), c.points);
+        EXPECT_EQ(got.lines, c.lines);
+    }
+
+    QFont f;
+    f.setPointSizeF(11);
+    const QFontMetrics fm(f, &device);
+    const QString name = QStringLiteral("Appliance housing side");
+    EXPECT_EQ(TwoLines(name, fm, fm.horizontalAdvance(name)), QStringList{name});
+    EXPECT_EQ(TwoLines(name, fm, fm.horizontalAdvance("Appliance housing")),
+              (QStringList{"Appliance housing", "side"}));
+    const QStringList narrow = TwoLines(name, fm, fm.horizontalAdvance("Appliance"));
+    ASSERT_EQ(narrow.size(), 2);
+    EXPECT_EQ(narrow[0], "Appliance");
+    EXPECT_TRUE(narrow[1].endsWith(QChar(0x2026))) << narrow[1].toStdString();
 }
 
 TEST(QrCode, EncodesAShortTextAsASquareWithFinderPatterns) {

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTemporaryFile>
 #include <map>
+#include <set>
 
 #include "tests/support/FileCases.h"
 #include "tests/support/TestSupport.h"
@@ -34,6 +35,18 @@ public:
         raw->setZSize(18);
         raw->setStockNumber(20);
     }
+    // A further raw of another material; returns its index.
+    int32_t raw(const std::string& spec, int32_t z, int32_t stock) {
+        const auto r = task_->Raws()->Add();
+        r->setName(spec + " 2800 x 2070");
+        r->setSpec(spec);
+        r->setXSize(2800);
+        r->setYSize(2070);
+        r->setZSize(z);
+        r->setStockNumber(stock);
+        return task_->Raws()->Count() - 1;
+    }
+    kw::ITask& task() { return *task_; }
     int32_t part(const std::string& name, int32_t x, int32_t y) {
         const auto p = task_->Parts()->Add();
         p->setName(name);
@@ -44,13 +57,13 @@ public:
         return task_->Parts()->Count() - 1;
     }
     // A job on the board; cuts are added left to right from the origin.
-    std::shared_ptr<kw::IJob> job(const std::string& name, int32_t repeat) {
+    std::shared_ptr<kw::IJob> job(const std::string& name, int32_t repeat, int32_t raw = 0) {
         const auto j = task_->Jobs()->Add();
         j->setName(name);
-        j->setRawIndex(0);
+        j->setRawIndex(raw);
         j->setRepeat(repeat);
-        j->setXSize(2440);
-        j->setYSize(1220);
+        j->setXSize(task_->Raws()->Item(raw)->XSize());
+        j->setYSize(task_->Raws()->Item(raw)->YSize());
         return j;
     }
     void cut(kw::IJob& job, int32_t part, int32_t x, int32_t y) {
@@ -223,10 +236,11 @@ TEST(VornprintBatch, TheFirstPageAndTheJobPageShowSawCutsAndOffcuts) {
 
 bool found(const char* program) { return std::string(program).find("NOTFOUND") == std::string::npos && *program; }
 
-// Word boxes of page 2 as pdftotext reports them, in points.
-std::vector<std::pair<QString, QRectF>> pageWords(const std::string& pdf) {
+// Word boxes of a page as pdftotext reports them, in points.
+std::vector<std::pair<QString, QRectF>> pageWords(const std::string& pdf, int page = 2) {
     QProcess p;
-    p.start(KW_PDFTOTEXT, {"-f", "2", "-l", "2", "-bbox", QString::fromStdString(pdf), "-"});
+    p.start(KW_PDFTOTEXT, {"-f", QString::number(page), "-l", QString::number(page), "-bbox",
+                           QString::fromStdString(pdf), "-"});
     p.waitForFinished(60000);
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
     std::vector<std::pair<QString, QRectF>> words;
@@ -309,14 +323,127 @@ TEST(VornprintBatch, SawCutsAreNumberedInSawOrderWhereTheSawEnters) {
     const vornprint::TReport report(b.done(), "t.vnt", QDate(2026, 1, 2));
     TempDir dir;
     ASSERT_EQ(vornprint::WritePdf(report, QString::fromStdString(dir.file("r.pdf")), QPageSize(QPageSize::A4)), "");
-    std::map<QString, QPointF> saw;  // the small numbers: the saw cuts'
-    for (const auto& [text, box] : pageWords(dir.file("r.pdf")))
-        if (box.height() < 9 && QStringList{"1", "2", "3", "4"}.contains(text)) saw[text] = box.center();
+    // The saw cuts' numbers: the small ones above the parts table (whose
+    // "No." heading comes after the drawing).
+    const auto words = pageWords(dir.file("r.pdf"));
+    const auto table = std::find_if(words.begin(), words.end(), [](const auto& w) { return w.first == "No."; });
+    ASSERT_NE(table, words.end());
+    std::map<QString, QPointF> saw;
+    for (const auto& [text, box] : words)
+        if (box.height() < 12 && box.bottom() < table->second.top() && QStringList{"1", "2", "3", "4"}.contains(text))
+            saw[text] = box.center();
     ASSERT_EQ(saw.size(), 3u);
     EXPECT_NEAR(saw["2"].y(), saw["3"].y(), 0.5) << "2 and 3 enter from the top";
     EXPECT_GT(saw["1"].y(), saw["2"].y() + 20) << "1 enters from the left at the rip";
     EXPECT_LT(saw["1"].x(), saw["2"].x());
     EXPECT_NEAR((saw["3"].x() - saw["2"].x()) / (saw["2"].x() - saw["1"].x()), 600.0 / 1000, 0.05);
+}
+
+// The task's report on A4 as r.pdf in dir; returns the file's path.
+std::string writeReport(const TempDir& dir, std::shared_ptr<kw::ITask> task) {
+    const vornprint::TReport report(std::move(task), "t.vnt", QDate(2026, 1, 2));
+    const std::string path = dir.file("r.pdf");
+    EXPECT_EQ(vornprint::WritePdf(report, QString::fromStdString(path), QPageSize(QPageSize::A4)), "");
+    return path;
+}
+
+// A two-material order as the first page and the job pages must show it:
+//   Birch (kerf 4, minimum cut 10), Job 1 x2:  Side Side / Shelf
+//   Oak (one board in stock),       Job 2 x1:  Door Door
+// Worktop fits no board, Shelf is planned 10 and placed 2 with birch left,
+// Door is planned 5 and placed 2 with the one oak board used.
+TEST(VornprintBatch, LeftOutPartsKerfTotalsPerMaterialGridNumbersAndNoSmallType) {
+    if (!found(KW_PDFTOTEXT)) GTEST_SKIP() << "pdftotext is not installed";
+    TaskBuilder b;
+    b.task().Raws()->Item(0)->setSpec("Birch plywood");
+    b.task().Raws()->Item(0)->setCutWidth(4);
+    b.task().Raws()->Item(0)->setMinCutSize(10);
+    const int32_t oak = b.raw("Oak", 19, 1);
+    b.task().Raws()->Item(oak)->setCutWidth(3);
+    const int32_t side = b.part("Side panel", 720, 560), worktop = b.part("Worktop", 3000, 600);
+    const int32_t shelf = b.part("Shelf", 564, 540), door = b.part("Door", 716, 396);
+    for (const int32_t p : {side, worktop, shelf}) {
+        b.task().Parts()->Item(p)->setSpec("Birch plywood");
+        b.task().Parts()->Item(p)->setZSize(18);
+    }
+    const auto doorPart = b.task().Parts()->Item(door);
+    doorPart->setSpec("Oak");
+    doorPart->setZSize(19);
+    doorPart->setDirYX(false);
+    b.task().Parts()->Item(side)->setPlanNumber(4);
+    b.task().Parts()->Item(worktop)->setPlanNumber(1);
+    doorPart->setPlanNumber(5);
+    const auto j1 = b.job("Job 1", 2);
+    b.cut(*j1, side, 0, 0);
+    b.cut(*j1, side, 720, 0);
+    b.cut(*j1, shelf, 0, 560);
+    const auto j2 = b.job("Job 2", 1, oak);
+    b.cut(*j2, door, 0, 0);
+    b.cut(*j2, door, 716, 0);
+    TempDir dir;
+    const std::string pdf = writeReport(dir, b.done());
+    const QString first = pdfText(pdf, 1, 1);
+    for (const char* row : {R"(Parts left out No\. Part Material Size \(mm\) Missing Reason )"
+                            R"(2 Worktop Birch plywood, 18\.0 mm 3000\.0 × 600\.0 1 larger than every board )"
+                            R"(3 Shelf Birch plywood, 18\.0 mm 564\.0 × 540\.0 8 planned more than placed )"
+                            R"(4 Door Oak, 19\.0 mm 716\.0 × 396\.0 3 every board in stock is used )",
+                            R"(Jobs: Birch plywood, 18\.0 mm No\. Job .* 1 Job 1 .* )"
+                            R"(Total Birch plywood, 18\.0 mm: 2 boards, board area 5\.95 \S+, part area 2\.22 \S+, rate 37\.32% )",
+                            R"(Jobs: Oak, 19\.0 mm No\. Job .* 2 Job 2 .* )"
+                            R"(Total Oak, 19\.0 mm: 1 boards, board area 5\.80 \S+, part area 0\.57 \S+, rate 9\.78%)"})
+        EXPECT_TRUE(QRegularExpression(row).match(first).hasMatch()) << row << "\n" << first.toStdString();
+
+    const QString job1 = pdfText(pdf, 2, 2), job2 = pdfText(pdf, 3, 3);
+    EXPECT_TRUE(job1.contains("Saw: kerf 4.0 mm, minimum cut 10.0 mm")) << job1.toStdString();
+    EXPECT_TRUE(job2.contains("Saw: kerf 3.0 mm, minimum cut 0.0 mm")) << job2.toStdString();
+    // Parts keep their grid numbers on every page, in the table and drawn;
+    // the table tells the parts that may not turn.
+    EXPECT_TRUE(QRegularExpression(R"(1 Side panel Birch plywood 720\.0 560\.0 no 2 4 3 Shelf)").match(job1).hasMatch())
+        << job1.toStdString();
+    EXPECT_TRUE(QRegularExpression(R"(4 Door Oak 716\.0 396\.0 yes 2 2)").match(job2).hasMatch()) << job2.toStdString();
+    std::set<QString> drawn;  // the large numbers on the door's page
+    for (const auto& [text, box] : pageWords(pdf, 3))
+        if (box.height() > 12) drawn.insert(text);
+    EXPECT_EQ(drawn, (std::set<QString>{"Job", "2", "—", "Oak,", "19.0", "mm", "thick", "4"}));
+    // Nothing on the job pages, whose parts all have room, is smaller than
+    // the 8 pt footer.
+    for (const int page : {2, 3}) {
+        const auto words = pageWords(pdf, page);
+        const auto footer = std::find_if(words.begin(), words.end(), [](const auto& w) { return w.first == "Page"; });
+        ASSERT_NE(footer, words.end());
+        for (const auto& [text, box] : words)
+            EXPECT_GE(box.height(), footer->second.height() - 0.01) << page << ": " << text.toStdString();
+    }
+    // The key: saw cut numbers on every job page, the grain arrow where a part may not turn.
+    for (const QString* page : {&job1, &job2}) EXPECT_TRUE(page->contains("saw cut 1, 2, … in the order they are made"));
+    EXPECT_FALSE(job1.contains("grain: the part may not turn"));
+    EXPECT_TRUE(job2.contains("grain: the part may not turn"));
+}
+
+// A name typed over two lines stays on its table row, and a legend longer
+// than a line wraps inside the page: 31 kinds too small for their names,
+// one name longer than a line without a space.
+TEST(VornprintBatch, ALineBreakInANameKeepsItsRowAndTheLegendWraps) {
+    if (!found(KW_PDFTOTEXT)) GTEST_SKIP() << "pdftotext is not installed";
+    TaskBuilder b;
+    const auto j = b.job("Job", 1);
+    b.cut(*j, b.part("Sink base\nside", 720, 560), 0, 0);
+    for (int i = 0; i < 30; ++i) b.cut(*j, b.part("Runner number " + std::to_string(i + 2), 60, 60), i * 70, 600);
+    b.cut(*j, b.part("Runner_with_a_name_longer_than_a_line" + std::string(200, 'x'), 60, 60), 0, 700);
+    TempDir dir;
+    const std::string pdf = writeReport(dir, b.done());
+    const auto words = pageWords(pdf);
+    const double right = QPageSize(QPageSize::A4).sizePoints().height() - 12 / 25.4 * 72;  // landscape
+    std::map<QString, std::vector<double>> tops;  // the name's words in the table
+    for (const auto& [text, box] : words) {
+        EXPECT_LE(box.right(), right + 0.5) << text.toStdString() << " runs past the margin";
+        if (text == "Sink" || text == "base" || text == "side") tops[text].push_back(box.top());
+    }
+    ASSERT_EQ(tops["side"].size(), tops["Sink"].size());
+    EXPECT_EQ(tops["side"].back(), tops["Sink"].back()) << "the table row keeps one line";
+    const QString text = pdfText(pdf, 2, 2);
+    for (int n = 2; n <= 31; ++n)
+        EXPECT_TRUE(text.contains(QString("%1 = Runner number %1").arg(n))) << n << "\n" << text.toStdString();
 }
 
 // One label per piece: 4 cuts on 1 + 2 + 3 boards fill one sheet of 24.
@@ -331,6 +458,12 @@ TEST(VornprintBatch, LabelsPrintOneLabelPerPiece) {
     const QString text = pdfText(dir.file("labels.pdf"), 1, 1);
     EXPECT_EQ(text.count(QRegularExpression(R"(board \d of \d)")), 24) << text.toStdString();
     EXPECT_EQ(text.count("Job 3, board 3 of 3"), 4);
+    // Every label carries its part's grid number large: Block, the third
+    // part, is cut once a board.
+    std::map<QString, int> numbers;
+    for (const auto& [word, box] : pageWords(dir.file("labels.pdf"), 1))
+        if (box.height() > 20) ++numbers[word];
+    EXPECT_EQ(numbers, (std::map<QString, int>{{"1", 12}, {"2", 6}, {"3", 6}}));
     std::vector<vornprint::PartLabel> many(25);
     EXPECT_EQ(vornprint::TLabelSheets(many).PageCount(), 2);
 }

@@ -1,6 +1,7 @@
 #include "vornedit/control/LayoutDrawing.h"
 
 #include "platform/NumberText.h"
+#include "vornedit/logic/CutCaption.h"
 
 #include <algorithm>
 #include <charconv>
@@ -28,9 +29,10 @@ BoxTexts sizeTexts(const kw::ITask& task, int32_t xs, int32_t ys, bool show) {
     return {"", FormatFixed(xs / scale, task.Decimals()), FormatFixed(ys / scale, task.Decimals())};
 }
 
-BoxTexts cutTexts(const LayoutScene& s, const kw::ICut& c) {
-    BoxTexts t = sizeTexts(s.task, c.XSize(), c.YSize(), s.task.ShowSizes());
-    if (s.task.ShowCaptions()) t.caption = c.Caption();
+BoxTexts cutTexts(const LayoutScene& s, int32_t i) {
+    const auto c = s.job.Cuts()->Item(i);
+    BoxTexts t = sizeTexts(s.task, c->XSize(), c->YSize(), s.task.ShowSizes());
+    if (s.task.ShowCaptions()) t.caption = ShownCaption(s.task, *s.job.Cuts(), i);
     return t;
 }
 
@@ -62,9 +64,10 @@ void setCutPen(Canvas& canvas, const LayoutScene& s, const kw::ICut& c, Color fi
     }
 }
 
-void drawCutBox(Canvas& canvas, const LayoutScene& s, const kw::ICut& c) {
+void drawCutBox(Canvas& canvas, const LayoutScene& s, int32_t i) {
     const auto& G = s.geometry;
-    const BoxTexts t = cutTexts(s, c);
+    const kw::ICut& c = *s.job.Cuts()->Item(i);
+    const BoxTexts t = cutTexts(s, i);
     DrawCutRect(canvas, G.LayoutToScreenX(c.X()), G.LayoutToScreenY(c.Y()),
                 G.LayoutToScreenX(c.X() + c.XSize()), G.LayoutToScreenY(c.Y() + c.YSize()),
                 t.caption, t.xSize, t.ySize, c.Selected() != 0, c.GroupRole() != kNotGrouped);
@@ -151,7 +154,7 @@ void DrawLayout(Canvas& canvas, const LayoutScene& s) {
         if (isMoving(s, i) || c->PlaceState() != Parked || c->GroupRole() == kGroupMember)
             continue;
         setCutPen(canvas, s, *c, CutFillColor(c->Direction()));
-        drawCutBox(canvas, s, *c);
+        drawCutBox(canvas, s, i);
     }
 
     // Free spaces; the target of a move in yellow.
@@ -197,7 +200,7 @@ void DrawLayout(Canvas& canvas, const LayoutScene& s) {
             }
         }
         setCutPen(canvas, s, *c, kColorWhite);
-        drawCutBox(canvas, s, *c);
+        drawCutBox(canvas, s, i);
     }
 }
 
@@ -241,7 +244,7 @@ void DrawOverlay(Canvas& canvas, const LayoutScene& s) {
     canvas.setPen(Pen{kColorBlack, 3, PenStyle::Solid, PenMode::Copy});
     canvas.setBrush(Brush{kColorWhite, BrushStyle::Solid});
     const BoxTexts t2 = sizeTexts(s.task, c->XSize(), c->YSize(), true);
-    DrawCutRect(canvas, b.x1, b.y1, b.x2, b.y2, c->Caption(), t2.xSize, t2.ySize,
+    DrawCutRect(canvas, b.x1, b.y1, b.x2, b.y2, ShownCaption(s.task, *cuts, logic.CurrentCut), t2.xSize, t2.ySize,
                 c->Selected() != 0, c->GroupRole() != kNotGrouped);
     if (hasTarget) drawSnapGuide(canvas, logic.ParkCode(), b, t);
 }

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "cutstats/SawStats.h"
 #include "i18n/UserNotation.h"
@@ -37,13 +38,19 @@ QLabel* figureLabel(const char* name, QWidget* parent) {
 }  // namespace
 
 SummaryFigures ComputeSummary(const kw::ITask& task) {
+    std::vector<int32_t> all(static_cast<size_t>(task.Jobs()->Count()));
+    std::iota(all.begin(), all.end(), 0);
+    return ComputeSummary(task, all);
+}
+
+SummaryFigures ComputeSummary(const kw::ITask& task, const std::vector<int32_t>& jobIndices) {
     SummaryFigures f;
     const auto raws = task.Raws();
     const auto parts = task.Parts();
     const auto jobs = task.Jobs();
     std::vector<int64_t> boards(static_cast<size_t>(raws->Count()), 0);
     double rawArea = 0, partArea = 0;
-    for (int32_t j = 0; j < jobs->Count(); ++j) {
+    for (const int32_t j : jobIndices) {
         const auto job = jobs->Item(j);
         const int32_t t = job->Repeat();
         // A job without a raw holds no board.

@@ -28,6 +28,8 @@ struct SummaryFigures {
     std::vector<SummaryRow> rows;  // raws in list order whose board count is above 0
 };
 SummaryFigures ComputeSummary(const kw::ITask& task);
+// The figures of the given jobs only (indices into the task's jobs).
+SummaryFigures ComputeSummary(const kw::ITask& task, const std::vector<int32_t>& jobIndices);
 
 // The five figure lines ("Total Raw Area = 6.00 m2", ..., "Total Rate = 25.00%").
 struct SummaryTexts {
