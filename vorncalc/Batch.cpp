@@ -202,6 +202,8 @@ int RunBatch(const CalcCommand& command, std::ostream& out, std::ostream& err)
             err << "vorncalc: " << refusal << "\n";
             return kBatchFailed;
         }
+        for (const int32_t raw : session.ZeroKerfRaws())
+            err << "vorncalc: warning: " << session.ZeroKerfWarning(raw) << "\n";
         const std::vector<TUnplaceablePart> leftOut = session.UnplaceableParts();
         bool wrote = false;
         int64_t searches = 0;

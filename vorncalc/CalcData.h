@@ -185,8 +185,9 @@ struct TCPartRecord {
 
 // A part the search leaves out because no board can ever take it.
 struct TUnplaceablePart {
-    // NoMaterial: no raw of the task has the part's material (Spec, ZSize).
-    enum class Reason { ZeroSize, TooLarge, NoOrientation, ThinStrip, NoMaterial };
+    // NoMaterial: no raw of the task has the part's material (Spec, ZSize);
+    // NoStock: every raw of its material has a stock of 0.
+    enum class Reason { ZeroSize, TooLarge, NoOrientation, ThinStrip, NoMaterial, NoStock };
     int32_t Index = 0;  // index in the task
     Reason Why = Reason::TooLarge;
 };
@@ -218,7 +219,8 @@ public:
 };
 
 // The parts of a task that have a wanted quantity but can never be placed:
-// a side of zero or negative length, no orientation allowed, or no piece
+// a side of zero or negative length, no orientation allowed, no raw in
+// stock at all, or no piece
 // that a raw in stock takes in an allowed orientation (too large, or leaving
 // a strip thinner than the raw's minimum cut size).
 std::vector<TUnplaceablePart> FindUnplaceableParts(const std::vector<TCRawRecord>& raws,

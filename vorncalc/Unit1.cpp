@@ -105,6 +105,10 @@ void TForm1::createControls() {
     ProgressBar2 = progressBar(TabSheet1, "ProgressBar2");
     Label3 = named(new QLabel(TabSheet1), "Label3");
     Label3->setFixedWidth(485);
+    Label10 = named(new QLabel(TabSheet1), "Label10");
+    Label10->setWordWrap(true);
+    Label10->setStyleSheet(QStringLiteral("color: #b00000"));
+    Label10->setVisible(false);
 
     GroupBox3 = strategyGroup(TabSheet1, "GroupBox3", tr("Raw Strategy"));
     RadioButton5 = radio(GroupBox3, "RadioButton5", tr("Least Material"));
@@ -155,6 +159,7 @@ void TForm1::createControls() {
     auto* page = new QVBoxLayout(TabSheet1);
     page->addLayout(bars);
     page->addWidget(Label3);
+    page->addWidget(Label10);
     page->addLayout(strategies, 1);
 
     Button1 = named(new QPushButton(tr("Start"), this), "Button1");
@@ -199,7 +204,21 @@ void TForm1::FormCreate() {
     }
     setWindowTitle(m_fileName);
     readSettings();
+    showSawWarnings();
     m_loaded = true;
+}
+
+void TForm1::showSawWarnings() {
+    const CalcSession session(m_task);
+    const QString unit = QString::fromStdString(m_task->LengthUnit());
+    // %2 is the unit after a space, or nothing.
+    const QString spacedUnit = unit.isEmpty() ? QString() : ' ' + unit;
+    QStringList lines;
+    for (const int32_t raw : session.ZeroKerfRaws())
+        lines << tr("%1: saw kerf is 0%2; parts are laid out without a saw cut between them")
+                     .arg(QString::fromStdString(session.RawText(raw)), spacedUnit);
+    Label10->setText(lines.join('\n'));
+    Label10->setVisible(!lines.isEmpty());
 }
 
 void TForm1::readSettings() {
@@ -341,6 +360,8 @@ QString unplaceableReason(TUnplaceablePart::Reason why) {
         return TForm1::tr("allows neither orientation");
     case TUnplaceablePart::Reason::ThinStrip:
         return TForm1::tr("leaves a strip thinner than the minimum cut size on every raw in stock");
+    case TUnplaceablePart::Reason::NoStock:
+        return TForm1::tr("no board in stock");
     case TUnplaceablePart::Reason::NoMaterial:
     case TUnplaceablePart::Reason::TooLarge:
         break;

@@ -203,22 +203,70 @@ TEST_F(BatchTest, RefusalsAndEmptyStockLeaveTheFileAsItWas)
         int32_t rawX, stock;
         int status;
         const char* message;
+        const char* out;
     } cases[] = {
-        {"unlimited width", -1, -1, kBatchFailed, "XSize can not be infinite!"},
+        {"unlimited width", -1, -1, kBatchFailed, "XSize can not be infinite!", ""},
         // The search's 32-bit sums overflowed: one part per board, rate 0.00 %.
         {"board too long to count", 2147483647, -1, kBatchFailed,
-         "Raw 1 XSize is 2147483647, more than the optimiser can lay out (at most 1073741823)"},
-        {"no stock", 1000, 0, kBatchOk, ""},
+         "Raw 1 XSize is 2147483647, more than the optimiser can lay out (at most 1073741823)", ""},
+        {"no stock", 1000, 0, kBatchOk, "",
+         "parts left out: 1-Door: no board in stock; 2-Giant: no board in stock; 3-Shelf: no board in stock"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        SaveTask(c.rawX, c.stock);
-        const std::string before = ReadAll(file);
-        const BatchRun run = Batch({"--batch", file});
-        EXPECT_EQ(run.status, c.status);
-        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-        EXPECT_EQ(ReadAll(file), before);
+        for (const bool best : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (best ? ", best search" : ""));
+            SaveTask(c.rawX, c.stock);
+            const std::string before = ReadAll(file);
+            std::vector<std::string> args = {"--batch", file};
+            if (best)
+                args.insert(args.end(), {"--best", "--threads", "1", "--work-limit", "100"});
+            const BatchRun run = Batch(args);
+            EXPECT_EQ(run.status, c.status);
+            EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+            EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
+            EXPECT_EQ(ReadAll(file), before);
+        }
     }
+}
+
+TEST_F(BatchTest, WarnsOfEveryRawTheSearchMayUseWithKerfZeroAndSearches)
+{
+    const auto task = kw::CoTask::Create();
+    task->setScale(10);
+    task->setLengthUnit("mm");
+    const struct {
+        const char* name;
+        const char* spec;
+        int32_t kerf, stock;
+    } raws[] = {
+        {"Birch", "Birch", 0, 5},   // warned
+        {"Birch 2440 x 1220.5 (B)", "Birch", 0, 5},  // warned, the sizes once
+        {"", "Birch", 0, -1},       // warned, by its material
+        {"Spare", "Birch", 0, 0},   // none in stock
+        {"Pine", "Pine", 0, -1},    // no part of its material
+        {"Oak", "Oak", 44, -1},     // has a kerf
+    };
+    for (const auto& r : raws) {
+        const auto raw = AddRaw(*task, 24400, 12205, r.stock);
+        raw->setName(r.name);
+        raw->setSpec(r.spec);
+        raw->setCutWidth(r.kerf);
+    }
+    task->Raws()->Item(2)->setYSize(-1);
+    for (const char* spec : {"Birch", "Oak"})
+        AddPart(*task, spec, 6000, 4000, 3)->setSpec(spec);
+    task->SaveToFile(file);
+
+    const BatchRun run = Batch({"--batch", "--range", "20", file});
+    ASSERT_EQ(run.status, kBatchOk) << run.err;
+    EXPECT_EQ(run.err,
+              "vorncalc: warning: Birch 2440 x 1220.5: saw kerf is 0 mm; parts are laid out without a saw cut "
+              "between them\n"
+              "vorncalc: warning: Birch 2440 x 1220.5 (B): saw kerf is 0 mm; parts are laid out without a saw cut "
+              "between them\n"
+              "vorncalc: warning: Birch 2440 x Infinite: saw kerf is 0 mm; parts are laid out without a saw cut "
+              "between them\n");
+    EXPECT_NE(run.out.find("pieces 6/6"), std::string::npos) << run.out;
 }
 
 TEST_F(BatchTest, ProtectedLockedLongNamedAndLinkedTaskFiles)
@@ -264,10 +312,13 @@ TEST_F(BatchTest, ProgressEndsWithGenerationBestRateAndTime)
     SaveTask();
     const BatchRun run = Batch({"--batch", "--range", "50", "--progress", file});
     ASSERT_EQ(run.status, kBatchOk) << run.err;
-    EXPECT_EQ(quiet.err, "");
+    // The task's board has kerf 0, which is all there is to say before the search.
+    const std::string warning =
+        "vorncalc: warning: Raw 1 10 x 6: saw kerf is 0 mm; parts are laid out without a saw cut between them\n";
+    EXPECT_EQ(quiet.err, warning);
     const std::string rate = quiet.out.substr(quiet.out.find(", rate ") + 7, 6);  // "nn.nn%"
     EXPECT_NE(run.err.find(", best rate " + rate + ", "), std::string::npos) << run.err << quiet.out;
-    EXPECT_EQ(run.err.rfind("generation ", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.rfind(warning + "generation ", 0), 0u) << run.err;
     EXPECT_EQ(run.err.substr(run.err.size() - 3), " s\n");
 }
 

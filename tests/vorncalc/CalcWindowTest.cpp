@@ -478,6 +478,55 @@ TEST_F(CalcWindowTest, PartsThatFitNoRawAreListedBeforeTheSearchAndLeftOut) {
     }
 }
 
+// Switches the window's texts to English for one test.
+struct InEnglish {
+    InEnglish() { kw::useLanguage(kw::Language::English); }
+    ~InEnglish() { kw::useLanguage(kw::Language::Chinese); }
+    InEnglish(const InEnglish&) = delete;
+    InEnglish& operator=(const InEnglish&) = delete;
+};
+
+TEST_F(CalcWindowTest, AKerfOfZeroIsShownFromTheStartAndTheSearchRuns) {
+    const InEnglish english;
+    const struct {
+        int32_t kerf;
+        const char* warning;
+    } cases[] = {
+        {0, "Board 10 x 6: saw kerf is 0 mm; parts are laid out without a saw cut between them"},
+        {4, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kerf);
+        desktop.messages.clear();
+        const QString path = writeTask([&](kw::ITask& task) { task.Raws()->Item(0)->setCutWidth(c.kerf); });
+        auto form = openForm(path);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        EXPECT_EQ(form->Label10->isVisible(), c.warning != nullptr);
+        EXPECT_EQ(form->Label10->text(), QString::fromUtf8(c.warning ? c.warning : ""));
+
+        startNarrow(*form);
+
+        EXPECT_TRUE(desktop.messages.empty()) << warningTexts().toStdString();
+        EXPECT_TRUE(form->ended());
+        EXPECT_GT(load(path)->Jobs()->Count(), 0);
+    }
+}
+
+TEST_F(CalcWindowTest, WithNoBoardInStockThePartsAreListedWithThatReason) {
+    const InEnglish english;
+    const QString path = writeTask([](kw::ITask& task) { task.Raws()->Item(0)->setStockNumber(0); });
+    auto form = openForm(path);
+    form->show();
+
+    startNarrow(*form);
+
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    for (const char* line : {"Part 1: A (no board in stock)", "Part 3: C (no board in stock)"})
+        EXPECT_TRUE(desktop.messages[0].text.contains(QString::fromUtf8(line))) << warningTexts().toStdString();
+    EXPECT_EQ(load(path)->Jobs()->Count(), 0);
+}
+
 // The board of writeTask and its parts are of no material; an oak board and
 // oak parts make a second group, and a walnut part has no board at all.
 void addOakAndWalnut(kw::ITask& task) {
