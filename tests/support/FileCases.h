@@ -1,5 +1,5 @@
 // The situations of a file that every writer of the suite must handle, for
-// the table each writer's test runs: a write-protected file, a name of 255
+// the table each writer's test runs: a write-protected file or folder, a name of 255
 // bytes, a link whose file does not exist yet and a file another program
 // holds locked while it rewrites it. Each case prepares a temporary folder; the checks say whether
 // the writer refused and left the file as it was, or wrote the file the user
@@ -20,12 +20,13 @@
 
 namespace kw::test {
 
-enum class FileCase { WriteProtected, LongName, DanglingLink, Locked };
+enum class FileCase { WriteProtected, ProtectedFolder, LongName, DanglingLink, Locked };
 
 inline const char* caseName(FileCase c)
 {
     switch (c) {
     case FileCase::WriteProtected: return "write-protected";
+    case FileCase::ProtectedFolder: return "write-protected folder";
     case FileCase::LongName: return "long name";
     case FileCase::DanglingLink: return "dangling link";
     case FileCase::Locked: return "locked";
@@ -58,10 +59,15 @@ public:
             file_ = dir.file("linked" + extension);
             fs::create_symlink("linked" + extension, path_);
         }
-        if (!initial.empty() || c == FileCase::WriteProtected || c == FileCase::Locked)
+        if (!initial.empty() || refuses())
             dir.write(fs::path(file_).filename().string(), initial.empty() ? "old" : initial);
         if (c == FileCase::WriteProtected)
             fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        // A folder no one may write to (not even the superuser, by the
+        // suite's rule), so that the case also runs as root.
+        if (c == FileCase::ProtectedFolder)
+            fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                            fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
         // Another program's lock, as it takes it.
         if (c == FileCase::Locked) {
             lockFd_ = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
@@ -72,6 +78,8 @@ public:
     {
         if (lockFd_ >= 0)
             ::close(lockFd_);
+        if (case_ == FileCase::ProtectedFolder)
+            std::filesystem::permissions(dir_.path(), std::filesystem::perms::owner_all);
     }
     FileSituation(const FileSituation&) = delete;
     FileSituation& operator=(const FileSituation&) = delete;
@@ -80,7 +88,10 @@ public:
     const std::string& path() const { return path_; }
     // The file that holds the result.
     const std::string& file() const { return file_; }
-    bool refuses() const { return case_ == FileCase::WriteProtected || case_ == FileCase::Locked; }
+    bool refuses() const
+    {
+        return case_ == FileCase::WriteProtected || case_ == FileCase::ProtectedFolder || case_ == FileCase::Locked;
+    }
 
     // The writer ended with message; checks it refused or wrote as the case wants.
     void expectOutcome(bool succeeded, const std::string& message) const
@@ -134,7 +145,7 @@ private:
     int lockFd_ = -1;
 };
 
-inline const std::vector<FileCase> kAllFileCases = {FileCase::WriteProtected, FileCase::LongName,
-                                                   FileCase::DanglingLink, FileCase::Locked};
+inline const std::vector<FileCase> kAllFileCases = {FileCase::WriteProtected, FileCase::ProtectedFolder,
+                                                   FileCase::LongName, FileCase::DanglingLink, FileCase::Locked};
 
 }  // namespace kw::test

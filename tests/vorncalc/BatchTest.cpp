@@ -273,11 +273,22 @@ TEST_F(BatchTest, ProtectedLockedLongNamedAndLinkedTaskFiles)
 {
     SaveTask();
     const std::string task = ReadAll(file);
-    for (const kw::test::FileCase c : kw::test::kAllFileCases) {
-        const kw::test::TempDir folder;
-        const kw::test::FileSituation situation(folder, c, ".vnt", task);
-        const BatchRun run = Batch({"--batch", "--range", "20", "--", situation.path()});
-        situation.expectOutcome(run.status == kBatchOk, run.err);
+    for (const bool best : {false, true}) {
+        for (const kw::test::FileCase c : kw::test::kAllFileCases) {
+            SCOPED_TRACE(best ? "best search" : "plain search");
+            const kw::test::TempDir folder;
+            const kw::test::FileSituation situation(folder, c, ".vnt", task);
+            std::vector<std::string> args = {"--batch", "--range", "20"};
+            if (best)
+                args.insert(args.end(), {"--best", "--progress", "--time-limit", "5"});
+            args.insert(args.end(), {"--", situation.path()});
+            const BatchRun run = Batch(args);
+            situation.expectOutcome(run.status == kBatchOk, run.err);
+            // A file that cannot be saved is refused before any search.
+            if (situation.refuses()) {
+                EXPECT_EQ(run.err.find("best so far"), std::string::npos) << run.err;
+            }
+        }
     }
 }
 
