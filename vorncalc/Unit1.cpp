@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "vorncalc/BestCalc.h"
 #include "vorncalc/CalcSession.h"
 #include "vorncalc/LinkLabel.h"
 
@@ -272,7 +273,7 @@ void TForm1::startSearch() {
     strategies.best = CheckBox2->isChecked();
     bool isSeconds = false;
     const double seconds = Edit2->text().trimmed().toDouble(&isSeconds);
-    const bool validSeconds = isSeconds && seconds > 0;
+    const bool validSeconds = isSeconds && seconds >= kShortestTimeLimit && seconds <= kLongestTimeLimit;
     if (validSeconds)
         strategies.timeLimit = seconds;
     auto search = m_services.createSearch(m_task, strategies);
@@ -291,7 +292,9 @@ void TForm1::startSearch() {
         return;
     }
     if (strategies.best && !validSeconds) {
-        showMessage(Desktop::Icon::Error, tr("Error"), tr("'%1' is not a valid time limit").arg(Edit2->text()));
+        showMessage(Desktop::Icon::Error, tr("Error"),
+                    tr("'%1' is not a valid time limit").arg(Edit2->text()) + "\n" +
+                        tr("Give %1 to %2 seconds (7 days).").arg(kShortestTimeLimit).arg(kLongestTimeLimit, 0, 'f', 0));
         return;
     }
     warnUnplaceable(search->unplaceableParts());

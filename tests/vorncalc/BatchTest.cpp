@@ -104,6 +104,36 @@ TEST_F(BatchTest, MissingOrDamagedTaskFilesFailWithAMessage)
     }
 }
 
+TEST_F(BatchTest, LimitsOutsideTheirRangeAreRefusedNamingTheOption)
+{
+    const std::string week = "--time-limit takes 0.01 to 604800 seconds (7 days), not '";
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        // No end without a work limit; a clock overflow that ends at once.
+        {{"--time-limit", "0"}, week + "0'"},
+        {{"--time-limit", "1e10"}, week + "1e10'"},
+        {{"--time-limit", "604801"}, week + "604801'"},
+        {{"--time-limit", "0.001"}, week + "0.001'"},
+        {{"--time-limit", "inf"}, week + "inf'"},
+        {{"--time-limit", "nan"}, week + "nan'"},
+        {{"--on-signal", "later"}, "--on-signal takes finish or stop, not 'later'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        std::vector<std::string> args = {"--batch", "a.vnt", "--best"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const BatchRun run = Batch(args);
+        EXPECT_EQ(run.status, kBatchBadArguments);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+    EXPECT_NE(Batch({"--batch", "a.vnt", "--on-signal", "finish"}).err.find("--on-signal finish needs --best"),
+              std::string::npos);
+    for (const char* seconds : {"0.01", "604800"})
+        EXPECT_EQ(Batch({"--batch", "none.vnt", "--best", "--time-limit", seconds}).status, kBatchFailed) << seconds;
+}
+
 TEST_F(BatchTest, WritesTheLayoutIntoTheFileAndNamesThePartsLeftOut)
 {
     SaveTask();

@@ -365,6 +365,30 @@ TEST_F(CalcWindowTest, RangeThatIsNoNumberShowsAnErrorAndLeavesTheWindowIdle) {
     EXPECT_TRUE(form->ended());
 }
 
+TEST_F(CalcWindowTest, BestTimeLimitOutsideASecondHundredthToAWeekIsRefused) {
+    const QString path = writeTask();
+    const QByteArray before = bytes(path);
+    auto form = openForm(path);
+    form->show();
+    form->CheckBox2->setChecked(true);
+    // 0 never ended; 1e10 seconds overflowed the clock and ended at once.
+    for (const char* seconds : {"0", "0.001", "1e10", "604801", "inf", "soon"}) {
+        SCOPED_TRACE(seconds);
+        desktop.messages.clear();
+        form->Edit2->setText(seconds);
+
+        click(form->Button1);
+
+        ASSERT_EQ(desktop.messages.size(), 1u);
+        EXPECT_EQ(desktop.messages[0].icon, Desktop::Icon::Error);
+        EXPECT_TRUE(desktop.messages[0].text.contains(QString::fromUtf8(seconds)));
+        EXPECT_TRUE(desktop.messages[0].text.contains("604800")) << desktop.messages[0].text.toStdString();
+        EXPECT_EQ(log.runs, 0);
+        EXPECT_FALSE(form->ended());
+    }
+    EXPECT_EQ(bytes(path), before);
+}
+
 TEST_F(CalcWindowTest, SearchGetsTheRangeOfAtLeastOneAndTheChosenStrategies) {
     struct Case {
         const char* text;
