@@ -299,6 +299,33 @@ TEST_F(BatchTest, WarnsOfEveryRawTheSearchMayUseWithKerfZeroAndSearches)
     EXPECT_NE(run.out.find("pieces 6/6"), std::string::npos) << run.out;
 }
 
+TEST_F(BatchTest, ARangeTooWideForTheMemoryStopsWithAMessageAndLeavesTheFile)
+{
+    const auto task = kw::CoTask::Create();
+    AddRaw(*task, 2440, 1220, -1);
+    for (int i = 0; i < 300; ++i)
+        AddPart(*task, "P" + std::to_string(i), 100 + i % 37 * 13, 80 + i % 23 * 11, 1 + i % 5);
+    task->SaveToFile(file);
+    const std::string before = ReadAll(file);
+    setenv("KERFWISE_MEMORY_LIMIT", "6000000", 1);
+    const BatchRun run = Batch({"--batch", "--range", "1000", file});
+    unsetenv("KERFWISE_MEMORY_LIMIT");
+    EXPECT_EQ(run.status, kBatchFailed);
+    EXPECT_NE(run.err.find("vorncalc: range 1000 on 300 part kinds needs more memory than this computer can give: "
+                           "its candidates would take more than the 6 MB free for them; choose a smaller range"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(ReadAll(file), before);
+
+    // A range no computer has the memory for is refused before the search.
+    const BatchRun widest = Batch({"--batch", "--range", "2147483647", file});
+    EXPECT_EQ(widest.status, kBatchFailed);
+    EXPECT_NE(widest.err.find("vorncalc: range 2147483647 on 300 part kinds needs more memory"), std::string::npos)
+        << widest.err;
+    EXPECT_NE(widest.err.find(" are free for them; choose a smaller range"), std::string::npos) << widest.err;
+    EXPECT_EQ(ReadAll(file), before);
+}
+
 TEST_F(BatchTest, ProtectedLockedLongNamedAndLinkedTaskFiles)
 {
     SaveTask();

@@ -551,6 +551,29 @@ TEST_F(CalcWindowTest, WithNoBoardInStockThePartsAreListedWithThatReason) {
     EXPECT_EQ(load(path)->Jobs()->Count(), 0);
 }
 
+TEST_F(CalcWindowTest, ARangeTooWideForTheMemoryShowsAMessageAndLeavesTheFile) {
+    const QString path = writeTask([](kw::ITask& task) {
+        for (int i = 0; i < 300; ++i)
+            addPart(task, "P" + std::to_string(i), 50 + i % 37 * 5, 40 + i % 23 * 7, 1 + i % 5);
+    });
+    const QByteArray before = bytes(path);
+    auto form = openForm(path);
+    form->show();
+    qputenv("KERFWISE_MEMORY_LIMIT", "6000000");
+    form->Edit1->setText("1000");
+    click(form->Button1);
+    qunsetenv("KERFWISE_MEMORY_LIMIT");
+
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].icon, Desktop::Icon::Error);
+    EXPECT_TRUE(desktop.messages[0].text.startsWith("range 1000 on 303 part kinds needs more memory"))
+        << warningTexts().toStdString();
+    EXPECT_EQ(bytes(path), before);
+    EXPECT_FALSE(form->ended());
+    EXPECT_EQ(form->Button1->text(), QStringLiteral("开始"));
+    EXPECT_TRUE(form->Button2->isEnabled());
+}
+
 // The board of writeTask and its parts are of no material; an oak board and
 // oak parts make a second group, and a walnut part has no board at all.
 void addOakAndWalnut(kw::ITask& task) {
