@@ -307,6 +307,10 @@ void TForm1::startSearch() {
     bool finished = false;
     try {
         finished = m_search->run();
+    } catch (const TSearchMemoryError& error) {
+        showMessage(Desktop::Icon::Error, tr("Error"),
+                    tr("The search range is too wide for the free memory; nothing was written.") + "\n\n" +
+                        QString::fromStdString(error.what()));
     } catch (const std::exception& error) {
         showError(error);
     }

@@ -566,7 +566,7 @@ TEST_F(CalcWindowTest, ARangeTooWideForTheMemoryShowsAMessageAndLeavesTheFile) {
 
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0].icon, Desktop::Icon::Error);
-    EXPECT_TRUE(desktop.messages[0].text.startsWith("range 1000 on 303 part kinds needs more memory"))
+    EXPECT_TRUE(desktop.messages[0].text.contains("\n\nrange 1000 on 303 part kinds needs more memory"))
         << warningTexts().toStdString();
     EXPECT_EQ(bytes(path), before);
     EXPECT_FALSE(form->ended());
