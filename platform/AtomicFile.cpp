@@ -236,6 +236,13 @@ void checkWritable(const fs::path& target, const struct stat& st)
     // was still protected on purpose.
     if ((st.st_mode & 0222) == 0)
         fail("the file is write-protected", EACCES);
+    // The new version is made in the file's folder and renamed over it.
+    const fs::path folder = folderOf(target);
+    struct stat dir {};
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+        fail("the folder is write-protected");
+    if (::stat(folder.c_str(), &dir) == 0 && (dir.st_mode & 0222) == 0)
+        fail("the folder is write-protected", EACCES);
 }
 
 }  // namespace

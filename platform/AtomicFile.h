@@ -33,9 +33,10 @@ void writeFileAtomically(const std::string& path, const std::string& data);
 void writeFileAtomically(const std::string& path, const std::string& data, std::uintmax_t readLimit);
 
 // Throws std::system_error when writeFileAtomically would refuse to replace
-// the file at path because the user may not write it: no write permission
-// for the user, or a file without any write permission (also for the
-// superuser), or a read-only file system. A missing file passes, and so does
+// the file at path because the user may not write it or its folder: no
+// write permission for the user, or a file or folder without any write
+// permission (also for the superuser), or a read-only file system. So a
+// program can refuse a file before it does any work for it. A missing file passes, and so does
 // one that is not a regular file: reading it fails with the better reason,
 // and writeFileAtomically never replaces it.
 void checkWritable(const std::string& path);

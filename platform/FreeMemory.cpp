@@ -1,5 +1,6 @@
 #include "platform/FreeMemory.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -33,6 +34,18 @@ std::uint64_t FreePhysicalMemory()
     std::stringstream text;
     text << file.rdbuf();
     return parseMemAvailable(text.str()).value_or(std::numeric_limits<std::uint64_t>::max());
+}
+
+std::uint64_t WorkingMemoryBudget()
+{
+    if (const char* limit = std::getenv("KERFWISE_MEMORY_LIMIT")) {
+        char* end = nullptr;
+        const unsigned long long bytes = std::strtoull(limit, &end, 10);
+        if (end != limit && *end == '\0' && bytes > 0)
+            return bytes;
+    }
+    const std::uint64_t free = FreePhysicalMemory();
+    return free / 4 * 3;
 }
 
 }  // namespace kw

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <future>
 #include <optional>
 #include <stdexcept>
 #include <ostream>
@@ -12,6 +13,7 @@
 #include "vorncalc/BestRun.h"
 #include "platform/FileLock.h"
 #include "platform/Language.h"
+#include "platform/StopSignals.h"
 #include "vorncalc/CalcSession.h"
 
 #include <QFile>
@@ -33,6 +35,10 @@ struct CalcOptionNames {
     QCommandLineOption threads{"threads", "Threads for --best (default: one per core).", "N"};
     QCommandLineOption workLimit{"work-limit", "Candidate layouts for --best; with --threads 1 the result is the same on every run.", "N"};
     QCommandLineOption stages{"stages", "Most guillotine stages per pattern for --best: 2 or 3 (default any).", "N"};
+    QCommandLineOption onSignal{"on-signal",
+                                "On SIGTERM or SIGINT during --best: finish (write the best layout so far) or stop "
+                                "(default: leave the file as it was).",
+                                "ACTION"};
 };
 
 std::string Percent(double rate)
@@ -53,15 +59,16 @@ std::string Seconds(double seconds)
 // it runs, and once when it has ended.
 class ProgressReport {
 public:
-    ProgressReport(TGroupedCalc& calc, std::ostream& err) : m_calc(calc), m_err(err)
-    {
-        calc.OnPendingEvents = [this] {
-            if (Clock::now() >= m_next)
-                Write();
-        };
-    }
+    ProgressReport(const TGroupedCalc& calc, std::ostream& err) : m_calc(calc), m_err(err) {}
     ProgressReport(const ProgressReport&) = delete;
     ProgressReport& operator=(const ProgressReport&) = delete;
+
+    // Writes when a second has passed since the last time.
+    void Tick()
+    {
+        if (Clock::now() >= m_next)
+            Write();
+    }
 
     void Write()
     {
@@ -74,11 +81,30 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    TGroupedCalc& m_calc;
+    const TGroupedCalc& m_calc;
     std::ostream& m_err;
     const Clock::time_point m_start = Clock::now();
     Clock::time_point m_next = m_start + std::chrono::seconds(1);
 };
+
+// Runs the best search on a thread of its own while this one watches for
+// SIGTERM and SIGINT: one ends the search, keeping the best layout so far
+// when finish is set, else without a result. The result of TBestRun::Run.
+bool RunBestWatchingSignals(TBestRun& run, const kw::StopSignals& stopSignals, bool finish)
+{
+    std::future<bool> result = std::async(std::launch::async, [&run] { return run.Run(); });
+    while (result.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
+        if (stopSignals.received() != 0)
+            (finish ? run.Control.FinishNow : run.Control.Stopped) = true;
+    }
+    return result.get();
+}
+
+int StoppedBySignal(int signal, std::ostream& err)
+{
+    err << "vorncalc: stopped by " << kw::StopSignals::name(signal) << "; the task file is unchanged\n";
+    return kBatchSignalled + signal;
+}
 
 }  // namespace
 
@@ -86,7 +112,8 @@ std::string BatchUsage()
 {
     return "usage: vorncalc --batch [--range N] [--small-raw] [--good-order] [--allow-offcut]\n"
            "                [--fast] [--progress]\n"
-           "                [--best [--time-limit S] [--threads N] [--work-limit N] [--stages N]]\n"
+           "                [--best [--time-limit S] [--threads N] [--work-limit N] [--stages N]\n"
+           "                        [--on-signal finish|stop]]\n"
            "                [--] TASK.vnt\n"
            "Computes cutting layouts for the task and writes them into the task file.\n"
            "  --range N       candidates kept per step (default 1000)\n"
@@ -103,7 +130,11 @@ std::string BatchUsage()
            "  --work-limit N  candidate layouts for --best; with --threads 1 the\n"
            "                  result is the same on every run\n"
            "  --stages N      most guillotine stages per pattern for --best: 2 (strips,\n"
-           "                  then parts) or 3 (default any number)\n";
+           "                  then parts) or 3 (default any number)\n"
+           "  --on-signal finish|stop  what SIGTERM or SIGINT does during --best:\n"
+           "                  write the best layout so far and exit 0, or (the\n"
+           "                  default) leave the file as it was; a stopped search\n"
+           "                  exits with 128 + the signal's number\n";
 }
 
 std::variant<CalcCommand, int> ReadCommand(const std::vector<std::string>& args, std::ostream& out,
@@ -113,7 +144,8 @@ std::variant<CalcCommand, int> ReadCommand(const std::vector<std::string>& args,
     const CalcOptionNames names;
     for (const QCommandLineOption* option : {&names.batch, &names.range, &names.smallRaw, &names.goodOrder,
                                              &names.allowOffcut, &names.fast, &names.progress, &names.best,
-                                             &names.timeLimit, &names.threads, &names.workLimit, &names.stages})
+                                             &names.timeLimit, &names.threads, &names.workLimit, &names.stages,
+                                             &names.onSignal})
         line.parser.addOption(*option);
     line.parser.addPositionalArgument("task", "The task file.", "[--] TASK.vnt");
     QStringList arguments;
@@ -160,11 +192,22 @@ std::variant<CalcCommand, int> ReadCommand(const std::vector<std::string>& args,
     if (line.parser.isSet(names.timeLimit)) {
         bool isNumber = false;
         const double seconds = line.parser.value(names.timeLimit).toDouble(&isNumber);
-        if (!isNumber || !(seconds >= 0))
-            return bad("--time-limit takes a number of seconds, not '" + line.parser.value(names.timeLimit) + "'");
+        if (!isNumber || !(seconds >= kShortestTimeLimit && seconds <= kLongestTimeLimit))
+            return bad(QString("--time-limit takes %1 to %2 seconds (7 days), not '%3'")
+                           .arg(kShortestTimeLimit)
+                           .arg(kLongestTimeLimit, 0, 'f', 0)
+                           .arg(line.parser.value(names.timeLimit)));
         command.BestParams.TimeLimit = seconds;
     } else if (command.BestParams.WorkLimit > 0) {
         command.BestParams.TimeLimit = 0;  // a work limit alone: no clock, a repeatable result
+    }
+    if (line.parser.isSet(names.onSignal)) {
+        const QString action = line.parser.value(names.onSignal);
+        if (action != "finish" && action != "stop")
+            return bad("--on-signal takes finish or stop, not '" + action + "'");
+        if (action == "finish" && !command.Best)
+            return bad("--on-signal finish needs --best");
+        command.FinishOnSignal = action == "finish";
     }
     command.Options.SmallRaw = line.parser.isSet(names.smallRaw);
     command.Options.GoodOrder = line.parser.isSet(names.goodOrder);
@@ -189,6 +232,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
 
 int RunBatch(const CalcCommand& command, std::ostream& out, std::ostream& err)
 {
+    const kw::StopSignals stopSignals;
     try {
         const auto lock = ClaimTaskFile(command.TaskFile);
         const auto task = kw::CoTask::Create();
@@ -202,6 +246,8 @@ int RunBatch(const CalcCommand& command, std::ostream& out, std::ostream& err)
             err << "vorncalc: " << refusal << "\n";
             return kBatchFailed;
         }
+        for (const int32_t raw : session.ZeroKerfRaws())
+            err << "vorncalc: warning: " << session.ZeroKerfWarning(raw) << "\n";
         const std::vector<TUnplaceablePart> leftOut = session.UnplaceableParts();
         bool wrote = false;
         int64_t searches = 0;
@@ -216,9 +262,12 @@ int RunBatch(const CalcCommand& command, std::ostream& out, std::ostream& err)
                     err << "best so far: " << boards << " boards, rate " << Percent(rate) << ", "
                         << seconds << " s" << std::endl;
                 };
-            run.Run();
+            if (!RunBestWatchingSignals(run, stopSignals, command.FinishOnSignal))
+                return StoppedBySignal(stopSignals.received(), err);
             if (!run.CheckFailure().empty())
                 throw std::runtime_error("layout failed its check: " + run.CheckFailure());
+            if (const int signal = stopSignals.received())
+                err << "vorncalc: " << kw::StopSignals::name(signal) << ": finished with the best layout so far\n";
             wrote = run.Wrote();
             searches = run.Work();
         } else {
@@ -226,9 +275,17 @@ int RunBatch(const CalcCommand& command, std::ostream& out, std::ostream& err)
             std::optional<ProgressReport> progress;
             if (command.Progress)
                 progress.emplace(calc, err);
-            session.Run();
+            calc.OnPendingEvents = [&] {
+                if (progress)
+                    progress->Tick();
+                if (stopSignals.received() != 0)
+                    calc.Stopped = true;
+            };
+            const bool finished = session.Run();
             if (progress)
                 progress->Write();
+            if (!finished)
+                return StoppedBySignal(stopSignals.received(), err);
             wrote = session.Wrote();
             searches = calc.CreatedSolutions();
         }

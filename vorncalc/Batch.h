@@ -2,10 +2,13 @@
 //   vorncalc [TASK.vnt]                       the calculation window
 //   vorncalc --batch [--range N] [--small-raw] [--good-order] [--allow-offcut]
 //            [--fast] [--progress]
-//            [--best [--time-limit S] [--threads N] [--work-limit N] [--stages N]]
+//            [--best [--time-limit S] [--threads N] [--work-limit N] [--stages N]
+//                    [--on-signal finish|stop]]
 //            [--] TASK.vnt
 // The batch mode runs the same search as the window's Start, writes the result
-// into the task file and prints a summary.
+// into the task file and prints a summary. SIGTERM or SIGINT stops the search
+// and leaves the file as it was (exit status 128 + the signal's number); with
+// --best --on-signal finish it ends the best search as "Finish Now" does.
 #pragma once
 
 #include <iosfwd>
@@ -19,7 +22,7 @@
 namespace vorncalc {
 
 // Exit statuses of the batch mode.
-enum BatchStatus : int { kBatchOk = 0, kBatchFailed = 1, kBatchBadArguments = 2 };
+enum BatchStatus : int { kBatchOk = 0, kBatchFailed = 1, kBatchBadArguments = 2, kBatchSignalled = 128 };
 
 struct CalcCommand {
     bool Batch = false;
@@ -31,6 +34,8 @@ struct CalcCommand {
     // limits; its own start is the search Options describe.
     bool Best = false;
     TBestParams BestParams;
+    // SIGTERM or SIGINT during --best writes the best layout so far.
+    bool FinishOnSignal = false;
 };
 
 // Reads the arguments (without the program name): the command, or the exit

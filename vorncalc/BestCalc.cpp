@@ -395,7 +395,12 @@ bool TBestCalc::Run()
             if (ended(i, before + calc.CreatedSolutions()))
                 calc.Stopped = true;
         };
-        const bool finished = calc.Run();
+        bool finished = false;
+        try {
+            finished = calc.Run();
+        } catch (const TSearchMemoryError&) {
+            // This beam would not fit in memory; the other starts go on.
+        }
         FWork += calc.CreatedSolutions();
         ++FStartsRun;
         offer(i, finished ? calc.TakeResult() : nullptr);

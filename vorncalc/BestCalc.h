@@ -65,6 +65,11 @@ struct TSearchStart {
     bool Squeeze = false;
 };
 
+// The time limits a user may give the best search, in seconds: longer
+// ones would overflow the clock, and shorter ones leave no time for a layout.
+inline constexpr double kShortestTimeLimit = 0.01;
+inline constexpr double kLongestTimeLimit = 7 * 24 * 3600.0;
+
 struct TBestParams {
     double TimeLimit = 10;  // seconds; 0 or less: none
     int32_t Threads = 0;    // 0: one per core

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "contract/TaskStore.h"
 #include "vorncalc/ResultWriter.h"
@@ -41,7 +42,33 @@ std::unique_ptr<TCSolutionList> TCalc::NewList()
                                                  std::max(SearchRange, 1));
     list->GuillotineSafe = FGuillotineSafe;
     list->FreeMemory = FreeMemory;
+    list->Budget = FBudget.get();
     return list;
+}
+
+namespace {
+
+std::string MemoryText(int64_t bytes)
+{
+    char text[32];
+    if (bytes >= 1'000'000'000)
+        std::snprintf(text, sizeof text, "%.1f GB", static_cast<double>(bytes) / 1e9);
+    else
+        std::snprintf(text, sizeof text, "%.0f MB", static_cast<double>(bytes) / 1e6);
+    return text;
+}
+
+}  // namespace
+
+void TCalc::FailForMemory(int64_t needed) const
+{
+    const std::string take = needed > FBudget->Limit
+                                 ? MemoryText(needed) + ", and " + MemoryText(FBudget->Limit) + " are free for them"
+                                 : "more than the " + MemoryText(FBudget->Limit) + " free for them";
+    throw TSearchMemoryError("range " + std::to_string(std::max(SearchRange, 1)) + " on " +
+                             std::to_string(Question.Parts.size()) +
+                             " part kinds needs more memory than this computer can give: its candidates would take " +
+                             take + "; choose a smaller range");
 }
 
 bool TCalc::Run()
@@ -53,8 +80,29 @@ bool TCalc::Run()
     FMended = false;
     FCompleted = false;
     FResult.reset();
+    FBudget = Memory ? Memory : MachineMemoryBudget();
+    // A generation holds the candidates of the last one while it makes the
+    // next: two lists of at least a range of candidates each.
+    const int64_t least = 2 * int64_t{std::max(SearchRange, 1)} * LeastCandidateBytes(Question);
+    if (least > FBudget->Limit) {
+        Stopped = false;
+        FailForMemory(least);
+    }
 
     std::unique_ptr<TCSolutionList> L;
+    try {
+        RunSearches(L);
+    } catch (const TMemoryExhausted&) {
+        L.reset();
+        Stopped = false;
+        FailForMemory(FBudget->Limit);
+    }
+    Stopped = false;
+    return FOutcome != Outcome::Stopped;
+}
+
+void TCalc::RunSearches(std::unique_ptr<TCSolutionList>& L)
+{
     Outcome outcome = Search(L);
     if (outcome == Outcome::Finished) {
         std::unique_ptr<TCSolution> best = TakeCuttable(*L);
@@ -73,8 +121,7 @@ bool TCalc::Run()
             FCompleted = true;
         }
     }
-    Stopped = false;
-    return outcome != Outcome::Stopped;
+    FOutcome = outcome;
 }
 
 TCalc::Outcome TCalc::Search(std::unique_ptr<TCSolutionList>& L)

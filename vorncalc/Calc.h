@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "vorncalc/CalcData.h"
@@ -31,6 +32,14 @@ namespace vorncalc {
 
 // texts.StatusLine of the rate in per cent and the searches.
 std::string FormatStatus(double rate, int64_t searches, const TCalcTexts& texts = {});
+
+// The search would need more memory for its candidates than it may have;
+// it has freed them and written nothing. The message names the range and
+// the part kinds.
+class TSearchMemoryError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class TCalc {
 public:
@@ -65,6 +74,11 @@ public:
     bool Stopped = false;
     // Free physical memory for the candidate lists' memory guard.
     TFreeMemoryProbe FreeMemory = ThrottledFreePhysicalMemory;
+    // The memory the candidate lists may hold; Run throws
+    // TSearchMemoryError before they would need more (before the search
+    // when the range alone needs more). Empty: a budget of its own, of
+    // kw::WorkingMemoryBudget() when Run starts.
+    std::shared_ptr<TMemoryBudget> Memory;
 
     // The whole search; writes the result into Task. True when it ended
     // normally (written or nothing to write), false when stopped (nothing
@@ -108,12 +122,20 @@ private:
     enum class Outcome { NothingToDo, Stopped, Finished };
 
     void SetMinSpans();
+    // The search, and again guillotine-safe when its layout cannot be cut;
+    // sets FOutcome.
+    void RunSearches(std::unique_ptr<TCSolutionList>& L);
     Outcome Search(std::unique_ptr<TCSolutionList>& L);
     void Generation(std::unique_ptr<TCSolutionList>& L);
     void MakeChild(const TCSolution& S, TCSolutionList& N, int32_t B, int32_t A,
                    int32_t orientation, int32_t k, int32_t p, int32_t columns, int32_t rows,
                    bool acrossFirst);
     std::unique_ptr<TCSolution> TakeCuttable(TCSolutionList& L);
+    // Throws TSearchMemoryError: the candidates would need `needed` bytes
+    // (at most the budget: more than it).
+    [[noreturn]] void FailForMemory(int64_t needed) const;
+    std::shared_ptr<TMemoryBudget> FBudget;
+    Outcome FOutcome = Outcome::NothingToDo;
     int32_t FGenerations = 0;
     double FBestRate = 0;
     bool FGuillotineSafe = false;

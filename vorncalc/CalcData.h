@@ -12,9 +12,11 @@
 // candidate costs work for its open pattern only, not for all its patterns.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,8 @@ public:
             FItems.erase(FItems.begin() + i);
     }
     void Reserve(int32_t n) { FItems.reserve(static_cast<size_t>(n)); }
+    // Bytes the elements take on the heap.
+    size_t HeapBytes() const { return FItems.capacity() * sizeof(T); }
 
     auto begin() const { return FItems.begin(); }
     auto end() const { return FItems.end(); }
@@ -185,8 +189,9 @@ struct TCPartRecord {
 
 // A part the search leaves out because no board can ever take it.
 struct TUnplaceablePart {
-    // NoMaterial: no raw of the task has the part's material (Spec, ZSize).
-    enum class Reason { ZeroSize, TooLarge, NoOrientation, ThinStrip, NoMaterial };
+    // NoMaterial: no raw of the task has the part's material (Spec, ZSize);
+    // NoStock: every raw of its material has a stock of 0.
+    enum class Reason { ZeroSize, TooLarge, NoOrientation, ThinStrip, NoMaterial, NoStock };
     int32_t Index = 0;  // index in the task
     Reason Why = Reason::TooLarge;
 };
@@ -218,7 +223,8 @@ public:
 };
 
 // The parts of a task that have a wanted quantity but can never be placed:
-// a side of zero or negative length, no orientation allowed, or no piece
+// a side of zero or negative length, no orientation allowed, no raw in
+// stock at all, or no piece
 // that a raw in stock takes in an allowed orientation (too large, or leaving
 // a strip thinner than the raw's minimum cut size).
 std::vector<TUnplaceablePart> FindUnplaceableParts(const std::vector<TCRawRecord>& raws,
@@ -266,14 +272,24 @@ public:
     // none) added to its open pattern, without making that copy.
     bool IsCanonicalWith(const TCQuestion& question, int32_t extraPart) const;
     bool SameState(const TCSolution& other) const;
+    // The memory the solution holds on its own: itself, its counts and its
+    // last pattern (patterns before it are shared with its relatives), with
+    // the allocator's overhead per block.
+    int64_t Bytes() const;
 
 private:
     friend class TCSolutionList;
+    // What the list holding the solution booked for it (see TMemoryBudget).
+    int64_t FListedBytes = 0;
     // Hash of RawLeft and PartLeft, computed when first needed while listed.
     uint64_t ListedHash();
     bool FHashed = false;
     uint64_t FHash = 0;
 };
+
+// TCSolution::Bytes of a candidate of the question with a pattern that
+// holds nothing yet: the least a candidate takes.
+int64_t LeastCandidateBytes(const TCQuestion& question);
 
 // Candidate-list order: true when a comes before b.
 bool CompareSolutions(const TCSolution& a, const TCSolution& b);
@@ -283,10 +299,39 @@ bool CompareSolutions(const TCSolution& a, const TCSolution& b);
 using TFreeMemoryProbe = std::function<uint64_t()>;
 uint64_t ThrottledFreePhysicalMemory();
 
+// The memory the candidate lists of a search may hold, in bytes; lists on
+// several threads may share one.
+class TMemoryBudget {
+public:
+    explicit TMemoryBudget(int64_t limit) : Limit(limit) {}
+    const int64_t Limit;
+    // Books bytes; false when the booked total is then above Limit.
+    bool Take(int64_t bytes) { return FUsed.fetch_add(bytes, std::memory_order_relaxed) + bytes <= Limit; }
+    void Give(int64_t bytes) { FUsed.fetch_sub(bytes, std::memory_order_relaxed); }
+    int64_t Used() const { return FUsed.load(std::memory_order_relaxed); }
+
+private:
+    std::atomic<int64_t> FUsed{0};
+};
+
+// A budget of the memory the machine can give now (kw::WorkingMemoryBudget).
+std::shared_ptr<TMemoryBudget> MachineMemoryBudget();
+
+// Thrown by TCSolutionList::AddCandidate when its candidates would take
+// more than their TMemoryBudget; the list stays whole and frees them all
+// when it is destroyed.
+class TMemoryExhausted : public std::runtime_error {
+public:
+    TMemoryExhausted() : std::runtime_error("the candidates need more memory than the budget") {}
+};
+
 // The candidate list of one generation; owns its solutions.
 class TCSolutionList {
 public:
     TCSolutionList(TCQuestion& question, bool allowOffcut, bool goodOrder, int32_t width);
+    ~TCSolutionList();
+    TCSolutionList(const TCSolutionList&) = delete;
+    TCSolutionList& operator=(const TCSolutionList&) = delete;
 
     int32_t Width;
     TCQuestion& Question;
@@ -295,11 +340,14 @@ public:
     // Merge free rectangles only where the layout stays guillotine.
     bool GuillotineSafe = false;
     TFreeMemoryProbe FreeMemory = ThrottledFreePhysicalMemory;
+    // Where the listed candidates' memory is booked; none: not counted.
+    TMemoryBudget* Budget = nullptr;
 
     int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
     TCSolution& Items(int32_t i) const;
 
     // Admits, scores, merges duplicates and appends; takes ownership.
+    // Throws TMemoryExhausted when the listed candidates pass the budget.
     void AddCandidate(std::unique_ptr<TCSolution> solution, bool smallRaw);
     void PruneByRate();
     void PruneAndSort();
@@ -310,6 +358,11 @@ public:
     std::unique_ptr<TCSolution> Detach(int32_t i);
 
 private:
+    // Books a solution just listed (after it is in FItems, so a throw
+    // leaves it to the destructor) and gives back one leaving the list.
+    void Book(TCSolution& s);
+    void Unbook(TCSolution& s);
+
     std::vector<std::unique_ptr<TCSolution>> FItems;
 };
 

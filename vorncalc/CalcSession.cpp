@@ -26,16 +26,30 @@ std::unique_ptr<kw::FileLock> ClaimTaskFile(const std::string& path)
     return lock;
 }
 
+namespace {
+
+std::string DisplayNumber(const kw::ITask& task, int32_t length)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.15g", task.ToDisplay(length));
+    return text;
+}
+
+}  // namespace
+
 std::string MaterialText(const kw::ITask& task, const kw::IPart& part)
 {
     const std::string spec = kw::TrimBlanks(part.Spec());
-    char thickness[64];
-    std::snprintf(thickness, sizeof thickness, "%.15g", task.ToDisplay(part.ZSize()));
     std::string text = spec.empty() ? std::string("no material name") : spec;
-    text.append(", ").append(thickness);
+    text.append(", ").append(DisplayNumber(task, part.ZSize()));
     if (!task.LengthUnit().empty())
         text.append(" ").append(task.LengthUnit());
     return text.append(" thickness");
+}
+
+std::string DisplayLength(const kw::ITask& task, int32_t length)
+{
+    return length < 0 ? "Infinite" : DisplayNumber(task, length);
 }
 
 CalcSession::CalcSession(std::shared_ptr<kw::ITask> task) : FTask(std::move(task)) {}
@@ -98,9 +112,51 @@ std::string CalcSession::Describe(const TUnplaceablePart& part) const
         why = "a side is zero or negative";
     else if (part.Why == TUnplaceablePart::Reason::NoOrientation)
         why = "allows neither orientation";
+    else if (part.Why == TUnplaceablePart::Reason::NoStock)
+        why = "no board in stock";
     else if (part.Why == TUnplaceablePart::Reason::ThinStrip)
         why = "leaves a strip thinner than the minimum cut size on every raw in stock";
     return item->Mark() + "-" + item->Name() + ": " + why;
+}
+
+std::vector<int32_t> CalcSession::ZeroKerfRaws() const
+{
+    const auto parts = FTask->Parts();
+    std::vector<kw::MaterialKey> wanted;
+    for (int32_t i = 0; i < parts->Count(); ++i)
+        if (parts->Item(i)->PlanNumber() != 0)
+            wanted.push_back(kw::MaterialKeyOf(*parts->Item(i)));
+    std::vector<int32_t> result;
+    const auto raws = FTask->Raws();
+    for (int32_t i = 0; i < raws->Count(); ++i) {
+        const auto raw = raws->Item(i);
+        if (raw->CutWidth() <= 0 && raw->StockNumber() != 0 &&
+            std::find(wanted.begin(), wanted.end(), kw::MaterialKeyOf(*raw)) != wanted.end())
+            result.push_back(i);
+    }
+    return result;
+}
+
+std::string CalcSession::RawText(int32_t index) const
+{
+    const auto raw = FTask->Raws()->Item(index);
+    std::string name = kw::TrimBlanks(raw->Name());
+    if (name.empty())
+        name = kw::TrimBlanks(raw->Spec());
+    if (name.empty())
+        name = "Raw " + std::to_string(index + 1);
+    const std::string sizes = DisplayLength(*FTask, raw->XSize()) + " x " + DisplayLength(*FTask, raw->YSize());
+    // Names often carry the sizes already ("Birch 2440 x 1220").
+    if (name.find(sizes) != std::string::npos)
+        return name;
+    return name + " " + sizes;
+}
+
+std::string CalcSession::ZeroKerfWarning(int32_t index) const
+{
+    const std::string unit = FTask->LengthUnit();
+    return RawText(index) + ": saw kerf is 0" + (unit.empty() ? "" : " " + unit) +
+           "; parts are laid out without a saw cut between them";
 }
 
 TGroupedCalc& CalcSession::Prepare(const CalcOptions& options)

@@ -48,6 +48,10 @@ struct CalcSummary {
 // "<Spec>, <ZSize> <unit> thickness" of a part, the ZSize in display units.
 std::string MaterialText(const kw::ITask& task, const kw::IPart& part);
 
+// A length of the task in its display unit, without the unit ("2440",
+// "1220.5"); a negative one is unlimited: "Infinite".
+std::string DisplayLength(const kw::ITask& task, int32_t length);
+
 class CalcSession {
 public:
     explicit CalcSession(std::shared_ptr<kw::ITask> task);
@@ -63,6 +67,16 @@ public:
     std::vector<TUnplaceablePart> UnplaceableParts() const;
     // "<Mark>-<Name>: <why>" for a warning or a report.
     std::string Describe(const TUnplaceablePart& part) const;
+    // The raws a search may use (in stock, of the material of a part
+    // wanted) whose saw kerf is 0, by task index: their parts are laid out
+    // edge to edge, which a saw cannot cut unless the kerf was meant to be 0.
+    std::vector<int32_t> ZeroKerfRaws() const;
+    // "<Name> <XSize> x <YSize>" of a raw (its material, or "Raw <n>", when
+    // it has no name), the sizes in display units; just the name when it
+    // holds these sizes already.
+    std::string RawText(int32_t index) const;
+    // The warning about a raw of ZeroKerfRaws.
+    std::string ZeroKerfWarning(int32_t index) const;
 
     // Creates the search for one start (a new one each time).
     TGroupedCalc& Prepare(const CalcOptions& options);

@@ -38,9 +38,11 @@ bool TGroupedCalc::Run()
     FWrote = false;
     FGenerations = 0;
     FBestRate = 0;
+    const std::shared_ptr<TMemoryBudget> memory = Memory ? Memory : MachineMemoryBudget();
     for (auto& calc : FGroups) {
         calc->SearchRange = std::max(SearchRange, 1);
         calc->FreeMemory = FreeMemory;
+        calc->Memory = memory;
     }
     bool finished = true;
     if (FGroups.size() == 1)

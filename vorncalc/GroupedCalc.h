@@ -36,6 +36,9 @@ public:
     int32_t Threads = 0;      // groups searched at once; 0: one per core
     TCalcTexts Texts;         // job names and the status line
     TFreeMemoryProbe FreeMemory = ThrottledFreePhysicalMemory;
+    // The memory the groups' candidates may hold together (TCalc::Memory);
+    // empty: kw::WorkingMemoryBudget() when Run starts.
+    std::shared_ptr<TMemoryBudget> Memory;
 
     // Pieces wanted (range) and placed in the best candidates; with several
     // groups the job bar counts finished groups.

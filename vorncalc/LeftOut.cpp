@@ -19,6 +19,7 @@ TLeftOutPart::Reason neverPlaced(TUnplaceablePart::Reason why)
     case TUnplaceablePart::Reason::NoOrientation: return R::NoOrientation;
     case TUnplaceablePart::Reason::ThinStrip: return R::ThinStrip;
     case TUnplaceablePart::Reason::NoMaterial: return R::NoMaterial;
+    case TUnplaceablePart::Reason::NoStock: return R::NoStock;
     }
     return R::NotPlaced;
 }

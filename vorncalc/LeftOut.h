@@ -12,11 +12,11 @@ class ITask;
 namespace vorncalc {
 
 struct TLeftOutPart {
-    // The first five: no board can ever take the part (as the optimiser
+    // The first six: no board can ever take the part (as the optimiser
     // leaves it out); StockUsedUp: every board of its material is used;
     // NotPlaced: boards are left, yet the layouts hold fewer than planned
     // (not optimised since, or pieces deleted by hand).
-    enum class Reason { ZeroSize, TooLarge, NoOrientation, ThinStrip, NoMaterial, StockUsedUp, NotPlaced };
+    enum class Reason { ZeroSize, TooLarge, NoOrientation, ThinStrip, NoMaterial, NoStock, StockUsedUp, NotPlaced };
     int32_t Index = 0;    // in the task's parts
     int32_t Missing = 0;  // planned minus placed, above 0
     Reason Why = Reason::NotPlaced;

@@ -111,6 +111,8 @@ std::vector<TUnplaceablePart> FindUnplaceableParts(const std::vector<TCRawRecord
                                                    const std::vector<TCPartRecord>& parts)
 {
     std::vector<TUnplaceablePart> result;
+    const bool anyStock =
+        std::any_of(raws.begin(), raws.end(), [](const TCRawRecord& raw) { return raw.Quantity != 0; });
     for (const TCPartRecord& part : parts) {
         if (part.Quantity == 0)
             continue;
@@ -127,7 +129,9 @@ std::vector<TUnplaceablePart> FindUnplaceableParts(const std::vector<TCRawRecord
                 return raw.Quantity != 0 && Fits(part, raw, minCut ? raw.MinCutSize : 0);
             });
         };
-        if (!fitsSome(false))
+        if (!anyStock)
+            result.push_back({part.Index, TUnplaceablePart::Reason::NoStock});
+        else if (!fitsSome(false))
             result.push_back({part.Index, TUnplaceablePart::Reason::TooLarge});
         else if (!fitsSome(true))
             result.push_back({part.Index, TUnplaceablePart::Reason::ThinStrip});

@@ -70,6 +70,39 @@ const TCJob* TCSolution::LastJob() const
     return Jobs.Count() == 0 ? nullptr : &Jobs.Items(Jobs.Count() - 1);
 }
 
+namespace {
+
+// What an allocator adds to each block it hands out, about.
+constexpr int64_t kBlockOverhead = 16;
+
+int64_t SolutionBytes(size_t counts, int64_t lastPatternBytes)
+{
+    return int64_t{sizeof(TCSolution)} + kBlockOverhead + static_cast<int64_t>(counts * sizeof(int32_t)) +
+           2 * kBlockOverhead + lastPatternBytes;
+}
+
+// The node and its shared-pointer count are one block; its cuts and
+// spaces one each.
+int64_t PatternBytes(size_t heapBytes)
+{
+    return int64_t{sizeof(TCJobNode)} + 2 * int64_t{sizeof(long)} + 3 * kBlockOverhead +
+           static_cast<int64_t>(heapBytes);
+}
+
+}  // namespace
+
+int64_t TCSolution::Bytes() const
+{
+    const TCJobNode* last = Jobs.Last();
+    return SolutionBytes(RawLeft.capacity() + PartLeft.capacity(),
+                         last ? PatternBytes(last->Job.Cuts.HeapBytes() + last->Job.Spaces.HeapBytes()) : 0);
+}
+
+int64_t LeastCandidateBytes(const TCQuestion& question)
+{
+    return SolutionBytes(question.Raws.size() + question.Parts.size(), PatternBytes(sizeof(TCSpace)));
+}
+
 int32_t TCSolution::UpdateRemaining()
 {
     int64_t remaining = 0;

@@ -1,6 +1,7 @@
 // The candidate list of one generation: admission, pruning and order.
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cmath>
 
 #include "platform/FreeMemory.h"
@@ -23,10 +24,42 @@ uint64_t ThrottledFreePhysicalMemory()
     return value.load(std::memory_order_relaxed);
 }
 
+std::shared_ptr<TMemoryBudget> MachineMemoryBudget()
+{
+    const uint64_t bytes = kw::WorkingMemoryBudget();
+    return std::make_shared<TMemoryBudget>(static_cast<int64_t>(std::min<uint64_t>(bytes, INT64_MAX)));
+}
+
 TCSolutionList::TCSolutionList(TCQuestion& question, bool allowOffcut, bool goodOrder, int32_t width)
     : Width(width), Question(question), GoodOrder(goodOrder), AllowOffcut(allowOffcut)
 {
-    FItems.reserve(static_cast<size_t>(std::max(width, 1)));
+    // A wide beam grows its list as candidates come; a range typed as
+    // billions reserves nothing it does not use.
+    constexpr int32_t kMostReserved = 4096;
+    FItems.reserve(static_cast<size_t>(std::clamp(width, 1, kMostReserved)));
+}
+
+TCSolutionList::~TCSolutionList()
+{
+    for (const auto& s : FItems)
+        if (s)
+            Unbook(*s);
+}
+
+void TCSolutionList::Book(TCSolution& s)
+{
+    if (!Budget)
+        return;
+    s.FListedBytes = s.Bytes();
+    if (!Budget->Take(s.FListedBytes))
+        throw TMemoryExhausted();
+}
+
+void TCSolutionList::Unbook(TCSolution& s)
+{
+    if (Budget)
+        Budget->Give(s.FListedBytes);
+    s.FListedBytes = 0;
 }
 
 TCSolution& TCSolutionList::Items(int32_t i) const
@@ -50,14 +83,18 @@ void TCSolutionList::AddCandidate(std::unique_ptr<TCSolution> solution, bool sma
         for (std::unique_ptr<TCSolution>& listed : FItems) {
             if (listed->ListedHash() != hash || !listed->SameState(*solution))
                 continue;
-            if (listed->Rate < solution->Rate)
+            if (listed->Rate < solution->Rate) {
+                Unbook(*listed);
                 listed = std::move(solution);
+                Book(*listed);
+            }
             return;
         }
     }
     solution->MergeSpaces(last ? KerfOf(Question, *last) : 0, GuillotineSafe);
     solution->AddOrder = Count();
     FItems.push_back(std::move(solution));
+    Book(*FItems.back());
 
     constexpr uint64_t kLowMemory = 50'000'000;
     if (FreeMemory() < kLowMemory) {
@@ -89,8 +126,10 @@ void TCSolutionList::PruneByRate()
         }
     }
     for (size_t i = 1; i < FItems.size(); ++i)
-        if (FItems[i]->Rate < threshold)
+        if (FItems[i]->Rate < threshold) {
+            Unbook(*FItems[i]);
             FItems[i].reset();
+        }
     std::erase(FItems, nullptr);
 }
 
@@ -101,8 +140,11 @@ void TCSolutionList::PruneAndSort()
                      [](const std::unique_ptr<TCSolution>& a, const std::unique_ptr<TCSolution>& b) {
                          return CompareSolutions(*a, *b);
                      });
-    if (Count() > Width)
+    if (Count() > Width) {
+        for (size_t i = static_cast<size_t>(std::max(Width, 0)); i < FItems.size(); ++i)
+            Unbook(*FItems[i]);
         FItems.resize(static_cast<size_t>(std::max(Width, 0)));
+    }
 }
 
 bool TCSolutionList::AllDone() const
@@ -117,6 +159,8 @@ void TCSolutionList::ReopenLastJob()
 {
     if (FItems.empty())
         return;
+    for (size_t i = 1; i < FItems.size(); ++i)
+        Unbook(*FItems[i]);
     FItems.resize(1);
     TCSolution& s = *FItems.front();
     s.Finished = false;
@@ -136,7 +180,10 @@ void TCSolutionList::ReopenLastJob()
 
 std::unique_ptr<TCSolution> TCSolutionList::Detach(int32_t i)
 {
-    return std::move(FItems.at(static_cast<size_t>(i)));
+    std::unique_ptr<TCSolution> s = std::move(FItems.at(static_cast<size_t>(i)));
+    if (s)
+        Unbook(*s);
+    return s;
 }
 
 }  // namespace vorncalc

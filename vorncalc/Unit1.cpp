@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include "platform/FixedWindowLayout.h"
+#include "vorncalc/BestCalc.h"
 #include "vorncalc/CalcSession.h"
 #include "vorncalc/LinkLabel.h"
 
@@ -104,6 +105,10 @@ void TForm1::createControls() {
     ProgressBar2 = progressBar(TabSheet1, "ProgressBar2");
     Label3 = named(new QLabel(TabSheet1), "Label3");
     Label3->setFixedWidth(485);
+    Label10 = named(new QLabel(TabSheet1), "Label10");
+    Label10->setWordWrap(true);
+    Label10->setStyleSheet(QStringLiteral("color: #b00000"));
+    Label10->setVisible(false);
 
     GroupBox3 = strategyGroup(TabSheet1, "GroupBox3", tr("Raw Strategy"));
     RadioButton5 = radio(GroupBox3, "RadioButton5", tr("Least Material"));
@@ -154,6 +159,7 @@ void TForm1::createControls() {
     auto* page = new QVBoxLayout(TabSheet1);
     page->addLayout(bars);
     page->addWidget(Label3);
+    page->addWidget(Label10);
     page->addLayout(strategies, 1);
 
     Button1 = named(new QPushButton(tr("Start"), this), "Button1");
@@ -198,7 +204,21 @@ void TForm1::FormCreate() {
     }
     setWindowTitle(m_fileName);
     readSettings();
+    showSawWarnings();
     m_loaded = true;
+}
+
+void TForm1::showSawWarnings() {
+    const CalcSession session(m_task);
+    const QString unit = QString::fromStdString(m_task->LengthUnit());
+    // %2 is the unit after a space, or nothing.
+    const QString spacedUnit = unit.isEmpty() ? QString() : ' ' + unit;
+    QStringList lines;
+    for (const int32_t raw : session.ZeroKerfRaws())
+        lines << tr("%1: saw kerf is 0%2; parts are laid out without a saw cut between them")
+                     .arg(QString::fromStdString(session.RawText(raw)), spacedUnit);
+    Label10->setText(lines.join('\n'));
+    Label10->setVisible(!lines.isEmpty());
 }
 
 void TForm1::readSettings() {
@@ -254,7 +274,7 @@ void TForm1::startSearch() {
     strategies.best = CheckBox2->isChecked();
     bool isSeconds = false;
     const double seconds = Edit2->text().trimmed().toDouble(&isSeconds);
-    const bool validSeconds = isSeconds && seconds > 0;
+    const bool validSeconds = isSeconds && seconds >= kShortestTimeLimit && seconds <= kLongestTimeLimit;
     if (validSeconds)
         strategies.timeLimit = seconds;
     auto search = m_services.createSearch(m_task, strategies);
@@ -273,7 +293,9 @@ void TForm1::startSearch() {
         return;
     }
     if (strategies.best && !validSeconds) {
-        showMessage(Desktop::Icon::Error, tr("Error"), tr("'%1' is not a valid time limit").arg(Edit2->text()));
+        showMessage(Desktop::Icon::Error, tr("Error"),
+                    tr("'%1' is not a valid time limit").arg(Edit2->text()) + "\n" +
+                        tr("Give %1 to %2 seconds (7 days).").arg(kShortestTimeLimit).arg(kLongestTimeLimit, 0, 'f', 0));
         return;
     }
     warnUnplaceable(search->unplaceableParts());
@@ -286,6 +308,10 @@ void TForm1::startSearch() {
     bool finished = false;
     try {
         finished = m_search->run();
+    } catch (const TSearchMemoryError& error) {
+        showMessage(Desktop::Icon::Error, tr("Error"),
+                    tr("The search range is too wide for the free memory; nothing was written.") + "\n\n" +
+                        QString::fromStdString(error.what()));
     } catch (const std::exception& error) {
         showError(error);
     }
@@ -342,6 +368,8 @@ QString unplaceableReason(TUnplaceablePart::Reason why) {
         return TForm1::tr("allows neither orientation");
     case TUnplaceablePart::Reason::ThinStrip:
         return TForm1::tr("leaves a strip thinner than the minimum cut size on every raw in stock");
+    case TUnplaceablePart::Reason::NoStock:
+        return TForm1::tr("no board in stock");
     case TUnplaceablePart::Reason::NoMaterial:
     case TUnplaceablePart::Reason::TooLarge:
         break;

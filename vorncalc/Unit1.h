@@ -53,6 +53,9 @@ public:
     QLabel* Label2;
     QProgressBar* ProgressBar2;
     QLabel* Label3;
+    // Warnings about the task's saw settings (a kerf of 0), shown from the
+    // start; hidden when there is none.
+    QLabel* Label10;
     QGroupBox* GroupBox3;
     QRadioButton* RadioButton5;
     QRadioButton* RadioButton6;
@@ -103,6 +106,7 @@ private:
     void setRunning(bool running);
     SearchReports makeReports();
     void warnUnplaceable(const std::vector<TUnplaceablePart>& parts);
+    void showSawWarnings();
     void showMessage(Desktop::Icon icon, const QString& caption, const QString& text);
     void showError(const std::exception& error);
     void endProgram();

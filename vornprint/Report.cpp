@@ -289,6 +289,7 @@ QString leftOutReason(vorncalc::TLeftOutPart::Reason why) {
     case R::NoOrientation: return TReport::tr("allows neither orientation");
     case R::ThinStrip: return TReport::tr("leaves a strip under the minimum cut");
     case R::NoMaterial: return TReport::tr("no board of this material");
+    case R::NoStock: return TReport::tr("no board in stock");
     case R::StockUsedUp: return TReport::tr("every board in stock is used");
     case R::NotPlaced: break;
     }

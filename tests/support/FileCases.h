@@ -1,5 +1,5 @@
 // The situations of a file that every writer of the suite must handle, for
-// the table each writer's test runs: a write-protected file, a name of 255
+// the table each writer's test runs: a write-protected file or folder, a name of 255
 // bytes, a link whose file does not exist yet, a file another program
 // holds locked while it rewrites it, and temporaries that killed writers of
 // the file left beside it, ours and another user's. Each case prepares a temporary folder; the checks say whether
@@ -22,12 +22,13 @@
 
 namespace kw::test {
 
-enum class FileCase { WriteProtected, LongName, DanglingLink, Locked, StaleTemporaries };
+enum class FileCase { WriteProtected, ProtectedFolder, LongName, DanglingLink, Locked, StaleTemporaries };
 
 inline const char* caseName(FileCase c)
 {
     switch (c) {
     case FileCase::WriteProtected: return "write-protected";
+    case FileCase::ProtectedFolder: return "write-protected folder";
     case FileCase::LongName: return "long name";
     case FileCase::DanglingLink: return "dangling link";
     case FileCase::Locked: return "locked";
@@ -61,11 +62,15 @@ public:
             file_ = dir.file("linked" + extension);
             fs::create_symlink("linked" + extension, path_);
         }
-        if (!initial.empty() || c == FileCase::WriteProtected || c == FileCase::Locked ||
-            c == FileCase::StaleTemporaries)
+        if (!initial.empty() || refuses() || c == FileCase::StaleTemporaries)
             dir.write(fs::path(file_).filename().string(), initial.empty() ? "old" : initial);
         if (c == FileCase::WriteProtected)
             fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        // A folder no one may write to (not even the superuser, by the
+        // suite's rule), so that the case also runs as root.
+        if (c == FileCase::ProtectedFolder)
+            fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                            fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
         // Another program's lock, as it takes it.
         if (c == FileCase::Locked) {
             lockFd_ = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
@@ -86,6 +91,8 @@ public:
     {
         if (lockFd_ >= 0)
             ::close(lockFd_);
+        if (case_ == FileCase::ProtectedFolder)
+            std::filesystem::permissions(dir_.path(), std::filesystem::perms::owner_all);
     }
     FileSituation(const FileSituation&) = delete;
     FileSituation& operator=(const FileSituation&) = delete;
@@ -94,7 +101,10 @@ public:
     const std::string& path() const { return path_; }
     // The file that holds the result.
     const std::string& file() const { return file_; }
-    bool refuses() const { return case_ == FileCase::WriteProtected || case_ == FileCase::Locked; }
+    bool refuses() const
+    {
+        return case_ == FileCase::WriteProtected || case_ == FileCase::ProtectedFolder || case_ == FileCase::Locked;
+    }
 
     // The writer ended with message; checks it refused or wrote as the case wants.
     void expectOutcome(bool succeeded, const std::string& message) const
@@ -152,8 +162,8 @@ private:
     int lockFd_ = -1;
 };
 
-inline const std::vector<FileCase> kAllFileCases = {FileCase::WriteProtected, FileCase::LongName,
-                                                   FileCase::DanglingLink, FileCase::Locked,
-                                                   FileCase::StaleTemporaries};
+inline const std::vector<FileCase> kAllFileCases = {FileCase::WriteProtected, FileCase::ProtectedFolder,
+                                                   FileCase::LongName,       FileCase::DanglingLink,
+                                                   FileCase::Locked,         FileCase::StaleTemporaries};
 
 }  // namespace kw::test

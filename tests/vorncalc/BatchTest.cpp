@@ -104,6 +104,36 @@ TEST_F(BatchTest, MissingOrDamagedTaskFilesFailWithAMessage)
     }
 }
 
+TEST_F(BatchTest, LimitsOutsideTheirRangeAreRefusedNamingTheOption)
+{
+    const std::string week = "--time-limit takes 0.01 to 604800 seconds (7 days), not '";
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        // No end without a work limit; a clock overflow that ends at once.
+        {{"--time-limit", "0"}, week + "0'"},
+        {{"--time-limit", "1e10"}, week + "1e10'"},
+        {{"--time-limit", "604801"}, week + "604801'"},
+        {{"--time-limit", "0.001"}, week + "0.001'"},
+        {{"--time-limit", "inf"}, week + "inf'"},
+        {{"--time-limit", "nan"}, week + "nan'"},
+        {{"--on-signal", "later"}, "--on-signal takes finish or stop, not 'later'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        std::vector<std::string> args = {"--batch", "a.vnt", "--best"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const BatchRun run = Batch(args);
+        EXPECT_EQ(run.status, kBatchBadArguments);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+    EXPECT_NE(Batch({"--batch", "a.vnt", "--on-signal", "finish"}).err.find("--on-signal finish needs --best"),
+              std::string::npos);
+    for (const char* seconds : {"0.01", "604800"})
+        EXPECT_EQ(Batch({"--batch", "none.vnt", "--best", "--time-limit", seconds}).status, kBatchFailed) << seconds;
+}
+
 TEST_F(BatchTest, WritesTheLayoutIntoTheFileAndNamesThePartsLeftOut)
 {
     SaveTask();
@@ -203,33 +233,119 @@ TEST_F(BatchTest, RefusalsAndEmptyStockLeaveTheFileAsItWas)
         int32_t rawX, stock;
         int status;
         const char* message;
+        const char* out;
     } cases[] = {
-        {"unlimited width", -1, -1, kBatchFailed, "XSize can not be infinite!"},
+        {"unlimited width", -1, -1, kBatchFailed, "XSize can not be infinite!", ""},
         // The search's 32-bit sums overflowed: one part per board, rate 0.00 %.
         {"board too long to count", 2147483647, -1, kBatchFailed,
-         "Raw 1 XSize is 2147483647, more than the optimiser can lay out (at most 1073741823)"},
-        {"no stock", 1000, 0, kBatchOk, ""},
+         "Raw 1 XSize is 2147483647, more than the optimiser can lay out (at most 1073741823)", ""},
+        {"no stock", 1000, 0, kBatchOk, "",
+         "parts left out: 1-Door: no board in stock; 2-Giant: no board in stock; 3-Shelf: no board in stock"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        SaveTask(c.rawX, c.stock);
-        const std::string before = ReadAll(file);
-        const BatchRun run = Batch({"--batch", file});
-        EXPECT_EQ(run.status, c.status);
-        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-        EXPECT_EQ(ReadAll(file), before);
+        for (const bool best : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (best ? ", best search" : ""));
+            SaveTask(c.rawX, c.stock);
+            const std::string before = ReadAll(file);
+            std::vector<std::string> args = {"--batch", file};
+            if (best)
+                args.insert(args.end(), {"--best", "--threads", "1", "--work-limit", "100"});
+            const BatchRun run = Batch(args);
+            EXPECT_EQ(run.status, c.status);
+            EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+            EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
+            EXPECT_EQ(ReadAll(file), before);
+        }
     }
+}
+
+TEST_F(BatchTest, WarnsOfEveryRawTheSearchMayUseWithKerfZeroAndSearches)
+{
+    const auto task = kw::CoTask::Create();
+    task->setScale(10);
+    task->setLengthUnit("mm");
+    const struct {
+        const char* name;
+        const char* spec;
+        int32_t kerf, stock;
+    } raws[] = {
+        {"Birch", "Birch", 0, 5},   // warned
+        {"Birch 2440 x 1220.5 (B)", "Birch", 0, 5},  // warned, the sizes once
+        {"", "Birch", 0, -1},       // warned, by its material
+        {"Spare", "Birch", 0, 0},   // none in stock
+        {"Pine", "Pine", 0, -1},    // no part of its material
+        {"Oak", "Oak", 44, -1},     // has a kerf
+    };
+    for (const auto& r : raws) {
+        const auto raw = AddRaw(*task, 24400, 12205, r.stock);
+        raw->setName(r.name);
+        raw->setSpec(r.spec);
+        raw->setCutWidth(r.kerf);
+    }
+    task->Raws()->Item(2)->setYSize(-1);
+    for (const char* spec : {"Birch", "Oak"})
+        AddPart(*task, spec, 6000, 4000, 3)->setSpec(spec);
+    task->SaveToFile(file);
+
+    const BatchRun run = Batch({"--batch", "--range", "20", file});
+    ASSERT_EQ(run.status, kBatchOk) << run.err;
+    EXPECT_EQ(run.err,
+              "vorncalc: warning: Birch 2440 x 1220.5: saw kerf is 0 mm; parts are laid out without a saw cut "
+              "between them\n"
+              "vorncalc: warning: Birch 2440 x 1220.5 (B): saw kerf is 0 mm; parts are laid out without a saw cut "
+              "between them\n"
+              "vorncalc: warning: Birch 2440 x Infinite: saw kerf is 0 mm; parts are laid out without a saw cut "
+              "between them\n");
+    EXPECT_NE(run.out.find("pieces 6/6"), std::string::npos) << run.out;
+}
+
+TEST_F(BatchTest, ARangeTooWideForTheMemoryStopsWithAMessageAndLeavesTheFile)
+{
+    const auto task = kw::CoTask::Create();
+    AddRaw(*task, 2440, 1220, -1);
+    for (int i = 0; i < 300; ++i)
+        AddPart(*task, "P" + std::to_string(i), 100 + i % 37 * 13, 80 + i % 23 * 11, 1 + i % 5);
+    task->SaveToFile(file);
+    const std::string before = ReadAll(file);
+    setenv("KERFWISE_MEMORY_LIMIT", "6000000", 1);
+    const BatchRun run = Batch({"--batch", "--range", "1000", file});
+    unsetenv("KERFWISE_MEMORY_LIMIT");
+    EXPECT_EQ(run.status, kBatchFailed);
+    EXPECT_NE(run.err.find("vorncalc: range 1000 on 300 part kinds needs more memory than this computer can give: "
+                           "its candidates would take more than the 6 MB free for them; choose a smaller range"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(ReadAll(file), before);
+
+    // A range no computer has the memory for is refused before the search.
+    const BatchRun widest = Batch({"--batch", "--range", "2147483647", file});
+    EXPECT_EQ(widest.status, kBatchFailed);
+    EXPECT_NE(widest.err.find("vorncalc: range 2147483647 on 300 part kinds needs more memory"), std::string::npos)
+        << widest.err;
+    EXPECT_NE(widest.err.find(" are free for them; choose a smaller range"), std::string::npos) << widest.err;
+    EXPECT_EQ(ReadAll(file), before);
 }
 
 TEST_F(BatchTest, ProtectedLockedLongNamedAndLinkedTaskFiles)
 {
     SaveTask();
     const std::string task = ReadAll(file);
-    for (const kw::test::FileCase c : kw::test::kAllFileCases) {
-        const kw::test::TempDir folder;
-        const kw::test::FileSituation situation(folder, c, ".vnt", task);
-        const BatchRun run = Batch({"--batch", "--range", "20", "--", situation.path()});
-        situation.expectOutcome(run.status == kBatchOk, run.err);
+    for (const bool best : {false, true}) {
+        for (const kw::test::FileCase c : kw::test::kAllFileCases) {
+            SCOPED_TRACE(best ? "best search" : "plain search");
+            const kw::test::TempDir folder;
+            const kw::test::FileSituation situation(folder, c, ".vnt", task);
+            std::vector<std::string> args = {"--batch", "--range", "20"};
+            if (best)
+                args.insert(args.end(), {"--best", "--progress", "--time-limit", "5"});
+            args.insert(args.end(), {"--", situation.path()});
+            const BatchRun run = Batch(args);
+            situation.expectOutcome(run.status == kBatchOk, run.err);
+            // A file that cannot be saved is refused before any search.
+            if (situation.refuses()) {
+                EXPECT_EQ(run.err.find("best so far"), std::string::npos) << run.err;
+            }
+        }
     }
 }
 
@@ -264,10 +380,13 @@ TEST_F(BatchTest, ProgressEndsWithGenerationBestRateAndTime)
     SaveTask();
     const BatchRun run = Batch({"--batch", "--range", "50", "--progress", file});
     ASSERT_EQ(run.status, kBatchOk) << run.err;
-    EXPECT_EQ(quiet.err, "");
+    // The task's board has kerf 0, which is all there is to say before the search.
+    const std::string warning =
+        "vorncalc: warning: Raw 1 10 x 6: saw kerf is 0 mm; parts are laid out without a saw cut between them\n";
+    EXPECT_EQ(quiet.err, warning);
     const std::string rate = quiet.out.substr(quiet.out.find(", rate ") + 7, 6);  // "nn.nn%"
     EXPECT_NE(run.err.find(", best rate " + rate + ", "), std::string::npos) << run.err << quiet.out;
-    EXPECT_EQ(run.err.rfind("generation ", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.rfind(warning + "generation ", 0), 0u) << run.err;
     EXPECT_EQ(run.err.substr(run.err.size() - 3), " s\n");
 }
 

@@ -78,6 +78,18 @@ TEST(QuestionTest, LeavesOutPartsNoRawInStockCanTake)
     EXPECT_EQ(q.Unplaceable[2].Index, 3);
 }
 
+TEST(QuestionTest, WithEveryRawAtStockZeroThePartsHaveNoBoardInStock)
+{
+    TCQuestion q;
+    q.Raws = {Raw(0, 100, 50, 0), Raw(1, 500, 500, 0)};
+    q.Parts = {Part(0, 40, 90, 1), Part(1, 900, 900, 2), Part(2, 0, 10, 3)};
+    q.Arrange();
+    ASSERT_EQ(q.Unplaceable.size(), 3u);
+    EXPECT_EQ(q.Unplaceable[0].Why, TUnplaceablePart::Reason::NoStock);
+    EXPECT_EQ(q.Unplaceable[1].Why, TUnplaceablePart::Reason::NoStock);
+    EXPECT_EQ(q.Unplaceable[2].Why, TUnplaceablePart::Reason::ZeroSize);
+}
+
 class SolutionTest : public ::testing::Test {
 protected:
     SolutionTest()

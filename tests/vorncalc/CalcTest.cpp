@@ -308,5 +308,66 @@ TEST_F(WriteTest, StopInTheSecondPhaseWritesNothing)
     EXPECT_EQ(task->Jobs()->Item(0)->Name(), "kept");
 }
 
+TEST(MemoryGuardTest, ASearchThatWouldPassItsBudgetStopsNamingRangeAndPartKinds)
+{
+    const struct {
+        const char* name;
+        int64_t budget;
+        const char* message;
+        bool searched;  // the budget ran out during the search, not before
+    } cases[] = {
+        // Two lists of a range of candidates do not fit.
+        {"before the search", 1'000'000, " MB, and 1 MB are free for them; choose a smaller range", false},
+        // A generation's children do not fit: each holds a count per part kind.
+        {"during the search", 6'000'000, "would take more than the 6 MB free for them; choose a smaller range", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TCalc calc = MakeCalc(RandomQuestion(3, 300, false), false, false);
+        calc.Memory = std::make_shared<TMemoryBudget>(c.budget);
+        std::string message;
+        try {
+            calc.Run();
+        } catch (const TSearchMemoryError& e) {
+            message = e.what();
+        }
+        EXPECT_EQ(message.rfind("range 1000 on 300 part kinds needs more memory than this computer can give: ", 0),
+                  0u)
+            << message;
+        EXPECT_NE(message.find(c.message), std::string::npos) << message;
+        EXPECT_EQ(calc.CreatedSolutions() > 0, c.searched);
+        EXPECT_EQ(calc.Memory->Used(), 0) << "every candidate booked is given back";
+        EXPECT_EQ(calc.Result(), nullptr);
+        EXPECT_FALSE(calc.Stopped);
+    }
+}
+
+TEST(MemoryGuardTest, ASearchWithinItsBudgetFindsTheSameLayoutAndGivesBackWhatItBooked)
+{
+    const TCQuestion q = RandomQuestion(5, 12, false);
+    TCalc free = MakeCalc(q, true, false);
+    free.SearchRange = 50;
+    free.Memory = std::make_shared<TMemoryBudget>(INT64_MAX);
+    ASSERT_TRUE(free.Run());
+    TCalc tight = MakeCalc(q, true, false);
+    tight.SearchRange = 50;
+    int64_t peak = 0;
+    tight.Memory = std::make_shared<TMemoryBudget>(INT64_MAX);
+    tight.OnPendingEvents = [&] { peak = std::max(peak, tight.Memory->Used()); };
+    ASSERT_TRUE(tight.Run());
+    // Just enough for what the search booked at its peak, and a little for
+    // the children made between two looks.
+    TCalc enough = MakeCalc(q, true, false);
+    enough.SearchRange = 50;
+    enough.Memory = std::make_shared<TMemoryBudget>(peak * 2);
+    ASSERT_TRUE(enough.Run());
+
+    ASSERT_NE(free.Result(), nullptr);
+    EXPECT_GT(peak, 0);
+    EXPECT_EQ(free.Memory->Used(), 0);
+    EXPECT_EQ(enough.Memory->Used(), 0);
+    EXPECT_EQ(PrintLayout(*enough.Result()), PrintLayout(*free.Result()));
+}
+
 }  // namespace
 }  // namespace vorncalc

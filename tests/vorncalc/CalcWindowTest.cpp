@@ -368,6 +368,30 @@ TEST_F(CalcWindowTest, RangeThatIsNoNumberShowsAnErrorAndLeavesTheWindowIdle) {
     EXPECT_TRUE(form->ended());
 }
 
+TEST_F(CalcWindowTest, BestTimeLimitOutsideASecondHundredthToAWeekIsRefused) {
+    const QString path = writeTask();
+    const QByteArray before = bytes(path);
+    auto form = openForm(path);
+    form->show();
+    form->CheckBox2->setChecked(true);
+    // 0 never ended; 1e10 seconds overflowed the clock and ended at once.
+    for (const char* seconds : {"0", "0.001", "1e10", "604801", "inf", "soon"}) {
+        SCOPED_TRACE(seconds);
+        desktop.messages.clear();
+        form->Edit2->setText(seconds);
+
+        click(form->Button1);
+
+        ASSERT_EQ(desktop.messages.size(), 1u);
+        EXPECT_EQ(desktop.messages[0].icon, Desktop::Icon::Error);
+        EXPECT_TRUE(desktop.messages[0].text.contains(QString::fromUtf8(seconds)));
+        EXPECT_TRUE(desktop.messages[0].text.contains("604800")) << desktop.messages[0].text.toStdString();
+        EXPECT_EQ(log.runs, 0);
+        EXPECT_FALSE(form->ended());
+    }
+    EXPECT_EQ(bytes(path), before);
+}
+
 TEST_F(CalcWindowTest, SearchGetsTheRangeOfAtLeastOneAndTheChosenStrategies) {
     struct Case {
         const char* text;
@@ -479,6 +503,78 @@ TEST_F(CalcWindowTest, PartsThatFitNoRawAreListedBeforeTheSearchAndLeftOut) {
         for (int32_t c = 0; c < cuts->Count(); ++c)
             EXPECT_LT(cuts->Item(c)->PartIndex(), 3);
     }
+}
+
+// Switches the window's texts to English for one test.
+struct InEnglish {
+    InEnglish() { kw::useLanguage(kw::Language::English); }
+    ~InEnglish() { kw::useLanguage(kw::Language::Chinese); }
+    InEnglish(const InEnglish&) = delete;
+    InEnglish& operator=(const InEnglish&) = delete;
+};
+
+TEST_F(CalcWindowTest, AKerfOfZeroIsShownFromTheStartAndTheSearchRuns) {
+    const InEnglish english;
+    const struct {
+        int32_t kerf;
+        const char* warning;
+    } cases[] = {
+        {0, "Board 10 x 6: saw kerf is 0 mm; parts are laid out without a saw cut between them"},
+        {4, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kerf);
+        desktop.messages.clear();
+        const QString path = writeTask([&](kw::ITask& task) { task.Raws()->Item(0)->setCutWidth(c.kerf); });
+        auto form = openForm(path);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        EXPECT_EQ(form->Label10->isVisible(), c.warning != nullptr);
+        EXPECT_EQ(form->Label10->text(), QString::fromUtf8(c.warning ? c.warning : ""));
+
+        startNarrow(*form);
+
+        EXPECT_TRUE(desktop.messages.empty()) << warningTexts().toStdString();
+        EXPECT_TRUE(form->ended());
+        EXPECT_GT(load(path)->Jobs()->Count(), 0);
+    }
+}
+
+TEST_F(CalcWindowTest, WithNoBoardInStockThePartsAreListedWithThatReason) {
+    const InEnglish english;
+    const QString path = writeTask([](kw::ITask& task) { task.Raws()->Item(0)->setStockNumber(0); });
+    auto form = openForm(path);
+    form->show();
+
+    startNarrow(*form);
+
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    for (const char* line : {"Part 1: A (no board in stock)", "Part 3: C (no board in stock)"})
+        EXPECT_TRUE(desktop.messages[0].text.contains(QString::fromUtf8(line))) << warningTexts().toStdString();
+    EXPECT_EQ(load(path)->Jobs()->Count(), 0);
+}
+
+TEST_F(CalcWindowTest, ARangeTooWideForTheMemoryShowsAMessageAndLeavesTheFile) {
+    const QString path = writeTask([](kw::ITask& task) {
+        for (int i = 0; i < 300; ++i)
+            addPart(task, "P" + std::to_string(i), 50 + i % 37 * 5, 40 + i % 23 * 7, 1 + i % 5);
+    });
+    const QByteArray before = bytes(path);
+    auto form = openForm(path);
+    form->show();
+    qputenv("KERFWISE_MEMORY_LIMIT", "6000000");
+    form->Edit1->setText("1000");
+    click(form->Button1);
+    qunsetenv("KERFWISE_MEMORY_LIMIT");
+
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].icon, Desktop::Icon::Error);
+    EXPECT_TRUE(desktop.messages[0].text.contains("\n\nrange 1000 on 303 part kinds needs more memory"))
+        << warningTexts().toStdString();
+    EXPECT_EQ(bytes(path), before);
+    EXPECT_FALSE(form->ended());
+    EXPECT_EQ(form->Button1->text(), QStringLiteral("开始"));
+    EXPECT_TRUE(form->Button2->isEnabled());
 }
 
 // The board of writeTask and its parts are of no material; an oak board and

@@ -11,8 +11,8 @@ namespace {
 using namespace vorncalc::testing;
 using Reason = TLeftOutPart::Reason;
 
-// Oak boards 2800 x 2070 (one in stock, laid out once) and birch boards
-// (unlimited, unused); each part row below is placed `placed` times on the
+// Oak boards 2800 x 2070 (one in stock, laid out once), birch boards
+// (unlimited, unused) and hdf boards (none in stock); each part row below is placed `placed` times on the
 // oak job.
 TEST(LeftOutParts, NamesMissingPiecesAndTheirReason)
 {
@@ -29,10 +29,12 @@ TEST(LeftOutParts, NamesMissingPiecesAndTheirReason)
         {"Side", "oak", 700, 500, 2, 2},          // all placed
         {"Filler", "oak", 100, 100, -1, 0},       // unlimited: never short
         {"Spare", "oak", 100, 100, 0, 0},         // not wanted
+        {"Back", "hdf", 500, 500, 3, 0},          // hdf boards, none in stock
     };
     const auto task = kw::CoTask::Create();
     AddRaw(*task, 2800, 2070, 1)->setSpec("oak");
     AddRaw(*task, 2440, 1220, -1)->setSpec("birch");
+    AddRaw(*task, 2440, 1220, 0)->setSpec("hdf");
     const auto job = task->Jobs()->Add();
     job->setRawIndex(0);
     job->setRepeat(1);
@@ -44,7 +46,8 @@ TEST(LeftOutParts, NamesMissingPiecesAndTheirReason)
     EXPECT_EQ(LeftOutParts(*task), (std::vector<TLeftOutPart>{{0, 2, Reason::TooLarge},
                                                               {1, 1, Reason::NoMaterial},
                                                               {2, 3, Reason::StockUsedUp},
-                                                              {3, 4, Reason::NotPlaced}}));
+                                                              {3, 4, Reason::NotPlaced},
+                                                              {7, 3, Reason::NoStock}}));
 }
 
 }  // namespace
