@@ -203,8 +203,10 @@ void TForm1::FormCreate() {
         return;
     }
     setWindowTitle(m_fileName);
-    readSettings();
+    // The warnings first: their lines are part of the size the window is
+    // centred by.
     showSawWarnings();
+    readSettings();
     m_loaded = true;
 }
 
