@@ -11,9 +11,11 @@ Document::Document(std::string scratchPath)
 
 void Document::create(const kw::SettingsStore& settings)
 {
+    // The first step is the task with the defaults: Undo does not take them away.
     auto history = kw::CoTaskHistory::Create();
-    history->Checkpoint();
     applyNewTaskDefaults(settings, *history->Task());
+    history->Checkpoint();
+    history->MarkSaved();
     history_ = std::move(history);
     fileName_ = scratchPath_;
     untitled_ = true;
@@ -25,6 +27,8 @@ void Document::open(const std::string& path)
     auto history = kw::CoTaskHistory::Create();
     history->Task()->LoadFromFile(path);
     history->Task()->Refresh();
+    history->Checkpoint();
+    history->MarkSaved();
     history_ = std::move(history);
     fileName_ = path;
     untitled_ = false;
@@ -56,6 +60,8 @@ void Document::reload()
 {
     task().LoadFromFile(fileName_);
     task().Refresh();
+    // The file holds the task now: Undo of what came back marks it modified.
+    history_->MarkSaved();
     modified_ = false;
 }
 

@@ -414,6 +414,7 @@ void TForm1::Undo1Click()
     document_.history()->Undo();
     TaskEdit1->refresh();
     setDocumentCaption();
+    TaskEdit1DataChange();
 }
 
 void TForm1::Redo1Click()
@@ -421,6 +422,7 @@ void TForm1::Redo1Click()
     document_.history()->Redo();
     TaskEdit1->refresh();
     setDocumentCaption();
+    TaskEdit1DataChange();
 }
 
 void TForm1::Properties1Click()
@@ -497,10 +499,11 @@ void TForm1::openSite(const char* name, const char* fallback)
     modal.openUrl(QUrl(qs(settings_.readString(kSection, name, fallback))));
 }
 
+// Undo and Redo may bring the saved task back, or take it away after Save.
 void TForm1::TaskEdit1DataChange()
 {
-    setSaveEnabled(true);
-    document_.setModified(true);
+    document_.compareWithSaved();
+    setSaveEnabled(document_.modified());
 }
 
 // Hooks that changed the file are shown at once.

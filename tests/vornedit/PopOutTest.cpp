@@ -107,6 +107,17 @@ TEST_F(PopOutTest, ControlRoutesItsHandlersToThePartsEditor) {
         EXPECT_TRUE(grid->setCurrent(3, 1));
         QTest::keyClicks(grid, "Lid");
         EXPECT_EQ(part(0)->Name(), "Lid");
+        // A refused entry and Escape keep the value from before the edit.
+        part(0)->setXSize(564);
+        EXPECT_TRUE(grid->setCurrent(4, 1));
+        QTest::keyClicks(grid, "56o");
+        QTest::keyClick(grid->InplaceEditor(), Qt::Key_Tab);
+        EXPECT_EQ(part(0)->XSize(), 564);
+        EXPECT_EQ(messages.size(), 1u);
+        QTest::keyClicks(grid->InplaceEditor(), "12");
+        QTest::keyClick(grid->InplaceEditor(), Qt::Key_Escape);
+        EXPECT_EQ(part(0)->XSize(), 564);
+        EXPECT_TRUE(grid->setCurrent(3, 1));
         QTest::keyClick(grid, Qt::Key_Insert);
         EXPECT_EQ(task->Parts()->Count(), 2);
 

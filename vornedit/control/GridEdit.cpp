@@ -118,6 +118,10 @@ CellStore StorePartCell(kw::ITask& task, int32_t index, int kind, const std::str
     });
 }
 
+bool StoresNothing(int kind, const std::string& text) {
+    return (text.empty() || text == "-") && !isTextKind(kind);
+}
+
 void AppendRawCopy(kw::ITask& task) {
     const auto raws = task.Raws();
     const auto last = raws->Item(raws->Count() - 1);

@@ -46,7 +46,8 @@ void TJobTabs::Rebuild() {
 
 void TJobTabs::AddJob() {
     if (!edit_.task()) return;
-    const int index = AppendJob();
+    int index = -1;
+    edit_.Steps.Step([&] { index = AppendJob(); });
     Select(index);
     edit_.logic().SetCurrentJob(index);
 }
@@ -55,7 +56,7 @@ void TJobTabs::DeleteJob() {
     const auto t = edit_.task();
     const int index = tabs_.currentIndex();
     if (!t || index < 0) return;
-    vornedit::DeleteJob(*t, index);
+    edit_.Steps.Step([&] { vornedit::DeleteJob(*t, index); });
     {
         const QSignalBlocker block(&tabs_);
         tabs_.removeTab(index);
@@ -67,7 +68,7 @@ void TJobTabs::DeleteJob() {
 void TJobTabs::ClearJobs() {
     const auto t = edit_.task();
     if (!t) return;
-    edit_.Steps.CheckpointThenChange([&] { vornedit::ClearJobs(*t); });
+    edit_.Steps.Step([&] { vornedit::ClearJobs(*t); });
     edit_.logic().SetCurrentJob(-1);
     edit_.Refresh();
 }

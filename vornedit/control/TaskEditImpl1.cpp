@@ -501,7 +501,7 @@ std::shared_ptr<kw::IJob> TTaskEdit::selectedJob() const {
 
 void TTaskEdit::setTaskHistory(std::shared_ptr<kw::ITaskHistory> history) {
     taskHistory_ = std::move(history);
-    Logic->TaskHistory = taskHistory_;
+    Logic->TaskHistory = Steps.ForLogic(taskHistory_);
     if (!taskHistory_) return;
     NotifyDataChange();
     SwitchState = taskHistory_->Task()->ViewMode() == 1 ? 0 : 2;
@@ -525,8 +525,10 @@ void TTaskEdit::ShowPropertyPage() {
     if (!taskHistory_) return;
     Steps.Checkpoint();
     TForm1 dialog(this, settings_);
+    const auto t = task();
+    const auto before = kw::CoTask::Create();
+    before->Assign(*t);
     try {
-        const auto t = task();
         const int32_t scale = t->Scale();
         dialog.LoadFrom(*t, scale);
         if (dialog.exec() == QDialog::Accepted) {
@@ -535,8 +537,8 @@ void TTaskEdit::ShowPropertyPage() {
         }
     } catch (const std::exception&) {
         // A value that is not a number: the task returns to the state before
-        // the dialog, without a message.
-        taskHistory_->Undo();
+        // the dialog, without a message (and without undoing a step before).
+        t->Assign(*before);
     }
     dialog.StoreDefaults();
     Refresh();
@@ -549,17 +551,21 @@ void TTaskEdit::ShowSummary() {
     summary.exec();
 }
 
+// The container is told, so that it sees whether the task now differs
+// from the one it saved.
 void TTaskEdit::Undo1Click() {
     if (!taskHistory_) return;
     taskHistory_->Undo();
     Refresh();
     RedrawLayout();
+    Steps.Announce();
 }
 
 void TTaskEdit::Redo1Click() {
     if (!taskHistory_) return;
     taskHistory_->Redo();
     Refresh();
+    Steps.Announce();
 }
 
 void TTaskEdit::GridsOptions1Click() {
@@ -861,9 +867,7 @@ void TTaskEdit::Panel13MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers
 }
 void TTaskEdit::Panel13MouseUp(int x, int y) { View->ViewMouseUp(x, y); }
 void TTaskEdit::Delete1Click() { View->DeleteCuts(); }
-void TTaskEdit::DirXY1Click() {
-    if (taskHistory_) Steps.ChangeThenRecordAndAnnounce([this] { View->Turn(kw::kDirXY); });
-}
+void TTaskEdit::DirXY1Click() { View->Turn(kw::kDirXY); }
 void TTaskEdit::DirYX1Click() { View->Turn(kw::kDirYX); }
 void TTaskEdit::DirXZ1Click() { View->Turn(kw::kDirXZ); }
 void TTaskEdit::DirZX1Click() { View->Turn(kw::kDirZX); }
