@@ -342,12 +342,22 @@ TEST_F(GridEditingTest, TypeListWritesAtOnceAndEnterMovesOn) {
     EXPECT_FALSE(edit->ComboBox1->isVisible());
     EXPECT_EQ(current(raws()), QPoint(3, 1));
 
-    // A typed text that names no type leaves the part's type alone.
+    // A type typed into the parts list is written as it is typed, in any
+    // letter case, without Enter; a text that names no type leaves the
+    // part's type alone.
     part(0)->setPartType(kw::kTypeLine);
     ASSERT_TRUE(parts()->setCurrent(1, 1));
-    edit->ComboBox5->setEditText("board");
-    edit->ComboBox5->setCurrentIndex(-1);
-    EXPECT_EQ(part(0)->PartType(), kw::kTypeLine);
+    QLineEdit* typed = edit->ComboBox5->lineEdit();
+    typed->clear();
+    QTest::keyClicks(typed, "cube");
+    EXPECT_EQ(part(0)->PartType(), kw::kTypeCube);
+    typed->clear();
+    QTest::keyClicks(typed, "board");
+    EXPECT_EQ(part(0)->PartType(), kw::kTypeCube);
+    EXPECT_EQ(edit->ComboBox5->count(), 3);
+    QTest::keyClick(typed, Qt::Key_Return);
+    EXPECT_EQ(edit->ComboBox5->count(), 3) << "a typed text is no new entry";
+    EXPECT_EQ(part(0)->PartType(), kw::kTypeCube);
     // Typed type texts are read in any case.
     parts()->HideEditor();
     QTest::keyClicks(parts(), "CUBE");

@@ -88,6 +88,9 @@ TEST_F(PopOutTest, TypeDropDownsShowAndWriteTheType) {
     EXPECT_TRUE(parts.ComboBox5->isEditable());
     parts.ComboBox5->setCurrentIndex(0);
     EXPECT_EQ(part(0)->PartType(), kw::kTypeLine);
+    parts.ComboBox5->lineEdit()->clear();
+    QTest::keyClicks(parts.ComboBox5->lineEdit(), "Rect");  // written as typed
+    EXPECT_EQ(part(0)->PartType(), kw::kTypeRect);
 }
 
 TEST_F(PopOutTest, ControlRoutesItsHandlersToThePartsEditor) {

@@ -353,7 +353,7 @@ void TRawGridBinding::SelectCell(int col, int row, bool& canSelect) {
 
 void TRawGridBinding::TypeListChange() {
     const auto t = task();
-    const int type = types_.currentIndex();
+    const int type = TypeListIndex(types_);
     if (t && type >= 0) edit_.Steps.Step([&] { t->Raws()->Item(grid_.Row() - 1)->setRawType(type); });
 }
 
@@ -470,11 +470,11 @@ void TPartGridBinding::SelectCell(int col, int row, bool& canSelect) {
                                [](const kw::IPart& p) { return p.PartType(); });
 }
 
-// A typed text that names no type selects nothing; that is not written, so
-// that a part never gets a type outside the three.
+// A typed text that names no type is not written, so that a part never
+// gets a type outside the three (a task file could not hold it).
 void TPartGridBinding::TypeListChange() {
     const auto t = task();
-    const int type = types_.currentIndex();
+    const int type = TypeListIndex(types_);
     if (t && type >= 0) edit_.Steps.Step([&] { t->Parts()->Item(grid_.Row() - 1)->setPartType(type); });
 }
 

@@ -15,6 +15,17 @@ void PlaceTypeList(QComboBox& list, const TDrawGrid& grid, int col, int row, int
     list.raise();
 }
 
+int TypeListIndex(const QComboBox& list) {
+    return list.isEditable() ? list.findText(list.currentText(), Qt::MatchFixedString) : list.currentIndex();
+}
+
+void ConnectTypeList(QComboBox& list, QObject* context, const std::function<void()>& changed) {
+    QObject::connect(&list, &QComboBox::currentIndexChanged, context, changed);
+    if (!list.isEditable()) return;
+    list.setInsertPolicy(QComboBox::NoInsert);
+    QObject::connect(&list, &QComboBox::editTextChanged, context, changed);
+}
+
 EventHook::EventHook(QObject* target, std::function<bool(QEvent*)> onEvent)
     : QObject(target), onEvent_(std::move(onEvent)) {
     target->installEventFilter(this);

@@ -726,10 +726,8 @@ void TTaskEdit::connectGrids() {
     DrawGrid2->OnSelectCell = [this](int c, int r, bool& can) {
         guarded([&] { DrawGrid2SelectCell(c, r, can); });
     };
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this,
-            [this] { guarded([this] { ComboBox1Change(); }); });
-    connect(ComboBox5, &QComboBox::currentIndexChanged, this,
-            [this] { guarded([this] { ComboBox5Change(); }); });
+    ConnectTypeList(*ComboBox1, this, [this] { guarded([this] { ComboBox1Change(); }); });
+    ConnectTypeList(*ComboBox5, this, [this] { guarded([this] { ComboBox5Change(); }); });
     const auto keyDown = [this](void (TTaskEdit::*handler)(int&)) {
         return [this, handler](QEvent* e) {
             if (e->type() != QEvent::KeyPress) return false;
