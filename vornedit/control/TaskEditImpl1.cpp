@@ -649,6 +649,7 @@ void TTaskEdit::RedrawLayout() {
     const auto job = selectedJob();
     if (!job || job->RawIndex() < 0) {
         ClearLayout();
+        showStatus(MakeStatusTexts(*t));
     } else {
         const auto raw = t->Raws()->Item(job->RawIndex());
         ApplyZoom(*job);
@@ -662,14 +663,17 @@ void TTaskEdit::RedrawLayout() {
             DrawLayout(canvas, scene);
             DrawOverlay(canvas, scene);
         }
-        const StatusTexts s = MakeStatusTexts(*t, *raw, *job);
-        statusPanels_[0]->setText(QString::fromStdString(s.raw));
-        statusPanels_[1]->setText(QString::fromStdString(s.repeat));
-        statusPanels_[2]->setText(QString::fromStdString(s.jobRate));
-        statusPanels_[3]->setText(QString::fromStdString(s.taskRate));
+        showStatus(MakeStatusTexts(*t, *raw, *job));
         Image1->update();
     }
     Drawing = false;
+}
+
+void TTaskEdit::showStatus(const StatusTexts& s) {
+    statusPanels_[0]->setText(QString::fromStdString(s.raw));
+    statusPanels_[1]->setText(QString::fromStdString(s.repeat));
+    statusPanels_[2]->setText(QString::fromStdString(s.jobRate));
+    statusPanels_[3]->setText(QString::fromStdString(s.taskRate));
 }
 
 void TTaskEdit::UpdateModeSwitch() {
