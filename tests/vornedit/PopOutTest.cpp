@@ -107,6 +107,12 @@ TEST_F(PopOutTest, ControlRoutesItsHandlersToThePartsEditor) {
         EXPECT_EQ(edit->PopupMenu4->findChild<QAction*>("Paste2")->data().toInt(), 3);
 
         // Editing and keys go to the control's parts handlers.
+        // A type picked in the window's list is a change the container hears of.
+        EXPECT_TRUE(grid->setCurrent(1, 1));
+        const int before = events;
+        form.ComboBox5->setCurrentIndex(kw::kTypeCube);
+        EXPECT_EQ(part(0)->PartType(), kw::kTypeCube);
+        EXPECT_EQ(events, before + 1);
         EXPECT_TRUE(grid->setCurrent(3, 1));
         QTest::keyClicks(grid, "Lid");
         EXPECT_EQ(part(0)->Name(), "Lid");

@@ -286,6 +286,7 @@ void TGridBinding::RunEditor(Editor& editor, TDrawGrid& grid, int pasteTag, int 
     for (QAction* a : menu_.actions())
         if (a->objectName().startsWith("Paste")) paste = a;
     editor.TaskHistory = edit_.TaskHistory();
+    editor.RunStep = [this](const std::function<void()>& change) { edit_.Steps.Step(change); };
     Attach(grid);
     editor.setGridMenu(&menu_);
     paste->setData(pasteTag);

@@ -19,9 +19,13 @@ int TypeListIndex(const QComboBox& list) {
     return list.isEditable() ? list.findText(list.currentText(), Qt::MatchFixedString) : list.currentIndex();
 }
 
+// An editable list's text follows a picked entry too, so its text alone is
+// watched: one call per change.
 void ConnectTypeList(QComboBox& list, QObject* context, const std::function<void()>& changed) {
-    QObject::connect(&list, &QComboBox::currentIndexChanged, context, changed);
-    if (!list.isEditable()) return;
+    if (!list.isEditable()) {
+        QObject::connect(&list, &QComboBox::currentIndexChanged, context, changed);
+        return;
+    }
     list.setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(&list, &QComboBox::editTextChanged, context, changed);
 }

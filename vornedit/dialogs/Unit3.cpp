@@ -29,7 +29,9 @@ void TForm3::DrawGrid1SelectCell(int col, int row, bool& canSelect) {
 }
 
 void TForm3::ComboBox1Change() {
-    if (const auto t = task()) t->Raws()->Item(DrawGrid1->Row() - 1)->setRawType(ComboBox1->currentIndex());
+    const auto t = task();
+    if (const int type = TypeListIndex(*ComboBox1); t && type >= 0)
+        RunStep([&] { t->Raws()->Item(DrawGrid1->Row() - 1)->setRawType(type); });
 }
 
 void TForm3::ComboBox1KeyDown(int& key) {

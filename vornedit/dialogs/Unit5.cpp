@@ -28,7 +28,7 @@ void TForm5::ComboBox5Change() {
     // the three types.
     const auto t = task();
     if (const int type = TypeListIndex(*ComboBox5); t && type >= 0)
-        t->Parts()->Item(DrawGrid2->Row() - 1)->setPartType(type);
+        RunStep([&] { t->Parts()->Item(DrawGrid2->Row() - 1)->setPartType(type); });
 }
 
 }  // namespace vornedit
