@@ -11,10 +11,9 @@ Document::Document(std::string scratchPath)
 
 void Document::create(const kw::SettingsStore& settings)
 {
-    // The first step is the task with the defaults: Undo does not take them away.
+    // The editor control records the first step when it is handed the history.
     auto history = kw::CoTaskHistory::Create();
     applyNewTaskDefaults(settings, *history->Task());
-    history->Checkpoint();
     history->MarkSaved();
     history_ = std::move(history);
     fileName_ = scratchPath_;
@@ -27,7 +26,6 @@ void Document::open(const std::string& path)
     auto history = kw::CoTaskHistory::Create();
     history->Task()->LoadFromFile(path);
     history->Task()->Refresh();
-    history->Checkpoint();
     history->MarkSaved();
     history_ = std::move(history);
     fileName_ = path;

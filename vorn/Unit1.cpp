@@ -352,6 +352,9 @@ void TForm1::documentReplaced()
     // Handing over the history raises the control's change event; the new
     // document is nevertheless unchanged.
     TaskEdit1->setTaskHistory(document_.history());
+    // What the control shows of the task (a first raw in an empty list) is
+    // no change to save.
+    document_.history()->MarkSaved();
     document_.setModified(false);
     TaskEdit1->refresh();
     setDocumentCaption();

@@ -263,6 +263,22 @@ TEST_F(GridEditingTest, InsertDeleteAndDownOnTheLastRaw) {
     EXPECT_EQ(events, 5);
 }
 
+// The grids show one part in an empty list; that part is in the delete's
+// step, so one Undo brings the deleted part back, and Redo still works.
+TEST_F(GridEditingTest, DeletingTheOnlyPartIsUndoneInOnePress) {
+    part(0)->setName("Door");
+    press(parts(), Qt::Key_Delete);
+    paint(parts());
+    ASSERT_EQ(task->Parts()->Count(), 1);
+    EXPECT_EQ(part(0)->Name(), "");
+    edit->Undo1Click();
+    paint(parts());
+    EXPECT_EQ(part(0)->Name(), "Door");
+    ASSERT_TRUE(history->CanRedo());
+    edit->Redo1Click();
+    EXPECT_EQ(part(0)->Name(), "");
+}
+
 TEST_F(GridEditingTest, DeleteWithoutItemsDoesNothing) {
     task->Parts()->Clear();
     press(parts(), Qt::Key_Delete);

@@ -34,6 +34,7 @@ void TEditSteps::Checkpoint() const {
 void TEditSteps::Record() const {
     const auto h = History();
     if (!h) return;
+    if (Settle) Settle();
     h->Checkpoint();
     Announce();
 }

@@ -22,6 +22,10 @@ public:
     // recorded or announced), and the OnDataChange event.
     std::function<std::shared_ptr<kw::ITaskHistory>()> History;
     std::function<void()> Announce;
+    // Run before each step is recorded: what the task shows anyway (the
+    // grids' first items) is part of the step, so that Undo never lands on
+    // a state that the next paint changes.
+    std::function<void()> Settle;
 
     // Checkpoint, then OnDataChange: the task as it now is becomes a step.
     void Record() const;

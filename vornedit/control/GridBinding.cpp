@@ -321,15 +321,8 @@ void TRawGridBinding::DrawCell(TDrawGrid& grid, int col, int row, const QRect& r
     const auto t = task();
     if (!t) return;
     if (grid.ColCount() != columns_.Count()) grid.setColCount(columns_.Count());
-    const auto raws = t->Raws();
-    if (raws->Count() == 0) {
-        const auto r = raws->Add();
-        r->setRawType(t->DefaultType());
-        r->setCutWidth(t->DefaultCutWidth());
-        r->setCutLength(t->DefaultCutLength());
-        r->setMinCutSize(t->DefaultMinCutSize());
-    }
-    const int rows = std::max(2, raws->Count() + 1);
+    AddFirstRaw(*t);
+    const int rows = std::max(2, t->Raws()->Count() + 1);
     if (grid.RowCount() != rows) grid.setRowCount(rows);
     if (col >= columns_.Count()) return;
     PaintCell(grid, col, row, rect, row > 0 ? CellText(row - 1, columns_.Item(col).ColType) : "");
@@ -448,9 +441,8 @@ void TPartGridBinding::DrawCell(TDrawGrid& grid, int col, int row, const QRect& 
     const auto t = task();
     if (!t) return;
     if (grid.ColCount() != columns_.Count()) grid.setColCount(columns_.Count());
-    const auto parts = t->Parts();
-    if (parts->Count() == 0) parts->Add();
-    const int rows = std::max(2, parts->Count() + 1);
+    AddFirstPart(*t);
+    const int rows = std::max(2, t->Parts()->Count() + 1);
     if (grid.RowCount() != rows) grid.setRowCount(rows);
     if (col >= columns_.Count()) return;
     PaintCell(grid, col, row, rect, row > 0 ? CellText(row - 1, columns_.Item(col).ColType) : "");

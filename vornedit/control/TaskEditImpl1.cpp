@@ -225,6 +225,10 @@ TTaskEdit::TTaskEdit(QWidget* parent, std::shared_ptr<kw::SettingsStore> setting
     kw::useUserNotation();
     Steps.History = [this] { return taskHistory_; };
     Steps.Announce = [this] { fire(eventid::OnDataChange); };
+    Steps.Settle = [this] {
+        AddFirstRaw(*task());
+        AddFirstPart(*task());
+    };
     buildWindow();
     buildMenus();
     RawBinding = std::make_unique<TRawGridBinding>(*this, *DrawGrid1, *ComboBox1, *PopupMenu1, RawColumns);
@@ -503,7 +507,9 @@ void TTaskEdit::setTaskHistory(std::shared_ptr<kw::ITaskHistory> history) {
     taskHistory_ = std::move(history);
     Logic->TaskHistory = Steps.ForLogic(taskHistory_);
     if (!taskHistory_) return;
-    NotifyDataChange();
+    // No step yet: the grids add their first items when they paint, and the
+    // first step is taken by the first action, of the task as shown.
+    Steps.Announce();
     SwitchState = taskHistory_->Task()->ViewMode() == 1 ? 0 : 2;
     Refresh();
 }
