@@ -155,6 +155,13 @@ TEST_F(GridEditingTest, TypingACellAndDeletingARowAreOneUndoStepEach) {
     edit->Undo1Click();
     ASSERT_EQ(task->Parts()->Count(), 1) << "the part added outside the grid is a step before the delete";
     EXPECT_EQ(part(0)->Name(), "Door");
+    // Undo while a cell is being typed closes its editor: it would type on
+    // into a text the task no longer holds.
+    ASSERT_TRUE(parts()->setCurrent(3, 1));
+    QTest::keyClicks(parts(), "Lid");
+    edit->Undo1Click();
+    EXPECT_FALSE(parts()->EditorMode());
+    EXPECT_EQ(part(0)->Name(), "Door");
     edit->Undo1Click();
     EXPECT_EQ(part(0)->Name(), "") << "all four keystrokes in one step";
 }

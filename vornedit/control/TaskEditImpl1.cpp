@@ -520,6 +520,10 @@ void TTaskEdit::Refresh() {
     update();
     if (!taskHistory_) return;
     ComboBox1->hide();
+    // An open cell editor would show, and go on typing into, a text of the
+    // task as it was before (Undo, a plug-in run).
+    DrawGrid1->HideEditor();
+    DrawGrid2->HideEditor();
     DrawGrid1->Invalidate();
     DrawGrid2->Invalidate();
     Jobs->Rebuild();
