@@ -282,15 +282,21 @@ public:
     virtual ~ITaskHistory() = default;
     // The current task; the same object for the history's whole life.
     virtual std::shared_ptr<ITask> Task() const = 0;
-    // Records a snapshot of the task; drops the redo steps.
+    // Records the task as it now is as a step and drops the redo steps;
+    // records nothing when the task equals the step it stands at.
     virtual void Checkpoint() = 0;
-    // Returns to the previous snapshot; false when there is none.
+    // Returns to the step before the task as it now is (changes made since
+    // the last step are recorded first, for Redo); false when there is none.
     virtual bool Undo() = 0;
+    // Goes to the next step; false when there is none, or when the task
+    // changed since its step.
     virtual bool Redo() = 0;
     virtual bool CanUndo() const = 0;
     virtual bool CanRedo() const = 0;
     // Remembers the current state as the saved one.
     virtual void MarkSaved() = 0;
+    // Whether the task differs from the saved state (where the window shows
+    // a job aside).
     virtual bool Modified() const = 0;
 };
 

@@ -16,9 +16,10 @@ Document::Document(std::string scratchPath, std::string openFilesFolder)
 
 void Document::create(const kw::SettingsStore& settings)
 {
+    // The editor control records the first step when it is handed the history.
     auto history = kw::CoTaskHistory::Create();
-    history->Checkpoint();
     applyNewTaskDefaults(settings, *history->Task());
+    history->MarkSaved();
     history_ = std::move(history);
     fileName_ = scratchPath_;
     untitled_ = true;
@@ -34,6 +35,7 @@ void Document::open(const std::string& path)
     auto history = kw::CoTaskHistory::Create();
     history->Task()->LoadFromFile(path);
     history->Task()->Refresh();
+    history->MarkSaved();
     history_ = std::move(history);
     fileIs(path, std::move(stamp));
     modified_ = false;
@@ -68,6 +70,8 @@ void Document::reload()
     task().LoadFromFile(fileName_);
     task().Refresh();
     stamp_ = std::move(stamp);
+    // The file holds the task now: Undo of what came back marks it modified.
+    history_->MarkSaved();
     modified_ = false;
 }
 

@@ -30,6 +30,9 @@ public:
     bool untitled() const { return untitled_; }
     bool modified() const { return modified_; }
     void setModified(bool modified) { modified_ = modified; }
+    // Modified exactly when the task differs from the one last saved,
+    // loaded or taken back from a plug-in (after a change, Undo or Redo).
+    void compareWithSaved() { modified_ = history_->Modified(); }
 
     // A fresh task with the user's new-task defaults, kept in the scratch file.
     void create(const kw::SettingsStore& settings);

@@ -12,11 +12,13 @@ PluginRunner::PluginRunner(Document& document, ProgramLauncher& launcher,
 
 void PluginRunner::runPlugin(const std::string& location)
 {
-    // The state before the run is the undo step of everything the plug-in did.
+    // The run is one undo step of its own: the states before and after it
+    // are recorded, so a later change is not undone together with it.
     document_.history()->Checkpoint();
     handOver();
     start(location);
     document_.reload();
+    document_.history()->Checkpoint();
 }
 
 void PluginRunner::runHooks(const std::vector<std::string>& locations)

@@ -360,6 +360,9 @@ void TForm1::documentReplaced()
     // Handing over the history raises the control's change event; the new
     // document is nevertheless unchanged.
     TaskEdit1->setTaskHistory(document_.history());
+    // What the control shows of the task (a first raw in an empty list) is
+    // no change to save.
+    document_.history()->MarkSaved();
     document_.setModified(false);
     TaskEdit1->refresh();
     setDocumentCaption();
@@ -447,6 +450,7 @@ void TForm1::Undo1Click()
     document_.history()->Undo();
     TaskEdit1->refresh();
     setDocumentCaption();
+    TaskEdit1DataChange();
 }
 
 void TForm1::Redo1Click()
@@ -454,6 +458,7 @@ void TForm1::Redo1Click()
     document_.history()->Redo();
     TaskEdit1->refresh();
     setDocumentCaption();
+    TaskEdit1DataChange();
 }
 
 void TForm1::Properties1Click()
@@ -538,10 +543,11 @@ void TForm1::openSite(const char* name, const char* fallback)
     modal.openUrl(QUrl(qs(settings_.readString(kSection, name, fallback))));
 }
 
+// Undo and Redo may bring the saved task back, or take it away after Save.
 void TForm1::TaskEdit1DataChange()
 {
-    setSaveEnabled(true);
-    document_.setModified(true);
+    document_.compareWithSaved();
+    setSaveEnabled(document_.modified());
 }
 
 // Hooks that changed the file are shown at once.

@@ -3,6 +3,7 @@
 #include "platform/AtomicFile.h"
 #include "vorntask/Task.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -28,6 +29,8 @@ struct IntField {
     void (T::*set)(int32_t);
     int32_t min = kMinInt;
     int32_t max = kMaxInt;
+    // Where the window shows the object, not what the task holds.
+    bool view = false;
 };
 
 template <class T>
@@ -144,8 +147,8 @@ const Fields<IJob>& jobFields()
             {"repeat", &IJob::Repeat, &IJob::setRepeat},
             {"xSize", &IJob::XSize, &IJob::setXSize},
             {"ySize", &IJob::YSize, &IJob::setYSize},
-            {"centerX", &IJob::CenterX, &IJob::setCenterX},
-            {"centerY", &IJob::CenterY, &IJob::setCenterY},
+            {"centerX", &IJob::CenterX, &IJob::setCenterX, kMinInt, kMaxInt, true},
+            {"centerY", &IJob::CenterY, &IJob::setCenterY, kMinInt, kMaxInt, true},
         },
         {},
         {
@@ -221,6 +224,26 @@ Json writeList(const IItemList<T>& list, const Write& write)
         out.push_back(std::move(item));
     }
     return out;
+}
+
+template <class T>
+bool sameFields(const Fields<T>& fields, const T& a, const T& b)
+{
+    const auto same = [&](const auto& f) { return (a.*f.get)() == (b.*f.get)(); };
+    return std::ranges::all_of(fields.ints, [&](const IntField<T>& f) { return f.view || same(f); }) &&
+           std::ranges::all_of(fields.bools, same) && std::ranges::all_of(fields.texts, same);
+}
+
+template <class T, class Same>
+bool sameList(const IItemList<T>& a, const IItemList<T>& b, const Same& same)
+{
+    if (a.Count() != b.Count())
+        return false;
+    for (int32_t i = 0; i < a.Count(); ++i) {
+        if (!same(*a.Item(i), *b.Item(i)))
+            return false;
+    }
+    return true;
 }
 
 std::string range(int64_t min, int64_t max)
@@ -469,6 +492,22 @@ Json taskToJson(const ITask& task)
         out["spaces"] = writeList(*j.Spaces(), [](const ISpace& s, Json& o) { writeFields(spaceFields(), s, o); });
     });
     return doc;
+}
+
+bool sameTask(const ITask& a, const ITask& b)
+{
+    const auto sameJob = [](const IJob& x, const IJob& y) {
+        return sameFields(jobFields(), x, y) &&
+               sameList(*x.Cuts(), *y.Cuts(),
+                        [](const ICut& c, const ICut& d) { return sameFields(cutFields(), c, d); }) &&
+               sameList(*x.Spaces(), *y.Spaces(),
+                        [](const ISpace& s, const ISpace& t) { return sameFields(spaceFields(), s, t); });
+    };
+    return sameFields(taskFields(), a, b) &&
+           sameList(*a.Raws(), *b.Raws(), [](const IRaw& r, const IRaw& s) { return sameFields(rawFields(), r, s); }) &&
+           sameList(*a.Parts(), *b.Parts(),
+                    [](const IPart& p, const IPart& q) { return sameFields(partFields(), p, q); }) &&
+           sameList(*a.Jobs(), *b.Jobs(), sameJob);
 }
 
 void readTaskText(const std::string& text, const std::string& name, ITask& task)

@@ -19,6 +19,11 @@ inline constexpr int kTaskFormatVersion = 1;
 // Every stored property of the task; derived values are left out.
 Json taskToJson(const ITask& task);
 
+// Whether a and b hold the same task: every stored property equal, except
+// where the window shows each job (its centre and zoom), which follows the
+// window and is no change of the task.
+bool sameTask(const ITask& a, const ITask& b);
+
 // Replaces task with the task in text. On any problem throws StoreError
 // "Cannot read task file '<name>': <where>: <what>" and leaves task as it was.
 void readTaskText(const std::string& text, const std::string& name, ITask& task);

@@ -134,9 +134,20 @@ TEST_F(MainWindow, SaveOfAnUntitledDocumentAsksWhereThenCaptionsFollowTheFile)
     EXPECT_TRUE(fs::exists(target));
     EXPECT_FALSE(fs::exists(path("data/vorn.vnt")));
 
+    // Undo after Save: the task differs from the saved one, so Save is on
+    // and closing asks; Redo brings the saved task back.
     form.Undo1Click();
     EXPECT_EQ(form.windowTitle().toStdString(), "Kerfwise - " + target);
-    EXPECT_FALSE(form.Save1->isEnabled()) << "Undo leaves Save as it is";
+    EXPECT_EQ(jobs(), 0);
+    EXPECT_TRUE(form.document().modified());
+    EXPECT_TRUE(form.Save1->isEnabled());
+    EXPECT_TRUE(form.ToolButton5->isEnabled());
+    expectButton(QMessageBox::Cancel);
+    EXPECT_FALSE(form.close());
+    form.Redo1Click();
+    EXPECT_EQ(jobs(), 1);
+    EXPECT_FALSE(form.document().modified());
+    EXPECT_FALSE(form.Save1->isEnabled());
 
     // With a file of its own, Save writes there without asking.
     editor_->edit([](kw::ITask& t) { t.Jobs()->Add()->setName("second"); });

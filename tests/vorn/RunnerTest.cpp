@@ -70,6 +70,30 @@ TEST_F(PluginRun, GoRunsThePluginOnTheFileAndShowsItsResult)
     EXPECT_EQ(editor_->jobsShown, 1);
 }
 
+// Undo after Save or after a run: the next run is handed the task as it now
+// is, not the file as it was written.
+TEST_F(PluginRun, UndoAfterSaveOrARunIsHandedToTheNextRun)
+{
+    installPlugin("test plugin");
+    const std::string task = writeTask("task.vnt");
+    auto& form = start();
+    expectFile(task);
+    form.Open1Click();
+    editor_->edit([](kw::ITask& t) { t.Jobs()->Item(0)->setName("edited"); });
+    form.Save1Click();
+    form.Undo1Click();
+    form.ToolButton10Click();
+    ASSERT_EQ(jobs(), 2);
+    EXPECT_EQ(form.document().task().Jobs()->Item(0)->Name(), "first");
+
+    form.Undo1Click();
+    EXPECT_EQ(jobs(), 1);
+    EXPECT_TRUE(form.document().modified()) << "the file holds the run's result";
+    EXPECT_TRUE(form.Save1->isEnabled());
+    form.ToolButton10Click();
+    EXPECT_EQ(jobs(), 2) << "one job of the plug-in's, not two";
+}
+
 TEST_F(PluginRun, WhileAPluginRunsTheWindowNamesItAndTakesNoInputAndAFailureIsReported)
 {
     installPlugin("test plugin");

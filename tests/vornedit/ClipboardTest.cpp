@@ -61,7 +61,7 @@ TEST_F(ClipboardTest, SpreadsheetRowsFillAndAppendParts) {
     EXPECT_EQ(part(1)->XSize(), 560);  // 560.5 rounds half to even
     EXPECT_EQ(part(2)->YSize(), 1200);
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(events, 0);  // no checkpoint, no event
+    EXPECT_EQ(events, 1);  // one step, told to the container
 }
 
 TEST_F(ClipboardTest, PasteKeepsTheRowAfterTheBlock) {
@@ -71,6 +71,24 @@ TEST_F(ClipboardTest, PasteKeepsTheRowAfterTheBlock) {
     paste(0, "new\r\n");
     EXPECT_EQ(raw(0)->Name(), "new");
     EXPECT_EQ(raw(1)->Name(), "second");
+}
+
+// A paste is a change of its own: right after an optimiser run (a step
+// before it, its result not yet recorded) Undo takes the paste back alone.
+TEST_F(ClipboardTest, PasteIsOneUndoStepOfItsOwn) {
+    history->Checkpoint();
+    addJob(*task);
+    edit->Refresh();
+    ASSERT_TRUE(edit->DrawGrid2->setCurrent(3, 1));
+    events = 0;
+    paste(1, "Door\t700\r\n");
+    EXPECT_EQ(part(0)->Name(), "Door");
+    EXPECT_EQ(events, 1) << "the container hears of the paste";
+    edit->Undo1Click();
+    EXPECT_EQ(part(0)->Name(), "");
+    EXPECT_EQ(task->Jobs()->Count(), 1) << "the run's result stays";
+    edit->Undo1Click();
+    EXPECT_EQ(task->Jobs()->Count(), 0);
 }
 
 TEST_F(ClipboardTest, PasteEdgeCases) {

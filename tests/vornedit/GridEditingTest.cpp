@@ -89,8 +89,81 @@ TEST_F(GridEditingTest, ALetterInANumberCellIsNamedAsNoNumberAndTypingContinues)
     QTest::keyClick(parts()->InplaceEditor(), Qt::Key_Tab);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text.rfind("'1,500' is ambiguous", 0), 0u) << messages[0].text;
-    EXPECT_EQ(part(0)->XSize(), 1) << "every keystroke is applied: the last text that was a number";
+    EXPECT_EQ(part(0)->XSize(), 12) << "the value from before the edit";
     EXPECT_EQ(current(parts()), QPoint(4, 1));
+}
+
+// A text that is no number, left with Tab or Enter, is refused and the item
+// keeps the value it had before the edit began, not the number its first
+// keystrokes made; Escape cancels an edit. Both grids, both notations.
+TEST_F(GridEditingTest, ARefusedOrCancelledEntryKeepsTheValueFromBeforeTheEdit) {
+    const kw::NumberNotation before = kw::displayNotation();
+    const kw::NumberNotation german{",", "."};
+    const struct {
+        bool rawsGrid;
+        kw::NumberNotation notation;
+        const char* typed;
+        Qt::Key key;
+        const char* message;  // its beginning; none for Escape
+    } cases[] = {
+        {true, before, "56o", Qt::Key_Tab, "'56o' is not a number"},
+        {false, before, "56o", Qt::Key_Return, "'56o' is not a number"},
+        {true, german, "1.500", Qt::Key_Return, "'1.500' is ambiguous"},
+        {false, german, "1.500", Qt::Key_Tab, "'1.500' is ambiguous"},
+        {true, before, "12", Qt::Key_Escape, nullptr},
+        {false, german, "1,5", Qt::Key_Escape, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.rawsGrid ? "raws " : "parts ") + c.typed);
+        kw::setDisplayNotation(c.notation);
+        raw(0)->setXSize(564);
+        part(0)->setXSize(564);
+        TDrawGrid* grid = c.rawsGrid ? raws() : parts();
+        const auto xSize = [&] { return c.rawsGrid ? raw(0)->XSize() : part(0)->XSize(); };
+        ASSERT_TRUE(grid->setCurrent(4, 1));
+        messages.clear();
+        QTest::keyClicks(grid, c.typed);
+        ASSERT_TRUE(grid->EditorMode());
+        QTest::keyClick(grid->InplaceEditor(), c.key);
+        EXPECT_EQ(xSize(), 564);
+        if (c.message) {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0].text.rfind(c.message, 0), 0u) << messages[0].text;
+            EXPECT_EQ(grid->InplaceEditor()->text().toStdString(), c.notation.decimalPoint == "," ? "564,00" : "564.00");
+        } else {
+            EXPECT_TRUE(messages.empty());
+            EXPECT_FALSE(grid->EditorMode());
+        }
+        grid->HideEditor();
+    }
+    kw::setDisplayNotation(before);
+}
+
+// Typing a cell is one undo step; Delete in a grid is one.
+TEST_F(GridEditingTest, TypingACellAndDeletingARowAreOneUndoStepEach) {
+    ASSERT_TRUE(parts()->setCurrent(3, 1));
+    QTest::keyClicks(parts(), "Door");
+    press(parts(), Qt::Key_Return);
+    ASSERT_TRUE(parts()->setCurrent(3, 1));
+    task->Parts()->Add()->setName("Shelf");
+    press(parts(), Qt::Key_Delete);
+    ASSERT_EQ(task->Parts()->Count(), 1);
+    EXPECT_EQ(part(0)->Name(), "Shelf");
+    edit->Undo1Click();
+    ASSERT_EQ(task->Parts()->Count(), 2);
+    EXPECT_EQ(part(0)->Name(), "Door");
+    edit->Undo1Click();
+    ASSERT_EQ(task->Parts()->Count(), 1) << "the part added outside the grid is a step before the delete";
+    EXPECT_EQ(part(0)->Name(), "Door");
+    // Undo while a cell is being typed closes its editor: it would type on
+    // into a text the task no longer holds.
+    ASSERT_TRUE(parts()->setCurrent(3, 1));
+    QTest::keyClicks(parts(), "Lid");
+    edit->Undo1Click();
+    EXPECT_FALSE(parts()->EditorMode());
+    EXPECT_EQ(part(0)->Name(), "Door");
+    edit->Undo1Click();
+    EXPECT_EQ(part(0)->Name(), "") << "all four keystrokes in one step";
 }
 
 TEST_F(GridEditingTest, StoreRefusalKeepsTheValueAndTellsTheUser) {
@@ -197,6 +270,22 @@ TEST_F(GridEditingTest, InsertDeleteAndDownOnTheLastRaw) {
     EXPECT_EQ(events, 5);
 }
 
+// The grids show one part in an empty list; that part is in the delete's
+// step, so one Undo brings the deleted part back, and Redo still works.
+TEST_F(GridEditingTest, DeletingTheOnlyPartIsUndoneInOnePress) {
+    part(0)->setName("Door");
+    press(parts(), Qt::Key_Delete);
+    paint(parts());
+    ASSERT_EQ(task->Parts()->Count(), 1);
+    EXPECT_EQ(part(0)->Name(), "");
+    edit->Undo1Click();
+    paint(parts());
+    EXPECT_EQ(part(0)->Name(), "Door");
+    ASSERT_TRUE(history->CanRedo());
+    edit->Redo1Click();
+    EXPECT_EQ(part(0)->Name(), "");
+}
+
 TEST_F(GridEditingTest, DeleteWithoutItemsDoesNothing) {
     task->Parts()->Clear();
     press(parts(), Qt::Key_Delete);
@@ -271,17 +360,27 @@ TEST_F(GridEditingTest, TypeListWritesAtOnceAndEnterMovesOn) {
     EXPECT_EQ(edit->ComboBox1->currentIndex(), 1);
     edit->ComboBox1->setCurrentIndex(2);
     EXPECT_EQ(raw(0)->RawType(), kw::kTypeCube);
-    EXPECT_EQ(events, 0);
+    EXPECT_EQ(events, 1) << "the container hears of the change";
     QTest::keyClick(edit->ComboBox1, Qt::Key_Return);
     EXPECT_FALSE(edit->ComboBox1->isVisible());
     EXPECT_EQ(current(raws()), QPoint(3, 1));
 
-    // A typed text that names no type leaves the part's type alone.
+    // A type typed into the parts list is written as it is typed, in any
+    // letter case, without Enter; a text that names no type leaves the
+    // part's type alone.
     part(0)->setPartType(kw::kTypeLine);
     ASSERT_TRUE(parts()->setCurrent(1, 1));
-    edit->ComboBox5->setEditText("board");
-    edit->ComboBox5->setCurrentIndex(-1);
-    EXPECT_EQ(part(0)->PartType(), kw::kTypeLine);
+    QLineEdit* typed = edit->ComboBox5->lineEdit();
+    typed->clear();
+    QTest::keyClicks(typed, "cube");
+    EXPECT_EQ(part(0)->PartType(), kw::kTypeCube);
+    typed->clear();
+    QTest::keyClicks(typed, "board");
+    EXPECT_EQ(part(0)->PartType(), kw::kTypeCube);
+    EXPECT_EQ(edit->ComboBox5->count(), 3);
+    QTest::keyClick(typed, Qt::Key_Return);
+    EXPECT_EQ(edit->ComboBox5->count(), 3) << "a typed text is no new entry";
+    EXPECT_EQ(part(0)->PartType(), kw::kTypeCube);
     // Typed type texts are read in any case.
     parts()->HideEditor();
     QTest::keyClicks(parts(), "CUBE");

@@ -211,27 +211,54 @@ TEST_F(MouseEditingTest, RightClickChecksTheDirectionOfTheOneSelectedCut) {
         EXPECT_EQ(item(name)->isEnabled(), enabled[i++]) << name;
 }
 
-TEST_F(MouseEditingTest, MenuCommandsRaiseTheirChangeEvents) {
-    const struct {
-        const char* item;
-        int events;
-    } cases[] = {{"DirXY1", 2}, {"DirYX1", 0}, {"DirXZ1", 0}, {"DirZX1", 0}, {"DirYZ1", 0},
-                 {"DirZY1", 0}, {"Group1", 0}, {"Ungroup1", 0}, {"Delete1", 2}};
+// The layout of a job as text: cuts with place states, then spaces.
+std::string layoutOf(const kw::IJob& job) {
+    std::string s;
+    for (int32_t i = 0; i < job.Cuts()->Count(); ++i) {
+        const auto c = job.Cuts()->Item(i);
+        s += "cut " + std::to_string(c->X()) + "," + std::to_string(c->Y()) + " " +
+             std::to_string(c->XSize()) + "x" + std::to_string(c->YSize()) + " state " +
+             std::to_string(c->PlaceState()) + "; ";
+    }
+    for (int32_t i = 0; i < job.Spaces()->Count(); ++i) {
+        const auto sp = job.Spaces()->Item(i);
+        s += "space " + std::to_string(sp->X()) + "," + std::to_string(sp->Y()) + " " +
+             std::to_string(sp->XSize()) + "x" + std::to_string(sp->YSize()) + "; ";
+    }
+    return s;
+}
+
+// Every command of the view menu is one change and one undo step.
+TEST_F(MouseEditingTest, MenuCommandsRaiseTheirChangeEventsAndUndoInOneStep) {
+    const char* const items[] = {"DirXY1", "DirYX1", "DirXZ1", "DirZX1", "DirYZ1",
+                                 "DirZY1", "Group1", "Ungroup1", "Delete1"};
     part->setDirXZ(true);
     part->setDirZX(true);
     part->setDirYZ(true);
     part->setDirZY(true);
-    const auto job = layJob();
-    addCut(*job, {0, 0, 1000, 600, kw::kDirXY, 1});
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.item);
+    addCut(*layJob(), {0, 0, 1000, 600, kw::kDirXY, 1});
+    // The layout with the first cut's direction; empty once it is deleted.
+    // Undo and Redo put new job objects in the task.
+    const auto shown = [&] {
+        const auto job = task->Jobs()->Item(0);
+        return job->Cuts()->Count() ? layoutOf(*job) + std::to_string(job->Cuts()->Item(0)->Direction()) : "";
+    };
+    for (const char* name : items) {
+        SCOPED_TRACE(name);
         edit->logic().ClearSelection();
         edit->logic().SelectCut(0);
+        const std::string before = shown();
         dataChanges = 0;
-        item(c.item)->trigger();
-        EXPECT_EQ(dataChanges, c.events);
+        item(name)->trigger();
+        EXPECT_EQ(dataChanges, 1);
+        const std::string after = shown();
+        if (after == before) continue;
+        edit->Undo1Click();
+        EXPECT_EQ(shown(), before);
+        edit->Redo1Click();
+        EXPECT_EQ(shown(), after);
     }
-    EXPECT_EQ(job->Cuts()->Count(), 0);
+    EXPECT_EQ(shown(), "");
     EXPECT_TRUE(messages.empty());
 }
 
@@ -252,23 +279,6 @@ TEST_F(MouseEditingTest, ShiftDragDrawsABandThatSelectsTheCutsItTouches) {
     EXPECT_EQ(dataChanges, 0);
 }
 
-// The layout of a job as text: cuts with place states, then spaces.
-std::string layoutOf(const kw::IJob& job) {
-    std::string s;
-    for (int32_t i = 0; i < job.Cuts()->Count(); ++i) {
-        const auto c = job.Cuts()->Item(i);
-        s += "cut " + std::to_string(c->X()) + "," + std::to_string(c->Y()) + " " +
-             std::to_string(c->XSize()) + "x" + std::to_string(c->YSize()) + " state " +
-             std::to_string(c->PlaceState()) + "; ";
-    }
-    for (int32_t i = 0; i < job.Spaces()->Count(); ++i) {
-        const auto sp = job.Spaces()->Item(i);
-        s += "space " + std::to_string(sp->X()) + "," + std::to_string(sp->Y()) + " " +
-             std::to_string(sp->XSize()) + "x" + std::to_string(sp->YSize()) + "; ";
-    }
-    return s;
-}
-
 // Undo steps of the control until the first job's layout is the given one;
 // -1 when the history runs out first.
 int undoSteps(TTaskEdit& edit, kw::ITaskHistory& history, const std::string& layout) {
@@ -287,6 +297,8 @@ TEST_F(MouseEditingTest, PulledPartParksAtTheCornerAndUndoTakesItBack) {
     pullRaw(20, 0);
     edit->Image1DragDrop();
     ASSERT_EQ(task->Jobs()->Count(), 1);
+    EXPECT_EQ(dataChanges, 1);
+    dataChanges = 0;
     const auto job = task->Jobs()->Item(0);
     const std::string bare = layoutOf(*job);
 
@@ -308,11 +320,8 @@ TEST_F(MouseEditingTest, PulledPartParksAtTheCornerAndUndoTakesItBack) {
     for (QWidget* w : {edit->DrawGrid1->viewport(), grid, static_cast<QWidget*>(edit->Image1)})
         EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
 
-    // The logic checkpoints before placing the cut and again when it clears
-    // the selection after parking: the first step only selects the parked
-    // cut again, the second shows it lying where it was let go, the third
-    // the bare board.
-    EXPECT_EQ(undoSteps(*edit, *history, bare), 3);
+    // Pulling, placing and parking the part are one step.
+    EXPECT_EQ(undoSteps(*edit, *history, bare), 1);
     EXPECT_EQ(task->Parts()->Item(0)->UsedNumber(), 0);
 }
 
@@ -334,8 +343,9 @@ TEST_F(MouseEditingTest, UndoTakesAMovedCutBack) {
     const std::string moved = layoutOf(*task->Jobs()->Item(0));
     EXPECT_NE(moved.find("cut 1440,620 1000x600 state 0"), std::string::npos) << moved;
 
-    // Pressing, lifting and placing each checkpoint in the logic.
-    EXPECT_EQ(undoSteps(*edit, *history, before), 3);
+    // Pressing, lifting and placing are one step, though the logic
+    // checkpoints while placing.
+    EXPECT_EQ(undoSteps(*edit, *history, before), 1);
 }
 
 TEST_F(MouseEditingTest, StatusBarSaysWhyAPartOfAnotherMaterialCannotBeParked) {

@@ -88,6 +88,9 @@ TEST_F(PopOutTest, TypeDropDownsShowAndWriteTheType) {
     EXPECT_TRUE(parts.ComboBox5->isEditable());
     parts.ComboBox5->setCurrentIndex(0);
     EXPECT_EQ(part(0)->PartType(), kw::kTypeLine);
+    parts.ComboBox5->lineEdit()->clear();
+    QTest::keyClicks(parts.ComboBox5->lineEdit(), "Rect");  // written as typed
+    EXPECT_EQ(part(0)->PartType(), kw::kTypeRect);
 }
 
 TEST_F(PopOutTest, ControlRoutesItsHandlersToThePartsEditor) {
@@ -104,9 +107,26 @@ TEST_F(PopOutTest, ControlRoutesItsHandlersToThePartsEditor) {
         EXPECT_EQ(edit->PopupMenu4->findChild<QAction*>("Paste2")->data().toInt(), 3);
 
         // Editing and keys go to the control's parts handlers.
+        // A type picked in the window's list is a change the container hears of.
+        EXPECT_TRUE(grid->setCurrent(1, 1));
+        const int before = events;
+        form.ComboBox5->setCurrentIndex(kw::kTypeCube);
+        EXPECT_EQ(part(0)->PartType(), kw::kTypeCube);
+        EXPECT_EQ(events, before + 1);
         EXPECT_TRUE(grid->setCurrent(3, 1));
         QTest::keyClicks(grid, "Lid");
         EXPECT_EQ(part(0)->Name(), "Lid");
+        // A refused entry and Escape keep the value from before the edit.
+        part(0)->setXSize(564);
+        EXPECT_TRUE(grid->setCurrent(4, 1));
+        QTest::keyClicks(grid, "56o");
+        QTest::keyClick(grid->InplaceEditor(), Qt::Key_Tab);
+        EXPECT_EQ(part(0)->XSize(), 564);
+        EXPECT_EQ(messages.size(), 1u);
+        QTest::keyClicks(grid->InplaceEditor(), "12");
+        QTest::keyClick(grid->InplaceEditor(), Qt::Key_Escape);
+        EXPECT_EQ(part(0)->XSize(), 564);
+        EXPECT_TRUE(grid->setCurrent(3, 1));
         QTest::keyClick(grid, Qt::Key_Insert);
         EXPECT_EQ(task->Parts()->Count(), 2);
 

@@ -202,7 +202,9 @@ TEST_F(TaskEditComTest, ZoomStylePutAloneDoesNotRedraw) {
     EXPECT_DOUBLE_EQ(job->Zoom(), 0.9);
 }
 
-TEST_F(TaskEditComTest, UndoAndRedoNeverRaiseOnDataChange) {
+// The container hears of Undo and Redo, so that it can tell whether the
+// task is the one it saved.
+TEST_F(TaskEditComTest, UndoAndRedoRaiseOnDataChangeOnce) {
     auto h = historyWithJobs(1);
     ASSERT_EQ(putHistory(h), S_OK);
     h->Checkpoint();
@@ -210,9 +212,10 @@ TEST_F(TaskEditComTest, UndoAndRedoNeverRaiseOnDataChange) {
     const int before = sink->count(eventid::OnDataChange);
     control.widget->findChild<QAction*>("Undo1")->trigger();
     EXPECT_EQ(h->Task()->Decimals(), 2);
+    EXPECT_EQ(sink->count(eventid::OnDataChange), before + 1);
     control.widget->findChild<QAction*>("Redo1")->trigger();
     EXPECT_EQ(h->Task()->Decimals(), 3);
-    EXPECT_EQ(sink->count(eventid::OnDataChange), before);
+    EXPECT_EQ(sink->count(eventid::OnDataChange), before + 2);
 }
 
 TEST_F(TaskEditComTest, EventsOnlyReachAConnectedSink) {

@@ -152,9 +152,8 @@ TEST_F(PropertiesTest, CancelKeepsTheTaskButStoresTheDefaults) {
     EXPECT_EQ(settings->readString("taskedit", "LengthUnit", ""), "in. x in.");
     EXPECT_EQ(settings->readString("taskedit", "AreaUnit", ""), "ft. x ft.");
     EXPECT_EQ(settings->readInt("taskedit", "DecSize", -1), 2);
-    // The dialog recorded its checkpoint even though nothing changed.
-    EXPECT_TRUE(history->CanUndo());
-    (void)canUndoBefore;
+    // Its checkpoint records no step that changes nothing.
+    EXPECT_EQ(history->CanUndo(), canUndoBefore);
 }
 
 TEST_F(PropertiesTest, AnUnknownDefaultTypeSelectsNothingAndStays) {

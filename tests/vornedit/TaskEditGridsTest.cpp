@@ -185,7 +185,7 @@ TEST_F(GridsTest, TabBarAddsDeletesAndClearsJobs) {
     EXPECT_EQ(edit->TabSet1->count(), 0);
     EXPECT_EQ(edit->logic().CurrentJob, -1);
     EXPECT_TRUE(h->CanUndo() || couldUndo);
-    EXPECT_EQ(events, 0);  // none of the tab commands raises OnDataChange
+    EXPECT_EQ(events, 3);  // each tab command is a change the container hears of
 }
 
 TEST(KeyPreview, KeysAnywhereInTheControlGoToTheSinkWhichMayCancelThem) {

@@ -147,18 +147,37 @@ TEST_F(LayoutViewTest, SnapMovesTheWholeBoxEdgeByEdge) {
     }
 }
 
-TEST_F(LayoutViewTest, NoJobOrNoRawClearsTheViewAndKeepsTheStatus) {
-    const QString before = edit->StatusText(0);
-    EXPECT_EQ(before, "Raw Size(1)Board:2440x1220x18");
+// Without a job to show, the status bar shows the task's rate alone: no
+// figures of a job that is not on show, or gone.
+TEST_F(LayoutViewTest, NoJobOrNoRawClearsTheViewAndTheJobsFigures) {
+    EXPECT_EQ(edit->StatusText(0), "Raw Size(1)Board:2440x1220x18");
     job->setRawIndex(-1);
     QImage img = view();
     EXPECT_EQ(img.pixel(200, 150) & 0xFFFFFF, rgb(kViewColor));
-    EXPECT_EQ(edit->StatusText(0), before);
+    for (int panel : {0, 1, 2}) EXPECT_EQ(edit->StatusText(panel), "") << panel;
+    EXPECT_EQ(edit->StatusText(3), "Task Rate:0%");
     task->Jobs()->Clear();
     edit->Refresh();
     EXPECT_EQ(edit->TabSet1->currentIndex(), -1);
     img = edit->Panel13->grab().toImage();
     EXPECT_EQ(img.pixel(200, 150) & 0xFFFFFF, rgb(kViewColor));
+}
+
+// An optimiser run wrote a job; undoing the run takes it and its figures away.
+TEST_F(LayoutViewTest, UndoOfARunShowsTheFiguresOfTheTaskAsItIsThen) {
+    task->Jobs()->Clear();
+    history->Checkpoint();
+    addCut(*addJob(*task, 2), {0, 0, 1220, 1220, kw::kDirXY});
+    edit->Refresh();
+    EXPECT_EQ(edit->StatusText(1), "Repeat:2");
+    EXPECT_EQ(edit->StatusText(2), "Job Rate:50%");
+    EXPECT_EQ(edit->StatusText(3), "Task Rate:50%");
+    edit->Undo1Click();
+    ASSERT_EQ(task->Jobs()->Count(), 0);
+    for (int panel : {0, 1, 2}) EXPECT_EQ(edit->StatusText(panel), "") << panel;
+    EXPECT_EQ(edit->StatusText(3), "Task Rate:0%");
+    edit->Redo1Click();
+    EXPECT_EQ(edit->StatusText(2), "Job Rate:50%");
 }
 
 TEST_F(LayoutViewTest, GroupLeadersOpaqueInPrintModeOnly) {

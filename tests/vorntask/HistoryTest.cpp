@@ -55,13 +55,62 @@ TEST_F(HistoryTest, NewCheckpointDropsRedoSteps)
     EXPECT_EQ(state(), 1);
 }
 
-TEST_F(HistoryTest, EveryCheckpointIsKept)
+// Each action is one Undo step, whether it checkpoints before the change,
+// after it or both, and Undo always changes the task.
+TEST_F(HistoryTest, EqualCheckpointsAreOneStep)
 {
     history->Checkpoint();
     history->Checkpoint();
+    EXPECT_FALSE(history->CanUndo());
+    EXPECT_FALSE(history->Undo()) << "nothing changed since the first checkpoint";
+
+    for (int32_t n = 1; n <= 3; ++n) {
+        editTo(n);
+        history->Checkpoint();
+        history->Checkpoint();
+    }
     EXPECT_TRUE(history->Undo());
+    EXPECT_EQ(state(), 2);
     EXPECT_TRUE(history->Undo());
-    EXPECT_FALSE(history->Undo());
+    EXPECT_EQ(state(), 1);
+    history->Checkpoint();
+    EXPECT_TRUE(history->CanRedo()) << "a checkpoint without a change keeps the redo steps";
+    EXPECT_TRUE(history->Redo());
+    EXPECT_EQ(state(), 2);
+}
+
+// A change not followed by a checkpoint is recorded by Undo, so Redo brings
+// it back; Redo is refused while such a change would be dropped.
+TEST_F(HistoryTest, UndoKeepsUnrecordedChangesForRedo)
+{
+    editTo(1);
+    history->Task()->Raws()->Item(0)->setName("typed");
+    EXPECT_TRUE(history->Undo());
+    EXPECT_EQ(state(), 0);
+    EXPECT_TRUE(history->Redo());
+    EXPECT_EQ(history->Task()->Raws()->Item(0)->Name(), "typed");
+
+    EXPECT_TRUE(history->Undo());
+    history->Task()->Raws()->Add();
+    EXPECT_FALSE(history->CanRedo());
+    EXPECT_FALSE(history->Redo());
+    EXPECT_EQ(state(), 1);
+}
+
+// The window moves and zooms the view of a job at every redraw.
+TEST_F(HistoryTest, TheViewOfAJobIsNoChange)
+{
+    auto task = history->Task();
+    auto job = task->Jobs()->Add();
+    history->Checkpoint();
+    history->MarkSaved();
+    job->setCenterX(500);
+    job->setCenterY(300);
+    job->setZoom(0.25);
+    EXPECT_FALSE(history->Modified());
+    EXPECT_FALSE(history->CanUndo());
+    job->setRepeat(2);
+    EXPECT_TRUE(history->Modified());
 }
 
 TEST_F(HistoryTest, DepthIsBounded)

@@ -152,7 +152,13 @@ bool TDrawGrid::eventFilter(QObject* watched, QEvent* e) {
     // between cells or rows go to the grid.
     auto* k = static_cast<QKeyEvent*>(e);
     switch (k->key()) {
-    case Qt::Key_Escape: HideEditor(); return true;
+    case Qt::Key_Escape: {
+        // The owner hears of it first, to give the cell back its old value.
+        int key = Qt::Key_Escape;
+        if (OnKeyDown) OnKeyDown(key, k->modifiers());
+        HideEditor();
+        return true;
+    }
     case Qt::Key_Insert:
         if (k->modifiers() != Qt::NoModifier) return false;
         [[fallthrough]];

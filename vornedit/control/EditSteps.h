@@ -1,7 +1,10 @@
-// The kinds of edit step the control takes on the task, each stating in
-// which order the history is checkpointed and the container is told with
-// OnDataChange. Handlers pick a step by name, so the order is decided here
-// and nowhere else.
+// The kinds of edit step the control takes on the task: when the history is
+// checkpointed and the container is told with OnDataChange. Every user
+// action is one undo step: the history records nothing for a checkpoint of
+// a task that equals its last step, so a checkpoint before a change keeps
+// earlier changes that were not recorded out of the step, and one after it
+// records the step. The container is told after the change, so that it sees
+// the task as the action left it.
 #pragma once
 
 #include <functional>
@@ -19,26 +22,33 @@ public:
     // recorded or announced), and the OnDataChange event.
     std::function<std::shared_ptr<kw::ITaskHistory>()> History;
     std::function<void()> Announce;
+    // Run before each step is recorded: what the task shows anyway (the
+    // grids' first items) is part of the step, so that Undo never lands on
+    // a state that the next paint changes.
+    std::function<void()> Settle;
 
     // Checkpoint, then OnDataChange: the task as it now is becomes a step.
     void Record() const;
-    // Only the checkpoint, without telling the container.
+    // Only the checkpoint, without telling the container: the state before
+    // an action that spans several events (a cut picked up and moved).
     void Checkpoint() const;
+    // Checkpoint, the change, Record: one action in one event.
+    void Step(const Change& change) const;
+    // The end of an action begun with Checkpoint: the change with the edit
+    // logic's own checkpoints left out (placing a cut records one midway),
+    // then Record.
+    void FinishStep(const Change& change) const;
+    // A keystroke in a cell being edited; first: the edit's first change.
+    // The whole edit is one step: the checkpoint comes before its first
+    // change, and every change is announced.
+    void Typing(bool first, const Change& change) const;
 
-    // The change, then Record: the step holds the new state. Raws grid edits
-    // and keys, check-column toggles.
-    void ChangeThenRecord(const Change& change) const;
-    // Record, then the change: the step holds the state before it. Parts
-    // grid edits and keys, deleting rows, moving rows.
-    void RecordThenChange(const Change& change) const;
-    // Checkpoint without event, then the change: clearing all jobs.
-    void CheckpointThenChange(const Change& change) const;
-    // The change, then OnDataChange alone: a cut placed with the mouse, whose
-    // step the edit logic has already recorded.
-    void ChangeThenAnnounce(const Change& change) const;
-    // The change, Record, and OnDataChange once more: the view menu's Delete
-    // and "Dir XY".
-    void ChangeThenRecordAndAnnounce(const Change& change) const;
+    // The history to give the edit logic: history itself, except that its
+    // checkpoints are left out during FinishStep.
+    std::shared_ptr<kw::ITaskHistory> ForLogic(std::shared_ptr<kw::ITaskHistory> history) const;
+
+private:
+    std::shared_ptr<bool> logicQuiet_ = std::make_shared<bool>(false);
 };
 
 }  // namespace vornedit

@@ -30,6 +30,21 @@ const QColor kSilver(192, 192, 192);
 
 bool isCommitKey(int key) { return key == Qt::Key_Tab || key == Qt::Key_Return || key == Qt::Key_Enter; }
 
+// A copy of item index of the list that listOf gives of task t, and how to
+// put it back into the task that now returns (the history may have been
+// replaced meanwhile).
+template <class ListOf>
+std::function<void()> keepItem(kw::ITask& t, int32_t index, std::function<std::shared_ptr<kw::ITask>()> now,
+                               ListOf listOf) {
+    const auto keeper = kw::CoTask::Create();
+    const auto kept = listOf(*keeper)->Add();
+    kept->Assign(*listOf(t)->Item(index));
+    return [index, now = std::move(now), listOf, keeper, kept] {
+        const auto task = now();
+        if (task && index < listOf(*task)->Count()) listOf(*task)->Item(index)->Assign(*kept);
+    };
+}
+
 }  // namespace
 
 TGridBinding::TGridBinding(TTaskEdit& edit, TDrawGrid& grid, QComboBox& types, QMenu& menu)
@@ -128,25 +143,50 @@ void TGridBinding::Report(CellStore result, const std::string& text) {
     edit_.Modal.message(&edit_, kw::ModalBoxes::Icon::None, TTaskEdit::tr(kErrorCaption), message);
 }
 
+void TGridBinding::BeginEdit(int32_t index, int kind) {
+    typedProblem_.reset();
+    cellEdit_.reset();
+    const auto t = task();
+    if (t && index >= 0 && index < ItemCount(*t)) cellEdit_ = CellEdit{index, kind, KeepItem(*t, index)};
+}
+
 // While a number is being typed its text may not be one yet ("-", "1,"):
-// that is said when the user leaves the cell with Tab or Enter, not at
-// every keystroke, so typing goes on in the cell.
-void TGridBinding::TypeCell(int32_t index, int kind, const std::string& text) {
+// the item keeps the value it had before the edit began, and the user is
+// told when leaving the cell with Tab or Enter, not at every keystroke, so
+// typing goes on in the cell. The whole edit of a cell is one undo step.
+void TGridBinding::SetEditText(int col, int row, const QString& value) {
     const auto t = task();
     if (!t) return;
-    const CellStore result = StoreCell(*t, index, kind, text);
-    if (result == CellStore::NotANumber || result == CellStore::Ambiguous) {
-        typedProblem_ = TypedProblem{result, text};
-        return;
-    }
-    typedProblem_.reset();
-    Report(result, text);
+    const int32_t index = row - 1;
+    const int kind = KindOf(col);
+    if (!cellEdit_ || cellEdit_->index != index || cellEdit_->kind != kind) BeginEdit(index, kind);
+    const bool first = !cellEdit_ || !cellEdit_->changed;
+    if (cellEdit_) cellEdit_->changed = true;
+    const std::string text = value.toStdString();
+    edit_.Steps.Typing(first, [&] {
+        const CellStore result = StoreCell(*t, index, kind, text);
+        const bool number = result == CellStore::NotANumber || result == CellStore::Ambiguous;
+        if (number) typedProblem_ = TypedProblem{result, text};
+        else typedProblem_.reset();
+        // An emptied cell stores nothing: it shows the value from before too.
+        if ((number || StoresNothing(kind, text)) && cellEdit_) cellEdit_->restore();
+        if (!number) Report(result, text);
+    });
 }
 
 bool TGridBinding::CommitRefused(int key) {
     const bool commit = key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return || key == Qt::Key_Enter;
     if (!commit || !typedProblem_) return false;
     Report(typedProblem_->result, typedProblem_->text);
+    typedProblem_.reset();
+    return true;
+}
+
+bool TGridBinding::CancelEdit(const TDrawGrid& grid, int key) {
+    if (key != Qt::Key_Escape || !grid.EditorMode()) return false;
+    if (cellEdit_ && cellEdit_->changed) edit_.Steps.Typing(false, cellEdit_->restore);
+    typedProblem_.reset();
+    cellEdit_.reset();
     return true;
 }
 
@@ -189,7 +229,7 @@ void TGridBinding::RowMoved(TDrawGrid& grid, int fromIndex, int toIndex) {
         edit_.Modal.message(&edit_, kw::ModalBoxes::Icon::None, TTaskEdit::tr(kErrorCaption), TTaskEdit::tr(kNotAllowed));
         return;
     }
-    edit_.Steps.RecordThenChange([&] {
+    edit_.Steps.Step([&] {
         MoveItem(*t, fromIndex - 1, toIndex - 1);
         grid.Invalidate();
     });
@@ -202,7 +242,7 @@ void TGridBinding::DblClick(TDrawGrid& grid) {
     const int kind = KindOf(grid.Col());
     if (IsCheckColumn(kind)) {
         if (row - 1 >= ItemCount(*t)) return;
-        edit_.Steps.ChangeThenRecord([&] {
+        edit_.Steps.Step([&] {
             SetCell(row - 1, kind, CellText(row - 1, kind) == kYesText ? kNoText : kYesText);
         });
         grid.Invalidate();
@@ -229,11 +269,13 @@ void TGridBinding::Paste(TDrawGrid& grid) {
     const auto t = task();
     if (!t) return;
     const std::string text = QApplication::clipboard()->text().toStdString();
-    WalkPasteText(text, grid.Col(), grid.Row(), [&](int column, int row, const std::string& field) {
-        while (ItemCount(*t) < row) AddItem(*t);
-        // A field beyond the last column is dropped.
-        const int kind = KindOf(column);
-        if (kind >= 0) SetCell(row - 1, kind, field);
+    edit_.Steps.Step([&] {
+        WalkPasteText(text, grid.Col(), grid.Row(), [&](int column, int row, const std::string& field) {
+            while (ItemCount(*t) < row) AddItem(*t);
+            // A field beyond the last column is dropped.
+            const int kind = KindOf(column);
+            if (kind >= 0) SetCell(row - 1, kind, field);
+        });
     });
     grid.Invalidate();
 }
@@ -244,6 +286,7 @@ void TGridBinding::RunEditor(Editor& editor, TDrawGrid& grid, int pasteTag, int 
     for (QAction* a : menu_.actions())
         if (a->objectName().startsWith("Paste")) paste = a;
     editor.TaskHistory = edit_.TaskHistory();
+    editor.RunStep = [this](const std::function<void()>& change) { edit_.Steps.Step(change); };
     Attach(grid);
     editor.setGridMenu(&menu_);
     paste->setData(pasteTag);
@@ -278,15 +321,8 @@ void TRawGridBinding::DrawCell(TDrawGrid& grid, int col, int row, const QRect& r
     const auto t = task();
     if (!t) return;
     if (grid.ColCount() != columns_.Count()) grid.setColCount(columns_.Count());
-    const auto raws = t->Raws();
-    if (raws->Count() == 0) {
-        const auto r = raws->Add();
-        r->setRawType(t->DefaultType());
-        r->setCutWidth(t->DefaultCutWidth());
-        r->setCutLength(t->DefaultCutLength());
-        r->setMinCutSize(t->DefaultMinCutSize());
-    }
-    const int rows = std::max(2, raws->Count() + 1);
+    AddFirstRaw(*t);
+    const int rows = std::max(2, t->Raws()->Count() + 1);
     if (grid.RowCount() != rows) grid.setRowCount(rows);
     if (col >= columns_.Count()) return;
     PaintCell(grid, col, row, rect, row > 0 ? CellText(row - 1, columns_.Item(col).ColType) : "");
@@ -294,18 +330,15 @@ void TRawGridBinding::DrawCell(TDrawGrid& grid, int col, int row, const QRect& r
 
 void TRawGridBinding::GetEditText(int col, int row, QString& value) {
     if (!task()) return;
+    BeginEdit(row - 1, KindOf(col));
     const std::string text = CellText(row - 1, KindOf(col));
     // The editor shows an unlimited value as the number that stands for it.
     value = QString::fromStdString(text == kInfiniteText ? kInfiniteEditText : text);
 }
 
-void TRawGridBinding::SetEditText(int col, int row, const QString& value) {
-    if (!task()) return;
-    edit_.Steps.ChangeThenRecord([&] { TypeCell(row - 1, KindOf(col), value.toStdString()); });
-}
-
 void TRawGridBinding::SelectCell(int col, int row, bool& canSelect) {
     typedProblem_.reset();
+    cellEdit_.reset();
     const auto t = task();
     if (!t) return;
     canSelect = SelectGridCell(types_, grid_, columns_, *t->Raws(), col, row,
@@ -313,7 +346,13 @@ void TRawGridBinding::SelectCell(int col, int row, bool& canSelect) {
 }
 
 void TRawGridBinding::TypeListChange() {
-    if (const auto t = task()) t->Raws()->Item(grid_.Row() - 1)->setRawType(types_.currentIndex());
+    const auto t = task();
+    const int type = TypeListIndex(types_);
+    if (t && type >= 0) edit_.Steps.Step([&] { t->Raws()->Item(grid_.Row() - 1)->setRawType(type); });
+}
+
+std::function<void()> TRawGridBinding::KeepItem(kw::ITask& t, int32_t index) {
+    return keepItem(t, index, [this] { return task(); }, [](const kw::ITask& k) { return k.Raws(); });
 }
 
 void TRawGridBinding::NextTabStop(TDrawGrid& grid) {
@@ -341,26 +380,26 @@ void TRawGridBinding::KeyDown(TDrawGrid& grid, int& key) {
         raws->Insert(grid.Row() - 1);
         grid.Invalidate();
     };
-    if (CommitRefused(key) || ToggleOrBack(grid, key)) {
+    if (CommitRefused(key) || CancelEdit(grid, key) || ToggleOrBack(grid, key)) {
         key = 0;
         return;
     }
     if (isCommitKey(key)) {
-        edit_.Steps.ChangeThenRecord([&] {
+        edit_.Steps.Step([&] {
             NextTabStop(grid);
             key = 0;
         });
     } else if (key == Qt::Key_Down) {
         if (grid.Row() != grid.RowCount() - 1) return;
         key = 0;
-        edit_.Steps.ChangeThenRecord(insertRow);
+        edit_.Steps.Step(insertRow);
     } else if (key == Qt::Key_Insert) {
         key = 0;
-        edit_.Steps.ChangeThenRecord(insertRow);
+        edit_.Steps.Step(insertRow);
     } else if (key == Qt::Key_Delete) {
         if (raws->Count() < 1) return;
         key = 0;
-        edit_.Steps.RecordThenChange([&] {
+        edit_.Steps.Step([&] {
             raws->Delete(grid.Row() - 1);
             grid.Invalidate();
         });
@@ -402,9 +441,8 @@ void TPartGridBinding::DrawCell(TDrawGrid& grid, int col, int row, const QRect& 
     const auto t = task();
     if (!t) return;
     if (grid.ColCount() != columns_.Count()) grid.setColCount(columns_.Count());
-    const auto parts = t->Parts();
-    if (parts->Count() == 0) parts->Add();
-    const int rows = std::max(2, parts->Count() + 1);
+    AddFirstPart(*t);
+    const int rows = std::max(2, t->Parts()->Count() + 1);
     if (grid.RowCount() != rows) grid.setRowCount(rows);
     if (col >= columns_.Count()) return;
     PaintCell(grid, col, row, rect, row > 0 ? CellText(row - 1, columns_.Item(col).ColType) : "");
@@ -412,28 +450,29 @@ void TPartGridBinding::DrawCell(TDrawGrid& grid, int col, int row, const QRect& 
 
 void TPartGridBinding::GetEditText(int col, int row, QString& value) {
     if (!task()) return;
+    BeginEdit(row - 1, KindOf(col));
     value = QString::fromStdString(CellText(row - 1, KindOf(col)));
-}
-
-void TPartGridBinding::SetEditText(int col, int row, const QString& value) {
-    if (!task()) return;
-    edit_.Steps.RecordThenChange([&] { TypeCell(row - 1, KindOf(col), value.toStdString()); });
 }
 
 void TPartGridBinding::SelectCell(int col, int row, bool& canSelect) {
     typedProblem_.reset();
+    cellEdit_.reset();
     const auto t = task();
     if (!t) return;
     canSelect = SelectGridCell(types_, grid_, columns_, *t->Parts(), col, row,
                                [](const kw::IPart& p) { return p.PartType(); });
 }
 
+// A typed text that names no type is not written, so that a part never
+// gets a type outside the three (a task file could not hold it).
 void TPartGridBinding::TypeListChange() {
-    // A typed text that names no type selects nothing; that is not written,
-    // so that a part never gets a type outside the three.
     const auto t = task();
-    if (!t || types_.currentIndex() < 0) return;
-    t->Parts()->Item(grid_.Row() - 1)->setPartType(types_.currentIndex());
+    const int type = TypeListIndex(types_);
+    if (t && type >= 0) edit_.Steps.Step([&] { t->Parts()->Item(grid_.Row() - 1)->setPartType(type); });
+}
+
+std::function<void()> TPartGridBinding::KeepItem(kw::ITask& t, int32_t index) {
+    return keepItem(t, index, [this] { return task(); }, [](const kw::ITask& k) { return k.Parts(); });
 }
 
 void TPartGridBinding::NextTabStop(TDrawGrid& grid) {
@@ -454,23 +493,23 @@ void TPartGridBinding::KeyDown(TDrawGrid& grid, int& key) {
     const auto t = task();
     if (!t) return;
     const auto parts = t->Parts();
-    if (CommitRefused(key) || ToggleOrBack(grid, key)) {
+    if (CommitRefused(key) || CancelEdit(grid, key) || ToggleOrBack(grid, key)) {
         key = 0;
         return;
     }
     if (isCommitKey(key)) {
         key = 0;
-        edit_.Steps.RecordThenChange([&] { NextTabStop(grid); });
+        edit_.Steps.Step([&] { NextTabStop(grid); });
     } else if (key == Qt::Key_Insert) {
         key = 0;
-        edit_.Steps.RecordThenChange([&] {
+        edit_.Steps.Step([&] {
             parts->Insert(grid.Row() - 1);
             grid.Invalidate();
         });
     } else if (key == Qt::Key_Delete) {
         if (parts->Count() < 1) return;
         key = 0;
-        edit_.Steps.RecordThenChange([&] {
+        edit_.Steps.Step([&] {
             parts->Delete(grid.Row() - 1);
             grid.Invalidate();
         });

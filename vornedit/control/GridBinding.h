@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,8 +33,11 @@ public:
     void Attach(TDrawGrid& grid);
 
     virtual void DrawCell(TDrawGrid& grid, int col, int row, const QRect& rect) = 0;
+    // The in-place editor opens on a cell: the edit of that cell begins.
     virtual void GetEditText(int col, int row, QString& value) = 0;
-    virtual void SetEditText(int col, int row, const QString& value) = 0;
+    // Every change of the editor's text is stored at once; a text that is
+    // not a number leaves the item as it was before the edit began.
+    void SetEditText(int col, int row, const QString& value);
     virtual void KeyDown(TDrawGrid& grid, int& key) = 0;
     virtual void SelectCell(int col, int row, bool& canSelect) = 0;
     virtual void TypeListChange() = 0;
@@ -71,12 +75,13 @@ protected:
     std::shared_ptr<kw::ITask> task() const;
     // Tells the user why a cell's text was not stored.
     void Report(CellStore result, const std::string& text);
-    // Stores a typed cell text; one that is not (yet) a number is kept and
-    // reported only when the cell is left (CommitRefused).
-    void TypeCell(int32_t index, int kind, const std::string& text);
+    // Begins the edit of a cell (item index, column kind): remembers the item.
+    void BeginEdit(int32_t index, int kind);
     // A key that leaves the cell while its typed text is no number: reported,
-    // and the key is to be dropped.
+    // and the key is to be dropped. Escape in the editor gives the item back
+    // its value from before the edit; the key is to be dropped.
     bool CommitRefused(int key);
+    bool CancelEdit(const TDrawGrid& grid, int key);
     // Space on a check picture, Shift+Tab: handled, the key is to be dropped.
     bool ToggleOrBack(TDrawGrid& grid, int key);
     // The next (previous) tab stop taking input: editable, or a check picture.
@@ -86,6 +91,17 @@ protected:
         std::string text;
     };
     std::optional<TypedProblem> typedProblem_;
+    // The cell being edited in place and how to give its item back the
+    // values it had when the edit began.
+    struct CellEdit {
+        int32_t index;
+        int kind;
+        std::function<void()> restore;
+        bool changed = false;
+    };
+    std::optional<CellEdit> cellEdit_;
+    // A copy of item index that, called, puts it back as it now is.
+    virtual std::function<void()> KeepItem(kw::ITask& t, int32_t index) = 0;
     virtual const TColSetting* Column(int col) const = 0;
     virtual int ColumnCount() const = 0;
     virtual CellStore StoreCell(kw::ITask& t, int32_t index, int kind, const std::string& text) = 0;
@@ -119,7 +135,6 @@ public:
                     TRawColCollection& columns);
     void DrawCell(TDrawGrid& grid, int col, int row, const QRect& rect) override;
     void GetEditText(int col, int row, QString& value) override;
-    void SetEditText(int col, int row, const QString& value) override;
     void KeyDown(TDrawGrid& grid, int& key) override;
     void SelectCell(int col, int row, bool& canSelect) override;
     void TypeListChange() override;
@@ -135,6 +150,7 @@ private:
     void AddItem(kw::ITask& t) override { t.Raws()->Add(); }
     void MoveItem(kw::ITask& t, int32_t from, int32_t to) override { t.Raws()->Move(from, to); }
     void RunPopOut() override;
+    std::function<void()> KeepItem(kw::ITask& t, int32_t index) override;
 
     TRawColCollection& columns_;
 };
@@ -145,7 +161,6 @@ public:
                      TPartColCollection& columns);
     void DrawCell(TDrawGrid& grid, int col, int row, const QRect& rect) override;
     void GetEditText(int col, int row, QString& value) override;
-    void SetEditText(int col, int row, const QString& value) override;
     void KeyDown(TDrawGrid& grid, int& key) override;
     void SelectCell(int col, int row, bool& canSelect) override;
     void TypeListChange() override;
@@ -161,6 +176,7 @@ private:
     void AddItem(kw::ITask& t) override { t.Parts()->Add(); }
     void MoveItem(kw::ITask& t, int32_t from, int32_t to) override { t.Parts()->Move(from, to); }
     void RunPopOut() override;
+    std::function<void()> KeepItem(kw::ITask& t, int32_t index) override;
 
     TPartColCollection& columns_;
 };

@@ -118,6 +118,24 @@ CellStore StorePartCell(kw::ITask& task, int32_t index, int kind, const std::str
     });
 }
 
+bool StoresNothing(int kind, const std::string& text) {
+    return (text.empty() || text == "-") && !isTextKind(kind);
+}
+
+void AddFirstRaw(kw::ITask& task) {
+    const auto raws = task.Raws();
+    if (raws->Count() > 0) return;
+    const auto r = raws->Add();
+    r->setRawType(task.DefaultType());
+    r->setCutWidth(task.DefaultCutWidth());
+    r->setCutLength(task.DefaultCutLength());
+    r->setMinCutSize(task.DefaultMinCutSize());
+}
+
+void AddFirstPart(kw::ITask& task) {
+    if (task.Parts()->Count() == 0) task.Parts()->Add();
+}
+
 void AppendRawCopy(kw::ITask& task) {
     const auto raws = task.Raws();
     const auto last = raws->Item(raws->Count() - 1);

@@ -48,6 +48,15 @@ CellStore StoreRawCell(kw::ITask& task, int32_t index, int kind, const std::stri
 CellStore StorePartCell(kw::ITask& task, int32_t index, int kind, const std::string& text,
                         const NumberReader& numbers);
 
+// Whether storing text in a column of kind changes nothing: an empty text,
+// or "-" (a negative number being typed), outside the Spec and Name columns.
+bool StoresNothing(int kind, const std::string& text);
+
+// The item the grids show in an empty list: a raw with the task's default
+// type and saw settings, a plain part. Nothing when the list has items.
+void AddFirstRaw(kw::ITask& task);
+void AddFirstPart(kw::ITask& task);
+
 // Appends a copy of the last raw (part) with an empty name, sizes 0 and used
 // number 0: the next item the user types. The used number is cleared first,
 // since the store refuses new sizes while it is not 0.

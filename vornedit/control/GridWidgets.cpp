@@ -15,6 +15,21 @@ void PlaceTypeList(QComboBox& list, const TDrawGrid& grid, int col, int row, int
     list.raise();
 }
 
+int TypeListIndex(const QComboBox& list) {
+    return list.isEditable() ? list.findText(list.currentText(), Qt::MatchFixedString) : list.currentIndex();
+}
+
+// An editable list's text follows a picked entry too, so its text alone is
+// watched: one call per change.
+void ConnectTypeList(QComboBox& list, QObject* context, const std::function<void()>& changed) {
+    if (!list.isEditable()) {
+        QObject::connect(&list, &QComboBox::currentIndexChanged, context, changed);
+        return;
+    }
+    list.setInsertPolicy(QComboBox::NoInsert);
+    QObject::connect(&list, &QComboBox::editTextChanged, context, changed);
+}
+
 EventHook::EventHook(QObject* target, std::function<bool(QEvent*)> onEvent)
     : QObject(target), onEvent_(std::move(onEvent)) {
     target->installEventFilter(this);

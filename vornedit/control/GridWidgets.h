@@ -19,6 +19,14 @@ inline constexpr int kTypeColumn = 1;
 
 void PlaceTypeList(QComboBox& list, const TDrawGrid& grid, int col, int row, int type);
 
+// The type a type list names: its selected entry or, in an editable list,
+// the entry whose text is typed, in any letter case; -1 when it names none.
+int TypeListIndex(const QComboBox& list);
+// Calls changed when the user picks an entry or, in an editable list, at
+// every change of the typed text, so a typed type is written as it is
+// typed. An editable list takes no typed text in as an entry of its own.
+void ConnectTypeList(QComboBox& list, QObject* context, const std::function<void()>& changed);
+
 // Selecting the cell (col, row) of a grid of items with a type list: hides
 // the list and appends plain items while there are fewer than row; a Type
 // column then shows the list on the cell with the item's type (typeOf) and

@@ -93,7 +93,8 @@ void TJobTabs::Caption(const kw::IJobCollection& jobs) {
 
 void TJobTabs::AddJob() {
     if (!edit_.task()) return;
-    const int index = AppendJob();
+    int index = -1;
+    edit_.Steps.Step([&] { index = AppendJob(); });
     Select(index);
     edit_.logic().SetCurrentJob(index);
 }
@@ -102,7 +103,7 @@ void TJobTabs::DeleteJob() {
     const auto t = edit_.task();
     const int index = tabs_.currentIndex();
     if (!t || index < 0) return;
-    vornedit::DeleteJob(*t, index);
+    edit_.Steps.Step([&] { vornedit::DeleteJob(*t, index); });
     {
         const QSignalBlocker block(&tabs_);
         tabs_.removeTab(index);
@@ -115,7 +116,7 @@ void TJobTabs::DeleteJob() {
 void TJobTabs::ClearJobs() {
     const auto t = edit_.task();
     if (!t) return;
-    edit_.Steps.CheckpointThenChange([&] { vornedit::ClearJobs(*t); });
+    edit_.Steps.Step([&] { vornedit::ClearJobs(*t); });
     edit_.logic().SetCurrentJob(-1);
     edit_.Refresh();
 }

@@ -262,10 +262,15 @@ std::string FormatFixed(double v, int decimals) {
     return kw::WriteFixed(v, decimals, kw::displayNotation());
 }
 
+namespace {
+
+std::string percent(double rate) { return FormatGeneral(RoundHalfEven(rate * 10000) / 100.0) + "%"; }
+
+}  // namespace
+
+StatusTexts MakeStatusTexts(const kw::ITask& task) { return {"", "", "", "Task Rate:" + percent(task.TaskRate())}; }
+
 StatusTexts MakeStatusTexts(const kw::ITask& task, const kw::IRaw& raw, const kw::IJob& job) {
-    const auto percent = [](double rate) {
-        return FormatGeneral(RoundHalfEven(rate * 10000) / 100.0) + "%";
-    };
     return {"Raw Size(" + std::to_string(job.RawIndex() + 1) + ")" + raw.Name() + ":" +
                 FormatGeneral(task.ToDisplay(job.XSize())) + "x" +
                 FormatGeneral(task.ToDisplay(job.YSize())) + "x" +

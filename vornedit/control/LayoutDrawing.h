@@ -64,5 +64,8 @@ struct StatusTexts {
     std::string taskRate;  // "Task Rate:50%"
 };
 StatusTexts MakeStatusTexts(const kw::ITask& task, const kw::IRaw& raw, const kw::IJob& job);
+// With no job shown (none selected, or one without a raw): only the task's
+// rate, so no figures of a job that is gone stay on show.
+StatusTexts MakeStatusTexts(const kw::ITask& task);
 
 }  // namespace vornedit

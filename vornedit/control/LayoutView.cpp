@@ -178,17 +178,19 @@ bool TLayoutView::ViewDragOver() const {
 void TLayoutView::ViewDragDrop() {
     if (!active() || DragKind != kDragRaw) return;
     TLogicEdit& logic = edit_.logic();
-    if (edit_.task()->Jobs()->Count() == 0) {
-        // The first job is made for the raw.
-        const int index = edit_.Jobs->AppendJob();
-        edit_.CheckLogicResult(logic.CancelRawDrag());
-        edit_.CheckLogicResult(logic.SetCurrentJob(index));
-        edit_.CheckLogicResult(logic.BeginRawDrag(edit_.DrawGrid1->Row() - 1));
-        edit_.CheckLogicResult(logic.DropRawOnJob());
-        edit_.Jobs->Select(index);
-    } else {
-        edit_.CheckLogicResult(logic.DropRawOnJob());
-    }
+    edit_.Steps.Step([&] {
+        if (edit_.task()->Jobs()->Count() == 0) {
+            // The first job is made for the raw.
+            const int index = edit_.Jobs->AppendJob();
+            edit_.CheckLogicResult(logic.CancelRawDrag());
+            edit_.CheckLogicResult(logic.SetCurrentJob(index));
+            edit_.CheckLogicResult(logic.BeginRawDrag(edit_.DrawGrid1->Row() - 1));
+            edit_.CheckLogicResult(logic.DropRawOnJob());
+            edit_.Jobs->Select(index);
+        } else {
+            edit_.CheckLogicResult(logic.DropRawOnJob());
+        }
+    });
     edit_.Refresh();
 }
 
@@ -230,6 +232,8 @@ void TLayoutView::PartsMouseMove(Qt::MouseButtons buttons, int x, int y) {
         }
         return;
     }
+    // The pulled part is placed as one undo step (FinishStep on release).
+    edit_.Steps.Checkpoint();
     logic.StartPartPlacement();
     grid.viewport()->setCursor(Qt::DragMoveCursor);
     grid.Invalidate();
@@ -282,6 +286,8 @@ void TLayoutView::ViewMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers 
     const TViewPoint p{x, y, edit_.Panel13->width(), edit_.Panel13->height()};
     switch (ViewMoveAction(logic.State, p, buttons & Qt::LeftButton, shift & Qt::ShiftModifier)) {
     case ViewMove::PickUp:
+        // Picking up, moving and placing the cut are one undo step.
+        edit_.Steps.Checkpoint();
         logic.PickUpSelectedCut();
         redrawAndRecapture();
         break;
@@ -324,7 +330,7 @@ void TLayoutView::ViewMouseUp(int x, int y) {
         edit_.RedrawLayout();
         return;
     }
-    edit_.Steps.ChangeThenAnnounce([&] {
+    edit_.Steps.FinishStep([&] {
         if (release == ViewRelease::PlaceAndDelete) {
             // Released outside the view: the cut goes, even when a zoomed view
             // leaves free space beyond its edges under the pointer.
@@ -346,26 +352,25 @@ void TLayoutView::ViewMouseUp(int x, int y) {
 
 void TLayoutView::DeleteCuts() {
     if (!active() || edit_.logic().State != Idle || edit_.TabSet1->currentIndex() < 0) return;
-    edit_.Steps.ChangeThenRecordAndAnnounce(
-        [&] { edit_.CheckLogicResult(edit_.logic().DeleteSelectedCuts()); });
+    edit_.Steps.Step([&] { edit_.CheckLogicResult(edit_.logic().DeleteSelectedCuts()); });
     edit_.Refresh();
 }
 
 void TLayoutView::Turn(int32_t direction) {
     if (!active()) return;
-    edit_.logic().TurnCut(direction);
+    edit_.Steps.Step([&] { edit_.logic().TurnCut(direction); });
     edit_.RedrawLayout();
 }
 
 void TLayoutView::Group() {
     if (!active()) return;
-    edit_.logic().GroupSelectedCuts();
+    edit_.Steps.Step([&] { edit_.logic().GroupSelectedCuts(); });
     edit_.RedrawLayout();
 }
 
 void TLayoutView::Ungroup() {
     if (!active()) return;
-    edit_.logic().UngroupSelectedCuts();
+    edit_.Steps.Step([&] { edit_.logic().UngroupSelectedCuts(); });
     edit_.RedrawLayout();
 }
 

@@ -238,6 +238,10 @@ TTaskEdit::TTaskEdit(QWidget* parent, std::shared_ptr<kw::SettingsStore> setting
             ShowCheck();
         });
     });
+    Steps.Settle = [this] {
+        AddFirstRaw(*task());
+        AddFirstPart(*task());
+    };
     buildWindow();
     buildMenus();
     RawBinding = std::make_unique<TRawGridBinding>(*this, *DrawGrid1, *ComboBox1, *PopupMenu1, RawColumns);
@@ -527,9 +531,11 @@ std::shared_ptr<kw::IJob> TTaskEdit::selectedJob() const {
 
 void TTaskEdit::setTaskHistory(std::shared_ptr<kw::ITaskHistory> history) {
     taskHistory_ = std::move(history);
-    Logic->TaskHistory = taskHistory_;
+    Logic->TaskHistory = Steps.ForLogic(taskHistory_);
     if (!taskHistory_) return;
-    NotifyDataChange();
+    // No step yet: the grids add their first items when they paint, and the
+    // first step is taken by the first action, of the task as shown.
+    Steps.Announce();
     SwitchState = taskHistory_->Task()->ViewMode() == 1 ? 0 : 2;
     Refresh();
 }
@@ -540,6 +546,10 @@ void TTaskEdit::Refresh() {
     update();
     if (!taskHistory_) return;
     ComboBox1->hide();
+    // An open cell editor would show, and go on typing into, a text of the
+    // task as it was before (Undo, a plug-in run).
+    DrawGrid1->HideEditor();
+    DrawGrid2->HideEditor();
     DrawGrid1->Invalidate();
     DrawGrid2->Invalidate();
     Jobs->Rebuild();
@@ -572,8 +582,10 @@ void TTaskEdit::ShowPropertyPage() {
     if (!taskHistory_) return;
     Steps.Checkpoint();
     TForm1 dialog(this, settings_);
+    const auto t = task();
+    const auto before = kw::CoTask::Create();
+    before->Assign(*t);
     try {
-        const auto t = task();
         const int32_t scale = t->Scale();
         dialog.LoadFrom(*t, scale);
         if (dialog.exec() == QDialog::Accepted) {
@@ -582,8 +594,8 @@ void TTaskEdit::ShowPropertyPage() {
         }
     } catch (const std::exception&) {
         // A value that is not a number: the task returns to the state before
-        // the dialog, without a message.
-        taskHistory_->Undo();
+        // the dialog, without a message (and without undoing a step before).
+        t->Assign(*before);
     }
     dialog.StoreDefaults();
     Refresh();
@@ -596,17 +608,21 @@ void TTaskEdit::ShowSummary() {
     summary.exec();
 }
 
+// The container is told, so that it sees whether the task now differs
+// from the one it saved.
 void TTaskEdit::Undo1Click() {
     if (!taskHistory_) return;
     taskHistory_->Undo();
     Refresh();
     RedrawLayout();
+    Steps.Announce();
 }
 
 void TTaskEdit::Redo1Click() {
     if (!taskHistory_) return;
     taskHistory_->Redo();
     Refresh();
+    Steps.Announce();
 }
 
 void TTaskEdit::GridsOptions1Click() {
@@ -690,6 +706,7 @@ void TTaskEdit::RedrawLayout() {
     const auto job = selectedJob();
     if (!job || job->RawIndex() < 0) {
         ClearLayout();
+        showStatus(MakeStatusTexts(*t));
     } else {
         const auto raw = t->Raws()->Item(job->RawIndex());
         ApplyZoom(*job);
@@ -703,14 +720,17 @@ void TTaskEdit::RedrawLayout() {
             DrawLayout(canvas, scene);
             DrawOverlay(canvas, scene);
         }
-        const StatusTexts s = MakeStatusTexts(*t, *raw, *job);
-        statusPanels_[0]->setText(QString::fromStdString(s.raw));
-        statusPanels_[1]->setText(QString::fromStdString(s.repeat));
-        statusPanels_[2]->setText(QString::fromStdString(s.jobRate));
-        statusPanels_[3]->setText(QString::fromStdString(s.taskRate));
+        showStatus(MakeStatusTexts(*t, *raw, *job));
         Image1->update();
     }
     Drawing = false;
+}
+
+void TTaskEdit::showStatus(const StatusTexts& s) {
+    statusPanels_[0]->setText(QString::fromStdString(s.raw));
+    statusPanels_[1]->setText(QString::fromStdString(s.repeat));
+    statusPanels_[2]->setText(QString::fromStdString(s.jobRate));
+    statusPanels_[3]->setText(QString::fromStdString(s.taskRate));
 }
 
 void TTaskEdit::UpdateModeSwitch() {
@@ -768,10 +788,8 @@ void TTaskEdit::connectGrids() {
     DrawGrid2->OnSelectCell = [this](int c, int r, bool& can) {
         guarded([&] { DrawGrid2SelectCell(c, r, can); });
     };
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this,
-            [this] { guarded([this] { ComboBox1Change(); }); });
-    connect(ComboBox5, &QComboBox::currentIndexChanged, this,
-            [this] { guarded([this] { ComboBox5Change(); }); });
+    ConnectTypeList(*ComboBox1, this, [this] { guarded([this] { ComboBox1Change(); }); });
+    ConnectTypeList(*ComboBox5, this, [this] { guarded([this] { ComboBox5Change(); }); });
     const auto keyDown = [this](void (TTaskEdit::*handler)(int&)) {
         return [this, handler](QEvent* e) {
             if (e->type() != QEvent::KeyPress) return false;
@@ -909,9 +927,7 @@ void TTaskEdit::Panel13MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers
 }
 void TTaskEdit::Panel13MouseUp(int x, int y) { View->ViewMouseUp(x, y); }
 void TTaskEdit::Delete1Click() { View->DeleteCuts(); }
-void TTaskEdit::DirXY1Click() {
-    if (taskHistory_) Steps.ChangeThenRecordAndAnnounce([this] { View->Turn(kw::kDirXY); });
-}
+void TTaskEdit::DirXY1Click() { View->Turn(kw::kDirXY); }
 void TTaskEdit::DirYX1Click() { View->Turn(kw::kDirYX); }
 void TTaskEdit::DirXZ1Click() { View->Turn(kw::kDirXZ); }
 void TTaskEdit::DirZX1Click() { View->Turn(kw::kDirZX); }

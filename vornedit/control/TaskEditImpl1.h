@@ -32,6 +32,7 @@
 #include "vornedit/control/GridBinding.h"
 #include "vornedit/control/GridEdit.h"
 #include "vornedit/control/JobTabs.h"
+#include "vornedit/control/LayoutDrawing.h"
 #include "vornedit/control/LayoutView.h"
 #include "vornedit/control/ViewGeometry.h"
 #include "vornedit/control/vornedit_TLB.h"
@@ -307,6 +308,8 @@ private:
     // The binding of a menu item's tag, and the grid the tag names.
     TGridBinding& bindingOf(int tag) const;
     TDrawGrid* gridOf(int tag) const;
+    // The four status panels' texts.
+    void showStatus(const StatusTexts& s);
 
     std::shared_ptr<kw::SettingsStore> settings_;
     std::shared_ptr<kw::ITaskHistory> taskHistory_;

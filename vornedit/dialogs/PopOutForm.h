@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QMenu>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,11 @@ public:
     void setGridMenu(QMenu* menu);
 
     std::shared_ptr<kw::ITaskHistory> TaskHistory;
+    // Runs a change of the task made in the window as the control's undo
+    // step; alone, the change just runs.
+    std::function<void(const std::function<void()>& change)> RunStep = [](const std::function<void()>& change) {
+        change();
+    };
 
 protected:
     // Reads and writes the window's place.

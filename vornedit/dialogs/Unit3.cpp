@@ -12,7 +12,7 @@ TForm3::TForm3(QWidget* parent, std::shared_ptr<kw::SettingsStore> settings)
                   "DrawGrid1", "ComboBox1", false),
       DrawGrid1(grid_), ComboBox1(list_) {
     DrawGrid1->OnSelectCell = [this](int c, int r, bool& can) { DrawGrid1SelectCell(c, r, can); };
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
+    ConnectTypeList(*ComboBox1, this, [this] { ComboBox1Change(); });
     new EventHook(ComboBox1, [this](QEvent* e) {
         if (e->type() != QEvent::KeyPress) return false;
         int key = static_cast<QKeyEvent*>(e)->key();
@@ -29,7 +29,9 @@ void TForm3::DrawGrid1SelectCell(int col, int row, bool& canSelect) {
 }
 
 void TForm3::ComboBox1Change() {
-    if (const auto t = task()) t->Raws()->Item(DrawGrid1->Row() - 1)->setRawType(ComboBox1->currentIndex());
+    const auto t = task();
+    if (const int type = TypeListIndex(*ComboBox1); t && type >= 0)
+        RunStep([&] { t->Raws()->Item(DrawGrid1->Row() - 1)->setRawType(type); });
 }
 
 void TForm3::ComboBox1KeyDown(int& key) {

@@ -12,7 +12,7 @@ TForm5::TForm5(QWidget* parent, std::shared_ptr<kw::SettingsStore> settings)
                   "DrawGrid2", "ComboBox5", true),
       DrawGrid2(grid_), ComboBox5(list_) {
     DrawGrid2->OnSelectCell = [this](int c, int r, bool& can) { DrawGrid2SelectCell(c, r, can); };
-    connect(ComboBox5, &QComboBox::currentIndexChanged, this, [this] { ComboBox5Change(); });
+    ConnectTypeList(*ComboBox5, this, [this] { ComboBox5Change(); });
 }
 
 void TForm5::DrawGrid2SelectCell(int col, int row, bool& canSelect) {
@@ -27,8 +27,8 @@ void TForm5::ComboBox5Change() {
     // A typed text that names no type is not written: a part keeps one of
     // the three types.
     const auto t = task();
-    if (t && ComboBox5->currentIndex() >= 0)
-        t->Parts()->Item(DrawGrid2->Row() - 1)->setPartType(ComboBox5->currentIndex());
+    if (const int type = TypeListIndex(*ComboBox5); t && type >= 0)
+        RunStep([&] { t->Parts()->Item(DrawGrid2->Row() - 1)->setPartType(type); });
 }
 
 }  // namespace vornedit
