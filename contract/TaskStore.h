@@ -57,6 +57,17 @@ public:
     virtual void setUseFirst(bool v) = 0;
     virtual bool Committed() const = 0;
     virtual void setCommitted(bool v) = 0;
+    // Strips sawn off the board's edges before any part, in internal units
+    // (default 0). Left and right lie at the ends of X, top and bottom at the
+    // ends of Y (top at Y 0); the bottom trim of an unlimited Y is ignored.
+    virtual int32_t TrimLeft() const = 0;
+    virtual void setTrimLeft(int32_t v) = 0;
+    virtual int32_t TrimRight() const = 0;
+    virtual void setTrimRight(int32_t v) = 0;
+    virtual int32_t TrimTop() const = 0;
+    virtual void setTrimTop(int32_t v) = 0;
+    virtual int32_t TrimBottom() const = 0;
+    virtual void setTrimBottom(int32_t v) = 0;
     // Copies every stored property of source.
     virtual void Assign(const IRaw& source) = 0;
 };
@@ -101,7 +112,34 @@ public:
     virtual std::string Mark() const = 0;
     virtual bool Committed() const = 0;
     virtual void setCommitted(bool v) = 0;
+    // The edge band on each edge of the part upright (kDirXY): an index into
+    // the task's Bands(), -1 for none (the default). Top and bottom run along
+    // the part's X size, left and right along its Y size.
+    virtual int32_t BandTop() const = 0;
+    virtual void setBandTop(int32_t v) = 0;
+    virtual int32_t BandBottom() const = 0;
+    virtual void setBandBottom(int32_t v) = 0;
+    virtual int32_t BandLeft() const = 0;
+    virtual void setBandLeft(int32_t v) = 0;
+    virtual int32_t BandRight() const = 0;
+    virtual void setBandRight(int32_t v) = 0;
     virtual void Assign(const IPart& source) = 0;
+};
+
+// An edge band of the task; sizes in internal units.
+class IBand {
+public:
+    virtual ~IBand() = default;
+    virtual std::string Name() const = 0;
+    virtual void setName(const std::string& v) = 0;
+    virtual int32_t Thickness() const = 0;
+    virtual void setThickness(int32_t v) = 0;
+    virtual int32_t Width() const = 0;
+    virtual void setWidth(int32_t v) = 0;
+    // Added to every banded edge for the edge bander.
+    virtual int32_t ExtraLength() const = 0;
+    virtual void setExtraLength(int32_t v) = 0;
+    virtual void Assign(const IBand& source) = 0;
 };
 
 class ICut {
@@ -219,6 +257,9 @@ public:
 using IRawCollection = IOrderedList<IRaw>;
 using IPartCollection = IOrderedList<IPart>;
 using IJobCollection = IOrderedList<IJob>;
+// Parts refer to bands by index, but the bands list does not follow them:
+// after Delete or Move call BandDeleted or BandMoved (contract/Bands.h).
+using IBandCollection = IOrderedList<IBand>;
 
 // LoadFromFile, Assign and the history's Undo and Redo replace the task's
 // items with new objects: items fetched before stay valid but no longer
@@ -229,6 +270,7 @@ public:
     virtual std::shared_ptr<IRawCollection> Raws() const = 0;
     virtual std::shared_ptr<IPartCollection> Parts() const = 0;
     virtual std::shared_ptr<IJobCollection> Jobs() const = 0;
+    virtual std::shared_ptr<IBandCollection> Bands() const = 0;
 
     // Replaces the task with the file's contents; on any failure throws
     // StoreError and leaves the task unchanged.
@@ -273,6 +315,10 @@ public:
     virtual void setLengthUnit(const std::string& v) = 0;
     virtual std::string AreaUnit() const = 0;
     virtual void setAreaUnit(const std::string& v) = 0;
+    // When true, parts' sizes are finished sizes, banding included: the saw
+    // cuts them smaller by the bands' thickness (CutXSize, CutYSize).
+    virtual bool SizesAreFinished() const = 0;
+    virtual void setSizesAreFinished(bool v) = 0;
     // Area of all cuts / area of all boards, each job weighted by Repeat.
     virtual double TaskRate() const = 0;
 };

@@ -1,5 +1,6 @@
 #include "legacy/ExportLosses.h"
 
+#include "contract/Bands.h"
 #include "contract/Material.h"
 
 #include <cmath>
@@ -32,6 +33,16 @@ bool otherSawSettings(const kw::IRaw& r, const kw::IRaw& first)
 {
     return r.CutWidth() != first.CutWidth() || r.CutLength() != first.CutLength() ||
            r.MinCutSize() != first.MinCutSize();
+}
+
+bool hasBands(const kw::IPart& p)
+{
+    return p.BandTop() >= 0 || p.BandBottom() >= 0 || p.BandLeft() >= 0 || p.BandRight() >= 0;
+}
+
+bool hasTrims(const kw::IRaw& r)
+{
+    return r.TrimLeft() != 0 || r.TrimRight() != 0 || r.TrimTop() != 0 || r.TrimBottom() != 0;
 }
 
 struct CutCounts {
@@ -126,6 +137,15 @@ std::vector<ExportLoss> FindExportLosses(const kw::ITask& task)
              countOf<IRaw>(*raws, [&](const IRaw& r) { return otherSawSettings(r, *first); })});
     }
     add({"raws to use first", countOf<IRaw>(*raws, [](const IRaw& r) { return r.UseFirst(); })});
+    add({"board trims", countOf<IRaw>(*raws, hasTrims)});
+    // The bands go with the file even when no part has one yet.
+    if (const int32_t bands = task.Bands()->Count(); bands > 0)
+        found.push_back({"edge bands (" + countText(bands, "band", "bands") + " in the task)", 0,
+                         countOf<IPart>(*parts, hasBands)});
+    add({"finished sizes (the file keeps the sizes as given, not the smaller sizes the saw cuts)", 0,
+         countOf<IPart>(*parts, [&](const IPart& p) {
+             return kw::CutXSize(task, p) != p.XSize() || kw::CutYSize(task, p) != p.YSize();
+         })});
 
     const CutCounts cuts = countCuts(task);
     add({"placed sizes other than the part's own or turned", 0, 0, cuts.sizes});

@@ -3,6 +3,7 @@
 // knows its position there, so a part can tell its Mark without searching.
 #pragma once
 
+#include "contract/ListIndex.h"
 #include "contract/TaskStore.h"
 
 #include <algorithm>
@@ -156,15 +157,7 @@ public:
         else
             std::rotate(first + to, first + from, first + from + 1);
         this->renumber(std::min(from, to), std::max(from, to) + 1);
-        remap([from, to](int32_t r) {
-            if (r == from)
-                return to;
-            if (from < to && r > from && r <= to)
-                return r - 1;
-            if (from > to && r >= to && r < from)
-                return r + 1;
-            return r;
-        });
+        remap([from, to](int32_t r) { return IndexAfterMove(r, from, to); });
     }
     void Assign(const IOrderedList<Iface>& source) override { this->copyFrom(source); }
     void Clear() override

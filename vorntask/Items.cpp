@@ -49,6 +49,10 @@ void RawImpl::Assign(const IRaw& s)
     cutLength_ = s.CutLength();
     minCutSize_ = s.MinCutSize();
     useFirst_ = s.UseFirst();
+    trimLeft_ = s.TrimLeft();
+    trimRight_ = s.TrimRight();
+    trimTop_ = s.TrimTop();
+    trimBottom_ = s.TrimBottom();
 }
 
 int32_t PartImpl::LeftNumber() const
@@ -73,6 +77,18 @@ void PartImpl::Assign(const IPart& s)
     dirYZ_ = s.DirYZ();
     dirZY_ = s.DirZY();
     planNumber_ = s.PlanNumber();
+    bandTop_ = s.BandTop();
+    bandBottom_ = s.BandBottom();
+    bandLeft_ = s.BandLeft();
+    bandRight_ = s.BandRight();
+}
+
+void BandImpl::Assign(const IBand& s)
+{
+    name_ = s.Name();
+    thickness_ = s.Thickness();
+    width_ = s.Width();
+    extraLength_ = s.ExtraLength();
 }
 
 void CutImpl::Assign(const ICut& s)

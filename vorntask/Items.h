@@ -80,6 +80,14 @@ public:
     void setMinCutSize(int32_t v) override { minCutSize_ = v; }
     bool UseFirst() const override { return useFirst_; }
     void setUseFirst(bool v) override { useFirst_ = v; }
+    int32_t TrimLeft() const override { return trimLeft_; }
+    void setTrimLeft(int32_t v) override { trimLeft_ = v; }
+    int32_t TrimRight() const override { return trimRight_; }
+    void setTrimRight(int32_t v) override { trimRight_ = v; }
+    int32_t TrimTop() const override { return trimTop_; }
+    void setTrimTop(int32_t v) override { trimTop_ = v; }
+    int32_t TrimBottom() const override { return trimBottom_; }
+    void setTrimBottom(int32_t v) override { trimBottom_ = v; }
     void Assign(const IRaw& source) override;
 
 private:
@@ -88,6 +96,10 @@ private:
     int32_t cutLength_ = -1;
     int32_t minCutSize_ = 0;
     bool useFirst_ = false;
+    int32_t trimLeft_ = 0;
+    int32_t trimRight_ = 0;
+    int32_t trimTop_ = 0;
+    int32_t trimBottom_ = 0;
 };
 
 class PartImpl final : public SizedItem<IPart> {
@@ -113,6 +125,14 @@ public:
     void setPlanNumber(int32_t v) override { planNumber_ = v; }
     int32_t LeftNumber() const override;
     std::string Mark() const override;
+    int32_t BandTop() const override { return bandTop_; }
+    void setBandTop(int32_t v) override { bandTop_ = v; }
+    int32_t BandBottom() const override { return bandBottom_; }
+    void setBandBottom(int32_t v) override { bandBottom_ = v; }
+    int32_t BandLeft() const override { return bandLeft_; }
+    void setBandLeft(int32_t v) override { bandLeft_ = v; }
+    int32_t BandRight() const override { return bandRight_; }
+    void setBandRight(int32_t v) override { bandRight_ = v; }
     void Assign(const IPart& source) override;
 
 private:
@@ -124,6 +144,29 @@ private:
     bool dirYZ_ = false;
     bool dirZY_ = false;
     int32_t planNumber_ = 1;
+    int32_t bandTop_ = -1;
+    int32_t bandBottom_ = -1;
+    int32_t bandLeft_ = -1;
+    int32_t bandRight_ = -1;
+};
+
+class BandImpl final : public IBand, public ListSlot {
+public:
+    std::string Name() const override { return name_; }
+    void setName(const std::string& v) override { name_ = v; }
+    int32_t Thickness() const override { return thickness_; }
+    void setThickness(int32_t v) override { thickness_ = v; }
+    int32_t Width() const override { return width_; }
+    void setWidth(int32_t v) override { width_ = v; }
+    int32_t ExtraLength() const override { return extraLength_; }
+    void setExtraLength(int32_t v) override { extraLength_ = v; }
+    void Assign(const IBand& source) override;
+
+private:
+    std::string name_;
+    int32_t thickness_ = 0;
+    int32_t width_ = 0;
+    int32_t extraLength_ = 0;
 };
 
 // The rectangle of a cut or space on its job's board.
@@ -257,5 +300,6 @@ private:
 using RawList = OrderedList<IRaw, RawImpl>;
 using PartList = OrderedList<IPart, PartImpl>;
 using JobList = OrderedList<IJob, JobImpl>;
+using BandList = OrderedList<IBand, BandImpl>;
 
 }  // namespace kw::store

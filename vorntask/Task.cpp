@@ -37,6 +37,7 @@ void TaskImpl::Assign(const ITask& s)
     raws_->Assign(*s.Raws());
     parts_->Assign(*s.Parts());
     jobs_->Assign(*s.Jobs());
+    bands_->Assign(*s.Bands());
     scale_ = s.Scale();
     decimals_ = s.Decimals();
     viewMode_ = s.ViewMode();
@@ -50,6 +51,7 @@ void TaskImpl::Assign(const ITask& s)
     unitRateArea_ = s.UnitRateArea();
     lengthUnit_ = s.LengthUnit();
     areaUnit_ = s.AreaUnit();
+    sizesAreFinished_ = s.SizesAreFinished();
 }
 
 void TaskImpl::setScale(int32_t v)

@@ -15,6 +15,7 @@ public:
     std::shared_ptr<IRawCollection> Raws() const override { return raws_; }
     std::shared_ptr<IPartCollection> Parts() const override { return parts_; }
     std::shared_ptr<IJobCollection> Jobs() const override { return jobs_; }
+    std::shared_ptr<IBandCollection> Bands() const override { return bands_; }
 
     void LoadFromFile(const std::string& path) override;
     void SaveToFile(const std::string& path) const override;
@@ -51,6 +52,8 @@ public:
     void setLengthUnit(const std::string& v) override { lengthUnit_ = v; }
     std::string AreaUnit() const override { return areaUnit_; }
     void setAreaUnit(const std::string& v) override { areaUnit_ = v; }
+    bool SizesAreFinished() const override { return sizesAreFinished_; }
+    void setSizesAreFinished(bool v) override { sizesAreFinished_ = v; }
     double TaskRate() const override;
 
     static constexpr int32_t kMaxDecimals = 9;
@@ -59,6 +62,7 @@ private:
     std::shared_ptr<RawList> raws_ = std::make_shared<RawList>("Raw");
     std::shared_ptr<PartList> parts_ = std::make_shared<PartList>("Part");
     std::shared_ptr<JobList> jobs_ = std::make_shared<JobList>("Job");
+    std::shared_ptr<BandList> bands_ = std::make_shared<BandList>("Band");
     int32_t scale_ = 100;
     int32_t decimals_ = 2;
     int32_t viewMode_ = 1;
@@ -72,6 +76,7 @@ private:
     int32_t unitRateArea_ = 1;
     std::string lengthUnit_ = "mm";
     std::string areaUnit_ = "m";
+    bool sizesAreFinished_ = false;
 };
 
 }  // namespace kw::store

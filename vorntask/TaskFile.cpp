@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace kw::store {
@@ -29,6 +30,9 @@ struct IntField {
     void (T::*set)(int32_t);
     int32_t min = kMinInt;
     int32_t max = kMaxInt;
+    // A field added after the first version is left out of the file at its
+    // default, so that a task without it saves as before.
+    std::optional<int32_t> omittedAt = std::nullopt;
     // Where the window shows the object, not what the task holds.
     bool view = false;
 };
@@ -38,6 +42,7 @@ struct BoolField {
     const char* key;
     bool (T::*get)() const;
     void (T::*set)(bool);
+    std::optional<bool> omittedAt = std::nullopt;
 };
 
 template <class T>
@@ -73,6 +78,7 @@ const Fields<ITask>& taskFields()
         {
             {"showSizes", &ITask::ShowSizes, &ITask::setShowSizes},
             {"showCaptions", &ITask::ShowCaptions, &ITask::setShowCaptions},
+            {"sizesAreFinished", &ITask::SizesAreFinished, &ITask::setSizesAreFinished, false},
         },
         {
             {"lengthUnit", &ITask::LengthUnit, &ITask::setLengthUnit},
@@ -95,6 +101,10 @@ const Fields<IRaw>& rawFields()
             {"cutWidth", &IRaw::CutWidth, &IRaw::setCutWidth},
             {"cutLength", &IRaw::CutLength, &IRaw::setCutLength},
             {"minCutSize", &IRaw::MinCutSize, &IRaw::setMinCutSize},
+            {"trimLeft", &IRaw::TrimLeft, &IRaw::setTrimLeft, 0, kMaxInt, 0},
+            {"trimRight", &IRaw::TrimRight, &IRaw::setTrimRight, 0, kMaxInt, 0},
+            {"trimTop", &IRaw::TrimTop, &IRaw::setTrimTop, 0, kMaxInt, 0},
+            {"trimBottom", &IRaw::TrimBottom, &IRaw::setTrimBottom, 0, kMaxInt, 0},
         },
         {
             {"useFirst", &IRaw::UseFirst, &IRaw::setUseFirst},
@@ -119,6 +129,11 @@ const Fields<IPart>& partFields()
             {"dirID", &IPart::DirID, &IPart::setDirID},
             {"planNumber", &IPart::PlanNumber, &IPart::setPlanNumber},
             {"usedNumber", &IPart::UsedNumber, &IPart::setUsedNumber},
+            // Indices into the task's bands, checked against the list after reading.
+            {"bandTop", &IPart::BandTop, &IPart::setBandTop, -1, kMaxInt, -1},
+            {"bandBottom", &IPart::BandBottom, &IPart::setBandBottom, -1, kMaxInt, -1},
+            {"bandLeft", &IPart::BandLeft, &IPart::setBandLeft, -1, kMaxInt, -1},
+            {"bandRight", &IPart::BandRight, &IPart::setBandRight, -1, kMaxInt, -1},
         },
         {
             {"dirXY", &IPart::DirXY, &IPart::setDirXY},
@@ -137,6 +152,22 @@ const Fields<IPart>& partFields()
     return f;
 }
 
+const Fields<IBand>& bandFields()
+{
+    static const Fields<IBand> f{
+        {
+            {"thickness", &IBand::Thickness, &IBand::setThickness, 0},
+            {"width", &IBand::Width, &IBand::setWidth, 0},
+            {"extraLength", &IBand::ExtraLength, &IBand::setExtraLength, 0},
+        },
+        {},
+        {
+            {"name", &IBand::Name, &IBand::setName},
+        },
+    };
+    return f;
+}
+
 // The job's rawIndex and the cut's partIndex and groupId are checked against
 // the lists after reading.
 const Fields<IJob>& jobFields()
@@ -147,8 +178,8 @@ const Fields<IJob>& jobFields()
             {"repeat", &IJob::Repeat, &IJob::setRepeat},
             {"xSize", &IJob::XSize, &IJob::setXSize},
             {"ySize", &IJob::YSize, &IJob::setYSize},
-            {"centerX", &IJob::CenterX, &IJob::setCenterX, kMinInt, kMaxInt, true},
-            {"centerY", &IJob::CenterY, &IJob::setCenterY, kMinInt, kMaxInt, true},
+            {"centerX", &IJob::CenterX, &IJob::setCenterX, kMinInt, kMaxInt, std::nullopt, true},
+            {"centerY", &IJob::CenterY, &IJob::setCenterY, kMinInt, kMaxInt, std::nullopt, true},
         },
         {},
         {
@@ -206,10 +237,14 @@ const Fields<ISpace>& spaceFields()
 template <class T>
 void writeFields(const Fields<T>& fields, const T& obj, Json& out)
 {
-    for (const auto& f : fields.ints)
-        out[f.key] = (obj.*f.get)();
-    for (const auto& f : fields.bools)
-        out[f.key] = (obj.*f.get)();
+    for (const auto& f : fields.ints) {
+        if (const int32_t v = (obj.*f.get)(); v != f.omittedAt)
+            out[f.key] = v;
+    }
+    for (const auto& f : fields.bools) {
+        if (const bool v = (obj.*f.get)(); v != f.omittedAt)
+            out[f.key] = v;
+    }
     for (const auto& f : fields.texts)
         out[f.key] = (obj.*f.get)();
 }
@@ -319,6 +354,48 @@ public:
             read((*it)[i], at + "[" + std::to_string(i) + "]");
     }
 
+    // A band index of a part lies in -1..bandCount-1.
+    static void checkBands(const IPart& part, const std::string& where, int32_t bandCount)
+    {
+        const std::pair<const char*, int32_t> edges[] = {
+            {"bandTop", part.BandTop()},
+            {"bandBottom", part.BandBottom()},
+            {"bandLeft", part.BandLeft()},
+            {"bandRight", part.BandRight()},
+        };
+        for (const auto& [key, band] : edges) {
+            if (band < bandCount)
+                continue;
+            throw Problem{where + "." + key, bandCount > 0
+                                                   ? range(-1, bandCount - 1) + " (an index into bands)"
+                                                   : "refers to a band, but the task has no bands"};
+        }
+    }
+
+    // The trims of each axis leave some of a limited size to cut.
+    static void checkTrims(const IRaw& raw, const std::string& where)
+    {
+        struct Axis {
+            const char* first;
+            const char* second;
+            int32_t trims[2];
+            const char* sizeKey;
+            int32_t size;
+        };
+        const Axis axes[] = {
+            {"trimLeft", "trimRight", {raw.TrimLeft(), raw.TrimRight()}, "xSize", raw.XSize()},
+            {"trimTop", "trimBottom", {raw.TrimTop(), raw.TrimBottom()}, "ySize", raw.YSize()},
+        };
+        for (const auto& a : axes) {
+            const int64_t total = int64_t{a.trims[0]} + a.trims[1];
+            if (total == 0 || a.size < 0 || total < a.size)
+                continue;
+            throw Problem{where + "." + (a.trims[1] > 0 ? a.second : a.first),
+                          std::string(a.first) + " and " + a.second + " together (" + std::to_string(total) +
+                              ") must be smaller than " + a.sizeKey + " (" + std::to_string(a.size) + ")"};
+        }
+    }
+
     static void readJob(const Json& in, const std::string& where, IJob& job, int32_t rawCount, int32_t partCount)
     {
         readFields(jobFields(), in, where, job);
@@ -367,13 +444,21 @@ public:
             throw Problem{"version", "the file was written by a newer version of Kerfwise (format version " +
                                          version->dump() + ")"};
         readFields(taskFields(), doc, "top level", task);
+        auto bands = task.Bands();
+        readList(doc, "bands", "", [&](const Json& b, const std::string& at) {
+            readFields(bandFields(), b, at, *bands->Add());
+        });
         auto raws = task.Raws();
         readList(doc, "raws", "", [&](const Json& r, const std::string& at) {
-            readFields(rawFields(), r, at, *raws->Add());
+            auto raw = raws->Add();
+            readFields(rawFields(), r, at, *raw);
+            checkTrims(*raw, at);
         });
         auto parts = task.Parts();
         readList(doc, "parts", "", [&](const Json& p, const std::string& at) {
-            readFields(partFields(), p, at, *parts->Add());
+            auto part = parts->Add();
+            readFields(partFields(), p, at, *part);
+            checkBands(*part, at, bands->Count());
         });
         auto jobs = task.Jobs();
         readList(doc, "jobs", "", [&](const Json& j, const std::string& at) {
@@ -483,6 +568,8 @@ Json taskToJson(const ITask& task)
     doc["format"] = kTaskFormat;
     doc["version"] = kTaskFormatVersion;
     writeFields(taskFields(), task, doc);
+    if (task.Bands()->Count() > 0)
+        doc["bands"] = writeList(*task.Bands(), [](const IBand& b, Json& out) { writeFields(bandFields(), b, out); });
     doc["raws"] = writeList(*task.Raws(), [](const IRaw& r, Json& out) { writeFields(rawFields(), r, out); });
     doc["parts"] = writeList(*task.Parts(), [](const IPart& p, Json& out) { writeFields(partFields(), p, out); });
     doc["jobs"] = writeList(*task.Jobs(), [](const IJob& j, Json& out) {

@@ -70,6 +70,20 @@ TEST(ExportLosses, NamesEachValueTheFileCannotKeepWithTheItemsItAffects)
         {"saw kerfs", [](kw::ITask& t) { raw(t, 1)->setMinCutSize(5000); }, 1, 0, 0, 0},
         {"saw kerfs", [](kw::ITask& t) { raw(t, 0)->setCutLength(1000); }, 1, 0, 0, 0},
         {"raws to use first", [](kw::ITask& t) { raw(t, 1)->setUseFirst(true); }, 1, 0, 0, 0},
+        {"board trims",
+         [](kw::ITask& t) {
+             raw(t, 0)->setTrimBottom(1000);
+             raw(t, 1)->setTrimLeft(1000);
+         },
+         2, 0, 0, 0},
+        {"edge bands (1 band in the task)",
+         [](kw::ITask& t) {
+             t.Bands()->Add();
+             part(t, 1)->setBandRight(0);
+         },
+         0, 1, 0, 0},
+        // Finished sizes matter only where a part has a band of some thickness.
+        {"finished sizes", [](kw::ITask& t) { t.setSizesAreFinished(true); }, 0, 0, 0, 0},
         {"placed sizes", [](kw::ITask& t) { cut(t, 0)->setXSize(59000); }, 0, 0, 1, 0},
         {"placed sizes",
          [](kw::ITask& t) {
@@ -106,6 +120,22 @@ TEST(ExportLosses, NamesEachValueTheFileCannotKeepWithTheItemsItAffects)
         EXPECT_EQ(losses[0].cuts, c.cuts);
         EXPECT_EQ(losses[0].jobs, c.jobs);
     }
+}
+
+TEST(ExportLosses, BandsAreNamedAlsoUnusedAndFinishedSizesWhereTheyCutSmaller)
+{
+    const auto task = keptTask();
+    task->Bands()->Add();
+    task->Bands()->Add()->setThickness(200);
+    EXPECT_EQ(FindExportLosses(*task), (std::vector<ExportLoss>{{"edge bands (2 bands in the task)"}}));
+    part(*task, 0)->setBandTop(0);
+    part(*task, 1)->setBandLeft(1);
+    task->setSizesAreFinished(true);
+    const auto losses = FindExportLosses(*task);
+    ASSERT_EQ(losses.size(), 2u);
+    EXPECT_EQ(losses[0], (ExportLoss{"edge bands (2 bands in the task)", 0, 2}));
+    EXPECT_EQ(losses[1].what.find("finished sizes"), 0u);
+    EXPECT_EQ(losses[1].parts, 1) << "the band of thickness 0 cuts nothing smaller";
 }
 
 TEST(ExportLosses, TheTasksScaleAndDecimalsAreNamedWithWhatTheFileGives)

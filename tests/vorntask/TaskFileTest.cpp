@@ -17,11 +17,13 @@
 namespace kw {
 namespace {
 
-// A task with two raws, two parts and one job holding two cuts and a space,
-// all with their default values.
+// A task with two bands, two raws, two parts and one job holding two cuts
+// and a space, all with their default values.
 std::shared_ptr<ITask> makeFixture()
 {
     auto task = CoTask::Create();
+    task->Bands()->Add();
+    task->Bands()->Add();
     task->Raws()->Add();
     task->Raws()->Add();
     task->Parts()->Add();
@@ -71,6 +73,7 @@ Property taskProperty(const std::string& name, V (ITask::*get)() const, void (IT
 std::vector<Property> allProperties()
 {
     using S = std::string;
+    Locate<IBand> band = [](const ITask& t) { return t.Bands()->Item(1); };
     Locate<IRaw> raw = [](const ITask& t) { return t.Raws()->Item(1); };
     Locate<IPart> part = [](const ITask& t) { return t.Parts()->Item(1); };
     Locate<IJob> job = [](const ITask& t) { return t.Jobs()->Item(0); };
@@ -90,6 +93,12 @@ std::vector<Property> allProperties()
         taskProperty("UnitRateArea", &ITask::UnitRateArea, &ITask::setUnitRateArea, 7),
         taskProperty("LengthUnit", &ITask::LengthUnit, &ITask::setLengthUnit, S("in. x in.")),
         taskProperty("AreaUnit", &ITask::AreaUnit, &ITask::setAreaUnit, S("平方米")),
+        taskProperty("SizesAreFinished", &ITask::SizesAreFinished, &ITask::setSizesAreFinished, true),
+
+        property("band Name", band, &IBand::Name, &IBand::setName, S("白色封边 2")),
+        property("band Thickness", band, &IBand::Thickness, &IBand::setThickness, 200),
+        property("band Width", band, &IBand::Width, &IBand::setWidth, 2200),
+        property("band ExtraLength", band, &IBand::ExtraLength, &IBand::setExtraLength, 5000),
 
         property("raw RawType", raw, &IRaw::RawType, &IRaw::setRawType, 2),
         property("raw Spec", raw, &IRaw::Spec, &IRaw::setSpec, S("18 mm \"birch\"")),
@@ -104,6 +113,10 @@ std::vector<Property> allProperties()
         property("raw MinCutSize", raw, &IRaw::MinCutSize, &IRaw::setMinCutSize, -2147483647 - 1),
         property("raw UseFirst", raw, &IRaw::UseFirst, &IRaw::setUseFirst, true),
         property("raw Committed", raw, &IRaw::Committed, &IRaw::setCommitted, true),
+        property("raw TrimLeft", raw, &IRaw::TrimLeft, &IRaw::setTrimLeft, 1000),
+        property("raw TrimRight", raw, &IRaw::TrimRight, &IRaw::setTrimRight, 500),
+        property("raw TrimTop", raw, &IRaw::TrimTop, &IRaw::setTrimTop, 700),
+        property("raw TrimBottom", raw, &IRaw::TrimBottom, &IRaw::setTrimBottom, 300),
 
         property("part PartType", part, &IPart::PartType, &IPart::setPartType, 0),
         property("part Spec", part, &IPart::Spec, &IPart::setSpec, S("white")),
@@ -121,6 +134,10 @@ std::vector<Property> allProperties()
         property("part PlanNumber", part, &IPart::PlanNumber, &IPart::setPlanNumber, -1),
         property("part UsedNumber", part, &IPart::UsedNumber, &IPart::setUsedNumber, 8),
         property("part Committed", part, &IPart::Committed, &IPart::setCommitted, true),
+        property("part BandTop", part, &IPart::BandTop, &IPart::setBandTop, 1),
+        property("part BandBottom", part, &IPart::BandBottom, &IPart::setBandBottom, 0),
+        property("part BandLeft", part, &IPart::BandLeft, &IPart::setBandLeft, 1),
+        property("part BandRight", part, &IPart::BandRight, &IPart::setBandRight, 0),
 
         property("job RawIndex", job, &IJob::RawIndex, &IJob::setRawIndex, 1),
         property("job Name", job, &IJob::Name, &IJob::setName, S("作业 1")),
@@ -233,6 +250,24 @@ TEST_F(TaskFileTest, DamagedFilesAreRefusedAndTheTaskStaysAsItWas)
         {"bad direction", head + onePart + R"("jobs": [{"cuts": [{"partIndex": 0, "direction": 3}]}]})",
          "jobs[0].cuts[0].direction: expected one of 1, 2, 4, 8, 16, 32"},
         {"zero zoom", head + R"("jobs": [{"zoom": 0}]})", "jobs[0].zoom: expected a number above 0"},
+        {"band index without bands", head + R"("parts": [{"bandLeft": 0}]})",
+         "parts[0].bandLeft: refers to a band, but the task has no bands"},
+        {"band index out of range", head + R"("bands": [{}], "parts": [{}, {"bandBottom": 1}]})",
+         "parts[1].bandBottom: expected a whole number from -1 to 0 (an index into bands)"},
+        {"band index below -1", head + R"("bands": [{}], "parts": [{"bandTop": -2}]})",
+         "parts[0].bandTop: expected a whole number from -1 to 2147483647"},
+        {"negative thickness", head + R"("bands": [{"thickness": -1}]})",
+         "bands[0].thickness: expected a whole number from 0 to"},
+        {"negative extra length", head + R"("bands": [{}, {"extraLength": -5}]})", "bands[1].extraLength"},
+        {"bands as object", head + R"("bands": {}})", "bands: expected a list"},
+        {"negative trim", head + R"("raws": [{"xSize": 1000, "trimTop": -1}]})",
+         "raws[0].trimTop: expected a whole number from 0 to"},
+        {"trims as wide as the board", head + R"("raws": [{"xSize": 1000, "trimLeft": 600, "trimRight": 400}]})",
+         "raws[0].trimRight: trimLeft and trimRight together (1000) must be smaller than xSize (1000)"},
+        {"one trim longer than the board", head + R"("raws": [{"ySize": 1000, "trimTop": 1000}]})",
+         "raws[0].trimTop: trimTop and trimBottom together (1000) must be smaller than ySize (1000)"},
+        {"trims overflowing together", head + R"("raws": [{"xSize": 10, "trimLeft": 2147483647, "trimRight": 1}]})",
+         "together (2147483648) must be smaller than xSize (10)"},
         {"bad utf-8", head + "\"lengthUnit\": \"\xff\"}", "parse error"},
         // Valid JSON of 400 KB whose value, once built, overflowed the stack.
         {"deep nesting", head + "\"x\": " + std::string(200000, '[') + std::string(200000, ']') + R"(, "raws": []})",
@@ -262,6 +297,40 @@ TEST_F(TaskFileTest, DamagedFilesAreRefusedAndTheTaskStaysAsItWas)
     EXPECT_EQ(dump(*task), before);
     // Nesting up to the limit, the task object included, is no damage.
     task->LoadFromFile(dir.write("deep.vnt", head + "\"x\": " + std::string(63, '[') + std::string(63, ']') + "}"));
+}
+
+// A task saved before bands, finished sizes and trims existed.
+TEST_F(TaskFileTest, TaskWithoutBandsOrTrimsSavesByteIdentically)
+{
+    const std::string old = readRegularFile(KW_TEST_DATA_DIR "/OldTask.vnt");
+    auto task = CoTask::Create();
+    task->LoadFromFile(KW_TEST_DATA_DIR "/OldTask.vnt");
+    ASSERT_GT(task->Jobs()->Count(), 0);
+    task->SaveToFile(dir.file("again.vnt"));
+    EXPECT_EQ(dir.read("again.vnt"), old);
+}
+
+// Trims are measured against limited sizes only; a trim of an unlimited Y,
+// or none at all on a board of no size yet, is no fault.
+TEST_F(TaskFileTest, TrimsOfUnlimitedOrUnsizedBoardsLoad)
+{
+    auto task = CoTask::Create();
+    task->LoadFromFile(dir.write("trims.vnt", R"({"format": "kerfwise-task", "version": 1, "raws": [
+        {"xSize": 1000, "ySize": -1, "trimLeft": 499, "trimRight": 500, "trimTop": 5000, "trimBottom": 7},
+        {}]})"));
+    EXPECT_EQ(task->Raws()->Item(0)->TrimRight(), 500);
+    EXPECT_EQ(task->Raws()->Item(0)->TrimTop(), 5000);
+}
+
+TEST_F(TaskFileTest, BandsThatPartsLoseCannotBeSaved)
+{
+    auto task = makeFixture();
+    task->Parts()->Item(1)->setBandRight(1);
+    task->SaveToFile(dir.file("job.vnt"));
+    task->Bands()->Delete(1);
+    EXPECT_EQ(errorOf([&] { task->SaveToFile(dir.file("job.vnt")); }),
+              "Cannot save task file '" + dir.file("job.vnt") +
+                  "': parts[1].bandRight: expected a whole number from -1 to 0 (an index into bands)");
 }
 
 TEST_F(TaskFileTest, MissingKeysTakeTheirDefaults)

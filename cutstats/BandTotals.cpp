@@ -1,0 +1,75 @@
+#include "cutstats/BandTotals.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace kw {
+
+std::optional<double> MetresPerUnit(const std::string& lengthUnit)
+{
+    static const std::pair<const char*, double> units[] = {
+        {"mm", 0.001}, {"cm", 0.01}, {"m", 1.0}, {"in", 0.0254},
+        {"毫米", 0.001}, {"厘米", 0.01}, {"米", 1.0}, {"英寸", 0.0254},
+    };
+    for (const auto& [name, metres] : units) {
+        if (lengthUnit == name)
+            return metres;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// Sums in whole internal units, so that the metres are rounded once.
+struct Sum {
+    int64_t edges = 0;
+    int64_t pieces = 0;
+    int64_t length = 0;
+};
+
+}  // namespace
+
+std::vector<BandTotal> BandTotals(const ITask& task)
+{
+    const auto bands = task.Bands();
+    const auto parts = task.Parts();
+    const auto jobs = task.Jobs();
+    std::vector<Sum> sums(bands->Count());
+    for (int32_t j = 0; j < jobs->Count(); ++j) {
+        const auto job = jobs->Item(j);
+        const int64_t repeat = std::max(job->Repeat(), 0);
+        const auto cuts = job->Cuts();
+        for (int32_t c = 0; c < cuts->Count(); ++c) {
+            const int32_t p = cuts->Item(c)->PartIndex();
+            if (p < 0 || p >= parts->Count())
+                continue;
+            const auto part = parts->Item(p);
+            const std::pair<int32_t, int32_t> edges[] = {
+                {part->BandTop(), part->XSize()},
+                {part->BandBottom(), part->XSize()},
+                {part->BandLeft(), part->YSize()},
+                {part->BandRight(), part->YSize()},
+            };
+            std::vector<bool> counted(sums.size(), false);
+            for (const auto& [band, length] : edges) {
+                if (band < 0 || band >= bands->Count())
+                    continue;
+                Sum& sum = sums[band];
+                sum.edges += repeat;
+                sum.length += repeat * (int64_t{length} + bands->Item(band)->ExtraLength());
+                if (!counted[band])
+                    sum.pieces += repeat;
+                counted[band] = true;
+            }
+        }
+    }
+    const double metresPerInternal = MetresPerUnit(task.LengthUnit()).value_or(0.001) / task.Scale();
+    std::vector<BandTotal> totals;
+    for (int32_t b = 0; b < static_cast<int32_t>(sums.size()); ++b) {
+        if (sums[b].edges > 0)
+            totals.push_back({b, sums[b].edges, sums[b].pieces, static_cast<double>(sums[b].length) * metresPerInternal});
+    }
+    return totals;
+}
+
+}  // namespace kw
