@@ -591,6 +591,8 @@ bool sameTask(const ITask& a, const ITask& b)
                         [](const ISpace& s, const ISpace& t) { return sameFields(spaceFields(), s, t); });
     };
     return sameFields(taskFields(), a, b) &&
+           sameList(*a.Bands(), *b.Bands(),
+                    [](const IBand& x, const IBand& y) { return sameFields(bandFields(), x, y); }) &&
            sameList(*a.Raws(), *b.Raws(), [](const IRaw& r, const IRaw& s) { return sameFields(rawFields(), r, s); }) &&
            sameList(*a.Parts(), *b.Parts(),
                     [](const IPart& p, const IPart& q) { return sameFields(partFields(), p, q); }) &&

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace kw {
 namespace {
 
@@ -154,6 +158,36 @@ TEST_F(HistoryTest, UndoRestoresLayoutsAndSettings)
     ASSERT_EQ(task->Jobs()->Count(), 1);
     EXPECT_EQ(task->Jobs()->Item(0)->Cuts()->Item(0)->PartIndex(), 0);
     EXPECT_EQ(task->Scale(), 100);
+}
+
+// Every stored field counts as a change, also the edge bands, finished
+// sizes and trims: a change the comparison missed would leave Save disabled
+// and be dropped as a step equal to the one before.
+TEST_F(HistoryTest, EveryStoredFieldIsAChange)
+{
+    const std::vector<std::pair<const char*, std::function<void(ITask&)>>> changes = {
+        {"band added", [](ITask& t) { t.Bands()->Add(); }},
+        {"band thickness", [](ITask& t) { t.Bands()->Item(0)->setThickness(20); }},
+        {"band name", [](ITask& t) { t.Bands()->Item(0)->setName("ABS 1 mm"); }},
+        {"part band", [](ITask& t) { t.Parts()->Item(0)->setBandTop(0); }},
+        {"raw trim", [](ITask& t) { t.Raws()->Item(0)->setTrimLeft(100); }},
+        {"finished sizes", [](ITask& t) { t.setSizesAreFinished(true); }},
+    };
+    auto task = history->Task();
+    task->Raws()->Add();
+    task->Parts()->Add();
+    task->Bands()->Add();
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        history->MarkSaved();
+        history->Checkpoint();
+        change(*task);
+        EXPECT_TRUE(history->Modified());
+        history->Checkpoint();
+        EXPECT_TRUE(history->Undo()) << "the change is a step of its own";
+        EXPECT_FALSE(history->Modified());
+        EXPECT_TRUE(history->Redo());
+    }
 }
 
 }  // namespace
