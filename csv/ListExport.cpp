@@ -29,12 +29,13 @@ std::string partsCsv(const kw::ITask& task) {
 }
 
 std::string rawsCsv(const kw::ITask& task) {
-    std::string out = CsvLine({"No.", "Name", "Material", "Length", "Width", "Thickness", "Stock"});
+    std::string out = CsvLine({"No.", "Name", "Material", "Length", "Width", "Thickness", "Stock", "Kerf", "Min cut"});
     const auto raws = task.Raws();
     for (int32_t i = 0; i < raws->Count(); ++i) {
         const auto r = raws->Item(i);
         out += CsvLine({std::to_string(i + 1), r->Name(), r->Spec(), length(task, r->XSize()),
-                        length(task, r->YSize()), length(task, r->ZSize()), count(r->StockNumber())});
+                        length(task, r->YSize()), length(task, r->ZSize()), count(r->StockNumber()),
+                        length(task, r->CutWidth()), length(task, r->MinCutSize())});
     }
     return out;
 }

@@ -22,15 +22,25 @@ const std::vector<Synonyms>& synonyms() {
     static const std::vector<Synonyms> table = {
         {Column::Ignore, "ignore", {}},
         {Column::Name, "name", {"name", "part", "part name", "description", "desc", "item",
-                                "名称", "名字", "零件", "零件名称", "板件", "板件名称", "部件", "描述", "板名"}},
-        {Column::Length, "length", {"length", "len", "l", "长", "长度", "长度(mm)", "length (mm)", "length(mm)"}},
-        {Column::Width, "width", {"width", "w", "wide", "宽", "宽度", "宽度(mm)", "width (mm)", "width(mm)"}},
-        {Column::Thickness, "thickness", {"thickness", "thick", "t", "depth", "厚", "厚度", "thickness (mm)"}},
-        {Column::Quantity, "quantity", {"quantity", "qty", "count", "pcs", "pieces", "number", "amount",
-                                        "stock", "数量", "件数", "块数", "库存"}},
-        {Column::Material, "material", {"material", "spec", "材料", "材质", "规格", "板材"}},
-        {Column::Grain, "grain", {"grain", "grain direction", "纹理", "纹路", "木纹"}},
-        {Column::Rotate, "rotate", {"rotate", "rotation", "turn", "may turn", "can rotate", "旋转", "可旋转"}},
+                                "bezeichnung", "benennung", "teil", "名称", "名字", "零件", "零件名称", "板件",
+                                "板件名称", "部件", "描述", "板名"}},
+        {Column::Length, "length", {"length", "len", "l", "länge", "laenge", "长", "长度", "长度(mm)", "length (mm)",
+                                    "length(mm)", "länge (mm)"}},
+        {Column::Width, "width", {"width", "w", "wide", "breite", "宽", "宽度", "宽度(mm)", "width (mm)", "width(mm)",
+                                  "breite (mm)"}},
+        {Column::Thickness, "thickness", {"thickness", "thick", "t", "depth", "stärke", "staerke", "dicke", "厚",
+                                          "厚度", "thickness (mm)", "stärke (mm)"}},
+        {Column::Quantity, "quantity", {"quantity", "qty", "count", "pcs", "pieces", "number", "amount", "stock",
+                                        "anzahl", "menge", "stück", "stk", "stk.", "bestand", "数量", "件数",
+                                        "块数", "库存"}},
+        {Column::Material, "material", {"material", "spec", "werkstoff", "材料", "材质", "规格", "板材"}},
+        {Column::Grain, "grain", {"grain", "grain direction", "maserung", "faserrichtung", "纹理", "纹路", "木纹"}},
+        {Column::Rotate, "rotate", {"rotate", "rotation", "turn", "may turn", "can rotate", "drehen", "drehbar",
+                                    "旋转", "可旋转"}},
+        {Column::Kerf, "kerf", {"kerf", "saw kerf", "kerf (mm)", "cut width", "blade", "blade thickness",
+                                "schnittfuge", "schnittbreite", "sägeblattstärke", "锯缝", "锯口", "锯路"}},
+        {Column::MinCut, "min cut", {"min cut", "minimum cut", "min cut size", "min. cut", "mindestschnitt",
+                                     "最小切割", "最小锯切"}},
     };
     return table;
 }
@@ -51,6 +61,8 @@ const char* columnTitle(Column c) {
     case Column::Material: return "material";
     case Column::Grain: return "grain";
     case Column::Rotate: return "rotate";
+    case Column::Kerf: return "kerf";
+    case Column::MinCut: return "min cut";
     case Column::Ignore: break;
     }
     return "ignored";
@@ -58,9 +70,9 @@ const char* columnTitle(Column c) {
 
 std::optional<bool> readYesNo(const std::string& text) {
     const std::string t = folded(text);
-    for (const char* yes : {"yes", "y", "true", "1", "x", "是", "有", "✓"})
+    for (const char* yes : {"yes", "y", "true", "1", "x", "ja", "j", "wahr", "是", "有", "✓"})
         if (t == yes) return true;
-    for (const char* no : {"no", "n", "false", "0", "", "否", "无", "-"})
+    for (const char* no : {"no", "n", "false", "0", "", "nein", "falsch", "否", "无", "-"})
         if (t == no) return false;
     return std::nullopt;
 }
@@ -85,6 +97,45 @@ bool blankFrom(const CsvRecord& r, size_t first) {
 }
 
 bool blank(const CsvRecord& r) { return blankFrom(r, 0); }
+
+// A column of row numbers, which the list's order already gives.
+bool isRowNumberHeader(const std::string& header) {
+    const std::string h = folded(header);
+    for (const char* name : {"no.", "no", "#", "pos", "pos.", "nr", "nr.", "序号", "编号"})
+        if (h == name) return true;
+    return false;
+}
+
+// Whether the items of the kind keep what the column holds.
+bool isImported(Column c, ListKind kind) {
+    switch (c) {
+    case Column::Ignore: return false;
+    case Column::Kerf:
+    case Column::MinCut: return kind == ListKind::Raws;
+    case Column::Grain:
+    case Column::Rotate: return kind == ListKind::Parts;
+    default: return true;
+    }
+}
+
+// "columns not imported: Pos (column 1), Notes (column 9)" for the columns
+// with a header or content that the items do not keep; empty when none.
+std::string notImportedWarning(const CsvTable& table, const std::vector<Column>& mapping, ListKind kind) {
+    const std::vector<std::string>& header = table.records.front().fields;
+    std::string list;
+    for (size_t c = 0; c < mapping.size(); ++c) {
+        const std::string title = c < header.size() ? kw::trimmed(header[c]) : std::string();
+        if (isImported(mapping[c], kind) || (mapping[c] == Column::Ignore && isRowNumberHeader(title))) continue;
+        const bool hasContent = !title.empty() || std::any_of(table.records.begin(), table.records.end(),
+                                                              [&](const CsvRecord& r) {
+                                                                  return !kw::trimmed(fieldAt(r, c)).empty();
+                                                              });
+        if (!hasContent) continue;
+        if (!list.empty()) list += ", ";
+        list += (title.empty() ? std::string() : title + " ") + "(column " + std::to_string(c + 1) + ")";
+    }
+    return list.empty() ? list : "columns not imported: " + list;
+}
 
 // Fields after the header's last column shift the row's cells, unless they
 // are all empty (as some spreadsheets write them).
@@ -111,6 +162,12 @@ public:
             case Column::Quantity: item.number = quantity(c, text, item.number); break;
             case Column::Grain: item.mayTurn = !yesNo(c, text, false); break;
             case Column::Rotate: item.mayTurn = yesNo(c, text, true); break;
+            case Column::Kerf:
+                if (kind == ListKind::Raws) item.cutWidth = sawSize(c, text);
+                break;
+            case Column::MinCut:
+                if (kind == ListKind::Raws) item.minCutSize = sawSize(c, text);
+                break;
             case Column::Ignore: break;
             }
         }
@@ -139,14 +196,29 @@ private:
             refuse(column, "the size must be above 0");
             return 0;
         }
+        return units(column, text, *n.value);
+    }
+
+    // A kerf or minimum cut: 0 or more; empty is the task's default.
+    std::optional<int32_t> sawSize(size_t column, const std::string& text) {
+        if (kw::trimmed(text).empty()) return std::nullopt;
+        const NumberReading n = ReadDecimal(text, mark_);
+        if (!n.value) {
+            refuse(column, n.problem);
+            return std::nullopt;
+        }
+        return units(column, text, *n.value);
+    }
+
+    int32_t units(size_t column, const std::string& text, double display) {
         int32_t units = 0;
         try {
-            units = task_.FromDisplay(*n.value);
+            units = task_.FromDisplay(display);
         } catch (const kw::StoreError&) {
             refuse(column, "'" + kw::trimmed(text) + "' is too large");
             return 0;
         }
-        if (units == 0 && *n.value > 0)
+        if (units == 0 && display > 0)
             refuse(column, "'" + kw::trimmed(text) + "' is 0 in the task's units; the smallest length it holds is " +
                                kw::WriteGeneral(task_.ToDisplay(1), kw::NumberNotation{}) + " " + task_.LengthUnit());
         return units;
@@ -258,11 +330,13 @@ ListReading ReadList(const CsvTable& table, const std::vector<Column>& mapping, 
     if (std::find(mapping.begin(), mapping.end(), Column::Quantity) == mapping.end())
         out.warnings.push_back(kind == ListKind::Parts ? "no quantity column: every quantity is 1"
                                                        : "no quantity column: every stock is unlimited");
+    if (const std::string w = notImportedWarning(table, mapping, kind); !w.empty()) out.warnings.push_back(w);
 
     std::vector<std::string> numbers;
     for (size_t r = 1; r < table.records.size(); ++r)
         for (size_t c = 0; c < mapping.size(); ++c)
-            if (mapping[c] == Column::Length || mapping[c] == Column::Width || mapping[c] == Column::Thickness)
+            if (mapping[c] == Column::Length || mapping[c] == Column::Width || mapping[c] == Column::Thickness ||
+                mapping[c] == Column::Kerf || mapping[c] == Column::MinCut)
                 numbers.push_back(fieldAt(table.records[r], c));
     out.mark = DetectDecimalMark(numbers);
 
@@ -305,9 +379,9 @@ void AppendToTask(kw::ITask& task, const std::vector<ListItem>& items, ListKind 
             r->setYSize(item.ySize);
             r->setZSize(item.zSize);
             r->setStockNumber(item.number);
-            r->setCutWidth(task.DefaultCutWidth());
+            r->setCutWidth(item.cutWidth.value_or(task.DefaultCutWidth()));
             r->setCutLength(task.DefaultCutLength());
-            r->setMinCutSize(task.DefaultMinCutSize());
+            r->setMinCutSize(item.minCutSize.value_or(task.DefaultMinCutSize()));
         }
     }
 }

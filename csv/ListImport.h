@@ -19,18 +19,19 @@ namespace csv {
 enum class ListKind { Parts, Raws };
 
 // What a column of the file holds.
-enum class Column { Ignore, Name, Length, Width, Thickness, Quantity, Material, Grain, Rotate };
+// Kerf and MinCut are the saw settings of a raw (parts have none).
+enum class Column { Ignore, Name, Length, Width, Thickness, Quantity, Material, Grain, Rotate, Kerf, MinCut };
 
-inline constexpr Column kColumns[] = {Column::Ignore,   Column::Name,     Column::Length,
-                                      Column::Width,    Column::Thickness, Column::Quantity,
-                                      Column::Material, Column::Grain,    Column::Rotate};
+inline constexpr Column kColumns[] = {Column::Ignore,   Column::Name,      Column::Length, Column::Width,
+                                      Column::Thickness, Column::Quantity, Column::Material, Column::Grain,
+                                      Column::Rotate,   Column::Kerf,      Column::MinCut};
 
 // Stable English key of a column ("length"), used in the settings.
 std::string ColumnKey(Column c);
 std::optional<Column> ColumnFromKey(const std::string& key);
 
-// The column a header names (English or Chinese, usual synonyms, any case);
-// Ignore for an unknown header.
+// The column a header names (English, German or Chinese, usual synonyms,
+// any case); Ignore for an unknown header.
 Column ColumnFromHeader(const std::string& header);
 
 // One column per header field; a second column of a kind is ignored.
@@ -48,6 +49,7 @@ struct ListItem {
     int32_t xSize = 0, ySize = 0, zSize = 0;
     int32_t number = 1;  // plan or stock; -1 unlimited
     bool mayTurn = true;
+    std::optional<int32_t> cutWidth, minCutSize;  // a raw's saw settings; none: the task's default
 };
 
 struct ListReading {
@@ -63,11 +65,15 @@ struct ListReading {
 // is unlimited; "Infinite" is unlimited. A size that would be 0 in the task's
 // units and a row with more fields than the header are refused. Names and
 // materials lose the apostrophe that guards a formula (UnguardFormula).
+// Columns whose content is not imported (an unknown header, a second column
+// of a kind, saw settings in a parts list, grain in a raws list) are warned
+// of; a column of row numbers ("No.", "Pos") is left out without a word.
 ListReading ReadList(const CsvTable& table, const std::vector<Column>& mapping, const kw::ITask& task,
                      ListKind kind);
 
 // Appends the items to the task's parts or raws (raws get the task's default
-// kerf, cut length and minimum cut size).
+// cut length, and its default kerf and minimum cut size where the list has
+// none).
 void AppendToTask(kw::ITask& task, const std::vector<ListItem>& items, ListKind kind);
 
 // Reads the CSV file into the task file: all rows or, on any problem, none

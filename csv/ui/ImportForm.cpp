@@ -42,6 +42,8 @@ QString ColumnText(csv::Column c) {
     case csv::Column::Material: return TForm1::tr("Material");
     case csv::Column::Grain: return TForm1::tr("Grain (yes: do not turn)");
     case csv::Column::Rotate: return TForm1::tr("Rotate (no: do not turn)");
+    case csv::Column::Kerf: return TForm1::tr("Kerf (raws)");
+    case csv::Column::MinCut: return TForm1::tr("Minimum cut (raws)");
     }
     return {};
 }

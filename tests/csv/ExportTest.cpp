@@ -19,6 +19,9 @@ TEST(ExportTest, TheSampleListsSurviveARoundTrip) {
         const auto empty = kw::CoTask::Create();
         empty->Assign(*sample);
         empty->Jobs()->Clear();
+        // Other defaults than the raws' own, so that a kerf lost on the way shows.
+        empty->setDefaultCutWidth(0);
+        empty->setDefaultMinCutSize(0);
         (kind == ListKind::Parts ? empty->Parts()->Clear() : empty->Raws()->Clear());
         empty->SaveToFile(dir.file("task.vnt"));
         const std::string csv =
@@ -41,8 +44,10 @@ TEST(ExportTest, TheSampleListsSurviveARoundTrip) {
             ASSERT_EQ(back->Raws()->Count(), sample->Raws()->Count());
             for (int32_t i = 0; i < sample->Raws()->Count(); ++i) {
                 const auto a = sample->Raws()->Item(i), b = back->Raws()->Item(i);
-                EXPECT_EQ(std::tuple(b->Name(), b->Spec(), b->XSize(), b->YSize(), b->ZSize(), b->StockNumber()),
-                          std::tuple(a->Name(), a->Spec(), a->XSize(), a->YSize(), a->ZSize(), a->StockNumber()));
+                EXPECT_EQ(std::tuple(b->Name(), b->Spec(), b->XSize(), b->YSize(), b->ZSize(), b->StockNumber(),
+                                     b->CutWidth(), b->MinCutSize()),
+                          std::tuple(a->Name(), a->Spec(), a->XSize(), a->YSize(), a->ZSize(), a->StockNumber(),
+                                     a->CutWidth(), a->MinCutSize()));
             }
         }
     }

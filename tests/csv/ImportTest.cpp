@@ -69,6 +69,10 @@ TEST_F(ImportTest, AppendsThePartsOfEveryKindOfFile) {
          {{"Strip", "", 900, 50, 0, -1, true}}},
         {"empty fields after the header's columns", "name,length,width,qty\nLeg,700,60,4,,\n",
          {{"Leg", "", 700, 60, 0, 4, true}}},
+        {"German spreadsheet",
+         "Pos.;Bezeichnung;Länge;Breite;Stärke;Anzahl;Material;Maserung\n1;Tür;716;396,5;19;6;Eiche;ja\n"
+         "2;Boden;564;560;19;2;Eiche;nein\n",
+         {{"Tür", "Eiche", 716, 396.5, 19, 6, false}, {"Boden", "Eiche", 564, 560, 19, 2, true}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,7 +116,7 @@ TEST_F(ImportTest, RefusesTheWholeFileNamingEveryBadRowAndLeavesTheTaskAsItWas) 
     }
 }
 
-TEST_F(ImportTest, AFileWithoutAQuantityColumnIsImportedWithAWarning) {
+TEST_F(ImportTest, WhatTheImportAssumesOrLeavesOutIsWarnedOf) {
     const struct {
         std::string csv;
         ListKind kind;
@@ -121,6 +125,12 @@ TEST_F(ImportTest, AFileWithoutAQuantityColumnIsImportedWithAWarning) {
         {"name,length,width\nA,100,50\n", ListKind::Parts, {"no quantity column: every quantity is 1"}},
         {"name,length,width\nA,100,50\n", ListKind::Raws, {"no quantity column: every stock is unlimited"}},
         {"name,length,width,qty\nA,100,50,\n", ListKind::Parts, {}},
+        {"No.,name,length,width,qty,Notes,,kerf\n1,A,100,50,2,edge,,3\n", ListKind::Parts,
+         {"columns not imported: Notes (column 6), kerf (column 8)"}},
+        {"name,length,width,qty,grain,\nA,100,50,2,yes,x\n", ListKind::Raws,
+         {"columns not imported: grain (column 5), (column 6)"}},
+        {"name,length,width,qty,name\nA,100,50,2,B\n", ListKind::Parts,
+         {"columns not imported: name (column 5)"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.csv);
@@ -140,12 +150,16 @@ TEST_F(ImportTest, AnImportTheTaskFileReaderWouldRefuseAsTooLargeLeavesTheTaskAs
     EXPECT_EQ(dir.read("task.vnt"), before);
 }
 
-TEST_F(ImportTest, RawsGetTheirStockAndTheTasksDefaultKerf) {
+// A raw takes its kerf and minimum cut from the list, or where the list has
+// none the task's defaults.
+TEST_F(ImportTest, RawsGetTheirStockAndSawSettings) {
     auto task = kw::CoTask::Create();
     task->setScale(10);
     task->setDefaultCutWidth(44);
+    task->setDefaultMinCutSize(100);
     task->SaveToFile(dir.file("task.vnt"));
-    ImportCsvFile(dir.write("raws.csv", "name,material,length,width,stock\nBirch 2440,Birch,2440,1220,12\nOffcut,Birch,900,300,\n"),
+    ImportCsvFile(dir.write("raws.csv", "name,material,length,width,stock,kerf,min cut\n"
+                                        "Birch 2440,Birch,2440,1220,12,3.2,0\nOffcut,Birch,900,300,,,\n"),
                   dir.file("task.vnt"), ListKind::Raws);
     task = kw::CoTask::Create();
     task->LoadFromFile(dir.file("task.vnt"));
@@ -155,14 +169,15 @@ TEST_F(ImportTest, RawsGetTheirStockAndTheTasksDefaultKerf) {
     EXPECT_EQ(raws->Item(0)->XSize(), 24400);
     EXPECT_EQ(raws->Item(0)->StockNumber(), 12);
     EXPECT_EQ(raws->Item(1)->StockNumber(), -1);
-    EXPECT_EQ(raws->Item(1)->CutWidth(), 44);
+    EXPECT_EQ(std::pair(raws->Item(0)->CutWidth(), raws->Item(0)->MinCutSize()), std::pair(32, 0));
+    EXPECT_EQ(std::pair(raws->Item(1)->CutWidth(), raws->Item(1)->MinCutSize()), std::pair(44, 100));
     EXPECT_EQ(task->Parts()->Count(), 0);
 }
 
 TEST(MappingTest, HeadersFindTheirColumnsOnceEach) {
-    EXPECT_EQ(GuessMapping({" Length ", "WIDTH", "厚度", "数量", "Name", "Part", "colour"}),
+    EXPECT_EQ(GuessMapping({" Length ", "WIDTH", "厚度", "数量", "Name", "Part", "colour", "Schnittfuge", "Min cut"}),
               (std::vector<Column>{Column::Length, Column::Width, Column::Thickness, Column::Quantity, Column::Name,
-                                   Column::Ignore, Column::Ignore}));
+                                   Column::Ignore, Column::Ignore, Column::Kerf, Column::MinCut}));
     for (const Column c : kColumns) EXPECT_EQ(ColumnFromKey(ColumnKey(c)), c);
 }
 
@@ -174,12 +189,12 @@ namespace {
 
 TEST(MappingTest, AChosenMappingIsRememberedByHeaderText) {
     const auto settings = kw::makeMemorySettingsStore();
-    const std::vector<std::string> header = {"Bezeichnung", "Length", "Width", "Anzahl"};
+    const std::vector<std::string> header = {"Ref", "Length", "Width", "Lot"};
     EXPECT_EQ(RememberedMapping(*settings, header),
               (std::vector<Column>{Column::Ignore, Column::Length, Column::Width, Column::Ignore}));
     RememberMapping(*settings, header, {Column::Name, Column::Width, Column::Length, Column::Quantity});
     // Another file with some of the same headers, in another order.
-    EXPECT_EQ(RememberedMapping(*settings, {"anzahl", "Thickness", "BEZEICHNUNG"}),
+    EXPECT_EQ(RememberedMapping(*settings, {"lot", "Thickness", "REF"}),
               (std::vector<Column>{Column::Quantity, Column::Thickness, Column::Name}));
 }
 
