@@ -309,6 +309,31 @@ void RememberMapping(kw::SettingsStore& settings, const std::vector<std::string>
     settings.flush();
 }
 
+std::string DropLinesAboveHeader(CsvTable& table, const MappingOf& mappingOf) {
+    // Title lines are few; a header further down is not looked for.
+    constexpr size_t kMostTitleLines = 20;
+    const auto isHeader = [&](const CsvRecord& r) {
+        const std::vector<Column> m = mappingOf(r.fields);
+        return std::find(m.begin(), m.end(), Column::Length) != m.end() &&
+               std::find(m.begin(), m.end(), Column::Width) != m.end();
+    };
+    const auto searched = table.records.begin() + static_cast<long>(std::min(kMostTitleLines, table.records.size()));
+    auto header = std::find_if(table.records.begin(), searched, isHeader);
+    if (header == searched) header = std::find_if(table.records.begin(), table.records.end(), [](const CsvRecord& r) {
+        return !blank(r);
+    });
+    if (header == table.records.end()) return {};
+    std::vector<int> lines;
+    for (auto r = table.records.begin(); r != header; ++r)
+        if (!blank(*r)) lines.push_back(r->lines.front());
+    table.records.erase(table.records.begin(), header);
+    if (lines.empty()) return {};
+    const std::string which = lines.size() == 1 ? "line " + std::to_string(lines.front())
+                                                : "lines " + std::to_string(lines.front()) + " to " +
+                                                      std::to_string(lines.back());
+    return which + " above the header " + (lines.size() == 1 ? "is" : "are") + " not imported";
+}
+
 ListReading ReadList(const CsvTable& table, const std::vector<Column>& mapping, const kw::ITask& task,
                      ListKind kind) {
     ListReading out;
@@ -394,15 +419,19 @@ std::vector<std::string> ImportCsvFile(const std::string& csvPath, const std::st
     } catch (const std::runtime_error& e) {
         throw std::runtime_error("Cannot read '" + csvPath + "': " + e.what());
     }
-    const CsvTable table = ReadCsv(text);
+    CsvTable table = ReadCsv(text);
+    const std::string dropped = DropLinesAboveHeader(table, [&](const std::vector<std::string>& header) {
+        return mapping.empty() ? GuessMapping(header) : mapping;
+    });
     const auto task = kw::CoTask::Create();
     task->LoadFromFile(taskPath);
-    const ListReading list = ReadList(
+    ListReading list = ReadList(
         table, mapping.empty() && !table.records.empty() ? GuessMapping(table.records.front().fields) : mapping,
         *task, kind);
     if (!list.problems.empty()) throw CsvError(list.problems);
     AppendToTask(*task, list.items, kind);
     kw::store::saveTaskFile(*task, taskPath, taskReadLimit);
+    if (!dropped.empty()) list.warnings.insert(list.warnings.begin(), dropped);
     return list.warnings;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,18 @@ std::vector<Column> GuessMapping(const std::vector<std::string>& header);
 std::vector<Column> RememberedMapping(const kw::SettingsStore& settings, const std::vector<std::string>& header);
 void RememberMapping(kw::SettingsStore& settings, const std::vector<std::string>& header,
                      const std::vector<Column>& mapping);
+
+// How a header's columns map; GuessMapping, or RememberedMapping bound to
+// the settings.
+using MappingOf = std::function<std::vector<Column>(const std::vector<std::string>&)>;
+
+// Drops the title lines a spreadsheet may have above the header, so that
+// the header is the first record. The header is the first of the leading
+// records whose mapping holds a length and a width; without such a record,
+// the first that is not blank. Returns a warning naming the dropped lines
+// that held text ("lines 1 to 2 above the header are not imported"), or
+// empty.
+std::string DropLinesAboveHeader(CsvTable& table, const MappingOf& mappingOf);
 
 // One row of the list in the task's internal units.
 struct ListItem {

@@ -146,6 +146,8 @@ void TForm1::LoadFile(const QString& path) {
         ImportButton->setEnabled(false);
         return;
     }
+    droppedLines_ = csv::DropLinesAboveHeader(
+        table_, [this](const std::vector<std::string>& fields) { return csv::RememberedMapping(*settings_, fields); });
     const std::vector<std::string> header =
         table_.records.empty() ? std::vector<std::string>{} : table_.records.front().fields;
     const std::vector<csv::Column> remembered = csv::RememberedMapping(*settings_, header);
@@ -195,6 +197,7 @@ void TForm1::check() {
     const csv::ListReading list = csv::ReadList(table_, mapping(), *task_, kind());
     for (const auto& p : list.problems) Problems->addItem(QString::fromStdString(csv::Describe(p)));
     QStringList warnings;
+    if (!droppedLines_.empty()) warnings << tr("Warning: %1").arg(QString::fromStdString(droppedLines_));
     for (const std::string& w : list.warnings) warnings << tr("Warning: %1").arg(QString::fromStdString(w));
     Warnings->setText(warnings.join('\n'));
     Warnings->setVisible(!warnings.isEmpty());

@@ -102,6 +102,7 @@ TEST_F(ImportTest, RefusesTheWholeFileNamingEveryBadRowAndLeavesTheTaskAsItWas) 
          "line 3, column 2: (length) '0.05' is 0 in the task's units"},
         {"name,length,width,quantity\nA,100,50,2\nB,1,500,560,2\n",
          "line 3: the row has 5 fields where the header has 4: a separator too many"},
+        {"Order 12\nname,length,width\nA,abc,50\n", "line 3, column 2: (length) 'abc' is not a number"},
     };
     const std::string before = dir.read("task.vnt");
     for (const auto& c : cases) {
@@ -131,6 +132,9 @@ TEST_F(ImportTest, WhatTheImportAssumesOrLeavesOutIsWarnedOf) {
          {"columns not imported: grain (column 5), (column 6)"}},
         {"name,length,width,qty,name\nA,100,50,2,B\n", ListKind::Parts,
          {"columns not imported: name (column 5)"}},
+        {"Kitchen Miller, order 4711\n,,\nDate: 3.1.2027\nname,length,width,qty\nA,100,50,2\n", ListKind::Parts,
+         {"lines 1 to 3 above the header are not imported"}},
+        {"\n\nname,length,width,qty\nA,100,50,2\n", ListKind::Parts, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.csv);

@@ -61,6 +61,13 @@ TEST_F(ImportWindowTest, AColumnMappedByHandImportsAndIsRememberedForTheNextFile
     EXPECT_EQ(next->MappingBox(1)->currentData().toString(), "length");
     EXPECT_TRUE(next->Warnings->isHidden());
     EXPECT_TRUE(next->ImportButton->isEnabled());
+
+    // The remembered mapping also finds that header under a title line.
+    const auto titled = open("Order 4711;;;\nWidth;LNG;Name;Qty\n100;200;Door;1\n");
+    EXPECT_EQ(titled->MappingBox(1)->currentData().toString(), "length");
+    EXPECT_EQ(titled->Warnings->text(), "Warning: line 1 above the header is not imported");
+    titled->ImportButton->click();
+    EXPECT_EQ(partCount(), 3);
 }
 
 TEST_F(ImportWindowTest, EveryRefusedRowIsListedAndNothingIsImported) {
