@@ -1,6 +1,7 @@
 // vorntask-dump: prints a task file's settings, raws, parts and jobs.
 //   vorntask-dump <task file>
 #include "contract/TaskStore.h"
+#include "vorntask/DumpTable.h"
 
 #include <cstdio>
 #include <iostream>
@@ -38,48 +39,32 @@ std::string percent(double rate)
     return text;
 }
 
-// Prints a row of left-aligned columns of the given widths.
-void row(std::initializer_list<std::pair<std::string, int>> cells)
-{
-    std::string line = " ";
-    for (const auto& [text, width] : cells) {
-        line += " " + text;
-        if (static_cast<int>(text.size()) < width)
-            line.append(width - text.size(), ' ');
-    }
-    while (!line.empty() && line.back() == ' ')
-        line.pop_back();
-    std::cout << line << '\n';
-}
-
 void printRaws(const ITask& task)
 {
     auto raws = task.Raws();
     std::cout << "Raws (" << raws->Count() << ")\n";
-    row({{"#", 3}, {"Name", 22}, {"Spec", 20}, {"Type", 5}, {"X", 9}, {"Y", 9}, {"Z", 6}, {"Stock", 9},
-         {"Used", 5}, {"Left", 9}, {"Kerf", 0}});
+    kw::dump::TextTable table({"#", "Name", "Spec", "Type", "X", "Y", "Z", "Stock", "Used", "Left", "Kerf"});
     for (int32_t i = 0; i < raws->Count(); ++i) {
         auto r = raws->Item(i);
-        row({{std::to_string(i), 3}, {r->Name(), 22}, {r->Spec(), 20}, {typeName(r->RawType()), 5},
-             {length(task, r->XSize()), 9}, {length(task, r->YSize()), 9}, {length(task, r->ZSize()), 6},
-             {count(r->StockNumber()), 9}, {std::to_string(r->UsedNumber()), 5}, {count(r->LeftNumber()), 9},
-             {length(task, r->CutWidth()), 0}});
+        table.addRow({std::to_string(i), r->Name(), r->Spec(), typeName(r->RawType()), length(task, r->XSize()),
+                      length(task, r->YSize()), length(task, r->ZSize()), count(r->StockNumber()),
+                      std::to_string(r->UsedNumber()), count(r->LeftNumber()), length(task, r->CutWidth())});
     }
+    std::cout << table.text();
 }
 
 void printParts(const ITask& task)
 {
     auto parts = task.Parts();
     std::cout << "Parts (" << parts->Count() << ")\n";
-    row({{"Mark", 4}, {"Name", 24}, {"Spec", 20}, {"Type", 5}, {"X", 9}, {"Y", 9}, {"Z", 6}, {"Plan", 9},
-         {"Used", 5}, {"Left", 9}, {"Turn", 0}});
+    kw::dump::TextTable table({"Mark", "Name", "Spec", "Type", "X", "Y", "Z", "Plan", "Used", "Left", "Turn"});
     for (int32_t i = 0; i < parts->Count(); ++i) {
         auto p = parts->Item(i);
-        row({{p->Mark(), 4}, {p->Name(), 24}, {p->Spec(), 20}, {typeName(p->PartType()), 5},
-             {length(task, p->XSize()), 9}, {length(task, p->YSize()), 9}, {length(task, p->ZSize()), 6},
-             {count(p->PlanNumber()), 9}, {std::to_string(p->UsedNumber()), 5}, {count(p->LeftNumber()), 9},
-             {p->DirYX() ? "yes" : "no", 0}});
+        table.addRow({p->Mark(), p->Name(), p->Spec(), typeName(p->PartType()), length(task, p->XSize()),
+                      length(task, p->YSize()), length(task, p->ZSize()), count(p->PlanNumber()),
+                      std::to_string(p->UsedNumber()), count(p->LeftNumber()), p->DirYX() ? "yes" : "no"});
     }
+    std::cout << table.text();
 }
 
 void printJobs(const ITask& task)
@@ -89,15 +74,15 @@ void printJobs(const ITask& task)
     std::cout << "Jobs (" << jobs->Count() << ")\n";
     if (jobs->Count() == 0)
         return;
-    row({{"#", 3}, {"Name", 16}, {"Raw", 22}, {"Repeat", 7}, {"Cuts", 5}, {"Spaces", 7}, {"Rate", 0}});
+    kw::dump::TextTable table({"#", "Name", "Raw", "Repeat", "Cuts", "Spaces", "Rate"});
     for (int32_t i = 0; i < jobs->Count(); ++i) {
         auto j = jobs->Item(i);
         std::string raw = j->RawIndex() >= 0 ? raws->Item(j->RawIndex())->Name() : "(none)";
-        row({{std::to_string(i), 3}, {j->Name(), 16}, {raw, 22}, {std::to_string(j->Repeat()), 7},
-             {std::to_string(j->Cuts()->Count()), 5}, {std::to_string(j->Spaces()->Count()), 7},
-             {percent(j->JobRate()), 0}});
+        table.addRow({std::to_string(i), j->Name(), raw, std::to_string(j->Repeat()),
+                      std::to_string(j->Cuts()->Count()), std::to_string(j->Spaces()->Count()),
+                      percent(j->JobRate())});
     }
-    std::cout << "Task rate: " << percent(task.TaskRate()) << '\n';
+    std::cout << table.text() << "Task rate: " << percent(task.TaskRate()) << '\n';
 }
 
 }  // namespace
