@@ -24,18 +24,6 @@ int32_t toInternal(const kw::ITask& task, double display) {
     }
 }
 
-// "Oak veneer, 19.0 mm", "19.0 mm" without a Spec; empty for a raw with
-// neither.
-std::string materialTextOf(const kw::ITask& task, const kw::IRaw& raw) {
-    std::string text = kw::TrimBlanks(raw.Spec());
-    if (raw.ZSize() != 0) {
-        if (!text.empty()) text += ", ";
-        text += DisplayLength(task, raw.ZSize());
-        if (!task.LengthUnit().empty()) text += " " + task.LengthUnit();
-    }
-    return text;
-}
-
 // Adds the offcuts of o's size and material to sizes.
 void addOffcut(std::vector<OffcutSize>& sizes, const OffcutSize& o) {
     const auto it = std::find_if(sizes.begin(), sizes.end(), [&](const OffcutSize& s) {
@@ -83,11 +71,11 @@ JobSawFigures JobSawStats(const kw::ITask& task, int32_t jobIndex, const MinOffc
     const int32_t rawIndex = job->RawIndex();
     const auto raw = rawIndex >= 0 && rawIndex < task.Raws()->Count() ? task.Raws()->Item(rawIndex) : nullptr;
     const kw::MaterialKey material = raw ? kw::MaterialKeyOf(*raw) : kw::MaterialKey{};
-    const std::string materialText = raw ? materialTextOf(task, *raw) : std::string();
+    const std::string specText = raw ? kw::TrimBlanks(raw->Spec()) : std::string();
     for (const Rect& w : f.tree.waste) {
         if (!IsOffcut(w, min)) continue;
         f.offcuts.push_back(w);
-        addOffcut(f.perBoard.offcuts, {w.xSize, w.ySize, 1, material, materialText});
+        addOffcut(f.perBoard.offcuts, {w.xSize, w.ySize, 1, material, specText});
     }
     sortByMaterialLargestFirst(f.perBoard.offcuts);
     f.inAll.cutCount = f.perBoard.cutCount * repeat;
@@ -127,7 +115,22 @@ std::string DisplayLength(const kw::ITask& task, int64_t v) {
     return std::string(buffer, r.ptr);
 }
 
-std::string OffcutList(const kw::ITask& task, const std::vector<OffcutSize>& offcuts) {
+std::string OffcutList(const kw::ITask& task, const std::vector<OffcutSize>& offcuts, char decimalMark) {
+    const auto length = [&](int64_t v) {
+        std::string text = DisplayLength(task, v);
+        std::replace(text.begin(), text.end(), '.', decimalMark);
+        return text;
+    };
+    // "Oak veneer, 19.0 mm"; "19.0 mm" without a Spec.
+    const auto materialText = [&](const OffcutSize& o) {
+        std::string text = o.specText;
+        if (o.material.ZSize != 0) {
+            if (!text.empty()) text += ", ";
+            text += length(o.material.ZSize);
+            if (!task.LengthUnit().empty()) text += " " + task.LengthUnit();
+        }
+        return text.empty() ? std::string("no material") : text;
+    };
     const bool byMaterial = std::any_of(offcuts.begin(), offcuts.end(), [&](const OffcutSize& o) {
         return !(o.material == offcuts.front().material);
     });
@@ -136,8 +139,8 @@ std::string OffcutList(const kw::ITask& task, const std::vector<OffcutSize>& off
         const OffcutSize& o = offcuts[i];
         const bool newMaterial = byMaterial && (i == 0 || !(o.material == offcuts[i - 1].material));
         if (i > 0) text += newMaterial ? "; " : ", ";
-        if (newMaterial) text += (o.materialText.empty() ? std::string("no material") : o.materialText) + ": ";
-        text += DisplayLength(task, o.xSize) + " × " + DisplayLength(task, o.ySize) + " (" +
+        if (newMaterial) text += materialText(o) + ": ";
+        text += length(o.xSize) + " × " + length(o.ySize) + " (" +
                 std::to_string(o.count) + ")";
     }
     return text;

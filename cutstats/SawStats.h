@@ -33,13 +33,13 @@ MinOffcut ReadMinOffcut(const kw::SettingsStore& settings, const kw::ITask& task
 bool IsOffcut(const Rect& waste, const MinOffcut& min);
 
 // Offcuts of one size (as they lie on the board) and material, and how many
-// there are. The material is that of the job's raw; materialText names it
-// as its first raw has it ("Oak veneer, 19.00 mm").
+// there are. The material is that of the job's raw; specText is its Spec as
+// the first such raw has it.
 struct OffcutSize {
     int32_t xSize = 0, ySize = 0;
     int64_t count = 0;
     kw::MaterialKey material;
-    std::string materialText;
+    std::string specText;
     bool operator==(const OffcutSize&) const = default;
 };
 
@@ -71,7 +71,7 @@ std::string DisplayLength(const kw::ITask& task, int64_t v);
 // "600.0 × 300.0 (2), 450.0 × 120.0 (1)"; empty without offcuts. Offcuts of
 // more than one material are listed by material, so that nobody stores a
 // piece under the wrong board: "Oak, 19.0 mm: 600.0 × 300.0 (2); HDF, 3.0 mm:
-// 450.0 × 120.0 (1)".
-std::string OffcutList(const kw::ITask& task, const std::vector<OffcutSize>& offcuts);
+// 450.0 × 120.0 (1)". decimalMark stands for the '.' of DisplayLength.
+std::string OffcutList(const kw::ITask& task, const std::vector<OffcutSize>& offcuts, char decimalMark = '.');
 
 }  // namespace cutstats

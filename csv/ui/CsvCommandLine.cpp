@@ -7,6 +7,7 @@
 #include "csv/ui/ExportForm.h"
 #include "csv/ui/ImportForm.h"
 #include "i18n/Translations.h"
+#include "i18n/UserNotation.h"
 #include "legacy/ui/PluginMain.h"
 #include "platform/GuardedApplication.h"
 #include "platform/CommandLine.h"
@@ -30,6 +31,7 @@ template <class Form>
 int runWindow(int argc, char** argv, const QString& task, bool lockTask) {
     kw::GuardedApplication app(argc, argv);
     kw::useUserLanguage();
+    kw::useUserNotation();
     std::optional<kw::FileLock> lock;
     if (lockTask) {
         try {
@@ -102,7 +104,9 @@ int RunCsvOut(int argc, char** argv) {
         const auto task = kw::CoTask::Create();
         task->LoadFromFile(taskPath);
         const auto settings = kw::makeUserSettingsStore();
-        csv::ExportCsvFile(taskPath, CommandLine::localPath(files[1]), kind, cutstats::ReadMinOffcut(*settings, *task));
+        kw::useUserNotation();
+        csv::ExportCsvFile(taskPath, CommandLine::localPath(files[1]), kind, cutstats::ReadMinOffcut(*settings, *task),
+                           csv::StyleFor(kw::displayNotation()));
     } catch (const std::exception& e) {
         return fail("csvout", e.what());
     }

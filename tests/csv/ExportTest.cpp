@@ -10,10 +10,12 @@ namespace {
 
 // The sample task's lists, written and read back into the same task
 // emptied of them, come back as they were.
+// In both styles: ',' and '.', and ';' and ',' for a decimal comma.
 TEST(ExportTest, TheSampleListsSurviveARoundTrip) {
     kw::test::TempDir dir;
+    for (const CsvStyle style : {CsvStyle{}, StyleFor({",", "."})})
     for (const ListKind kind : {ListKind::Parts, ListKind::Raws}) {
-        SCOPED_TRACE(kind == ListKind::Parts ? "parts" : "raws");
+        SCOPED_TRACE(std::string(kind == ListKind::Parts ? "parts " : "raws ") + style.separator);
         const auto sample = kw::CoTask::Create();
         sample->LoadFromFile(KW_SAMPLE_TASK);
         const auto empty = kw::CoTask::Create();
@@ -25,7 +27,7 @@ TEST(ExportTest, TheSampleListsSurviveARoundTrip) {
         (kind == ListKind::Parts ? empty->Parts()->Clear() : empty->Raws()->Clear());
         empty->SaveToFile(dir.file("task.vnt"));
         const std::string csv =
-            ExportCsv(*sample, kind == ListKind::Parts ? ExportKind::Parts : ExportKind::Raws, {});
+            ExportCsv(*sample, kind == ListKind::Parts ? ExportKind::Parts : ExportKind::Raws, {}, style);
         ImportCsvFile(dir.write("list.csv", csv), dir.file("task.vnt"), kind);
 
         const auto back = kw::CoTask::Create();
@@ -136,6 +138,11 @@ TEST(ExportTest, TheCutListEndsWithTheSawFiguresOfEachJobAndTheTask) {
               "Job,Boards,Saw cuts per board,Cut length per board,Saw cuts,Cut length,Offcuts\r\n"
               "Job 1,2,3,140,6,280,\"100 × 10 (2), 40 × 20 (2)\"\r\n"
               "Total,,,,6,280,\"100 × 10 (2), 40 × 20 (2)\"\r\n");
+    // With a decimal comma every length, in the offcuts too, has it.
+    task->setDecimals(1);
+    const std::string german = ExportCsv(*task, ExportKind::Cuts, {30, 10}, StyleFor({",", "."}));
+    EXPECT_NE(german.find("Job 1;Board;2;2;B;40,0;0,0;20,0;20,0;yes\r\n"), std::string::npos) << german;
+    EXPECT_NE(german.find("Total;;;;6;280,0;\"100,0 × 10,0 (2), 40,0 × 20,0 (2)\"\r\n"), std::string::npos) << german;
 }
 
 }  // namespace
