@@ -44,13 +44,18 @@ size_t utf8Length(std::string_view text, size_t i) {
     return n;
 }
 
+// A line ends with LF, CR LF or (older Mac spreadsheets) a CR alone.
+bool endsLine(std::string_view text, size_t i) {
+    return text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
+}
+
 void checkUtf8(std::string_view text) {
     int line = 1, column = 1;
     for (size_t i = 0; i < text.size();) {
         const size_t n = utf8Length(text, i);
         if (n == 0)
             throw CsvError({{line, column, "the text is not UTF-8; save the file as UTF-8 text"}});
-        if (text[i] == '\n') ++line, column = 0;
+        if (endsLine(text, i)) ++line, column = 0;
         ++column;
         i += n;
     }
@@ -95,8 +100,9 @@ CsvTable ReadCsv(std::string_view text) {
     int line = 1, column = 1;
     size_t i = 0;
     const auto next = [&]() {
+        const bool lineEnd = endsLine(text, i);
         const char c = text[i++];
-        if (c == '\n') ++line, column = 1;
+        if (lineEnd) ++line, column = 1;
         else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++column;  // characters, not bytes
         return c;
     };

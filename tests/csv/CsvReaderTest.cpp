@@ -39,11 +39,15 @@ TEST(CsvReaderTest, ReadsSeparatorsQuotesAndLineEnds) {
     }
 }
 
+// With any line end: LF, CR LF, or a CR alone as older Mac spreadsheets write.
 TEST(CsvReaderTest, FieldsKnowTheLineTheyStartOn) {
-    const CsvTable t = ReadCsv("a,b\n\"x\ny\",z\nlast,1\n");
-    ASSERT_EQ(t.records.size(), 3u);
-    EXPECT_EQ(t.records[1].lines, (std::vector<int>{2, 3}));
-    EXPECT_EQ(t.records[2].lines, (std::vector<int>{4, 4}));
+    for (const std::string end : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(end == "\r" ? "CR" : end == "\n" ? "LF" : "CR LF");
+        const CsvTable t = ReadCsv("a,b" + end + "\"x" + end + "y\",z" + end + "last,1" + end);
+        ASSERT_EQ(t.records.size(), 3u);
+        EXPECT_EQ(t.records[1].lines, (std::vector<int>{2, 3}));
+        EXPECT_EQ(t.records[2].lines, (std::vector<int>{4, 4}));
+    }
 }
 
 TEST(CsvReaderTest, RefusesBrokenTextNamingLineAndColumn) {
@@ -54,6 +58,7 @@ TEST(CsvReaderTest, RefusesBrokenTextNamingLineAndColumn) {
         {"a,b\n1,\"open\n2,3\n", "line 2, column 3: a quoted field is never closed"},
         {"a,b\n\"x\"y,2\n", "line 2, column 4: text after the closing quote of a field"},
         {"a,b\n1,\xB3\xA4\n", "line 2, column 3: the text is not UTF-8; save the file as UTF-8 text"},
+        {"a,b\r1,2\r\xB3\n", "line 3, column 1: the text is not UTF-8; save the file as UTF-8 text"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
