@@ -87,7 +87,8 @@ TEST_F(ImportTest, RefusesTheWholeFileNamingEveryBadRowAndLeavesTheTaskAsItWas) 
         std::string message;
     } cases[] = {
         {"name,length,width\nA,100,50\nB,abc,50\nC,100,-5\n",
-         "line 3, column 2: (length) 'abc' is not a number\nline 4, column 3: (width) '-5' is not a number"},
+         "line 3, column 2: (length) 'abc' is not a number\nline 4, column 3: (width) '-5' is negative"},
+        {"name,length,width,qty\nA,100,50,-2\n", "line 2, column 4: (qty) '-2' is negative"},
         {"name;length;width\nA;1.500;50\n", "line 2, column 2: (length) '1.500' is ambiguous"},
         {"name;length;width\nA;600.5;50\nB;2,5;50\n",
          "line 3, column 2: (length) '2,5' has a decimal comma while the file's numbers use a decimal point"},
