@@ -54,7 +54,8 @@ void checkUtf8(std::string_view text) {
     for (size_t i = 0; i < text.size();) {
         const size_t n = utf8Length(text, i);
         if (n == 0)
-            throw CsvError({{line, column, "the text is not UTF-8; save the file as UTF-8 text"}});
+            throw CsvError({{line, column, "the text is not UTF-8; save the file as UTF-8 text, or choose the code page it is in "
+                                          "(Windows-1252, GBK)"}});
         if (endsLine(text, i)) ++line, column = 0;
         ++column;
         i += n;

@@ -412,14 +412,15 @@ void AppendToTask(kw::ITask& task, const std::vector<ListItem>& items, ListKind 
 }
 
 std::vector<std::string> ImportCsvFile(const std::string& csvPath, const std::string& taskPath, ListKind kind,
-                                       const std::vector<Column>& mapping, std::uintmax_t taskReadLimit) {
+                                       const std::vector<Column>& mapping, std::uintmax_t taskReadLimit,
+                                       Encoding encoding) {
     std::string text;
     try {
         text = kw::readRegularFile(csvPath);
     } catch (const std::runtime_error& e) {
         throw std::runtime_error("Cannot read '" + csvPath + "': " + e.what());
     }
-    CsvTable table = ReadCsv(text);
+    CsvTable table = ReadCsv(ToUtf8(text, encoding));
     const std::string dropped = DropLinesAboveHeader(table, [&](const std::vector<std::string>& header) {
         return mapping.empty() ? GuessMapping(header) : mapping;
     });

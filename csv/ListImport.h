@@ -11,6 +11,7 @@
 
 #include "contract/TaskStore.h"
 #include "csv/CsvReader.h"
+#include "csv/Encoding.h"
 #include "csv/Numbers.h"
 #include "platform/FileRead.h"
 #include "platform/SettingsStore.h"
@@ -89,12 +90,14 @@ ListReading ReadList(const CsvTable& table, const std::vector<Column>& mapping, 
 // none).
 void AppendToTask(kw::ITask& task, const std::vector<ListItem>& items, ListKind kind);
 
-// Reads the CSV file into the task file: all rows or, on any problem, none
-// (then throws CsvError listing every problem). mapping empty: from the
-// header. A task file that would grow past taskReadLimit, which the task
-// file reader refuses, is not written (StoreError). Returns the warnings.
+// Reads the CSV file, in the code page given, into the task file: all rows
+// or, on any problem, none (then throws CsvError listing every problem).
+// mapping empty: from the header. A task file that would grow past
+// taskReadLimit, which the task file reader refuses, is not written
+// (StoreError). Returns the warnings.
 std::vector<std::string> ImportCsvFile(const std::string& csvPath, const std::string& taskPath, ListKind kind,
                                        const std::vector<Column>& mapping = {},
-                                       std::uintmax_t taskReadLimit = kw::kMaxFileSize);
+                                       std::uintmax_t taskReadLimit = kw::kMaxFileSize,
+                                       Encoding encoding = Encoding::Utf8);
 
 }  // namespace csv

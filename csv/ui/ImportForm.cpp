@@ -61,6 +61,12 @@ TForm1::TForm1(const QString& taskPath, std::shared_ptr<kw::SettingsStore> setti
     FileLabel->setObjectName("FileLabel");
     ChooseButton = new QPushButton(tr("Choose file..."), this);
     ChooseButton->setObjectName("ChooseButton");
+    EncodingBox = new QComboBox(this);
+    EncodingBox->setObjectName("EncodingBox");
+    EncodingBox->addItem(tr("UTF-8"), QString::fromStdString(csv::EncodingKey(csv::Encoding::Utf8)));
+    EncodingBox->addItem(tr("Western European (Windows-1252)"),
+                         QString::fromStdString(csv::EncodingKey(csv::Encoding::Windows1252)));
+    EncodingBox->addItem(tr("Chinese (GBK)"), QString::fromStdString(csv::EncodingKey(csv::Encoding::Gbk)));
     PartsButton = new QRadioButton(tr("Parts list"), this);
     PartsButton->setObjectName("PartsButton");
     RawsButton = new QRadioButton(tr("Raws list"), this);
@@ -86,6 +92,8 @@ TForm1::TForm1(const QString& taskPath, std::shared_ptr<kw::SettingsStore> setti
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(tr("File:"), this));
     top->addWidget(FileLabel, 1);
+    top->addWidget(new QLabel(tr("Code page:"), this));
+    top->addWidget(EncodingBox);
     top->addWidget(ChooseButton);
     auto* kindRow = new QHBoxLayout;
     kindRow->addWidget(new QLabel(tr("Append as:"), this));
@@ -110,6 +118,9 @@ TForm1::TForm1(const QString& taskPath, std::shared_ptr<kw::SettingsStore> setti
     connect(ImportButton, &QPushButton::clicked, this, &TForm1::ImportButtonClick);
     connect(CancelButton, &QPushButton::clicked, this, &QWidget::close);
     connect(PartsButton, &QRadioButton::toggled, this, [this] { check(); });
+    connect(EncodingBox, &QComboBox::currentIndexChanged, this, [this] {
+        if (!path_.isEmpty()) LoadFile(path_);
+    });
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -132,6 +143,7 @@ void TForm1::ChooseButtonClick() {
 void TForm1::LoadFile(const QString& path) {
     task_ = kw::CoTask::Create();
     task_->LoadFromFile(QFile::encodeName(taskPath_).toStdString());
+    path_ = path;
     FileLabel->setText(path);
     Problems->clear();
     Warnings->hide();
@@ -139,7 +151,7 @@ void TForm1::LoadFile(const QString& path) {
     Preview->setRowCount(0);
     Preview->setColumnCount(0);
     try {
-        table_ = csv::ReadCsv(readFile(path));
+        table_ = csv::ReadCsv(csv::ToUtf8(readFile(path), encoding()));
     } catch (const csv::CsvError& e) {
         table_ = {};
         for (const auto& p : e.problems()) Problems->addItem(QString::fromStdString(csv::Describe(p)));
@@ -177,6 +189,10 @@ void TForm1::LoadFile(const QString& path) {
 
 QComboBox* TForm1::MappingBox(int column) const {
     return qobject_cast<QComboBox*>(Preview->cellWidget(0, column));
+}
+
+csv::Encoding TForm1::encoding() const {
+    return csv::EncodingFromKey(EncodingBox->currentData().toString().toStdString()).value_or(csv::Encoding::Utf8);
 }
 
 csv::ListKind TForm1::kind() const {

@@ -57,8 +57,10 @@ TEST(CsvReaderTest, RefusesBrokenTextNamingLineAndColumn) {
     } cases[] = {
         {"a,b\n1,\"open\n2,3\n", "line 2, column 3: a quoted field is never closed"},
         {"a,b\n\"x\"y,2\n", "line 2, column 4: text after the closing quote of a field"},
-        {"a,b\n1,\xB3\xA4\n", "line 2, column 3: the text is not UTF-8; save the file as UTF-8 text"},
-        {"a,b\r1,2\r\xB3\n", "line 3, column 1: the text is not UTF-8; save the file as UTF-8 text"},
+        {"a,b\n1,\xB3\xA4\n", "line 2, column 3: the text is not UTF-8; save the file as UTF-8 text, or choose the code page it is in "
+         "(Windows-1252, GBK)"},
+        {"a,b\r1,2\r\xB3\n", "line 3, column 1: the text is not UTF-8; save the file as UTF-8 text, or choose the code page it is in "
+         "(Windows-1252, GBK)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

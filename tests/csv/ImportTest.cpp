@@ -118,6 +118,30 @@ TEST_F(ImportTest, RefusesTheWholeFileNamingEveryBadRowAndLeavesTheTaskAsItWas) 
     }
 }
 
+// A spreadsheet's plain CSV is in the system's code page; named, it reads as
+// the same list, and bytes that are no text of it are refused at their place.
+TEST_F(ImportTest, FilesInAnotherCodePageImportWhenItIsNamed) {
+    const auto parts = [&](const std::string& csv, Encoding encoding) {
+        ImportCsvFile(dir.write("in.csv", csv), dir.file("task.vnt"), ListKind::Parts, {}, kw::kMaxFileSize, encoding);
+        const auto task = kw::CoTask::Create();
+        task->LoadFromFile(dir.file("task.vnt"));
+        const auto p = task->Parts()->Item(task->Parts()->Count() - 1);
+        return std::tuple(p->Name(), task->ToDisplay(p->XSize()), task->ToDisplay(p->YSize()));
+    };
+    EXPECT_EQ(parts("Bezeichnung;L\xE4nge;Breite\nT\xFCr;716;396,5\n", Encoding::Windows1252),
+              std::tuple(std::string("Tür"), 716.0, 396.5));
+    EXPECT_EQ(parts("\xC3\xFB\xB3\xC6,\xB3\xA4\xB6\xC8,\xBF\xED\xB6\xC8\n\xB2\xE0\xB0\xE5,720,560\n", Encoding::Gbk),
+              std::tuple(std::string("侧板"), 720.0, 560.0));
+    const std::string before = dir.read("task.vnt");
+    const std::string error = kw::test::errorOf<CsvError>([&] {
+        parts("name,length,width\nT\xFCr,1,2\nA\x81,1,2\n", Encoding::Windows1252);
+    });
+    EXPECT_EQ(error, "line 3, column 2: the text is not Windows-1252; choose the code page the file is in");
+    EXPECT_EQ(dir.read("task.vnt"), before);
+    EXPECT_EQ(EncodingFromKey("windows-1252"), Encoding::Windows1252);
+    for (const Encoding e : kEncodings) EXPECT_EQ(EncodingFromKey(EncodingKey(e)), e);
+}
+
 TEST_F(ImportTest, WhatTheImportAssumesOrLeavesOutIsWarnedOf) {
     const struct {
         std::string csv;

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 
 #include "csv/ui/ExportForm.h"
 #include "csv/ui/ImportForm.h"
@@ -68,6 +69,18 @@ TEST_F(ImportWindowTest, AColumnMappedByHandImportsAndIsRememberedForTheNextFile
     EXPECT_EQ(titled->Warnings->text(), "Warning: line 1 above the header is not imported");
     titled->ImportButton->click();
     EXPECT_EQ(partCount(), 3);
+}
+
+TEST_F(ImportWindowTest, AFileInAnotherCodePageIsReadAgainInTheOneChosen) {
+    auto form = open("Name;L\xE4nge;Breite;Anzahl\nT\xFCr;716;396,5;2\n");
+    ASSERT_EQ(form->Problems->count(), 1);
+    EXPECT_TRUE(form->Problems->item(0)->text().contains("not UTF-8")) << form->Problems->item(0)->text().toStdString();
+    form->EncodingBox->setCurrentIndex(form->EncodingBox->findData("windows-1252"));
+    EXPECT_EQ(form->Problems->count(), 0);
+    EXPECT_EQ(form->Preview->item(2, 0)->text(), "Tür");
+    ASSERT_TRUE(form->ImportButton->isEnabled());
+    form->ImportButton->click();
+    EXPECT_EQ(partCount(), 1);
 }
 
 TEST_F(ImportWindowTest, EveryRefusedRowIsListedAndNothingIsImported) {
