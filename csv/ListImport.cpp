@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "contract/Material.h"
 #include "csv/FormulaGuard.h"
 #include "platform/NumberText.h"
 #include "platform/Text.h"
@@ -135,6 +136,42 @@ std::string notImportedWarning(const CsvTable& table, const std::vector<Column>&
         list += (title.empty() ? std::string() : title + " ") + "(column " + std::to_string(c + 1) + ")";
     }
     return list.empty() ? list : "columns not imported: " + list;
+}
+
+// For a task that has raws: a warning per material of the parts that no raw
+// is of (a thickness column missing in one list, a name spelt another way),
+// since the optimiser leaves such parts out. items and lines run in step.
+std::vector<std::string> materialsWithoutRaws(const kw::ITask& task, const std::vector<ListItem>& items,
+                                              const std::vector<int>& lines) {
+    const auto raws = task.Raws();
+    if (raws->Count() == 0) return {};
+    std::vector<kw::MaterialKey> known;
+    for (int32_t i = 0; i < raws->Count(); ++i) known.push_back(kw::MaterialKeyOf(*raws->Item(i)));
+    struct Missing {
+        kw::MaterialKey key;
+        const ListItem* first;
+        int line, kinds;
+    };
+    std::vector<Missing> missing;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const kw::MaterialKey key = kw::MaterialKeyOf(items[i].material, items[i].zSize);
+        if (std::find(known.begin(), known.end(), key) != known.end()) continue;
+        const auto m = std::find_if(missing.begin(), missing.end(), [&](const Missing& x) { return x.key == key; });
+        if (m == missing.end())
+            missing.push_back({key, &items[i], lines[i], 1});
+        else
+            ++m->kinds;
+    }
+    std::vector<std::string> warnings;
+    for (const Missing& m : missing) {
+        const std::string name = m.first->material.empty() ? "no material" : "'" + m.first->material + "'";
+        warnings.push_back("no raw in the task is of " + name + ", " +
+                           kw::WriteGeneral(task.ToDisplay(m.first->zSize), kw::NumberNotation{}) + " " +
+                           task.LengthUnit() + " thick: " + std::to_string(m.kinds) + " part kind" +
+                           (m.kinds == 1 ? "" : "s") + " (the first on line " + std::to_string(m.line) +
+                           ") cannot be cut until one is added");
+    }
+    return warnings;
 }
 
 // Fields after the header's last column shift the row's cells, unless they
@@ -365,6 +402,7 @@ ListReading ReadList(const CsvTable& table, const std::vector<Column>& mapping, 
                 numbers.push_back(fieldAt(table.records[r], c));
     out.mark = DetectDecimalMark(numbers);
 
+    std::vector<int> itemLines;
     for (size_t r = 1; r < table.records.size(); ++r) {
         const CsvRecord& record = table.records[r];
         if (blank(record)) continue;
@@ -377,8 +415,11 @@ ListReading ReadList(const CsvTable& table, const std::vector<Column>& mapping, 
         }
         RowReader reader(record, mapping, header, task, out.mark, out.problems);
         out.items.push_back(reader.read(kind));
+        itemLines.push_back(record.lines.front());
     }
     if (!out.problems.empty()) out.items.clear();
+    if (kind == ListKind::Parts)
+        for (const std::string& w : materialsWithoutRaws(task, out.items, itemLines)) out.warnings.push_back(w);
     return out;
 }
 

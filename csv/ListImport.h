@@ -82,6 +82,8 @@ struct ListReading {
 // Columns whose content is not imported (an unknown header, a second column
 // of a kind, saw settings in a parts list, grain in a raws list) are warned
 // of; a column of row numbers ("No.", "Pos") is left out without a word.
+// For a task that has raws, parts of a material (Spec and thickness) that no
+// raw is of are warned of too.
 ListReading ReadList(const CsvTable& table, const std::vector<Column>& mapping, const kw::ITask& task,
                      ListKind kind);
 

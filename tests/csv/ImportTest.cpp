@@ -179,6 +179,26 @@ TEST_F(ImportTest, AnImportTheTaskFileReaderWouldRefuseAsTooLargeLeavesTheTaskAs
     EXPECT_EQ(dir.read("task.vnt"), before);
 }
 
+// The optimiser cuts a part only from a raw of its material and thickness;
+// parts that the task's raws cannot give are named at once.
+TEST_F(ImportTest, PartsOfAMaterialNoRawIsOfAreWarnedOf) {
+    const auto task = kw::CoTask::Create();
+    task->setScale(10);
+    const auto raw = task->Raws()->Add();
+    raw->setSpec("Oak veneer");
+    raw->setZSize(190);
+    task->SaveToFile(dir.file("task.vnt"));
+    const std::string csv = "name,length,width,thickness,material\n"
+                            "Door,700,400,19,Oak veneer\nShelf,500,300,19, oak VENEER\n"
+                            "Back,700,400,3,HDF\nTop,600,500,,Oak veneer\nSide,700,500,,Oak veneer\n";
+    EXPECT_EQ(ImportCsvFile(dir.write("in.csv", csv), dir.file("task.vnt"), ListKind::Parts),
+              (std::vector<std::string>{"no quantity column: every quantity is 1",
+                                        "no raw in the task is of 'HDF', 3 mm thick: 1 part kind (the first on line "
+                                        "4) cannot be cut until one is added",
+                                        "no raw in the task is of 'Oak veneer', 0 mm thick: 2 part kinds (the first "
+                                        "on line 5) cannot be cut until one is added"}));
+}
+
 // A raw takes its kerf and minimum cut from the list, or where the list has
 // none the task's defaults.
 TEST_F(ImportTest, RawsGetTheirStockAndSawSettings) {
