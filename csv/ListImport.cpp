@@ -196,7 +196,7 @@ public:
             case Column::Length: item.xSize = size(c, text, true); break;
             case Column::Width: item.ySize = size(c, text, true); break;
             case Column::Thickness: item.zSize = size(c, text, false); break;
-            case Column::Quantity: item.number = quantity(c, text, item.number); break;
+            case Column::Quantity: item.number = quantity(c, text, item.number, kind); break;
             case Column::Grain: item.mayTurn = !yesNo(c, text, false); break;
             case Column::Rotate: item.mayTurn = yesNo(c, text, true); break;
             case Column::Kerf:
@@ -261,7 +261,8 @@ private:
         return units;
     }
 
-    int32_t quantity(size_t column, const std::string& text, int32_t empty) {
+    // A part's quantity is at least 1; a raw's stock may be 0 (none left).
+    int32_t quantity(size_t column, const std::string& text, int32_t empty, ListKind kind) {
         if (kw::trimmed(text).empty()) return empty;
         if (isUnlimited(text)) return -1;
         const NumberReading n = ReadWhole(text);
@@ -269,7 +270,7 @@ private:
             refuse(column, n.problem);
             return empty;
         }
-        if (*n.value < 1) {
+        if (kind == ListKind::Parts && *n.value < 1) {
             refuse(column, "the quantity must be at least 1");
             return empty;
         }

@@ -208,16 +208,18 @@ TEST_F(ImportTest, RawsGetTheirStockAndSawSettings) {
     task->setDefaultMinCutSize(100);
     task->SaveToFile(dir.file("task.vnt"));
     ImportCsvFile(dir.write("raws.csv", "name,material,length,width,stock,kerf,min cut\n"
-                                        "Birch 2440,Birch,2440,1220,12,3.2,0\nOffcut,Birch,900,300,,,\n"),
+                                        "Birch 2440,Birch,2440,1220,12,3.2,0\nOffcut,Birch,900,300,,,\n"
+                                        "Out of stock,Birch,2440,1220,0,,\n"),
                   dir.file("task.vnt"), ListKind::Raws);
     task = kw::CoTask::Create();
     task->LoadFromFile(dir.file("task.vnt"));
     const auto raws = task->Raws();
-    ASSERT_EQ(raws->Count(), 2);
+    ASSERT_EQ(raws->Count(), 3);
     EXPECT_EQ(raws->Item(0)->Spec(), "Birch");
     EXPECT_EQ(raws->Item(0)->XSize(), 24400);
     EXPECT_EQ(raws->Item(0)->StockNumber(), 12);
     EXPECT_EQ(raws->Item(1)->StockNumber(), -1);
+    EXPECT_EQ(raws->Item(2)->StockNumber(), 0);
     EXPECT_EQ(std::pair(raws->Item(0)->CutWidth(), raws->Item(0)->MinCutSize()), std::pair(32, 0));
     EXPECT_EQ(std::pair(raws->Item(1)->CutWidth(), raws->Item(1)->MinCutSize()), std::pair(44, 100));
     EXPECT_EQ(task->Parts()->Count(), 0);
