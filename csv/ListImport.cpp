@@ -193,8 +193,8 @@ public:
             switch (mapping_[c]) {
             case Column::Name: item.name = kw::trimmed(UnguardFormula(text)); break;
             case Column::Material: item.material = kw::trimmed(UnguardFormula(text)); break;
-            case Column::Length: item.xSize = size(c, text, true); break;
-            case Column::Width: item.ySize = size(c, text, true); break;
+            case Column::Length: item.xSize = boardSize(c, text, kind); break;
+            case Column::Width: item.ySize = boardSize(c, text, kind); break;
             case Column::Thickness: item.zSize = size(c, text, false); break;
             case Column::Quantity: item.number = quantity(c, text, item.number, kind); break;
             case Column::Grain: item.mayTurn = !yesNo(c, text, false); break;
@@ -217,6 +217,15 @@ private:
                                       ? kw::trimmed(header_[column])
                                       : columnTitle(mapping_[column]);
         problems_.push_back({lineAt(record_, column), static_cast<int>(column) + 1, "(" + title + ") " + why});
+    }
+
+    // A length or width; a raw's may be unlimited ("Infinite", as csvout
+    // writes it: a board of unlimited length).
+    int32_t boardSize(size_t column, const std::string& text, ListKind kind) {
+        if (!isUnlimited(text)) return size(column, text, true);
+        if (kind == ListKind::Raws) return -1;
+        refuse(column, "a part's size cannot be unlimited");
+        return 0;
     }
 
     int32_t size(size_t column, const std::string& text, bool required) {

@@ -104,6 +104,7 @@ TEST_F(ImportTest, RefusesTheWholeFileNamingEveryBadRowAndLeavesTheTaskAsItWas) 
         {"name,length,width,quantity\nA,100,50,2\nB,1,500,560,2\n",
          "line 3: the row has 5 fields where the header has 4: a separator too many"},
         {"Order 12\nname,length,width\nA,abc,50\n", "line 3, column 2: (length) 'abc' is not a number"},
+        {"name,length,width\nA,100,Infinite\n", "line 2, column 3: (width) a part's size cannot be unlimited"},
     };
     const std::string before = dir.read("task.vnt");
     for (const auto& c : cases) {
@@ -200,7 +201,8 @@ TEST_F(ImportTest, PartsOfAMaterialNoRawIsOfAreWarnedOf) {
 }
 
 // A raw takes its kerf and minimum cut from the list, or where the list has
-// none the task's defaults.
+// none the task's defaults; its stock may be 0 and its size unlimited, as
+// csvout writes them.
 TEST_F(ImportTest, RawsGetTheirStockAndSawSettings) {
     auto task = kw::CoTask::Create();
     task->setScale(10);
@@ -209,17 +211,18 @@ TEST_F(ImportTest, RawsGetTheirStockAndSawSettings) {
     task->SaveToFile(dir.file("task.vnt"));
     ImportCsvFile(dir.write("raws.csv", "name,material,length,width,stock,kerf,min cut\n"
                                         "Birch 2440,Birch,2440,1220,12,3.2,0\nOffcut,Birch,900,300,,,\n"
-                                        "Out of stock,Birch,2440,1220,0,,\n"),
+                                        "Out of stock,Birch,2440,1220,0,,\nRoll,Birch,1220,Infinite,,,\n"),
                   dir.file("task.vnt"), ListKind::Raws);
     task = kw::CoTask::Create();
     task->LoadFromFile(dir.file("task.vnt"));
     const auto raws = task->Raws();
-    ASSERT_EQ(raws->Count(), 3);
+    ASSERT_EQ(raws->Count(), 4);
     EXPECT_EQ(raws->Item(0)->Spec(), "Birch");
     EXPECT_EQ(raws->Item(0)->XSize(), 24400);
     EXPECT_EQ(raws->Item(0)->StockNumber(), 12);
     EXPECT_EQ(raws->Item(1)->StockNumber(), -1);
     EXPECT_EQ(raws->Item(2)->StockNumber(), 0);
+    EXPECT_EQ(raws->Item(3)->YSize(), -1);
     EXPECT_EQ(std::pair(raws->Item(0)->CutWidth(), raws->Item(0)->MinCutSize()), std::pair(32, 0));
     EXPECT_EQ(std::pair(raws->Item(1)->CutWidth(), raws->Item(1)->MinCutSize()), std::pair(44, 100));
     EXPECT_EQ(task->Parts()->Count(), 0);
