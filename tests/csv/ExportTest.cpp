@@ -18,14 +18,28 @@ TEST(ExportTest, TheSampleListsSurviveARoundTrip) {
         SCOPED_TRACE(std::string(kind == ListKind::Parts ? "parts " : "raws ") + style.separator);
         const auto sample = kw::CoTask::Create();
         sample->LoadFromFile(KW_SAMPLE_TASK);
-        const auto empty = kw::CoTask::Create();
-        empty->Assign(*sample);
-        empty->Jobs()->Clear();
+        // Values at the edges of what the lists hold.
+        const auto empty = sample->Raws()->Add(), roll = sample->Raws()->Add();
+        empty->Assign(*sample->Raws()->Item(0));
+        empty->setStockNumber(0);
+        roll->Assign(*sample->Raws()->Item(0));
+        roll->setYSize(-1);
+        roll->setStockNumber(-1);
+        roll->setCutWidth(32);
+        roll->setMinCutSize(0);
+        const auto strip = sample->Parts()->Add();
+        strip->Assign(*sample->Parts()->Item(0));
+        strip->setName("-Spacer, 12 \"thin\"");
+        strip->setPlanNumber(-1);
+        strip->setDirYX(false);
+        const auto target = kw::CoTask::Create();
+        target->Assign(*sample);
+        target->Jobs()->Clear();
         // Other defaults than the raws' own, so that a kerf lost on the way shows.
-        empty->setDefaultCutWidth(0);
-        empty->setDefaultMinCutSize(0);
-        (kind == ListKind::Parts ? empty->Parts()->Clear() : empty->Raws()->Clear());
-        empty->SaveToFile(dir.file("task.vnt"));
+        target->setDefaultCutWidth(0);
+        target->setDefaultMinCutSize(0);
+        (kind == ListKind::Parts ? target->Parts()->Clear() : target->Raws()->Clear());
+        target->SaveToFile(dir.file("task.vnt"));
         const std::string csv =
             ExportCsv(*sample, kind == ListKind::Parts ? ExportKind::Parts : ExportKind::Raws, {}, style);
         ImportCsvFile(dir.write("list.csv", csv), dir.file("task.vnt"), kind);
