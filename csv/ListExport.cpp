@@ -47,13 +47,14 @@ std::string partsCsv(const kw::ITask& task, const Writer& w) {
 }
 
 std::string rawsCsv(const kw::ITask& task, const Writer& w) {
-    std::string out = w.line({"No.", "Name", "Material", "Length", "Width", "Thickness", "Stock", "Kerf", "Min cut"});
+    std::string out =
+        w.line({"No.", "Name", "Material", "Length", "Width", "Thickness", "Stock", "Kerf", "Min cut", "Use first"});
     const auto raws = task.Raws();
     for (int32_t i = 0; i < raws->Count(); ++i) {
         const auto r = raws->Item(i);
         out += w.line({std::to_string(i + 1), r->Name(), r->Spec(), w.length(r->XSize()), w.length(r->YSize()),
                        w.length(r->ZSize()), count(r->StockNumber()), w.length(r->CutWidth()),
-                       w.length(r->MinCutSize())});
+                       w.length(r->MinCutSize()), r->UseFirst() ? "yes" : "no"});
     }
     return out;
 }

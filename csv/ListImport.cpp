@@ -40,6 +40,7 @@ const std::vector<Synonyms>& synonyms() {
                                     "旋转", "可旋转"}},
         {Column::Kerf, "kerf", {"kerf", "saw kerf", "kerf (mm)", "cut width", "blade", "blade thickness",
                                 "schnittfuge", "schnittbreite", "sägeblattstärke", "锯缝", "锯口", "锯路"}},
+        {Column::UseFirst, "use first", {"use first", "usefirst", "zuerst verwenden", "优先使用"}},
         {Column::MinCut, "min cut", {"min cut", "minimum cut", "min cut size", "min. cut", "mindestschnitt",
                                      "最小切割", "最小锯切"}},
     };
@@ -64,6 +65,7 @@ const char* columnTitle(Column c) {
     case Column::Rotate: return "rotate";
     case Column::Kerf: return "kerf";
     case Column::MinCut: return "min cut";
+    case Column::UseFirst: return "use first";
     case Column::Ignore: break;
     }
     return "ignored";
@@ -112,7 +114,8 @@ bool isImported(Column c, ListKind kind) {
     switch (c) {
     case Column::Ignore: return false;
     case Column::Kerf:
-    case Column::MinCut: return kind == ListKind::Raws;
+    case Column::MinCut:
+    case Column::UseFirst: return kind == ListKind::Raws;
     case Column::Grain:
     case Column::Rotate: return kind == ListKind::Parts;
     default: return true;
@@ -205,6 +208,7 @@ public:
             case Column::MinCut:
                 if (kind == ListKind::Raws) item.minCutSize = sawSize(c, text);
                 break;
+            case Column::UseFirst: item.useFirst = yesNo(c, text, false); break;
             case Column::Ignore: break;
             }
         }
@@ -458,6 +462,7 @@ void AppendToTask(kw::ITask& task, const std::vector<ListItem>& items, ListKind 
             r->setCutWidth(item.cutWidth.value_or(task.DefaultCutWidth()));
             r->setCutLength(task.DefaultCutLength());
             r->setMinCutSize(item.minCutSize.value_or(task.DefaultMinCutSize()));
+            r->setUseFirst(item.useFirst);
         }
     }
 }

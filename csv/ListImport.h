@@ -21,12 +21,15 @@ namespace csv {
 enum class ListKind { Parts, Raws };
 
 // What a column of the file holds.
-// Kerf and MinCut are the saw settings of a raw (parts have none).
-enum class Column { Ignore, Name, Length, Width, Thickness, Quantity, Material, Grain, Rotate, Kerf, MinCut };
+// Kerf, MinCut and UseFirst belong to raws only: their saw settings, and
+// whether the optimiser takes them before other boards (offcuts in stock).
+enum class Column {
+    Ignore, Name, Length, Width, Thickness, Quantity, Material, Grain, Rotate, Kerf, MinCut, UseFirst
+};
 
-inline constexpr Column kColumns[] = {Column::Ignore,   Column::Name,      Column::Length, Column::Width,
+inline constexpr Column kColumns[] = {Column::Ignore,   Column::Name,      Column::Length,   Column::Width,
                                       Column::Thickness, Column::Quantity, Column::Material, Column::Grain,
-                                      Column::Rotate,   Column::Kerf,      Column::MinCut};
+                                      Column::Rotate,   Column::Kerf,      Column::MinCut,   Column::UseFirst};
 
 // Stable English key of a column ("length"), used in the settings.
 std::string ColumnKey(Column c);
@@ -64,6 +67,7 @@ struct ListItem {
     int32_t number = 1;  // plan or stock; -1 unlimited
     bool mayTurn = true;
     std::optional<int32_t> cutWidth, minCutSize;  // a raw's saw settings; none: the task's default
+    bool useFirst = false;
 };
 
 struct ListReading {

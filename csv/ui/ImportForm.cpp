@@ -44,6 +44,7 @@ QString ColumnText(csv::Column c) {
     case csv::Column::Rotate: return TForm1::tr("Rotate (no: do not turn)");
     case csv::Column::Kerf: return TForm1::tr("Kerf (raws)");
     case csv::Column::MinCut: return TForm1::tr("Minimum cut (raws)");
+    case csv::Column::UseFirst: return TForm1::tr("Use first (raws)");
     }
     return {};
 }

@@ -27,6 +27,7 @@ TEST(ExportTest, TheSampleListsSurviveARoundTrip) {
         roll->setStockNumber(-1);
         roll->setCutWidth(32);
         roll->setMinCutSize(0);
+        roll->setUseFirst(true);
         const auto strip = sample->Parts()->Add();
         strip->Assign(*sample->Parts()->Item(0));
         strip->setName("-Spacer, 12 \"thin\"");
@@ -61,9 +62,9 @@ TEST(ExportTest, TheSampleListsSurviveARoundTrip) {
             for (int32_t i = 0; i < sample->Raws()->Count(); ++i) {
                 const auto a = sample->Raws()->Item(i), b = back->Raws()->Item(i);
                 EXPECT_EQ(std::tuple(b->Name(), b->Spec(), b->XSize(), b->YSize(), b->ZSize(), b->StockNumber(),
-                                     b->CutWidth(), b->MinCutSize()),
+                                     b->CutWidth(), b->MinCutSize(), b->UseFirst()),
                           std::tuple(a->Name(), a->Spec(), a->XSize(), a->YSize(), a->ZSize(), a->StockNumber(),
-                                     a->CutWidth(), a->MinCutSize()));
+                                     a->CutWidth(), a->MinCutSize(), a->UseFirst()));
             }
         }
     }

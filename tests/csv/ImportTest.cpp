@@ -201,17 +201,17 @@ TEST_F(ImportTest, PartsOfAMaterialNoRawIsOfAreWarnedOf) {
 }
 
 // A raw takes its kerf and minimum cut from the list, or where the list has
-// none the task's defaults; its stock may be 0 and its size unlimited, as
-// csvout writes them.
+// none the task's defaults, and whether it is used first (an offcut); its
+// stock may be 0 and its size unlimited, as csvout writes them.
 TEST_F(ImportTest, RawsGetTheirStockAndSawSettings) {
     auto task = kw::CoTask::Create();
     task->setScale(10);
     task->setDefaultCutWidth(44);
     task->setDefaultMinCutSize(100);
     task->SaveToFile(dir.file("task.vnt"));
-    ImportCsvFile(dir.write("raws.csv", "name,material,length,width,stock,kerf,min cut\n"
-                                        "Birch 2440,Birch,2440,1220,12,3.2,0\nOffcut,Birch,900,300,,,\n"
-                                        "Out of stock,Birch,2440,1220,0,,\nRoll,Birch,1220,Infinite,,,\n"),
+    ImportCsvFile(dir.write("raws.csv", "name,material,length,width,stock,kerf,min cut,use first\n"
+                                        "Birch 2440,Birch,2440,1220,12,3.2,0,\nOffcut,Birch,900,300,,,,yes\n"
+                                        "Out of stock,Birch,2440,1220,0,,,\nRoll,Birch,1220,Infinite,,,,\n"),
                   dir.file("task.vnt"), ListKind::Raws);
     task = kw::CoTask::Create();
     task->LoadFromFile(dir.file("task.vnt"));
@@ -223,6 +223,7 @@ TEST_F(ImportTest, RawsGetTheirStockAndSawSettings) {
     EXPECT_EQ(raws->Item(1)->StockNumber(), -1);
     EXPECT_EQ(raws->Item(2)->StockNumber(), 0);
     EXPECT_EQ(raws->Item(3)->YSize(), -1);
+    EXPECT_EQ(std::pair(raws->Item(0)->UseFirst(), raws->Item(1)->UseFirst()), std::pair(false, true));
     EXPECT_EQ(std::pair(raws->Item(0)->CutWidth(), raws->Item(0)->MinCutSize()), std::pair(32, 0));
     EXPECT_EQ(std::pair(raws->Item(1)->CutWidth(), raws->Item(1)->MinCutSize()), std::pair(44, 100));
     EXPECT_EQ(task->Parts()->Count(), 0);
