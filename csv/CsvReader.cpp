@@ -76,12 +76,20 @@ std::string Describe(const Problem& p) {
 char DetectSeparator(std::string_view text) {
     text = withoutByteOrderMarks(text);
     constexpr std::array<char, 3> candidates = {',', ';', '\t'};
+    // A title line above the header may hold no separator at all.
+    constexpr int kMostLines = 20;
     std::array<int, 3> counts{};
     bool quoted = false;
-    for (const char c : text) {
+    int line = 1;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         if (c == '"') quoted = !quoted;
         if (quoted) continue;
-        if (c == '\n' || c == '\r') break;
+        if (c == '\n' || c == '\r') {
+            if (counts != std::array<int, 3>{}) break;
+            if (endsLine(text, i) && ++line > kMostLines) break;
+            continue;
+        }
         for (size_t k = 0; k < candidates.size(); ++k)
             if (c == candidates[k]) ++counts[k];
     }

@@ -30,6 +30,8 @@ TEST(CsvReaderTest, ReadsSeparatorsQuotesAndLineEnds) {
          {{"n", "x"}, {"Side, \"L\"\nupper", "3"}}},
         {"empty fields", "a,,\n,,\n", ',', {{"a", "", ""}, {"", "", ""}}},
         {"separator inside quotes is not counted", "\"a;b;c\",d\n", ',', {{"a;b;c", "d"}}},
+        {"title line without a separator", "Order 4711\r\n\r\na;b\r\n1,5;2\r\n", ';',
+         {{"Order 4711"}, {""}, {"a", "b"}, {"1,5", "2"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
