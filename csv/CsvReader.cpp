@@ -44,13 +44,19 @@ size_t utf8Length(std::string_view text, size_t i) {
     return n;
 }
 
+// A line ends with LF, CR LF or (older Mac spreadsheets) a CR alone.
+bool endsLine(std::string_view text, size_t i) {
+    return text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
+}
+
 void checkUtf8(std::string_view text) {
     int line = 1, column = 1;
     for (size_t i = 0; i < text.size();) {
         const size_t n = utf8Length(text, i);
         if (n == 0)
-            throw CsvError({{line, column, "the text is not UTF-8; save the file as UTF-8 text"}});
-        if (text[i] == '\n') ++line, column = 0;
+            throw CsvError({{line, column, "the text is not UTF-8; save the file as UTF-8 text, or choose the code page it is in "
+                                          "(Windows-1252, GBK)"}});
+        if (endsLine(text, i)) ++line, column = 0;
         ++column;
         i += n;
     }
@@ -70,12 +76,20 @@ std::string Describe(const Problem& p) {
 char DetectSeparator(std::string_view text) {
     text = withoutByteOrderMarks(text);
     constexpr std::array<char, 3> candidates = {',', ';', '\t'};
+    // A title line above the header may hold no separator at all.
+    constexpr int kMostLines = 20;
     std::array<int, 3> counts{};
     bool quoted = false;
-    for (const char c : text) {
+    int line = 1;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         if (c == '"') quoted = !quoted;
         if (quoted) continue;
-        if (c == '\n' || c == '\r') break;
+        if (c == '\n' || c == '\r') {
+            if (counts != std::array<int, 3>{}) break;
+            if (endsLine(text, i) && ++line > kMostLines) break;
+            continue;
+        }
         for (size_t k = 0; k < candidates.size(); ++k)
             if (c == candidates[k]) ++counts[k];
     }
@@ -95,8 +109,9 @@ CsvTable ReadCsv(std::string_view text) {
     int line = 1, column = 1;
     size_t i = 0;
     const auto next = [&]() {
+        const bool lineEnd = endsLine(text, i);
         const char c = text[i++];
-        if (c == '\n') ++line, column = 1;
+        if (lineEnd) ++line, column = 1;
         else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++column;  // characters, not bytes
         return c;
     };

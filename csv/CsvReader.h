@@ -40,8 +40,9 @@ struct CsvTable {
     std::vector<CsvRecord> records;
 };
 
-// The separator used by the first record: the one of ',' ';' and tab found
-// most often outside quotes (',' when none is).
+// The separator used by the first line that has one (a title line may have
+// none): the one of ',' ';' and tab found most often outside quotes there
+// (',' when none is).
 char DetectSeparator(std::string_view text);
 
 // Reads all records; a line break at the end of the text ends the last record.

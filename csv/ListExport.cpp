@@ -1,5 +1,6 @@
 #include "csv/ListExport.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "csv/FormulaGuard.h"
@@ -10,37 +11,56 @@ namespace csv {
 
 namespace {
 
-std::string length(const kw::ITask& task, int32_t v) {
-    return v < 0 ? std::string("Infinite") : cutstats::DisplayLength(task, v);
-}
+// Writes the lines of one list in one style.
+class Writer {
+public:
+    Writer(const kw::ITask& task, const CsvStyle& style) : task_(task), style_(style) {}
+
+    std::string length(int32_t v) const { return v < 0 ? std::string("Infinite") : withMark(cutstats::DisplayLength(task_, v)); }
+    std::string cutLength(int64_t v) const { return withMark(cutstats::DisplayLength(task_, v)); }
+    std::string offcuts(const std::vector<cutstats::OffcutSize>& o) const {
+        return cutstats::OffcutList(task_, o, style_.decimalMark);
+    }
+    std::string line(const std::vector<std::string>& fields) const { return CsvLine(fields, style_.separator); }
+
+private:
+    std::string withMark(std::string text) const {
+        std::replace(text.begin(), text.end(), '.', style_.decimalMark);
+        return text;
+    }
+
+    const kw::ITask& task_;
+    const CsvStyle& style_;
+};
 
 std::string count(int32_t n) { return n < 0 ? std::string("Infinite") : std::to_string(n); }
 
-std::string partsCsv(const kw::ITask& task) {
-    std::string out = CsvLine({"No.", "Name", "Material", "Length", "Width", "Thickness", "Quantity", "Grain"});
+std::string partsCsv(const kw::ITask& task, const Writer& w) {
+    std::string out = w.line({"No.", "Name", "Material", "Length", "Width", "Thickness", "Quantity", "Grain"});
     const auto parts = task.Parts();
     for (int32_t i = 0; i < parts->Count(); ++i) {
         const auto p = parts->Item(i);
-        out += CsvLine({std::to_string(i + 1), p->Name(), p->Spec(), length(task, p->XSize()),
-                        length(task, p->YSize()), length(task, p->ZSize()), count(p->PlanNumber()),
-                        p->DirYX() ? "no" : "yes"});
+        out += w.line({std::to_string(i + 1), p->Name(), p->Spec(), w.length(p->XSize()), w.length(p->YSize()),
+                       w.length(p->ZSize()), count(p->PlanNumber()), p->DirYX() ? "no" : "yes"});
     }
     return out;
 }
 
-std::string rawsCsv(const kw::ITask& task) {
-    std::string out = CsvLine({"No.", "Name", "Material", "Length", "Width", "Thickness", "Stock"});
+std::string rawsCsv(const kw::ITask& task, const Writer& w) {
+    std::string out =
+        w.line({"No.", "Name", "Material", "Length", "Width", "Thickness", "Stock", "Kerf", "Min cut", "Use first"});
     const auto raws = task.Raws();
     for (int32_t i = 0; i < raws->Count(); ++i) {
         const auto r = raws->Item(i);
-        out += CsvLine({std::to_string(i + 1), r->Name(), r->Spec(), length(task, r->XSize()),
-                        length(task, r->YSize()), length(task, r->ZSize()), count(r->StockNumber())});
+        out += w.line({std::to_string(i + 1), r->Name(), r->Spec(), w.length(r->XSize()), w.length(r->YSize()),
+                       w.length(r->ZSize()), count(r->StockNumber()), w.length(r->CutWidth()),
+                       w.length(r->MinCutSize()), r->UseFirst() ? "yes" : "no"});
     }
     return out;
 }
 
-std::string cutsCsv(const kw::ITask& task, const cutstats::MinOffcut& min) {
-    std::string out = CsvLine({"Job", "Board", "Repeat", "Part No.", "Part", "X", "Y", "Length", "Width", "Turned"});
+std::string cutsCsv(const kw::ITask& task, const cutstats::MinOffcut& min, const Writer& w) {
+    std::string out = w.line({"Job", "Board", "Repeat", "Part No.", "Part", "X", "Y", "Length", "Width", "Turned"});
     const auto jobs = task.Jobs();
     const auto raws = task.Raws();
     const auto parts = task.Parts();
@@ -52,35 +72,40 @@ std::string cutsCsv(const kw::ITask& task, const cutstats::MinOffcut& min) {
         for (int32_t c = 0; c < cuts->Count(); ++c) {
             const auto cut = cuts->Item(c);
             const auto part = parts->Item(cut->PartIndex());
-            out += CsvLine({job->Name(), board, std::to_string(job->Repeat()), part->Mark(), part->Name(),
-                            length(task, cut->X()), length(task, cut->Y()), length(task, cut->XSize()),
-                            length(task, cut->YSize()), cut->Direction() == kw::kDirYX ? "yes" : "no"});
+            out += w.line({job->Name(), board, std::to_string(job->Repeat()), part->Mark(), part->Name(),
+                           w.length(cut->X()), w.length(cut->Y()), w.length(cut->XSize()), w.length(cut->YSize()),
+                           cut->Direction() == kw::kDirYX ? "yes" : "no"});
         }
     }
     out += "\r\n";
-    out += CsvLine({"Job", "Boards", "Saw cuts per board", "Cut length per board", "Saw cuts", "Cut length",
-                    "Offcuts"});
+    out += w.line({"Job", "Boards", "Saw cuts per board", "Cut length per board", "Saw cuts", "Cut length",
+                   "Offcuts"});
     for (int32_t j = 0; j < jobs->Count(); ++j) {
         const cutstats::JobSawFigures f = cutstats::JobSawStats(task, j, min);
-        out += CsvLine({jobs->Item(j)->Name(), std::to_string(jobs->Item(j)->Repeat()),
-                        std::to_string(f.perBoard.cutCount), cutstats::DisplayLength(task, f.perBoard.cutLength),
-                        std::to_string(f.inAll.cutCount), cutstats::DisplayLength(task, f.inAll.cutLength),
-                        cutstats::OffcutList(task, f.inAll.offcuts)});
+        out += w.line({jobs->Item(j)->Name(), std::to_string(jobs->Item(j)->Repeat()),
+                       std::to_string(f.perBoard.cutCount), w.cutLength(f.perBoard.cutLength),
+                       std::to_string(f.inAll.cutCount), w.cutLength(f.inAll.cutLength), w.offcuts(f.inAll.offcuts)});
     }
     const cutstats::SawFigures all = cutstats::TaskSawStats(task, min);
-    out += CsvLine({"Total", "", "", "", std::to_string(all.cutCount), cutstats::DisplayLength(task, all.cutLength),
-                    cutstats::OffcutList(task, all.offcuts)});
+    out += w.line({"Total", "", "", "", std::to_string(all.cutCount), w.cutLength(all.cutLength),
+                   w.offcuts(all.offcuts)});
     return out;
 }
 
 }  // namespace
 
-std::string CsvLine(const std::vector<std::string>& fields) {
+CsvStyle StyleFor(const kw::NumberNotation& notation) {
+    return notation.decimalPoint == "," ? CsvStyle{';', ','} : CsvStyle{};
+}
+
+std::string CsvLine(const std::vector<std::string>& fields, char separator) {
     std::string line;
     for (size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) line += ',';
+        if (i > 0) line += separator;
         const std::string f = GuardFormula(fields[i]);
-        if (f.find_first_of(",;\t\"\r\n") == std::string::npos && f.find(' ') != 0) {
+        // A number with a decimal comma in a ';' file stays a number, unquoted.
+        const bool plainNumber = separator != ',' && !f.empty() && f.find_first_not_of("0123456789,") == std::string::npos;
+        if (plainNumber || (f.find_first_of(",;\t\"\r\n") == std::string::npos && f.find(' ') != 0)) {
             line += f;
             continue;
         }
@@ -94,22 +119,23 @@ std::string CsvLine(const std::vector<std::string>& fields) {
     return line + "\r\n";
 }
 
-std::string ExportCsv(const kw::ITask& task, ExportKind kind, const cutstats::MinOffcut& min) {
+std::string ExportCsv(const kw::ITask& task, ExportKind kind, const cutstats::MinOffcut& min, const CsvStyle& style) {
+    const Writer w(task, style);
     std::string body;
     switch (kind) {
-    case ExportKind::Parts: body = partsCsv(task); break;
-    case ExportKind::Raws: body = rawsCsv(task); break;
-    case ExportKind::Cuts: body = cutsCsv(task, min); break;
+    case ExportKind::Parts: body = partsCsv(task, w); break;
+    case ExportKind::Raws: body = rawsCsv(task, w); break;
+    case ExportKind::Cuts: body = cutsCsv(task, min, w); break;
     }
     return "\xEF\xBB\xBF" + body;
 }
 
 void ExportCsvFile(const std::string& taskPath, const std::string& outPath, ExportKind kind,
-                   const cutstats::MinOffcut& min) {
+                   const cutstats::MinOffcut& min, const CsvStyle& style) {
     const auto task = kw::CoTask::Create();
     task->LoadFromFile(taskPath);
     task->Refresh();
-    const std::string text = ExportCsv(*task, kind, min);
+    const std::string text = ExportCsv(*task, kind, min, style);
     try {
         kw::writeFileAtomically(outPath, text, kw::kMaxFileSize);
     } catch (const std::system_error& e) {

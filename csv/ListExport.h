@@ -1,29 +1,41 @@
 // The task's parts list, raws list or cut list as CSV text that a
-// spreadsheet opens as it is: UTF-8 with a byte order mark, ',' between
-// fields, '.' as decimal mark, CRLF line ends, sizes in display units.
+// spreadsheet opens as it is: UTF-8 with a byte order mark, CRLF line ends,
+// sizes in display units, ',' between fields and '.' as the decimal mark, or
+// for a user whose numbers have a decimal comma ';' and ',' (what a
+// spreadsheet in such a locale reads).
 #pragma once
 
 #include <string>
 
 #include "contract/TaskStore.h"
 #include "cutstats/SawStats.h"
+#include "platform/NumberText.h"
 
 namespace csv {
 
 enum class ExportKind { Parts, Raws, Cuts };
 
+struct CsvStyle {
+    char separator = ',';
+    char decimalMark = '.';
+};
+
+// The style for the notation the user reads numbers in.
+CsvStyle StyleFor(const kw::NumberNotation& notation);
+
 // One CSV line (with its CRLF) of the fields, quoted where they need it;
 // a field a spreadsheet would run as a formula is guarded (GuardFormula).
-std::string CsvLine(const std::vector<std::string>& fields);
+std::string CsvLine(const std::vector<std::string>& fields, char separator = ',');
 
 // Parts and raws with the header that the import reads back. The cut list:
 // per job, board, repeat and each cut's part, position, size and turn; then
 // per job and in all the saw cuts, cut length and offcuts above min.
-std::string ExportCsv(const kw::ITask& task, ExportKind kind, const cutstats::MinOffcut& min);
+std::string ExportCsv(const kw::ITask& task, ExportKind kind, const cutstats::MinOffcut& min,
+                      const CsvStyle& style = {});
 
 // Writes ExportCsv of the task file into outPath, replacing it only once
 // complete, and only with a file small enough for csvin to read.
 void ExportCsvFile(const std::string& taskPath, const std::string& outPath, ExportKind kind,
-                   const cutstats::MinOffcut& min);
+                   const cutstats::MinOffcut& min, const CsvStyle& style = {});
 
 }  // namespace csv

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "contract/Material.h"
 #include "csv/FormulaGuard.h"
 #include "platform/NumberText.h"
 #include "platform/Text.h"
@@ -22,15 +23,26 @@ const std::vector<Synonyms>& synonyms() {
     static const std::vector<Synonyms> table = {
         {Column::Ignore, "ignore", {}},
         {Column::Name, "name", {"name", "part", "part name", "description", "desc", "item",
-                                "名称", "名字", "零件", "零件名称", "板件", "板件名称", "部件", "描述", "板名"}},
-        {Column::Length, "length", {"length", "len", "l", "长", "长度", "长度(mm)", "length (mm)", "length(mm)"}},
-        {Column::Width, "width", {"width", "w", "wide", "宽", "宽度", "宽度(mm)", "width (mm)", "width(mm)"}},
-        {Column::Thickness, "thickness", {"thickness", "thick", "t", "depth", "厚", "厚度", "thickness (mm)"}},
-        {Column::Quantity, "quantity", {"quantity", "qty", "count", "pcs", "pieces", "number", "amount",
-                                        "stock", "数量", "件数", "块数", "库存"}},
-        {Column::Material, "material", {"material", "spec", "材料", "材质", "规格", "板材"}},
-        {Column::Grain, "grain", {"grain", "grain direction", "纹理", "纹路", "木纹"}},
-        {Column::Rotate, "rotate", {"rotate", "rotation", "turn", "may turn", "can rotate", "旋转", "可旋转"}},
+                                "bezeichnung", "benennung", "teil", "名称", "名字", "零件", "零件名称", "板件",
+                                "板件名称", "部件", "描述", "板名"}},
+        {Column::Length, "length", {"length", "len", "l", "länge", "laenge", "长", "长度", "长度(mm)", "length (mm)",
+                                    "length(mm)", "länge (mm)"}},
+        {Column::Width, "width", {"width", "w", "wide", "breite", "宽", "宽度", "宽度(mm)", "width (mm)", "width(mm)",
+                                  "breite (mm)"}},
+        {Column::Thickness, "thickness", {"thickness", "thick", "t", "depth", "stärke", "staerke", "dicke", "厚",
+                                          "厚度", "thickness (mm)", "stärke (mm)"}},
+        {Column::Quantity, "quantity", {"quantity", "qty", "count", "pcs", "pieces", "number", "amount", "stock",
+                                        "anzahl", "menge", "stück", "stk", "stk.", "bestand", "数量", "件数",
+                                        "块数", "库存"}},
+        {Column::Material, "material", {"material", "spec", "werkstoff", "材料", "材质", "规格", "板材"}},
+        {Column::Grain, "grain", {"grain", "grain direction", "maserung", "faserrichtung", "纹理", "纹路", "木纹"}},
+        {Column::Rotate, "rotate", {"rotate", "rotation", "turn", "may turn", "can rotate", "drehen", "drehbar",
+                                    "旋转", "可旋转"}},
+        {Column::Kerf, "kerf", {"kerf", "saw kerf", "kerf (mm)", "cut width", "blade", "blade thickness",
+                                "schnittfuge", "schnittbreite", "sägeblattstärke", "锯缝", "锯口", "锯路"}},
+        {Column::UseFirst, "use first", {"use first", "usefirst", "zuerst verwenden", "优先使用"}},
+        {Column::MinCut, "min cut", {"min cut", "minimum cut", "min cut size", "min. cut", "mindestschnitt",
+                                     "最小切割", "最小锯切"}},
     };
     return table;
 }
@@ -51,6 +63,9 @@ const char* columnTitle(Column c) {
     case Column::Material: return "material";
     case Column::Grain: return "grain";
     case Column::Rotate: return "rotate";
+    case Column::Kerf: return "kerf";
+    case Column::MinCut: return "min cut";
+    case Column::UseFirst: return "use first";
     case Column::Ignore: break;
     }
     return "ignored";
@@ -58,9 +73,9 @@ const char* columnTitle(Column c) {
 
 std::optional<bool> readYesNo(const std::string& text) {
     const std::string t = folded(text);
-    for (const char* yes : {"yes", "y", "true", "1", "x", "是", "有", "✓"})
+    for (const char* yes : {"yes", "y", "true", "1", "x", "ja", "j", "wahr", "是", "有", "✓"})
         if (t == yes) return true;
-    for (const char* no : {"no", "n", "false", "0", "", "否", "无", "-"})
+    for (const char* no : {"no", "n", "false", "0", "", "nein", "falsch", "否", "无", "-"})
         if (t == no) return false;
     return std::nullopt;
 }
@@ -86,6 +101,82 @@ bool blankFrom(const CsvRecord& r, size_t first) {
 
 bool blank(const CsvRecord& r) { return blankFrom(r, 0); }
 
+// A column of row numbers, which the list's order already gives.
+bool isRowNumberHeader(const std::string& header) {
+    const std::string h = folded(header);
+    for (const char* name : {"no.", "no", "#", "pos", "pos.", "nr", "nr.", "序号", "编号"})
+        if (h == name) return true;
+    return false;
+}
+
+// Whether the items of the kind keep what the column holds.
+bool isImported(Column c, ListKind kind) {
+    switch (c) {
+    case Column::Ignore: return false;
+    case Column::Kerf:
+    case Column::MinCut:
+    case Column::UseFirst: return kind == ListKind::Raws;
+    case Column::Grain:
+    case Column::Rotate: return kind == ListKind::Parts;
+    default: return true;
+    }
+}
+
+// "columns not imported: Pos (column 1), Notes (column 9)" for the columns
+// with a header or content that the items do not keep; empty when none.
+std::string notImportedWarning(const CsvTable& table, const std::vector<Column>& mapping, ListKind kind) {
+    const std::vector<std::string>& header = table.records.front().fields;
+    std::string list;
+    for (size_t c = 0; c < mapping.size(); ++c) {
+        const std::string title = c < header.size() ? kw::trimmed(header[c]) : std::string();
+        if (isImported(mapping[c], kind) || (mapping[c] == Column::Ignore && isRowNumberHeader(title))) continue;
+        const bool hasContent = !title.empty() || std::any_of(table.records.begin(), table.records.end(),
+                                                              [&](const CsvRecord& r) {
+                                                                  return !kw::trimmed(fieldAt(r, c)).empty();
+                                                              });
+        if (!hasContent) continue;
+        if (!list.empty()) list += ", ";
+        list += (title.empty() ? std::string() : title + " ") + "(column " + std::to_string(c + 1) + ")";
+    }
+    return list.empty() ? list : "columns not imported: " + list;
+}
+
+// For a task that has raws: a warning per material of the parts that no raw
+// is of (a thickness column missing in one list, a name spelt another way),
+// since the optimiser leaves such parts out. items and lines run in step.
+std::vector<std::string> materialsWithoutRaws(const kw::ITask& task, const std::vector<ListItem>& items,
+                                              const std::vector<int>& lines) {
+    const auto raws = task.Raws();
+    if (raws->Count() == 0) return {};
+    std::vector<kw::MaterialKey> known;
+    for (int32_t i = 0; i < raws->Count(); ++i) known.push_back(kw::MaterialKeyOf(*raws->Item(i)));
+    struct Missing {
+        kw::MaterialKey key;
+        const ListItem* first;
+        int line, kinds;
+    };
+    std::vector<Missing> missing;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const kw::MaterialKey key = kw::MaterialKeyOf(items[i].material, items[i].zSize);
+        if (std::find(known.begin(), known.end(), key) != known.end()) continue;
+        const auto m = std::find_if(missing.begin(), missing.end(), [&](const Missing& x) { return x.key == key; });
+        if (m == missing.end())
+            missing.push_back({key, &items[i], lines[i], 1});
+        else
+            ++m->kinds;
+    }
+    std::vector<std::string> warnings;
+    for (const Missing& m : missing) {
+        const std::string name = m.first->material.empty() ? "no material" : "'" + m.first->material + "'";
+        warnings.push_back("no raw in the task is of " + name + ", " +
+                           kw::WriteGeneral(task.ToDisplay(m.first->zSize), kw::NumberNotation{}) + " " +
+                           task.LengthUnit() + " thick: " + std::to_string(m.kinds) + " part kind" +
+                           (m.kinds == 1 ? "" : "s") + " (the first on line " + std::to_string(m.line) +
+                           ") cannot be cut until one is added");
+    }
+    return warnings;
+}
+
 // Fields after the header's last column shift the row's cells, unless they
 // are all empty (as some spreadsheets write them).
 bool hasFieldsPast(const CsvRecord& r, size_t columns) { return !blankFrom(r, columns); }
@@ -105,12 +196,19 @@ public:
             switch (mapping_[c]) {
             case Column::Name: item.name = kw::trimmed(UnguardFormula(text)); break;
             case Column::Material: item.material = kw::trimmed(UnguardFormula(text)); break;
-            case Column::Length: item.xSize = size(c, text, true); break;
-            case Column::Width: item.ySize = size(c, text, true); break;
+            case Column::Length: item.xSize = boardSize(c, text, kind); break;
+            case Column::Width: item.ySize = boardSize(c, text, kind); break;
             case Column::Thickness: item.zSize = size(c, text, false); break;
-            case Column::Quantity: item.number = quantity(c, text, item.number); break;
+            case Column::Quantity: item.number = quantity(c, text, item.number, kind); break;
             case Column::Grain: item.mayTurn = !yesNo(c, text, false); break;
             case Column::Rotate: item.mayTurn = yesNo(c, text, true); break;
+            case Column::Kerf:
+                if (kind == ListKind::Raws) item.cutWidth = sawSize(c, text);
+                break;
+            case Column::MinCut:
+                if (kind == ListKind::Raws) item.minCutSize = sawSize(c, text);
+                break;
+            case Column::UseFirst: item.useFirst = yesNo(c, text, false); break;
             case Column::Ignore: break;
             }
         }
@@ -123,6 +221,15 @@ private:
                                       ? kw::trimmed(header_[column])
                                       : columnTitle(mapping_[column]);
         problems_.push_back({lineAt(record_, column), static_cast<int>(column) + 1, "(" + title + ") " + why});
+    }
+
+    // A length or width; a raw's may be unlimited ("Infinite", as csvout
+    // writes it: a board of unlimited length).
+    int32_t boardSize(size_t column, const std::string& text, ListKind kind) {
+        if (!isUnlimited(text)) return size(column, text, true);
+        if (kind == ListKind::Raws) return -1;
+        refuse(column, "a part's size cannot be unlimited");
+        return 0;
     }
 
     int32_t size(size_t column, const std::string& text, bool required) {
@@ -139,20 +246,36 @@ private:
             refuse(column, "the size must be above 0");
             return 0;
         }
+        return units(column, text, *n.value);
+    }
+
+    // A kerf or minimum cut: 0 or more; empty is the task's default.
+    std::optional<int32_t> sawSize(size_t column, const std::string& text) {
+        if (kw::trimmed(text).empty()) return std::nullopt;
+        const NumberReading n = ReadDecimal(text, mark_);
+        if (!n.value) {
+            refuse(column, n.problem);
+            return std::nullopt;
+        }
+        return units(column, text, *n.value);
+    }
+
+    int32_t units(size_t column, const std::string& text, double display) {
         int32_t units = 0;
         try {
-            units = task_.FromDisplay(*n.value);
+            units = task_.FromDisplay(display);
         } catch (const kw::StoreError&) {
             refuse(column, "'" + kw::trimmed(text) + "' is too large");
             return 0;
         }
-        if (units == 0 && *n.value > 0)
+        if (units == 0 && display > 0)
             refuse(column, "'" + kw::trimmed(text) + "' is 0 in the task's units; the smallest length it holds is " +
                                kw::WriteGeneral(task_.ToDisplay(1), kw::NumberNotation{}) + " " + task_.LengthUnit());
         return units;
     }
 
-    int32_t quantity(size_t column, const std::string& text, int32_t empty) {
+    // A part's quantity is at least 1; a raw's stock may be 0 (none left).
+    int32_t quantity(size_t column, const std::string& text, int32_t empty, ListKind kind) {
         if (kw::trimmed(text).empty()) return empty;
         if (isUnlimited(text)) return -1;
         const NumberReading n = ReadWhole(text);
@@ -160,7 +283,7 @@ private:
             refuse(column, n.problem);
             return empty;
         }
-        if (*n.value < 1) {
+        if (kind == ListKind::Parts && *n.value < 1) {
             refuse(column, "the quantity must be at least 1");
             return empty;
         }
@@ -237,6 +360,31 @@ void RememberMapping(kw::SettingsStore& settings, const std::vector<std::string>
     settings.flush();
 }
 
+std::string DropLinesAboveHeader(CsvTable& table, const MappingOf& mappingOf) {
+    // Title lines are few; a header further down is not looked for.
+    constexpr size_t kMostTitleLines = 20;
+    const auto isHeader = [&](const CsvRecord& r) {
+        const std::vector<Column> m = mappingOf(r.fields);
+        return std::find(m.begin(), m.end(), Column::Length) != m.end() &&
+               std::find(m.begin(), m.end(), Column::Width) != m.end();
+    };
+    const auto searched = table.records.begin() + static_cast<long>(std::min(kMostTitleLines, table.records.size()));
+    auto header = std::find_if(table.records.begin(), searched, isHeader);
+    if (header == searched) header = std::find_if(table.records.begin(), table.records.end(), [](const CsvRecord& r) {
+        return !blank(r);
+    });
+    if (header == table.records.end()) return {};
+    std::vector<int> lines;
+    for (auto r = table.records.begin(); r != header; ++r)
+        if (!blank(*r)) lines.push_back(r->lines.front());
+    table.records.erase(table.records.begin(), header);
+    if (lines.empty()) return {};
+    const std::string which = lines.size() == 1 ? "line " + std::to_string(lines.front())
+                                                : "lines " + std::to_string(lines.front()) + " to " +
+                                                      std::to_string(lines.back());
+    return which + " above the header " + (lines.size() == 1 ? "is" : "are") + " not imported";
+}
+
 ListReading ReadList(const CsvTable& table, const std::vector<Column>& mapping, const kw::ITask& task,
                      ListKind kind) {
     ListReading out;
@@ -258,14 +406,17 @@ ListReading ReadList(const CsvTable& table, const std::vector<Column>& mapping, 
     if (std::find(mapping.begin(), mapping.end(), Column::Quantity) == mapping.end())
         out.warnings.push_back(kind == ListKind::Parts ? "no quantity column: every quantity is 1"
                                                        : "no quantity column: every stock is unlimited");
+    if (const std::string w = notImportedWarning(table, mapping, kind); !w.empty()) out.warnings.push_back(w);
 
     std::vector<std::string> numbers;
     for (size_t r = 1; r < table.records.size(); ++r)
         for (size_t c = 0; c < mapping.size(); ++c)
-            if (mapping[c] == Column::Length || mapping[c] == Column::Width || mapping[c] == Column::Thickness)
+            if (mapping[c] == Column::Length || mapping[c] == Column::Width || mapping[c] == Column::Thickness ||
+                mapping[c] == Column::Kerf || mapping[c] == Column::MinCut)
                 numbers.push_back(fieldAt(table.records[r], c));
     out.mark = DetectDecimalMark(numbers);
 
+    std::vector<int> itemLines;
     for (size_t r = 1; r < table.records.size(); ++r) {
         const CsvRecord& record = table.records[r];
         if (blank(record)) continue;
@@ -278,8 +429,11 @@ ListReading ReadList(const CsvTable& table, const std::vector<Column>& mapping, 
         }
         RowReader reader(record, mapping, header, task, out.mark, out.problems);
         out.items.push_back(reader.read(kind));
+        itemLines.push_back(record.lines.front());
     }
     if (!out.problems.empty()) out.items.clear();
+    if (kind == ListKind::Parts)
+        for (const std::string& w : materialsWithoutRaws(task, out.items, itemLines)) out.warnings.push_back(w);
     return out;
 }
 
@@ -305,30 +459,36 @@ void AppendToTask(kw::ITask& task, const std::vector<ListItem>& items, ListKind 
             r->setYSize(item.ySize);
             r->setZSize(item.zSize);
             r->setStockNumber(item.number);
-            r->setCutWidth(task.DefaultCutWidth());
+            r->setCutWidth(item.cutWidth.value_or(task.DefaultCutWidth()));
             r->setCutLength(task.DefaultCutLength());
-            r->setMinCutSize(task.DefaultMinCutSize());
+            r->setMinCutSize(item.minCutSize.value_or(task.DefaultMinCutSize()));
+            r->setUseFirst(item.useFirst);
         }
     }
 }
 
 std::vector<std::string> ImportCsvFile(const std::string& csvPath, const std::string& taskPath, ListKind kind,
-                                       const std::vector<Column>& mapping, std::uintmax_t taskReadLimit) {
+                                       const std::vector<Column>& mapping, std::uintmax_t taskReadLimit,
+                                       Encoding encoding) {
     std::string text;
     try {
         text = kw::readRegularFile(csvPath);
     } catch (const std::runtime_error& e) {
         throw std::runtime_error("Cannot read '" + csvPath + "': " + e.what());
     }
-    const CsvTable table = ReadCsv(text);
+    CsvTable table = ReadCsv(ToUtf8(text, encoding));
+    const std::string dropped = DropLinesAboveHeader(table, [&](const std::vector<std::string>& header) {
+        return mapping.empty() ? GuessMapping(header) : mapping;
+    });
     const auto task = kw::CoTask::Create();
     task->LoadFromFile(taskPath);
-    const ListReading list = ReadList(
+    ListReading list = ReadList(
         table, mapping.empty() && !table.records.empty() ? GuessMapping(table.records.front().fields) : mapping,
         *task, kind);
     if (!list.problems.empty()) throw CsvError(list.problems);
     AppendToTask(*task, list.items, kind);
     kw::store::saveTaskFile(*task, taskPath, taskReadLimit);
+    if (!dropped.empty()) list.warnings.insert(list.warnings.begin(), dropped);
     return list.warnings;
 }
 

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "contract/TaskStore.h"
 #include "csv/CsvReader.h"
+#include "csv/Encoding.h"
 #include "csv/Numbers.h"
 #include "platform/FileRead.h"
 #include "platform/SettingsStore.h"
@@ -19,18 +21,22 @@ namespace csv {
 enum class ListKind { Parts, Raws };
 
 // What a column of the file holds.
-enum class Column { Ignore, Name, Length, Width, Thickness, Quantity, Material, Grain, Rotate };
+// Kerf, MinCut and UseFirst belong to raws only: their saw settings, and
+// whether the optimiser takes them before other boards (offcuts in stock).
+enum class Column {
+    Ignore, Name, Length, Width, Thickness, Quantity, Material, Grain, Rotate, Kerf, MinCut, UseFirst
+};
 
-inline constexpr Column kColumns[] = {Column::Ignore,   Column::Name,     Column::Length,
-                                      Column::Width,    Column::Thickness, Column::Quantity,
-                                      Column::Material, Column::Grain,    Column::Rotate};
+inline constexpr Column kColumns[] = {Column::Ignore,   Column::Name,      Column::Length,   Column::Width,
+                                      Column::Thickness, Column::Quantity, Column::Material, Column::Grain,
+                                      Column::Rotate,   Column::Kerf,      Column::MinCut,   Column::UseFirst};
 
 // Stable English key of a column ("length"), used in the settings.
 std::string ColumnKey(Column c);
 std::optional<Column> ColumnFromKey(const std::string& key);
 
-// The column a header names (English or Chinese, usual synonyms, any case);
-// Ignore for an unknown header.
+// The column a header names (English, German or Chinese, usual synonyms,
+// any case); Ignore for an unknown header.
 Column ColumnFromHeader(const std::string& header);
 
 // One column per header field; a second column of a kind is ignored.
@@ -42,12 +48,26 @@ std::vector<Column> RememberedMapping(const kw::SettingsStore& settings, const s
 void RememberMapping(kw::SettingsStore& settings, const std::vector<std::string>& header,
                      const std::vector<Column>& mapping);
 
+// How a header's columns map; GuessMapping, or RememberedMapping bound to
+// the settings.
+using MappingOf = std::function<std::vector<Column>(const std::vector<std::string>&)>;
+
+// Drops the title lines a spreadsheet may have above the header, so that
+// the header is the first record. The header is the first of the leading
+// records whose mapping holds a length and a width; without such a record,
+// the first that is not blank. Returns a warning naming the dropped lines
+// that held text ("lines 1 to 2 above the header are not imported"), or
+// empty.
+std::string DropLinesAboveHeader(CsvTable& table, const MappingOf& mappingOf);
+
 // One row of the list in the task's internal units.
 struct ListItem {
     std::string name, material;
     int32_t xSize = 0, ySize = 0, zSize = 0;
     int32_t number = 1;  // plan or stock; -1 unlimited
     bool mayTurn = true;
+    std::optional<int32_t> cutWidth, minCutSize;  // a raw's saw settings; none: the task's default
+    bool useFirst = false;
 };
 
 struct ListReading {
@@ -63,19 +83,27 @@ struct ListReading {
 // is unlimited; "Infinite" is unlimited. A size that would be 0 in the task's
 // units and a row with more fields than the header are refused. Names and
 // materials lose the apostrophe that guards a formula (UnguardFormula).
+// Columns whose content is not imported (an unknown header, a second column
+// of a kind, saw settings in a parts list, grain in a raws list) are warned
+// of; a column of row numbers ("No.", "Pos") is left out without a word.
+// For a task that has raws, parts of a material (Spec and thickness) that no
+// raw is of are warned of too.
 ListReading ReadList(const CsvTable& table, const std::vector<Column>& mapping, const kw::ITask& task,
                      ListKind kind);
 
 // Appends the items to the task's parts or raws (raws get the task's default
-// kerf, cut length and minimum cut size).
+// cut length, and its default kerf and minimum cut size where the list has
+// none).
 void AppendToTask(kw::ITask& task, const std::vector<ListItem>& items, ListKind kind);
 
-// Reads the CSV file into the task file: all rows or, on any problem, none
-// (then throws CsvError listing every problem). mapping empty: from the
-// header. A task file that would grow past taskReadLimit, which the task
-// file reader refuses, is not written (StoreError). Returns the warnings.
+// Reads the CSV file, in the code page given, into the task file: all rows
+// or, on any problem, none (then throws CsvError listing every problem).
+// mapping empty: from the header. A task file that would grow past
+// taskReadLimit, which the task file reader refuses, is not written
+// (StoreError). Returns the warnings.
 std::vector<std::string> ImportCsvFile(const std::string& csvPath, const std::string& taskPath, ListKind kind,
                                        const std::vector<Column>& mapping = {},
-                                       std::uintmax_t taskReadLimit = kw::kMaxFileSize);
+                                       std::uintmax_t taskReadLimit = kw::kMaxFileSize,
+                                       Encoding encoding = Encoding::Utf8);
 
 }  // namespace csv

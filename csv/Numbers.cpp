@@ -71,6 +71,7 @@ NumberReading ReadDecimal(std::string_view text, DecimalMark mark) {
     const std::string quoted = "'" + std::string(t) + "'";
     const Shape s = shapeOf(t);
     if (!s.number) {
+        if (t.starts_with('-') && shapeOf(t.substr(1)).number) return {{}, quoted + " is negative"};
         if (t.find_first_of(".,") != t.find_last_of(".,"))
             return {{}, quoted + " has thousands separators; write the number without them"};
         return {{}, quoted + " is not a number"};
@@ -92,6 +93,7 @@ NumberReading ReadDecimal(std::string_view text, DecimalMark mark) {
 
 NumberReading ReadWhole(std::string_view text) {
     const std::string_view t = trim(text);
+    if (t.size() > 1 && t.starts_with('-') && allDigits(t.substr(1))) return {{}, "'" + std::string(t) + "' is negative"};
     if (t.empty() || !allDigits(t)) return {{}, "'" + std::string(t) + "' is not a whole number"};
     if (t.size() > 9) return {{}, "'" + std::string(t) + "' is too large"};
     return {parsePlain(std::string(t)), {}};

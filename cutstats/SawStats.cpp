@@ -24,19 +24,25 @@ int32_t toInternal(const kw::ITask& task, double display) {
     }
 }
 
-// Adds count offcuts of the size of r to sizes.
-void addOffcut(std::vector<OffcutSize>& sizes, int32_t xSize, int32_t ySize, int64_t count) {
-    const auto it = std::find_if(sizes.begin(), sizes.end(), [&](const OffcutSize& o) {
-        return o.xSize == xSize && o.ySize == ySize;
+// Adds the offcuts of o's size and material to sizes.
+void addOffcut(std::vector<OffcutSize>& sizes, const OffcutSize& o) {
+    const auto it = std::find_if(sizes.begin(), sizes.end(), [&](const OffcutSize& s) {
+        return s.xSize == o.xSize && s.ySize == o.ySize && s.material == o.material;
     });
     if (it == sizes.end())
-        sizes.push_back({xSize, ySize, count});
+        sizes.push_back(o);
     else
-        it->count += count;
+        it->count += o.count;
 }
 
-void sortLargestFirst(std::vector<OffcutSize>& sizes) {
-    std::stable_sort(sizes.begin(), sizes.end(), [](const OffcutSize& a, const OffcutSize& b) {
+// Materials in the order they first come in sizes, each one's largest first.
+void sortByMaterialLargestFirst(std::vector<OffcutSize>& sizes) {
+    std::vector<kw::MaterialKey> order;
+    for (const OffcutSize& o : sizes)
+        if (std::find(order.begin(), order.end(), o.material) == order.end()) order.push_back(o.material);
+    const auto rank = [&](const OffcutSize& o) { return std::find(order.begin(), order.end(), o.material) - order.begin(); };
+    std::stable_sort(sizes.begin(), sizes.end(), [&](const OffcutSize& a, const OffcutSize& b) {
+        if (rank(a) != rank(b)) return rank(a) < rank(b);
         return int64_t{a.xSize} * a.ySize > int64_t{b.xSize} * b.ySize;
     });
 }
@@ -62,16 +68,22 @@ JobSawFigures JobSawStats(const kw::ITask& task, int32_t jobIndex, const MinOffc
     f.perBoard.guillotine = f.inAll.guillotine = f.tree.guillotine;
     f.perBoard.cutCount = static_cast<int64_t>(f.tree.cuts.size());
     for (const SawCut& c : f.tree.cuts) f.perBoard.cutLength += c.length();
+    const int32_t rawIndex = job->RawIndex();
+    const auto raw = rawIndex >= 0 && rawIndex < task.Raws()->Count() ? task.Raws()->Item(rawIndex) : nullptr;
+    const kw::MaterialKey material = raw ? kw::MaterialKeyOf(*raw) : kw::MaterialKey{};
+    const std::string specText = raw ? kw::TrimBlanks(raw->Spec()) : std::string();
     for (const Rect& w : f.tree.waste) {
         if (!IsOffcut(w, min)) continue;
         f.offcuts.push_back(w);
-        addOffcut(f.perBoard.offcuts, w.xSize, w.ySize, 1);
+        addOffcut(f.perBoard.offcuts, {w.xSize, w.ySize, 1, material, specText});
     }
-    sortLargestFirst(f.perBoard.offcuts);
+    sortByMaterialLargestFirst(f.perBoard.offcuts);
     f.inAll.cutCount = f.perBoard.cutCount * repeat;
     f.inAll.cutLength = f.perBoard.cutLength * repeat;
-    for (const OffcutSize& o : f.perBoard.offcuts)
-        if (repeat > 0) f.inAll.offcuts.push_back({o.xSize, o.ySize, o.count * repeat});
+    for (OffcutSize o : f.perBoard.offcuts) {
+        o.count *= repeat;
+        if (repeat > 0) f.inAll.offcuts.push_back(o);
+    }
     return f;
 }
 
@@ -82,9 +94,9 @@ SawFigures TaskSawStats(const kw::ITask& task, const MinOffcut& min) {
         all.cutCount += job.cutCount;
         all.cutLength += job.cutLength;
         all.guillotine = all.guillotine && job.guillotine;
-        for (const OffcutSize& o : job.offcuts) addOffcut(all.offcuts, o.xSize, o.ySize, o.count);
+        for (const OffcutSize& o : job.offcuts) addOffcut(all.offcuts, o);
     }
-    sortLargestFirst(all.offcuts);
+    sortByMaterialLargestFirst(all.offcuts);
     return all;
 }
 
@@ -103,11 +115,32 @@ std::string DisplayLength(const kw::ITask& task, int64_t v) {
     return std::string(buffer, r.ptr);
 }
 
-std::string OffcutList(const kw::ITask& task, const std::vector<OffcutSize>& offcuts) {
+std::string OffcutList(const kw::ITask& task, const std::vector<OffcutSize>& offcuts, char decimalMark) {
+    const auto length = [&](int64_t v) {
+        std::string text = DisplayLength(task, v);
+        std::replace(text.begin(), text.end(), '.', decimalMark);
+        return text;
+    };
+    // "Oak veneer, 19.0 mm"; "19.0 mm" without a Spec.
+    const auto materialText = [&](const OffcutSize& o) {
+        std::string text = o.specText;
+        if (o.material.ZSize != 0) {
+            if (!text.empty()) text += ", ";
+            text += length(o.material.ZSize);
+            if (!task.LengthUnit().empty()) text += " " + task.LengthUnit();
+        }
+        return text.empty() ? std::string("no material") : text;
+    };
+    const bool byMaterial = std::any_of(offcuts.begin(), offcuts.end(), [&](const OffcutSize& o) {
+        return !(o.material == offcuts.front().material);
+    });
     std::string text;
-    for (const OffcutSize& o : offcuts) {
-        if (!text.empty()) text += ", ";
-        text += DisplayLength(task, o.xSize) + " × " + DisplayLength(task, o.ySize) + " (" +
+    for (size_t i = 0; i < offcuts.size(); ++i) {
+        const OffcutSize& o = offcuts[i];
+        const bool newMaterial = byMaterial && (i == 0 || !(o.material == offcuts[i - 1].material));
+        if (i > 0) text += newMaterial ? "; " : ", ";
+        if (newMaterial) text += materialText(o) + ": ";
+        text += length(o.xSize) + " × " + length(o.ySize) + " (" +
                 std::to_string(o.count) + ")";
     }
     return text;

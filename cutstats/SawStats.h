@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "contract/Material.h"
 #include "contract/TaskStore.h"
 #include "cutstats/CutTree.h"
 #include "platform/SettingsStore.h"
@@ -31,17 +32,22 @@ MinOffcut ReadMinOffcut(const kw::SettingsStore& settings, const kw::ITask& task
 
 bool IsOffcut(const Rect& waste, const MinOffcut& min);
 
-// Offcuts of one size (as they lie on the board) and how many there are.
+// Offcuts of one size (as they lie on the board) and material, and how many
+// there are. The material is that of the job's raw; specText is its Spec as
+// the first such raw has it.
 struct OffcutSize {
     int32_t xSize = 0, ySize = 0;
     int64_t count = 0;
+    kw::MaterialKey material;
+    std::string specText;
     bool operator==(const OffcutSize&) const = default;
 };
 
 struct SawFigures {
     int64_t cutCount = 0;
     int64_t cutLength = 0;  // internal units
-    std::vector<OffcutSize> offcuts;  // largest first
+    // Materials in the order of their first job, each one's largest first.
+    std::vector<OffcutSize> offcuts;
     bool guillotine = true;
 };
 
@@ -62,7 +68,10 @@ SawFigures TaskSawStats(const kw::ITask& task, const MinOffcut& min);
 // whatever the locale.
 std::string DisplayLength(const kw::ITask& task, int64_t v);
 
-// "600.0 × 300.0 (2), 450.0 × 120.0 (1)"; empty without offcuts.
-std::string OffcutList(const kw::ITask& task, const std::vector<OffcutSize>& offcuts);
+// "600.0 × 300.0 (2), 450.0 × 120.0 (1)"; empty without offcuts. Offcuts of
+// more than one material are listed by material, so that nobody stores a
+// piece under the wrong board: "Oak, 19.0 mm: 600.0 × 300.0 (2); HDF, 3.0 mm:
+// 450.0 × 120.0 (1)". decimalMark stands for the '.' of DisplayLength.
+std::string OffcutList(const kw::ITask& task, const std::vector<OffcutSize>& offcuts, char decimalMark = '.');
 
 }  // namespace cutstats

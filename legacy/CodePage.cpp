@@ -69,8 +69,10 @@ private:
         if (toUtf8_)
             return "byte " + std::to_string(offset + 1) + " is not GBK text (after \"" +
                    converted + "\")";
-        return "the character after \"" + std::string(text.substr(0, offset)) +
-               "\" cannot be written in the GBK code page";
+        const std::string character(text.substr(offset, utf8Length(static_cast<unsigned char>(text[offset]))));
+        return "the character '" + character + "'" +
+               (offset == 0 ? std::string(" at its start") : " after \"" + std::string(text.substr(0, offset)) + "\"") +
+               " cannot be written in the GBK code page";
     }
 
     iconv_t cd_;

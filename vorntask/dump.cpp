@@ -4,6 +4,7 @@
 //   vorntask-dump <task file>
 #include "contract/Bands.h"
 #include "contract/TaskStore.h"
+#include "vorntask/DumpTable.h"
 
 #include <cstdio>
 #include <iostream>
@@ -45,35 +46,19 @@ std::string percent(double rate)
     return text;
 }
 
-using Cells = std::vector<std::pair<std::string, int>>;
-
-// Prints a row of left-aligned columns of the given widths.
-void row(const Cells& cells)
-{
-    std::string line = " ";
-    for (const auto& [text, width] : cells) {
-        line += " " + text;
-        if (static_cast<int>(text.size()) < width)
-            line.append(width - text.size(), ' ');
-    }
-    while (!line.empty() && line.back() == ' ')
-        line.pop_back();
-    std::cout << line << '\n';
-}
-
 void printBands(const ITask& task)
 {
     auto bands = task.Bands();
     if (bands->Count() == 0)
         return;
     std::cout << "Bands (" << bands->Count() << ")\n";
-    row({{"#", 3}, {"Name", 22}, {"Thickness", 10}, {"Width", 9}, {"Extra", 0}});
+    kw::dump::TextTable table({"#", "Name", "Thickness", "Width", "Extra"});
     for (int32_t i = 0; i < bands->Count(); ++i) {
         auto b = bands->Item(i);
-        row({{std::to_string(i), 3}, {b->Name(), 22}, {length(task, b->Thickness()), 10},
-             {length(task, b->Width()), 9}, {length(task, b->ExtraLength()), 0}});
+        table.addRow({std::to_string(i), b->Name(), length(task, b->Thickness()), length(task, b->Width()),
+                      length(task, b->ExtraLength())});
     }
-    std::cout << '\n';
+    std::cout << table.text() << '\n';
 }
 
 bool hasTrims(const IRawCollection& raws)
@@ -91,23 +76,22 @@ void printRaws(const ITask& task)
     auto raws = task.Raws();
     const bool trims = hasTrims(*raws);
     std::cout << "Raws (" << raws->Count() << ")\n";
-    Cells head{{"#", 3}, {"Name", 22}, {"Spec", 20}, {"Type", 5}, {"X", 9}, {"Y", 9}, {"Z", 6}, {"Stock", 9},
-               {"Used", 5}, {"Left", 9}, {"Kerf", 6}};
+    std::vector<std::string> head{"#", "Name", "Spec", "Type", "X", "Y", "Z", "Stock", "Used", "Left", "Kerf"};
     if (trims)
-        head.push_back({"Trims L/R/T/B", 0});
-    row(head);
+        head.push_back("Trims L/R/T/B");
+    kw::dump::TextTable table(std::move(head));
     for (int32_t i = 0; i < raws->Count(); ++i) {
         auto r = raws->Item(i);
-        Cells cells{{std::to_string(i), 3}, {r->Name(), 22}, {r->Spec(), 20}, {typeName(r->RawType()), 5},
-                    {length(task, r->XSize()), 9}, {length(task, r->YSize()), 9}, {length(task, r->ZSize()), 6},
-                    {count(r->StockNumber()), 9}, {std::to_string(r->UsedNumber()), 5}, {count(r->LeftNumber()), 9},
-                    {length(task, r->CutWidth()), 6}};
+        std::vector<std::string> cells{std::to_string(i), r->Name(), r->Spec(), typeName(r->RawType()),
+                                       length(task, r->XSize()), length(task, r->YSize()), length(task, r->ZSize()),
+                                       count(r->StockNumber()), std::to_string(r->UsedNumber()),
+                                       count(r->LeftNumber()), length(task, r->CutWidth())};
         if (trims)
-            cells.push_back({length(task, r->TrimLeft()) + "/" + length(task, r->TrimRight()) + "/" +
-                                 length(task, r->TrimTop()) + "/" + length(task, r->TrimBottom()),
-                             0});
-        row(cells);
+            cells.push_back(length(task, r->TrimLeft()) + "/" + length(task, r->TrimRight()) + "/" +
+                            length(task, r->TrimTop()) + "/" + length(task, r->TrimBottom()));
+        table.addRow(std::move(cells));
     }
+    std::cout << table.text();
 }
 
 // The band index on each edge, "-" for none: "0/-/1/1".
@@ -125,26 +109,25 @@ void printParts(const ITask& task)
     auto parts = task.Parts();
     const bool bands = task.Bands()->Count() > 0;
     std::cout << "Parts (" << parts->Count() << ")\n";
-    Cells head{{"Mark", 4}, {"Name", 24}, {"Spec", 20}, {"Type", 5}, {"X", 9}, {"Y", 9}, {"Z", 6}, {"Plan", 9},
-               {"Used", 5}, {"Left", 9}, {"Turn", 5}};
+    std::vector<std::string> head{"Mark", "Name", "Spec", "Type", "X", "Y", "Z", "Plan", "Used", "Left", "Turn"};
     if (bands)
-        head.push_back({"Bands T/B/L/R", 14});
+        head.push_back("Bands T/B/L/R");
     if (task.SizesAreFinished())
-        head.push_back({"Cut X x Y", 0});
-    row(head);
+        head.push_back("Cut X x Y");
+    kw::dump::TextTable table(std::move(head));
     for (int32_t i = 0; i < parts->Count(); ++i) {
         auto p = parts->Item(i);
-        Cells cells{{p->Mark(), 4}, {p->Name(), 24}, {p->Spec(), 20}, {typeName(p->PartType()), 5},
-                    {length(task, p->XSize()), 9}, {length(task, p->YSize()), 9}, {length(task, p->ZSize()), 6},
-                    {count(p->PlanNumber()), 9}, {std::to_string(p->UsedNumber()), 5}, {count(p->LeftNumber()), 9},
-                    {p->DirYX() ? "yes" : "no", 5}};
+        std::vector<std::string> cells{p->Mark(), p->Name(), p->Spec(), typeName(p->PartType()),
+                                       length(task, p->XSize()), length(task, p->YSize()), length(task, p->ZSize()),
+                                       count(p->PlanNumber()), std::to_string(p->UsedNumber()),
+                                       count(p->LeftNumber()), p->DirYX() ? "yes" : "no"};
         if (bands)
-            cells.push_back({edgeBands(*p), 14});
+            cells.push_back(edgeBands(*p));
         if (task.SizesAreFinished())
-            cells.push_back(
-                {length(task, kw::CutXSize(task, *p)) + " x " + length(task, kw::CutYSize(task, *p)), 0});
-        row(cells);
+            cells.push_back(length(task, kw::CutXSize(task, *p)) + " x " + length(task, kw::CutYSize(task, *p)));
+        table.addRow(std::move(cells));
     }
+    std::cout << table.text();
 }
 
 void printJobs(const ITask& task)
@@ -154,15 +137,15 @@ void printJobs(const ITask& task)
     std::cout << "Jobs (" << jobs->Count() << ")\n";
     if (jobs->Count() == 0)
         return;
-    row({{"#", 3}, {"Name", 16}, {"Raw", 22}, {"Repeat", 7}, {"Cuts", 5}, {"Spaces", 7}, {"Rate", 0}});
+    kw::dump::TextTable table({"#", "Name", "Raw", "Repeat", "Cuts", "Spaces", "Rate"});
     for (int32_t i = 0; i < jobs->Count(); ++i) {
         auto j = jobs->Item(i);
         std::string raw = j->RawIndex() >= 0 ? raws->Item(j->RawIndex())->Name() : "(none)";
-        row({{std::to_string(i), 3}, {j->Name(), 16}, {raw, 22}, {std::to_string(j->Repeat()), 7},
-             {std::to_string(j->Cuts()->Count()), 5}, {std::to_string(j->Spaces()->Count()), 7},
-             {percent(j->JobRate()), 0}});
+        table.addRow({std::to_string(i), j->Name(), raw, std::to_string(j->Repeat()),
+                      std::to_string(j->Cuts()->Count()), std::to_string(j->Spaces()->Count()),
+                      percent(j->JobRate())});
     }
-    std::cout << "Task rate: " << percent(task.TaskRate()) << '\n';
+    std::cout << table.text() << "Task rate: " << percent(task.TaskRate()) << '\n';
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "csv/ui/ExportForm.h"
 #include "csv/ui/ImportForm.h"
 #include "i18n/Translations.h"
+#include "i18n/UserNotation.h"
 #include "legacy/ui/PluginMain.h"
 #include "platform/GuardedApplication.h"
 #include "platform/CommandLine.h"
@@ -30,6 +31,7 @@ template <class Form>
 int runWindow(int argc, char** argv, const QString& task, bool lockTask) {
     kw::GuardedApplication app(argc, argv);
     kw::useUserLanguage();
+    kw::useUserNotation();
     std::optional<kw::FileLock> lock;
     if (lockTask) {
         try {
@@ -51,10 +53,13 @@ int RunCsvIn(int argc, char** argv) {
     CommandLine line("csvin", "Appends a parts or raws list from a CSV file to a Kerfwise task file.");
     const QCommandLineOption batch("batch", "Import IN.csv into TASK.vnt without a window.");
     const QCommandLineOption raws("raws", "The file is a raws list (default: parts).");
+    const QCommandLineOption encoding("encoding", "The code page of IN.csv: utf-8 (the default), windows-1252 or gbk.",
+                                      "CODEPAGE", "utf-8");
     line.parser.addOption(batch);
     line.parser.addOption(raws);
+    line.parser.addOption(encoding);
     line.parser.addPositionalArgument("files", "The task file; with --batch, IN.csv and TASK.vnt.",
-                                      "[--] TASK.vnt | --batch [--raws] [--] IN.csv TASK.vnt");
+                                      "[--] TASK.vnt | --batch [--raws] [--encoding CODEPAGE] [--] IN.csv TASK.vnt");
     if (const auto status = line.readMain(argc, argv)) return *status;
     const QStringList files = line.parser.positionalArguments();
     if (!line.parser.isSet(batch)) {
@@ -62,11 +67,14 @@ int RunCsvIn(int argc, char** argv) {
         return runWindow<csvin::TForm1>(argc, argv, files[0], true);
     }
     if (files.size() != 2) return line.fail("--batch takes two files, IN.csv and TASK.vnt");
+    const auto codePage = csv::EncodingFromKey(line.parser.value(encoding).toLower().toStdString());
+    if (!codePage) return line.fail("--encoding takes utf-8, windows-1252 or gbk");
     try {
         const kw::FileLock lock(CommandLine::localPath(files[1]));
         for (const std::string& warning :
              csv::ImportCsvFile(CommandLine::localPath(files[0]), CommandLine::localPath(files[1]),
-                                line.parser.isSet(raws) ? csv::ListKind::Raws : csv::ListKind::Parts))
+                                line.parser.isSet(raws) ? csv::ListKind::Raws : csv::ListKind::Parts, {},
+                                kw::kMaxFileSize, *codePage))
             std::cerr << "csvin: " << warning << "\n";
     } catch (const csv::CsvError& e) {
         return fail("csvin", "nothing imported from '" + CommandLine::localPath(files[0]) + "':\n" + e.what());
@@ -102,7 +110,9 @@ int RunCsvOut(int argc, char** argv) {
         const auto task = kw::CoTask::Create();
         task->LoadFromFile(taskPath);
         const auto settings = kw::makeUserSettingsStore();
-        csv::ExportCsvFile(taskPath, CommandLine::localPath(files[1]), kind, cutstats::ReadMinOffcut(*settings, *task));
+        kw::useUserNotation();
+        csv::ExportCsvFile(taskPath, CommandLine::localPath(files[1]), kind, cutstats::ReadMinOffcut(*settings, *task),
+                           csv::StyleFor(kw::displayNotation()));
     } catch (const std::exception& e) {
         return fail("csvout", e.what());
     }

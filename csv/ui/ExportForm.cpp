@@ -79,7 +79,7 @@ void TForm1::ExportButtonClick() {
     const auto task = kw::CoTask::Create();
     task->LoadFromFile(QFile::encodeName(taskPath_).toStdString());
     csv::ExportCsvFile(QFile::encodeName(taskPath_).toStdString(), QFile::encodeName(SaveDialog1.FileName).toStdString(),
-                       kind(), cutstats::ReadMinOffcut(*settings_, *task));
+                       kind(), cutstats::ReadMinOffcut(*settings_, *task), csv::StyleFor(kw::displayNotation()));
     close();
 }
 

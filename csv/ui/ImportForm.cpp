@@ -42,6 +42,9 @@ QString ColumnText(csv::Column c) {
     case csv::Column::Material: return TForm1::tr("Material");
     case csv::Column::Grain: return TForm1::tr("Grain (yes: do not turn)");
     case csv::Column::Rotate: return TForm1::tr("Rotate (no: do not turn)");
+    case csv::Column::Kerf: return TForm1::tr("Kerf (raws)");
+    case csv::Column::MinCut: return TForm1::tr("Minimum cut (raws)");
+    case csv::Column::UseFirst: return TForm1::tr("Use first (raws)");
     }
     return {};
 }
@@ -59,6 +62,12 @@ TForm1::TForm1(const QString& taskPath, std::shared_ptr<kw::SettingsStore> setti
     FileLabel->setObjectName("FileLabel");
     ChooseButton = new QPushButton(tr("Choose file..."), this);
     ChooseButton->setObjectName("ChooseButton");
+    EncodingBox = new QComboBox(this);
+    EncodingBox->setObjectName("EncodingBox");
+    EncodingBox->addItem(tr("UTF-8"), QString::fromStdString(csv::EncodingKey(csv::Encoding::Utf8)));
+    EncodingBox->addItem(tr("Western European (Windows-1252)"),
+                         QString::fromStdString(csv::EncodingKey(csv::Encoding::Windows1252)));
+    EncodingBox->addItem(tr("Chinese (GBK)"), QString::fromStdString(csv::EncodingKey(csv::Encoding::Gbk)));
     PartsButton = new QRadioButton(tr("Parts list"), this);
     PartsButton->setObjectName("PartsButton");
     RawsButton = new QRadioButton(tr("Raws list"), this);
@@ -84,6 +93,8 @@ TForm1::TForm1(const QString& taskPath, std::shared_ptr<kw::SettingsStore> setti
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(tr("File:"), this));
     top->addWidget(FileLabel, 1);
+    top->addWidget(new QLabel(tr("Code page:"), this));
+    top->addWidget(EncodingBox);
     top->addWidget(ChooseButton);
     auto* kindRow = new QHBoxLayout;
     kindRow->addWidget(new QLabel(tr("Append as:"), this));
@@ -108,6 +119,9 @@ TForm1::TForm1(const QString& taskPath, std::shared_ptr<kw::SettingsStore> setti
     connect(ImportButton, &QPushButton::clicked, this, &TForm1::ImportButtonClick);
     connect(CancelButton, &QPushButton::clicked, this, &QWidget::close);
     connect(PartsButton, &QRadioButton::toggled, this, [this] { check(); });
+    connect(EncodingBox, &QComboBox::currentIndexChanged, this, [this] {
+        if (!path_.isEmpty()) LoadFile(path_);
+    });
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -130,6 +144,7 @@ void TForm1::ChooseButtonClick() {
 void TForm1::LoadFile(const QString& path) {
     task_ = kw::CoTask::Create();
     task_->LoadFromFile(QFile::encodeName(taskPath_).toStdString());
+    path_ = path;
     FileLabel->setText(path);
     Problems->clear();
     Warnings->hide();
@@ -137,13 +152,15 @@ void TForm1::LoadFile(const QString& path) {
     Preview->setRowCount(0);
     Preview->setColumnCount(0);
     try {
-        table_ = csv::ReadCsv(readFile(path));
+        table_ = csv::ReadCsv(csv::ToUtf8(readFile(path), encoding()));
     } catch (const csv::CsvError& e) {
         table_ = {};
         for (const auto& p : e.problems()) Problems->addItem(QString::fromStdString(csv::Describe(p)));
         ImportButton->setEnabled(false);
         return;
     }
+    droppedLines_ = csv::DropLinesAboveHeader(
+        table_, [this](const std::vector<std::string>& fields) { return csv::RememberedMapping(*settings_, fields); });
     const std::vector<std::string> header =
         table_.records.empty() ? std::vector<std::string>{} : table_.records.front().fields;
     const std::vector<csv::Column> remembered = csv::RememberedMapping(*settings_, header);
@@ -175,6 +192,10 @@ QComboBox* TForm1::MappingBox(int column) const {
     return qobject_cast<QComboBox*>(Preview->cellWidget(0, column));
 }
 
+csv::Encoding TForm1::encoding() const {
+    return csv::EncodingFromKey(EncodingBox->currentData().toString().toStdString()).value_or(csv::Encoding::Utf8);
+}
+
 csv::ListKind TForm1::kind() const {
     return RawsButton->isChecked() ? csv::ListKind::Raws : csv::ListKind::Parts;
 }
@@ -193,6 +214,7 @@ void TForm1::check() {
     const csv::ListReading list = csv::ReadList(table_, mapping(), *task_, kind());
     for (const auto& p : list.problems) Problems->addItem(QString::fromStdString(csv::Describe(p)));
     QStringList warnings;
+    if (!droppedLines_.empty()) warnings << tr("Warning: %1").arg(QString::fromStdString(droppedLines_));
     for (const std::string& w : list.warnings) warnings << tr("Warning: %1").arg(QString::fromStdString(w));
     Warnings->setText(warnings.join('\n'));
     Warnings->setVisible(!warnings.isEmpty());

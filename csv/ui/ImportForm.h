@@ -28,6 +28,7 @@ public:
 
     QLabel* FileLabel;
     QPushButton* ChooseButton;
+    QComboBox* EncodingBox;  // the file's code page; a change reads the file again
     QRadioButton* PartsButton;
     QRadioButton* RawsButton;
     QTableWidget* Preview;  // row 0: a mapping box per column, then the header and rows
@@ -51,14 +52,17 @@ protected:
 
 private:
     csv::ListKind kind() const;
+    csv::Encoding encoding() const;
     std::vector<csv::Column> mapping() const;
     // Reads the rows with the current mapping and lists the problems.
     void check();
 
     QString taskPath_;
+    QString path_;  // the CSV file shown
     std::shared_ptr<kw::SettingsStore> settings_;
     std::shared_ptr<kw::ITask> task_;
-    csv::CsvTable table_;
+    csv::CsvTable table_;  // from the header on
+    std::string droppedLines_;  // the warning of DropLinesAboveHeader
     std::vector<csv::ListItem> items_;
     bool shown_ = false;
 };

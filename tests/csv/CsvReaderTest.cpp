@@ -30,6 +30,8 @@ TEST(CsvReaderTest, ReadsSeparatorsQuotesAndLineEnds) {
          {{"n", "x"}, {"Side, \"L\"\nupper", "3"}}},
         {"empty fields", "a,,\n,,\n", ',', {{"a", "", ""}, {"", "", ""}}},
         {"separator inside quotes is not counted", "\"a;b;c\",d\n", ',', {{"a;b;c", "d"}}},
+        {"title line without a separator", "Order 4711\r\n\r\na;b\r\n1,5;2\r\n", ';',
+         {{"Order 4711"}, {""}, {"a", "b"}, {"1,5", "2"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -39,11 +41,15 @@ TEST(CsvReaderTest, ReadsSeparatorsQuotesAndLineEnds) {
     }
 }
 
+// With any line end: LF, CR LF, or a CR alone as older Mac spreadsheets write.
 TEST(CsvReaderTest, FieldsKnowTheLineTheyStartOn) {
-    const CsvTable t = ReadCsv("a,b\n\"x\ny\",z\nlast,1\n");
-    ASSERT_EQ(t.records.size(), 3u);
-    EXPECT_EQ(t.records[1].lines, (std::vector<int>{2, 3}));
-    EXPECT_EQ(t.records[2].lines, (std::vector<int>{4, 4}));
+    for (const std::string end : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(end == "\r" ? "CR" : end == "\n" ? "LF" : "CR LF");
+        const CsvTable t = ReadCsv("a,b" + end + "\"x" + end + "y\",z" + end + "last,1" + end);
+        ASSERT_EQ(t.records.size(), 3u);
+        EXPECT_EQ(t.records[1].lines, (std::vector<int>{2, 3}));
+        EXPECT_EQ(t.records[2].lines, (std::vector<int>{4, 4}));
+    }
 }
 
 TEST(CsvReaderTest, RefusesBrokenTextNamingLineAndColumn) {
@@ -53,7 +59,10 @@ TEST(CsvReaderTest, RefusesBrokenTextNamingLineAndColumn) {
     } cases[] = {
         {"a,b\n1,\"open\n2,3\n", "line 2, column 3: a quoted field is never closed"},
         {"a,b\n\"x\"y,2\n", "line 2, column 4: text after the closing quote of a field"},
-        {"a,b\n1,\xB3\xA4\n", "line 2, column 3: the text is not UTF-8; save the file as UTF-8 text"},
+        {"a,b\n1,\xB3\xA4\n", "line 2, column 3: the text is not UTF-8; save the file as UTF-8 text, or choose the code page it is in "
+         "(Windows-1252, GBK)"},
+        {"a,b\r1,2\r\xB3\n", "line 3, column 1: the text is not UTF-8; save the file as UTF-8 text, or choose the code page it is in "
+         "(Windows-1252, GBK)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

@@ -10,19 +10,39 @@ namespace {
 
 // The sample task's lists, written and read back into the same task
 // emptied of them, come back as they were.
+// In both styles: ',' and '.', and ';' and ',' for a decimal comma.
 TEST(ExportTest, TheSampleListsSurviveARoundTrip) {
     kw::test::TempDir dir;
+    for (const CsvStyle style : {CsvStyle{}, StyleFor({",", "."})})
     for (const ListKind kind : {ListKind::Parts, ListKind::Raws}) {
-        SCOPED_TRACE(kind == ListKind::Parts ? "parts" : "raws");
+        SCOPED_TRACE(std::string(kind == ListKind::Parts ? "parts " : "raws ") + style.separator);
         const auto sample = kw::CoTask::Create();
         sample->LoadFromFile(KW_SAMPLE_TASK);
-        const auto empty = kw::CoTask::Create();
-        empty->Assign(*sample);
-        empty->Jobs()->Clear();
-        (kind == ListKind::Parts ? empty->Parts()->Clear() : empty->Raws()->Clear());
-        empty->SaveToFile(dir.file("task.vnt"));
+        // Values at the edges of what the lists hold.
+        const auto empty = sample->Raws()->Add(), roll = sample->Raws()->Add();
+        empty->Assign(*sample->Raws()->Item(0));
+        empty->setStockNumber(0);
+        roll->Assign(*sample->Raws()->Item(0));
+        roll->setYSize(-1);
+        roll->setStockNumber(-1);
+        roll->setCutWidth(32);
+        roll->setMinCutSize(0);
+        roll->setUseFirst(true);
+        const auto strip = sample->Parts()->Add();
+        strip->Assign(*sample->Parts()->Item(0));
+        strip->setName("-Spacer, 12 \"thin\"");
+        strip->setPlanNumber(-1);
+        strip->setDirYX(false);
+        const auto target = kw::CoTask::Create();
+        target->Assign(*sample);
+        target->Jobs()->Clear();
+        // Other defaults than the raws' own, so that a kerf lost on the way shows.
+        target->setDefaultCutWidth(0);
+        target->setDefaultMinCutSize(0);
+        (kind == ListKind::Parts ? target->Parts()->Clear() : target->Raws()->Clear());
+        target->SaveToFile(dir.file("task.vnt"));
         const std::string csv =
-            ExportCsv(*sample, kind == ListKind::Parts ? ExportKind::Parts : ExportKind::Raws, {});
+            ExportCsv(*sample, kind == ListKind::Parts ? ExportKind::Parts : ExportKind::Raws, {}, style);
         ImportCsvFile(dir.write("list.csv", csv), dir.file("task.vnt"), kind);
 
         const auto back = kw::CoTask::Create();
@@ -41,8 +61,10 @@ TEST(ExportTest, TheSampleListsSurviveARoundTrip) {
             ASSERT_EQ(back->Raws()->Count(), sample->Raws()->Count());
             for (int32_t i = 0; i < sample->Raws()->Count(); ++i) {
                 const auto a = sample->Raws()->Item(i), b = back->Raws()->Item(i);
-                EXPECT_EQ(std::tuple(b->Name(), b->Spec(), b->XSize(), b->YSize(), b->ZSize(), b->StockNumber()),
-                          std::tuple(a->Name(), a->Spec(), a->XSize(), a->YSize(), a->ZSize(), a->StockNumber()));
+                EXPECT_EQ(std::tuple(b->Name(), b->Spec(), b->XSize(), b->YSize(), b->ZSize(), b->StockNumber(),
+                                     b->CutWidth(), b->MinCutSize(), b->UseFirst()),
+                          std::tuple(a->Name(), a->Spec(), a->XSize(), a->YSize(), a->ZSize(), a->StockNumber(),
+                                     a->CutWidth(), a->MinCutSize(), a->UseFirst()));
             }
         }
     }
@@ -131,6 +153,11 @@ TEST(ExportTest, TheCutListEndsWithTheSawFiguresOfEachJobAndTheTask) {
               "Job,Boards,Saw cuts per board,Cut length per board,Saw cuts,Cut length,Offcuts\r\n"
               "Job 1,2,3,140,6,280,\"100 × 10 (2), 40 × 20 (2)\"\r\n"
               "Total,,,,6,280,\"100 × 10 (2), 40 × 20 (2)\"\r\n");
+    // With a decimal comma every length, in the offcuts too, has it.
+    task->setDecimals(1);
+    const std::string german = ExportCsv(*task, ExportKind::Cuts, {30, 10}, StyleFor({",", "."}));
+    EXPECT_NE(german.find("Job 1;Board;2;2;B;40,0;0,0;20,0;20,0;yes\r\n"), std::string::npos) << german;
+    EXPECT_NE(german.find("Total;;;;6;280,0;\"100,0 × 10,0 (2), 40,0 × 20,0 (2)\"\r\n"), std::string::npos) << german;
 }
 
 }  // namespace

@@ -69,6 +69,10 @@ TEST_F(ImportTest, AppendsThePartsOfEveryKindOfFile) {
          {{"Strip", "", 900, 50, 0, -1, true}}},
         {"empty fields after the header's columns", "name,length,width,qty\nLeg,700,60,4,,\n",
          {{"Leg", "", 700, 60, 0, 4, true}}},
+        {"German spreadsheet",
+         "Pos.;Bezeichnung;Länge;Breite;Stärke;Anzahl;Material;Maserung\n1;Tür;716;396,5;19;6;Eiche;ja\n"
+         "2;Boden;564;560;19;2;Eiche;nein\n",
+         {{"Tür", "Eiche", 716, 396.5, 19, 6, false}, {"Boden", "Eiche", 564, 560, 19, 2, true}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -83,7 +87,8 @@ TEST_F(ImportTest, RefusesTheWholeFileNamingEveryBadRowAndLeavesTheTaskAsItWas) 
         std::string message;
     } cases[] = {
         {"name,length,width\nA,100,50\nB,abc,50\nC,100,-5\n",
-         "line 3, column 2: (length) 'abc' is not a number\nline 4, column 3: (width) '-5' is not a number"},
+         "line 3, column 2: (length) 'abc' is not a number\nline 4, column 3: (width) '-5' is negative"},
+        {"name,length,width,qty\nA,100,50,-2\n", "line 2, column 4: (qty) '-2' is negative"},
         {"name;length;width\nA;1.500;50\n", "line 2, column 2: (length) '1.500' is ambiguous"},
         {"name;length;width\nA;600.5;50\nB;2,5;50\n",
          "line 3, column 2: (length) '2,5' has a decimal comma while the file's numbers use a decimal point"},
@@ -98,6 +103,8 @@ TEST_F(ImportTest, RefusesTheWholeFileNamingEveryBadRowAndLeavesTheTaskAsItWas) 
          "line 3, column 2: (length) '0.05' is 0 in the task's units"},
         {"name,length,width,quantity\nA,100,50,2\nB,1,500,560,2\n",
          "line 3: the row has 5 fields where the header has 4: a separator too many"},
+        {"Order 12\nname,length,width\nA,abc,50\n", "line 3, column 2: (length) 'abc' is not a number"},
+        {"name,length,width\nA,100,Infinite\n", "line 2, column 3: (width) a part's size cannot be unlimited"},
     };
     const std::string before = dir.read("task.vnt");
     for (const auto& c : cases) {
@@ -112,7 +119,31 @@ TEST_F(ImportTest, RefusesTheWholeFileNamingEveryBadRowAndLeavesTheTaskAsItWas) 
     }
 }
 
-TEST_F(ImportTest, AFileWithoutAQuantityColumnIsImportedWithAWarning) {
+// A spreadsheet's plain CSV is in the system's code page; named, it reads as
+// the same list, and bytes that are no text of it are refused at their place.
+TEST_F(ImportTest, FilesInAnotherCodePageImportWhenItIsNamed) {
+    const auto parts = [&](const std::string& csv, Encoding encoding) {
+        ImportCsvFile(dir.write("in.csv", csv), dir.file("task.vnt"), ListKind::Parts, {}, kw::kMaxFileSize, encoding);
+        const auto task = kw::CoTask::Create();
+        task->LoadFromFile(dir.file("task.vnt"));
+        const auto p = task->Parts()->Item(task->Parts()->Count() - 1);
+        return std::tuple(p->Name(), task->ToDisplay(p->XSize()), task->ToDisplay(p->YSize()));
+    };
+    EXPECT_EQ(parts("Bezeichnung;L\xE4nge;Breite\nT\xFCr;716;396,5\n", Encoding::Windows1252),
+              std::tuple(std::string("Tür"), 716.0, 396.5));
+    EXPECT_EQ(parts("\xC3\xFB\xB3\xC6,\xB3\xA4\xB6\xC8,\xBF\xED\xB6\xC8\n\xB2\xE0\xB0\xE5,720,560\n", Encoding::Gbk),
+              std::tuple(std::string("侧板"), 720.0, 560.0));
+    const std::string before = dir.read("task.vnt");
+    const std::string error = kw::test::errorOf<CsvError>([&] {
+        parts("name,length,width\nT\xFCr,1,2\nA\x81,1,2\n", Encoding::Windows1252);
+    });
+    EXPECT_EQ(error, "line 3, column 2: the text is not Windows-1252; choose the code page the file is in");
+    EXPECT_EQ(dir.read("task.vnt"), before);
+    EXPECT_EQ(EncodingFromKey("windows-1252"), Encoding::Windows1252);
+    for (const Encoding e : kEncodings) EXPECT_EQ(EncodingFromKey(EncodingKey(e)), e);
+}
+
+TEST_F(ImportTest, WhatTheImportAssumesOrLeavesOutIsWarnedOf) {
     const struct {
         std::string csv;
         ListKind kind;
@@ -121,6 +152,15 @@ TEST_F(ImportTest, AFileWithoutAQuantityColumnIsImportedWithAWarning) {
         {"name,length,width\nA,100,50\n", ListKind::Parts, {"no quantity column: every quantity is 1"}},
         {"name,length,width\nA,100,50\n", ListKind::Raws, {"no quantity column: every stock is unlimited"}},
         {"name,length,width,qty\nA,100,50,\n", ListKind::Parts, {}},
+        {"No.,name,length,width,qty,Notes,,kerf\n1,A,100,50,2,edge,,3\n", ListKind::Parts,
+         {"columns not imported: Notes (column 6), kerf (column 8)"}},
+        {"name,length,width,qty,grain,\nA,100,50,2,yes,x\n", ListKind::Raws,
+         {"columns not imported: grain (column 5), (column 6)"}},
+        {"name,length,width,qty,name\nA,100,50,2,B\n", ListKind::Parts,
+         {"columns not imported: name (column 5)"}},
+        {"Kitchen Miller, order 4711\n,,\nDate: 3.1.2027\nname,length,width,qty\nA,100,50,2\n", ListKind::Parts,
+         {"lines 1 to 3 above the header are not imported"}},
+        {"\n\nname,length,width,qty\nA,100,50,2\n", ListKind::Parts, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.csv);
@@ -140,29 +180,59 @@ TEST_F(ImportTest, AnImportTheTaskFileReaderWouldRefuseAsTooLargeLeavesTheTaskAs
     EXPECT_EQ(dir.read("task.vnt"), before);
 }
 
-TEST_F(ImportTest, RawsGetTheirStockAndTheTasksDefaultKerf) {
+// The optimiser cuts a part only from a raw of its material and thickness;
+// parts that the task's raws cannot give are named at once.
+TEST_F(ImportTest, PartsOfAMaterialNoRawIsOfAreWarnedOf) {
+    const auto task = kw::CoTask::Create();
+    task->setScale(10);
+    const auto raw = task->Raws()->Add();
+    raw->setSpec("Oak veneer");
+    raw->setZSize(190);
+    task->SaveToFile(dir.file("task.vnt"));
+    const std::string csv = "name,length,width,thickness,material\n"
+                            "Door,700,400,19,Oak veneer\nShelf,500,300,19, oak VENEER\n"
+                            "Back,700,400,3,HDF\nTop,600,500,,Oak veneer\nSide,700,500,,Oak veneer\n";
+    EXPECT_EQ(ImportCsvFile(dir.write("in.csv", csv), dir.file("task.vnt"), ListKind::Parts),
+              (std::vector<std::string>{"no quantity column: every quantity is 1",
+                                        "no raw in the task is of 'HDF', 3 mm thick: 1 part kind (the first on line "
+                                        "4) cannot be cut until one is added",
+                                        "no raw in the task is of 'Oak veneer', 0 mm thick: 2 part kinds (the first "
+                                        "on line 5) cannot be cut until one is added"}));
+}
+
+// A raw takes its kerf and minimum cut from the list, or where the list has
+// none the task's defaults, and whether it is used first (an offcut); its
+// stock may be 0 and its size unlimited, as csvout writes them.
+TEST_F(ImportTest, RawsGetTheirStockAndSawSettings) {
     auto task = kw::CoTask::Create();
     task->setScale(10);
     task->setDefaultCutWidth(44);
+    task->setDefaultMinCutSize(100);
     task->SaveToFile(dir.file("task.vnt"));
-    ImportCsvFile(dir.write("raws.csv", "name,material,length,width,stock\nBirch 2440,Birch,2440,1220,12\nOffcut,Birch,900,300,\n"),
+    ImportCsvFile(dir.write("raws.csv", "name,material,length,width,stock,kerf,min cut,use first\n"
+                                        "Birch 2440,Birch,2440,1220,12,3.2,0,\nOffcut,Birch,900,300,,,,yes\n"
+                                        "Out of stock,Birch,2440,1220,0,,,\nRoll,Birch,1220,Infinite,,,,\n"),
                   dir.file("task.vnt"), ListKind::Raws);
     task = kw::CoTask::Create();
     task->LoadFromFile(dir.file("task.vnt"));
     const auto raws = task->Raws();
-    ASSERT_EQ(raws->Count(), 2);
+    ASSERT_EQ(raws->Count(), 4);
     EXPECT_EQ(raws->Item(0)->Spec(), "Birch");
     EXPECT_EQ(raws->Item(0)->XSize(), 24400);
     EXPECT_EQ(raws->Item(0)->StockNumber(), 12);
     EXPECT_EQ(raws->Item(1)->StockNumber(), -1);
-    EXPECT_EQ(raws->Item(1)->CutWidth(), 44);
+    EXPECT_EQ(raws->Item(2)->StockNumber(), 0);
+    EXPECT_EQ(raws->Item(3)->YSize(), -1);
+    EXPECT_EQ(std::pair(raws->Item(0)->UseFirst(), raws->Item(1)->UseFirst()), std::pair(false, true));
+    EXPECT_EQ(std::pair(raws->Item(0)->CutWidth(), raws->Item(0)->MinCutSize()), std::pair(32, 0));
+    EXPECT_EQ(std::pair(raws->Item(1)->CutWidth(), raws->Item(1)->MinCutSize()), std::pair(44, 100));
     EXPECT_EQ(task->Parts()->Count(), 0);
 }
 
 TEST(MappingTest, HeadersFindTheirColumnsOnceEach) {
-    EXPECT_EQ(GuessMapping({" Length ", "WIDTH", "厚度", "数量", "Name", "Part", "colour"}),
+    EXPECT_EQ(GuessMapping({" Length ", "WIDTH", "厚度", "数量", "Name", "Part", "colour", "Schnittfuge", "Min cut"}),
               (std::vector<Column>{Column::Length, Column::Width, Column::Thickness, Column::Quantity, Column::Name,
-                                   Column::Ignore, Column::Ignore}));
+                                   Column::Ignore, Column::Ignore, Column::Kerf, Column::MinCut}));
     for (const Column c : kColumns) EXPECT_EQ(ColumnFromKey(ColumnKey(c)), c);
 }
 
@@ -174,12 +244,12 @@ namespace {
 
 TEST(MappingTest, AChosenMappingIsRememberedByHeaderText) {
     const auto settings = kw::makeMemorySettingsStore();
-    const std::vector<std::string> header = {"Bezeichnung", "Length", "Width", "Anzahl"};
+    const std::vector<std::string> header = {"Ref", "Length", "Width", "Lot"};
     EXPECT_EQ(RememberedMapping(*settings, header),
               (std::vector<Column>{Column::Ignore, Column::Length, Column::Width, Column::Ignore}));
     RememberMapping(*settings, header, {Column::Name, Column::Width, Column::Length, Column::Quantity});
     // Another file with some of the same headers, in another order.
-    EXPECT_EQ(RememberedMapping(*settings, {"anzahl", "Thickness", "BEZEICHNUNG"}),
+    EXPECT_EQ(RememberedMapping(*settings, {"lot", "Thickness", "REF"}),
               (std::vector<Column>{Column::Quantity, Column::Thickness, Column::Name}));
 }
 

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 
 #include "csv/ui/ExportForm.h"
 #include "csv/ui/ImportForm.h"
@@ -44,7 +45,7 @@ protected:
 };
 
 TEST_F(ImportWindowTest, AColumnMappedByHandImportsAndIsRememberedForTheNextFile) {
-    auto form = open("Name;Länge;Width\nSide;720;560\nShelf;600;300\n");
+    auto form = open("Name;Lng;Width\nSide;720;560\nShelf;600;300\n");
     EXPECT_EQ(form->MappingBox(1)->currentData().toString(), "ignore");
     ASSERT_EQ(form->Problems->count(), 1);
     EXPECT_EQ(form->Problems->item(0)->text(), "line 1: no column holds the length");
@@ -57,10 +58,29 @@ TEST_F(ImportWindowTest, AColumnMappedByHandImportsAndIsRememberedForTheNextFile
     form->ImportButton->click();
     EXPECT_EQ(partCount(), 2);
 
-    const auto next = open("Width;LäNGE;Name;Qty\n100;200;Door;1\n");
+    const auto next = open("Width;LNG;Name;Qty\n100;200;Door;1\n");
     EXPECT_EQ(next->MappingBox(1)->currentData().toString(), "length");
     EXPECT_TRUE(next->Warnings->isHidden());
     EXPECT_TRUE(next->ImportButton->isEnabled());
+
+    // The remembered mapping also finds that header under a title line.
+    const auto titled = open("Order 4711;;;\nWidth;LNG;Name;Qty\n100;200;Door;1\n");
+    EXPECT_EQ(titled->MappingBox(1)->currentData().toString(), "length");
+    EXPECT_EQ(titled->Warnings->text(), "Warning: line 1 above the header is not imported");
+    titled->ImportButton->click();
+    EXPECT_EQ(partCount(), 3);
+}
+
+TEST_F(ImportWindowTest, AFileInAnotherCodePageIsReadAgainInTheOneChosen) {
+    auto form = open("Name;L\xE4nge;Breite;Anzahl\nT\xFCr;716;396,5;2\n");
+    ASSERT_EQ(form->Problems->count(), 1);
+    EXPECT_TRUE(form->Problems->item(0)->text().contains("not UTF-8")) << form->Problems->item(0)->text().toStdString();
+    form->EncodingBox->setCurrentIndex(form->EncodingBox->findData("windows-1252"));
+    EXPECT_EQ(form->Problems->count(), 0);
+    EXPECT_EQ(form->Preview->item(2, 0)->text(), "Tür");
+    ASSERT_TRUE(form->ImportButton->isEnabled());
+    form->ImportButton->click();
+    EXPECT_EQ(partCount(), 1);
 }
 
 TEST_F(ImportWindowTest, EveryRefusedRowIsListedAndNothingIsImported) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "Art.h"
 #include "cutstats/SawStats.h"
 
@@ -7,6 +9,15 @@ namespace cutstats {
 namespace {
 
 using test::ParseArt;
+
+using SizeList = std::vector<std::tuple<int32_t, int32_t, int64_t>>;
+
+// Size and count of each offcut, in the list's order.
+SizeList Sizes(const std::vector<OffcutSize>& offcuts) {
+    SizeList out;
+    for (const OffcutSize& o : offcuts) out.emplace_back(o.xSize, o.ySize, o.count);
+    return out;
+}
 
 // A task of scale 1 with one raw the size of the drawings and one job per
 // drawing, laid on that raw.
@@ -47,9 +58,9 @@ TEST_F(SawStatsTest, JobFiguresArePerBoardAndTimesTheRepeat) {
     EXPECT_EQ(f.perBoard.cutLength, 80);
     EXPECT_EQ(f.inAll.cutCount, 6);
     EXPECT_EQ(f.inAll.cutLength, 240);
-    EXPECT_EQ(f.inAll.offcuts, (std::vector<OffcutSize>{{60, 40, 3}, {40, 20, 3}}));
+    EXPECT_EQ(Sizes(f.inAll.offcuts), (SizeList{{60, 40, 3}, {40, 20, 3}}));
     // A larger minimum keeps only the larger piece.
-    EXPECT_EQ(JobSawStats(*task, 0, {50, 20}).perBoard.offcuts, (std::vector<OffcutSize>{{60, 40, 1}}));
+    EXPECT_EQ(Sizes(JobSawStats(*task, 0, {50, 20}).perBoard.offcuts), (SizeList{{60, 40, 1}}));
 }
 
 TEST_F(SawStatsTest, TaskFiguresAddTheJobsAndJoinOffcutsOfOneSize) {
@@ -60,8 +71,32 @@ TEST_F(SawStatsTest, TaskFiguresAddTheJobsAndJoinOffcutsOfOneSize) {
     const SawFigures all = TaskSawStats(*task, {30, 20});
     EXPECT_EQ(all.cutCount, 2 * 2 + 1 + 2);
     EXPECT_EQ(all.cutLength, 2 * 80 + 100 + 80);
-    EXPECT_EQ(all.offcuts, (std::vector<OffcutSize>{{60, 40, 3}, {100, 20, 1}, {40, 20, 3}}));
+    EXPECT_EQ(Sizes(all.offcuts), (SizeList{{60, 40, 3}, {100, 20, 1}, {40, 20, 3}}));
     EXPECT_EQ(OffcutList(*task, all.offcuts), "60.0 × 40.0 (3), 100.0 × 20.0 (1), 40.0 × 20.0 (3)");
+}
+
+// Pieces of one size from boards of two materials are no one kind of offcut:
+// the task's list keeps them apart and says which is which.
+TEST_F(SawStatsTest, OffcutsOfOtherMaterialsAreCountedAndListedApart) {
+    task->setLengthUnit("mm");
+    const auto oak = task->Raws()->Item(0);
+    oak->setSpec("Oak");
+    oak->setZSize(19);
+    const auto hdf = task->Raws()->Add();
+    hdf->Assign(*oak);
+    hdf->setSpec("HDF");
+    hdf->setZSize(3);
+    AddJob({"AAAA......", "AAAA......", "..........", ".........."}, 2);
+    AddJob({"AAAA......", "AAAA......", "..........", ".........."}, 1);
+    task->Jobs()->Item(1)->setRawIndex(1);
+    AddJob({"AAAAAAAAAA", "AAAAAAAAAA", "..........", ".........."}, 1);
+    const SawFigures all = TaskSawStats(*task, {30, 20});
+    EXPECT_EQ(Sizes(all.offcuts), (SizeList{{60, 40, 2}, {100, 20, 1}, {40, 20, 2}, {60, 40, 1}, {40, 20, 1}}));
+    EXPECT_EQ(OffcutList(*task, all.offcuts),
+              "Oak, 19.0 mm: 60.0 × 40.0 (2), 100.0 × 20.0 (1), 40.0 × 20.0 (2); HDF, 3.0 mm: 60.0 × 40.0 (1), "
+              "40.0 × 20.0 (1)");
+    // One material needs no name.
+    EXPECT_EQ(OffcutList(*task, JobSawStats(*task, 1, {30, 20}).inAll.offcuts), "60.0 × 40.0 (1), 40.0 × 20.0 (1)");
 }
 
 TEST(OffcutTest, BothSidesReachTheMinimumInEitherOrientation) {

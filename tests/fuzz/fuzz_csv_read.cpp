@@ -1,6 +1,6 @@
 // libFuzzer target for the CSV reader: any input is read or refused with a
 // CsvError. What is read imports as a parts list without an exception (every
-// item it keeps has a size), and written back as csvout writes cells, it
+// item it keeps has a size; title lines above the header dropped), and written back as csvout writes cells, it
 // reads again to the same fields.
 #include "contract/TaskStore.h"
 #include "csv/CsvReader.h"
@@ -16,9 +16,10 @@
 
 namespace {
 
-void importAsParts(const csv::CsvTable& table)
+void importAsParts(csv::CsvTable table)
 {
     static const auto task = kw::CoTask::Create();
+    csv::DropLinesAboveHeader(table, csv::GuessMapping);
     const csv::ListReading list =
         csv::ReadList(table, csv::GuessMapping(table.records.front().fields), *task, csv::ListKind::Parts);
     for (const csv::ListItem& item : list.items)

@@ -23,6 +23,22 @@ TEST(CodePage, RejectsWhatTheOtherSideCannotHold)
     } catch (const CodePageError& e) {
         EXPECT_NE(std::string(e.what()).find("门板"), std::string::npos) << e.what();
     }
+    // The message names the character, also at the start of the text.
+    const struct {
+        std::string text, message;
+    } cases[] = {
+        {"Böden", "the character 'ö' after \"B\" cannot be written in the GBK code page"},
+        {"Ø35", "the character 'Ø' at its start cannot be written in the GBK code page"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            Utf8ToGbk(c.text);
+            ADD_FAILURE() << "expected CodePageError";
+        } catch (const CodePageError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
     EXPECT_THROW(Utf8ToGbk("\xFF"), CodePageError);
     // A lead byte without its trail byte, and a byte no GBK character starts with.
     EXPECT_THROW(GbkToUtf8("ab\xD7"), CodePageError);
