@@ -487,7 +487,6 @@ void TForm1::Print1Click(QAction* sender)
     }
     TaskEdit1->refresh();
     setDocumentCaption();
-    document_.setModified(false);
     setSaveEnabled(true);
     runHooks(kHookAfterRun);
 }
@@ -550,7 +549,8 @@ void TForm1::TaskEdit1DataChange()
     setSaveEnabled(document_.modified());
 }
 
-// Hooks that changed the file are shown at once.
+// Hooks that changed the file are shown at once; in an untitled document
+// their result is a change to save.
 void TForm1::runHooks(HookList list)
 {
     if (hooks_[list].empty())
@@ -563,6 +563,8 @@ void TForm1::runHooks(HookList list)
         runner_.runHooks(locations);
     }
     TaskEdit1->refresh();
+    if (document_.modified())
+        setSaveEnabled(true);
 }
 
 void TForm1::setSaveEnabled(bool enabled)

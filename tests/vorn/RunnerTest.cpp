@@ -180,5 +180,31 @@ TEST_F(PluginRun, HookListsRunAfterTheirEvents)
     EXPECT_EQ(saved->Jobs()->Count(), 2);
 }
 
+// An untitled document's run result lives only in the scratch file: it is a
+// change to save, for the run of a menu command and of a hook alike.
+TEST_F(PluginRun, AnUntitledDocumentIsModifiedAfterARunAndClosingAsks)
+{
+    installPlugin("test plugin");
+    auto& form = start();
+    form.ToolButton10Click();
+    ASSERT_EQ(jobs(), 1);
+    EXPECT_TRUE(form.document().modified());
+    EXPECT_TRUE(form.Save1->isEnabled());
+    expectButton(QMessageBox::Cancel);
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(allAnswersUsed());
+
+    fs::copy_file(KW_TEST_PLUGIN, path("hook"));
+    writePluginList("[Root]\nCount=1\n[Plugin[0]]\nTypeId=5\nLocation=" + path("hook") + "\n");
+    auto& hooked = start();
+    hooked.New1Click();
+    ASSERT_EQ(jobs(), 1);
+    EXPECT_TRUE(hooked.document().modified());
+    expectButton(QMessageBox::Cancel);
+    hooked.New1Click();
+    EXPECT_EQ(jobs(), 1) << "New asked and was cancelled";
+    EXPECT_TRUE(allAnswersUsed());
+}
+
 }  // namespace
 }  // namespace vorn_test
