@@ -300,7 +300,8 @@ void TForm1::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    runHooks(kHookClose);
+    // Changes still here were declined (answered No): they stay unwritten.
+    runHooks(kHookClose, PluginRunner::Changes::Declined);
     event->accept();
 }
 
@@ -551,7 +552,7 @@ void TForm1::TaskEdit1DataChange()
 
 // Hooks that changed the file are shown at once; in an untitled document
 // their result is a change to save.
-void TForm1::runHooks(HookList list)
+void TForm1::runHooks(HookList list, PluginRunner::Changes changes)
 {
     if (hooks_[list].empty())
         return;
@@ -560,7 +561,7 @@ void TForm1::runHooks(HookList list)
         std::vector<std::string> locations;
         for (const std::string& location : hooks_[list])
             locations.push_back(resolveLocation(location, programFolder()));
-        runner_.runHooks(locations);
+        runner_.runHooks(locations, changes);
     }
     TaskEdit1->refresh();
     if (document_.modified())

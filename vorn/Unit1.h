@@ -147,7 +147,7 @@ private:
     // Before the document's file is written over: asks when another program
     // replaced it since; false when the command should not go on.
     bool mayReplaceFile();
-    void runHooks(HookList list);
+    void runHooks(HookList list, PluginRunner::Changes changes = PluginRunner::Changes::HandOver);
     void setSaveEnabled(bool enabled);
     void setDocumentCaption();
     void openSite(const char* name, const char* fallback);

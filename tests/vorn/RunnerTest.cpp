@@ -206,5 +206,25 @@ TEST_F(PluginRun, AnUntitledDocumentIsModifiedAfterARunAndClosingAsks)
     EXPECT_TRUE(allAnswersUsed());
 }
 
+// Declining to save on close: the Close hooks see the file as it is on disk,
+// not the changes the user has just declined.
+TEST_F(PluginRun, CloseHooksDoNotWriteDeclinedChanges)
+{
+    fs::copy_file(KW_TEST_PLUGIN, path("hook"));
+    writePluginList("[Root]\nCount=1\n[Plugin[0]]\nTypeId=9\nLocation=" + path("hook") + "\n");
+    const std::string task = writeTask("task.vnt");
+    auto& form = start();
+    expectFile(task);
+    form.Open1Click();
+    editor_->edit([](kw::ITask& t) { t.Jobs()->Item(0)->setName("declined"); });
+    expectButton(QMessageBox::No);
+    ASSERT_TRUE(form.close());
+    EXPECT_EQ(loggedArguments(), std::vector<std::string>{task});
+    auto onDisk = kw::CoTask::Create();
+    onDisk->LoadFromFile(task);
+    ASSERT_EQ(onDisk->Jobs()->Count(), 2) << "the hook ran on the file";
+    EXPECT_EQ(onDisk->Jobs()->Item(0)->Name(), "first");
+}
+
 }  // namespace
 }  // namespace vorn_test
