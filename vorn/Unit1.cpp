@@ -393,6 +393,9 @@ bool TForm1::saveAsDialog()
     const QString file = modal.chooseFile(*SaveDialog1);
     if (file.isEmpty())
         return false;
+    // Declining counts as cancelling the dialog: nothing is written.
+    if (document_.openElsewhere(file.toStdString()) && !FileQuestions(modal, this).saveAnyway(file))
+        return false;
     document_.saveAs(file.toStdString());
     setWindowTitle(tr("KerfWise 2006 \"%1\"").arg(qs(document_.fileName())));
     documentSaved();

@@ -141,7 +141,8 @@ private:
     void documentReplaced();
     // The save prompt; false when the command should not go on.
     bool promptSave();
-    // The Save As dialog and saving; false when the dialog was cancelled.
+    // The Save As dialog and saving; false when the dialog was cancelled or
+    // writing over a file another window has open was declined.
     bool saveAsDialog();
     void documentSaved();
     // Before the document's file is written over: asks when another program
