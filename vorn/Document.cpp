@@ -70,9 +70,12 @@ void Document::reload()
     task().LoadFromFile(fileName_);
     task().Refresh();
     stamp_ = std::move(stamp);
-    // The file holds the task now: Undo of what came back marks it modified.
-    history_->MarkSaved();
-    modified_ = false;
+    // The user's file holds the task now: Undo of what came back marks it
+    // modified. The scratch file of an untitled document is no place the
+    // user can find again, so what came back is a change to save until it is.
+    if (!untitled_)
+        history_->MarkSaved();
+    compareWithSaved();
 }
 
 void Document::revert()

@@ -31,7 +31,8 @@ public:
     bool modified() const { return modified_; }
     void setModified(bool modified) { modified_ = modified; }
     // Modified exactly when the task differs from the one last saved,
-    // loaded or taken back from a plug-in (after a change, Undo or Redo).
+    // loaded, created or taken back from a plug-in into the user's file
+    // (after a change, Undo or Redo).
     void compareWithSaved() { modified_ = history_->Modified(); }
 
     // A fresh task with the user's new-task defaults, kept in the scratch file.
@@ -46,7 +47,9 @@ public:
     void saveAs(const std::string& path);
     // Writes the task to its file without marking anything (before plug-ins).
     void writeFile();
-    // Replaces the task by the contents of its file (after plug-ins).
+    // Replaces the task by the contents of its file (after plug-ins). A
+    // document with a file of its own is then unmodified; an untitled one is
+    // modified when the task differs from the one it was created with.
     void reload();
     // Takes in the file as another program left it, dropping the changes
     // made here since; Undo brings them back.

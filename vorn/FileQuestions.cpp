@@ -18,17 +18,33 @@ FileQuestions::ChangedFile FileQuestions::changedOnDisk(const QString& file) con
 
 bool FileQuestions::dropChanges(const QString& file) const
 {
-    return ask(QMessageBox::Question, tr("Confirm"),
-               tr("Reload \"%1\" and drop the changes made in this window since it was saved? Undo brings them "
-                  "back.")
-                   .arg(file),
-               {{kReload, tr("Reload")}, {QMessageBox::Cancel, QString()}}) == kReload;
+    return confirm(QMessageBox::Question, tr("Confirm"),
+                   tr("Reload \"%1\" and drop the changes made in this window since it was saved? Undo brings "
+                      "them back.")
+                       .arg(file),
+                   kReload, tr("Reload"));
 }
 
 bool FileQuestions::openAnyway(const QString& file) const
 {
-    return ask(QMessageBox::Warning, tr("Warning"), tr("\"%1\" is already open in another Kerfwise window.").arg(file),
-               {{kOpenAnyway, tr("Open anyway")}, {QMessageBox::Cancel, QString()}}) == kOpenAnyway;
+    return confirm(QMessageBox::Warning, tr("Warning"),
+                   tr("\"%1\" is already open in another Kerfwise window.").arg(file), kOpenAnyway,
+                   tr("Open anyway"));
+}
+
+bool FileQuestions::saveAnyway(const QString& file) const
+{
+    return confirm(QMessageBox::Warning, tr("Warning"),
+                   tr("\"%1\" is already open in another Kerfwise window. Saving here replaces the task that "
+                      "window has open.")
+                       .arg(file),
+                   kSaveAnyway, tr("Save anyway"));
+}
+
+bool FileQuestions::confirm(QMessageBox::Icon icon, const QString& caption, const QString& text,
+                            QMessageBox::StandardButton yes, const QString& label) const
+{
+    return ask(icon, caption, text, {{yes, label}, {QMessageBox::Cancel, QString()}}) == yes;
 }
 
 // Cancel, the last button, is the default: Enter never writes or drops

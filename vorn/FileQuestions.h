@@ -21,6 +21,7 @@ public:
     static constexpr QMessageBox::StandardButton kReload = QMessageBox::Discard;
     static constexpr QMessageBox::StandardButton kOverwrite = QMessageBox::Save;
     static constexpr QMessageBox::StandardButton kOpenAnyway = QMessageBox::Open;
+    static constexpr QMessageBox::StandardButton kSaveAnyway = QMessageBox::Save;
 
     enum class ChangedFile { Reload, Overwrite, Cancel };
 
@@ -33,8 +34,14 @@ public:
     bool dropChanges(const QString& file) const;
     // The file is open in another window: whether to open it here as well.
     bool openAnyway(const QString& file) const;
+    // Save As chose a file that another window has open: whether to write
+    // over it all the same.
+    bool saveAnyway(const QString& file) const;
 
 private:
+    // A question with one button that goes on, labelled label, and Cancel.
+    bool confirm(QMessageBox::Icon icon, const QString& caption, const QString& text,
+                 QMessageBox::StandardButton yes, const QString& label) const;
     int ask(QMessageBox::Icon icon, const QString& caption, const QString& text,
             std::initializer_list<std::pair<QMessageBox::StandardButton, QString>> buttons) const;
 

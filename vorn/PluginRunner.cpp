@@ -15,27 +15,27 @@ void PluginRunner::runPlugin(const std::string& location)
     // The run is one undo step of its own: the states before and after it
     // are recorded, so a later change is not undone together with it.
     document_.history()->Checkpoint();
-    handOver();
+    handOver(Changes::HandOver);
     start(location);
     document_.reload();
     document_.history()->Checkpoint();
 }
 
-void PluginRunner::runHooks(const std::vector<std::string>& locations)
+void PluginRunner::runHooks(const std::vector<std::string>& locations, Changes changes)
 {
     if (locations.empty())
         return;
-    handOver();
+    handOver(changes);
     for (const std::string& location : locations)
         start(location);
     document_.reload();
 }
 
-// An untitled document is written even when unchanged: its scratch file may
-// hold an older task, or none at all.
-void PluginRunner::handOver()
+// An untitled document is written even when unchanged or declined: its
+// scratch file may hold an older task, or none at all, and is not the user's.
+void PluginRunner::handOver(Changes changes)
 {
-    if (document_.modified() || document_.untitled())
+    if ((changes == Changes::HandOver && document_.modified()) || document_.untitled())
         document_.writeFile();
 }
 

@@ -36,11 +36,16 @@ public:
     // Records an undo step, hands the plug-in the current task and takes
     // back what it wrote.
     void runPlugin(const std::string& location);
+    // What a hook run does with changes the user's file does not hold.
+    enum class Changes {
+        HandOver,  // written to the file first, so the hooks work on them
+        Declined,  // the user chose not to save them: the file stays as it is
+    };
     // Starts each location in turn on the file, then takes the file back.
-    void runHooks(const std::vector<std::string>& locations);
+    void runHooks(const std::vector<std::string>& locations, Changes changes = Changes::HandOver);
 
 private:
-    void handOver();
+    void handOver(Changes changes);
     void start(const std::string& location);
 
     Document& document_;

@@ -300,7 +300,8 @@ void TForm1::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    runHooks(kHookClose);
+    // Changes still here were declined (answered No): they stay unwritten.
+    runHooks(kHookClose, PluginRunner::Changes::Declined);
     event->accept();
 }
 
@@ -391,6 +392,9 @@ bool TForm1::saveAsDialog()
 {
     const QString file = modal.chooseFile(*SaveDialog1);
     if (file.isEmpty())
+        return false;
+    // Declining counts as cancelling the dialog: nothing is written.
+    if (document_.openElsewhere(file.toStdString()) && !FileQuestions(modal, this).saveAnyway(file))
         return false;
     document_.saveAs(file.toStdString());
     setWindowTitle(tr("KerfWise 2006 \"%1\"").arg(qs(document_.fileName())));
@@ -487,7 +491,6 @@ void TForm1::Print1Click(QAction* sender)
     }
     TaskEdit1->refresh();
     setDocumentCaption();
-    document_.setModified(false);
     setSaveEnabled(true);
     runHooks(kHookAfterRun);
 }
@@ -550,8 +553,9 @@ void TForm1::TaskEdit1DataChange()
     setSaveEnabled(document_.modified());
 }
 
-// Hooks that changed the file are shown at once.
-void TForm1::runHooks(HookList list)
+// Hooks that changed the file are shown at once; in an untitled document
+// their result is a change to save.
+void TForm1::runHooks(HookList list, PluginRunner::Changes changes)
 {
     if (hooks_[list].empty())
         return;
@@ -560,9 +564,11 @@ void TForm1::runHooks(HookList list)
         std::vector<std::string> locations;
         for (const std::string& location : hooks_[list])
             locations.push_back(resolveLocation(location, programFolder()));
-        runner_.runHooks(locations);
+        runner_.runHooks(locations, changes);
     }
     TaskEdit1->refresh();
+    if (document_.modified())
+        setSaveEnabled(true);
 }
 
 void TForm1::setSaveEnabled(bool enabled)

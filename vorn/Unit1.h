@@ -141,13 +141,14 @@ private:
     void documentReplaced();
     // The save prompt; false when the command should not go on.
     bool promptSave();
-    // The Save As dialog and saving; false when the dialog was cancelled.
+    // The Save As dialog and saving; false when the dialog was cancelled or
+    // writing over a file another window has open was declined.
     bool saveAsDialog();
     void documentSaved();
     // Before the document's file is written over: asks when another program
     // replaced it since; false when the command should not go on.
     bool mayReplaceFile();
-    void runHooks(HookList list);
+    void runHooks(HookList list, PluginRunner::Changes changes = PluginRunner::Changes::HandOver);
     void setSaveEnabled(bool enabled);
     void setDocumentCaption();
     void openSite(const char* name, const char* fallback);

@@ -180,5 +180,51 @@ TEST_F(PluginRun, HookListsRunAfterTheirEvents)
     EXPECT_EQ(saved->Jobs()->Count(), 2);
 }
 
+// An untitled document's run result lives only in the scratch file: it is a
+// change to save, for the run of a menu command and of a hook alike.
+TEST_F(PluginRun, AnUntitledDocumentIsModifiedAfterARunAndClosingAsks)
+{
+    installPlugin("test plugin");
+    auto& form = start();
+    form.ToolButton10Click();
+    ASSERT_EQ(jobs(), 1);
+    EXPECT_TRUE(form.document().modified());
+    EXPECT_TRUE(form.Save1->isEnabled());
+    expectButton(QMessageBox::Cancel);
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(allAnswersUsed());
+
+    fs::copy_file(KW_TEST_PLUGIN, path("hook"));
+    writePluginList("[Root]\nCount=1\n[Plugin[0]]\nTypeId=5\nLocation=" + path("hook") + "\n");
+    auto& hooked = start();
+    hooked.New1Click();
+    ASSERT_EQ(jobs(), 1);
+    EXPECT_TRUE(hooked.document().modified());
+    expectButton(QMessageBox::Cancel);
+    hooked.New1Click();
+    EXPECT_EQ(jobs(), 1) << "New asked and was cancelled";
+    EXPECT_TRUE(allAnswersUsed());
+}
+
+// Declining to save on close: the Close hooks see the file as it is on disk,
+// not the changes the user has just declined.
+TEST_F(PluginRun, CloseHooksDoNotWriteDeclinedChanges)
+{
+    fs::copy_file(KW_TEST_PLUGIN, path("hook"));
+    writePluginList("[Root]\nCount=1\n[Plugin[0]]\nTypeId=9\nLocation=" + path("hook") + "\n");
+    const std::string task = writeTask("task.vnt");
+    auto& form = start();
+    expectFile(task);
+    form.Open1Click();
+    editor_->edit([](kw::ITask& t) { t.Jobs()->Item(0)->setName("declined"); });
+    expectButton(QMessageBox::No);
+    ASSERT_TRUE(form.close());
+    EXPECT_EQ(loggedArguments(), std::vector<std::string>{task});
+    auto onDisk = kw::CoTask::Create();
+    onDisk->LoadFromFile(task);
+    ASSERT_EQ(onDisk->Jobs()->Count(), 2) << "the hook ran on the file";
+    EXPECT_EQ(onDisk->Jobs()->Item(0)->Name(), "first");
+}
+
 }  // namespace
 }  // namespace vorn_test

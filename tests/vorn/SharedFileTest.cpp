@@ -165,5 +165,49 @@ TEST_F(SharedFile, OpeningAFileOpenInAnotherWindowWarns)
     EXPECT_TRUE(allAnswersUsed());
 }
 
+TEST_F(SharedFile, SavingAsAFileOpenInAnotherWindowWarns)
+{
+    task_ = writeTask("task.vnt");
+    a_ = makeForm();
+    a_->openDocument(task_);
+    b_ = makeForm();
+    edit(*b_, "from B");
+    const QString warning =
+        QString("\"%1\" is already open in another Kerfwise window. Saving here replaces the task that window has "
+                "open.")
+            .arg(QString::fromStdString(task_));
+
+    expectFile(task_);
+    expectButton(QMessageBox::Cancel);
+    shown.clear();
+    b_->SaveAs1Click();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].text, warning);
+    EXPECT_EQ(jobNamesInFile(), (Names{"first"}));
+    EXPECT_TRUE(b_->document().untitled());
+    EXPECT_TRUE(b_->document().modified());
+
+    // Declined from the save prompt, the command that asked is cancelled.
+    expectButton(QMessageBox::Yes);
+    expectFile(task_);
+    expectButton(QMessageBox::Cancel);
+    b_->New1Click();
+    EXPECT_EQ(jobNames(b_->document().task()), (Names{"from B"}));
+
+    expectFile(task_);
+    expectButton(FileQuestions::kSaveAnyway);
+    b_->SaveAs1Click();
+    EXPECT_EQ(jobNamesInFile(), (Names{"from B"}));
+    EXPECT_EQ(b_->document().fileName(), task_);
+
+    // A window saving as its own file is not warned.
+    shown.clear();
+    a_.reset();
+    expectFile(task_);
+    b_->SaveAs1Click();
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(allAnswersUsed());
+}
+
 }  // namespace
 }  // namespace vorn_test

@@ -139,6 +139,61 @@ TEST_F(GridEditingTest, ARefusedOrCancelledEntryKeepsTheValueFromBeforeTheEdit) 
     kw::setDisplayNotation(before);
 }
 
+// However the cell is left, a text that is no number is named, and the item
+// keeps its value from before the edit: an arrow key, a click on another cell
+// or a click on another widget say what Tab and Enter say.
+TEST_F(GridEditingTest, ARefusedEntryIsNamedHoweverTheCellIsLeft) {
+    enum Leave { Down, Up, ClickCell, ClickElsewhere };
+    const struct {
+        bool rawsGrid;
+        Leave leave;
+        int row;        // the row edited
+        QPoint target;  // the current cell afterwards
+    } cases[] = {
+        {false, Down, 1, {4, 2}},       {true, Up, 2, {4, 1}},
+        {true, ClickCell, 1, {5, 1}},   {false, ClickCell, 2, {3, 1}},
+        {true, ClickElsewhere, 1, {4, 1}}, {false, ClickElsewhere, 2, {4, 2}},
+    };
+    task->Raws()->Add();
+    task->Parts()->Add();
+    paintGrids();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.rawsGrid ? "raws " : "parts ") + std::to_string(c.leave));
+        TDrawGrid* grid = c.rawsGrid ? raws() : parts();
+        TDrawGrid* other = c.rawsGrid ? parts() : raws();
+        const auto xSize = [&] { return c.rawsGrid ? raw(c.row - 1)->XSize() : part(c.row - 1)->XSize(); };
+        raw(c.row - 1)->setXSize(564);
+        part(c.row - 1)->setXSize(564);
+        ASSERT_TRUE(grid->setCurrent(4, c.row));
+        grid->setFocus();
+        messages.clear();
+        QTest::keyClicks(grid, "56o");
+        ASSERT_TRUE(grid->EditorMode());
+        switch (c.leave) {
+        case Down: QTest::keyClick(grid->InplaceEditor(), Qt::Key_Down); break;
+        case Up: QTest::keyClick(grid->InplaceEditor(), Qt::Key_Up); break;
+        case ClickCell:
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(c.target.x(), c.target.y()).center());
+            break;
+        case ClickElsewhere:
+            QTest::mouseClick(other->viewport(), Qt::LeftButton, {}, other->CellRect(1, 0).center());
+            break;
+        }
+        QApplication::processEvents();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text.rfind("'56o' is not a number", 0), 0u) << messages[0].text;
+        EXPECT_EQ(xSize(), 564);
+        EXPECT_EQ(current(grid), c.target);
+        if (c.leave == ClickElsewhere) {
+            ASSERT_TRUE(grid->EditorMode());
+            EXPECT_EQ(grid->InplaceEditor()->text(), "564.00") << "the editor shows the value kept";
+        }
+        grid->HideEditor();
+        QApplication::processEvents();
+        EXPECT_EQ(messages.size(), 1u) << "named once";
+    }
+}
+
 // Typing a cell is one undo step; Delete in a grid is one.
 TEST_F(GridEditingTest, TypingACellAndDeletingARowAreOneUndoStepEach) {
     ASSERT_TRUE(parts()->setCurrent(3, 1));

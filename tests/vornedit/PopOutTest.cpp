@@ -126,6 +126,13 @@ TEST_F(PopOutTest, ControlRoutesItsHandlersToThePartsEditor) {
         QTest::keyClicks(grid->InplaceEditor(), "12");
         QTest::keyClick(grid->InplaceEditor(), Qt::Key_Escape);
         EXPECT_EQ(part(0)->XSize(), 564);
+        // Left by a click on another cell, a refused entry is named as well.
+        QApplication::processEvents();
+        QTest::keyClicks(grid, "56o");
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(3, 1).center());
+        QApplication::processEvents();
+        EXPECT_EQ(messages.size(), 2u);
+        EXPECT_EQ(part(0)->XSize(), 564);
         EXPECT_TRUE(grid->setCurrent(3, 1));
         QTest::keyClick(grid, Qt::Key_Insert);
         EXPECT_EQ(task->Parts()->Count(), 2);

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace vornedit {
 
@@ -110,6 +111,13 @@ void TDrawGrid::updateEditor() {
     editor_->setFocus();
 }
 
+void TDrawGrid::editorLeft() {
+    if (!OnEditorLeft || !OnEditorLeft() || !EditorMode() || editor_->hasFocus()) return;
+    QString text;
+    if (OnGetEditText) OnGetEditText(col_, row_, text);
+    editor_->setText(text);
+}
+
 bool TDrawGrid::handleKey(int key, Qt::KeyboardModifiers modifiers) {
     if (OnKeyDown) OnKeyDown(key, modifiers);
     switch (key) {
@@ -147,6 +155,13 @@ bool TDrawGrid::event(QEvent* e) {
 }
 
 bool TDrawGrid::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == editor_ && e->type() == QEvent::FocusOut) {
+        // Focus that goes to another window or a menu comes back to the cell.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            QTimer::singleShot(0, this, [this] { editorLeft(); });
+        return false;
+    }
     if (watched != editor_ || e->type() != QEvent::KeyPress) return false;
     // The editor keeps the keys that edit its text; the keys that move
     // between cells or rows go to the grid.

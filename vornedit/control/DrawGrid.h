@@ -73,6 +73,11 @@ public:
     std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
     std::function<void(int col, int row, QString& text)> OnGetEditText;
     std::function<void(int col, int row, const QString& text)> OnSetEditText;
+    // The in-place editor lost the focus within this window (a click
+    // elsewhere, the editor closed), told once the event that moved the
+    // focus is done. A handler that returns true had refused the typed text:
+    // an editor still open shows OnGetEditText's text again.
+    std::function<bool()> OnEditorLeft;
     // key is a Qt::Key; a handler that uses the key sets it to 0.
     std::function<void(int& key, Qt::KeyboardModifiers modifiers)> OnKeyDown;
     std::function<void(int fromIndex, int toIndex)> OnRowMoved;
@@ -103,6 +108,8 @@ private:
     void scrollToCurrent();
     // Places the open editor on the current cell with its text.
     void updateEditor();
+    // Tells OnEditorLeft, and shows the kept value in an editor still open.
+    void editorLeft();
     int colLeft(int col) const;
     int rowTop(int row) const { return row * rowHeight_; }
     void updateScrollBars();

@@ -67,6 +67,11 @@ void TGridBinding::Attach(TDrawGrid& grid) {
     grid.OnSetEditText = [this, guarded](int c, int r, const QString& v) {
         guarded([&] { SetEditText(c, r, v); });
     };
+    grid.OnEditorLeft = [this, guarded] {
+        bool reported = false;
+        guarded([&] { reported = LeaveEdit(); });
+        return reported;
+    };
     grid.OnKeyDown = [this, g, guarded](int& key, Qt::KeyboardModifiers) { guarded([&] { KeyDown(*g, key); }); };
     grid.OnRowMoved = [this, g, guarded](int from, int to) { guarded([&] { RowMoved(*g, from, to); }); };
     grid.OnDblClick = [this, g, guarded] { guarded([&] { DblClick(*g); }); };
@@ -143,8 +148,9 @@ void TGridBinding::Report(CellStore result, const std::string& text) {
     edit_.Modal.message(&edit_, kw::ModalBoxes::Icon::None, TTaskEdit::tr(kErrorCaption), message);
 }
 
+// An edit that begins on a cell ends the one before it, on whichever grid.
 void TGridBinding::BeginEdit(int32_t index, int kind) {
-    typedProblem_.reset();
+    LeaveEdit();
     cellEdit_.reset();
     const auto t = task();
     if (t && index >= 0 && index < ItemCount(*t)) cellEdit_ = CellEdit{index, kind, KeepItem(*t, index)};
@@ -152,8 +158,8 @@ void TGridBinding::BeginEdit(int32_t index, int kind) {
 
 // While a number is being typed its text may not be one yet ("-", "1,"):
 // the item keeps the value it had before the edit began, and the user is
-// told when leaving the cell with Tab or Enter, not at every keystroke, so
-// typing goes on in the cell. The whole edit of a cell is one undo step.
+// told when leaving the cell (Tab, Enter, an arrow, a click elsewhere), not
+// at every keystroke, so typing goes on in the cell. The whole edit of a cell is one undo step.
 void TGridBinding::SetEditText(int col, int row, const QString& value) {
     const auto t = task();
     if (!t) return;
@@ -174,12 +180,17 @@ void TGridBinding::SetEditText(int col, int row, const QString& value) {
     });
 }
 
+bool TGridBinding::LeaveEdit() {
+    if (!typedProblem_) return false;
+    const TypedProblem problem = *typedProblem_;
+    typedProblem_.reset();
+    Report(problem.result, problem.text);
+    return true;
+}
+
 bool TGridBinding::CommitRefused(int key) {
     const bool commit = key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (!commit || !typedProblem_) return false;
-    Report(typedProblem_->result, typedProblem_->text);
-    typedProblem_.reset();
-    return true;
+    return commit && LeaveEdit();
 }
 
 bool TGridBinding::CancelEdit(const TDrawGrid& grid, int key) {
@@ -337,7 +348,7 @@ void TRawGridBinding::GetEditText(int col, int row, QString& value) {
 }
 
 void TRawGridBinding::SelectCell(int col, int row, bool& canSelect) {
-    typedProblem_.reset();
+    LeaveEdit();
     cellEdit_.reset();
     const auto t = task();
     if (!t) return;
@@ -455,7 +466,7 @@ void TPartGridBinding::GetEditText(int col, int row, QString& value) {
 }
 
 void TPartGridBinding::SelectCell(int col, int row, bool& canSelect) {
-    typedProblem_.reset();
+    LeaveEdit();
     cellEdit_.reset();
     const auto t = task();
     if (!t) return;

@@ -77,6 +77,10 @@ protected:
     void Report(CellStore result, const std::string& text);
     // Begins the edit of a cell (item index, column kind): remembers the item.
     void BeginEdit(int32_t index, int kind);
+    // The cell being edited is left (another cell, a click elsewhere) while
+    // its typed text is no number: reported, as leaving with Tab or Enter
+    // is; true when it was. The item already holds its old value again.
+    bool LeaveEdit();
     // A key that leaves the cell while its typed text is no number: reported,
     // and the key is to be dropped. Escape in the editor gives the item back
     // its value from before the edit; the key is to be dropped.
