@@ -35,12 +35,6 @@ inline std::optional<Orientation> OrientationOf(const IPart& part, int32_t code,
     }
 }
 
-// The orientation of part for code at the part's own sizes.
-inline std::optional<Orientation> OrientationOf(const IPart& part, int32_t code)
-{
-    return OrientationOf(part, code, part.XSize(), part.YSize());
-}
-
 // The orientation of part for code at the sizes the saw cuts (smaller by
 // its bands when the task's sizes are finished sizes).
 inline std::optional<Orientation> CutOrientationOf(const ITask& task, const IPart& part, int32_t code)
