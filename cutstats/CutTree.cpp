@@ -261,7 +261,10 @@ CutTree JobCutTree(const kw::ITask& task, const kw::IJob& job) {
     const auto boxes = CutBoxes(job);
     const Rect board = BoardOf(*raw, boxes);
     const Rect usable = UsableBoardOf(*raw, board);
-    if (usable == board) return BuildCutTree(boxes, board, raw->CutWidth());
+    // A board without parts is not sawn, so its trims stay on.
+    const bool holdsParts =
+        std::any_of(boxes.begin(), boxes.end(), [](const Rect& b) { return b.xSize > 0 && b.ySize > 0; });
+    if (usable == board || !holdsParts) return BuildCutTree(boxes, board, raw->CutWidth());
 
     // A part that reaches into a trim (its raw trimmed after it was laid
     // out) is cut down to what is left of it once the trims are off.

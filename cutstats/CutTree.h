@@ -68,8 +68,8 @@ Rect UsableBoardOf(const kw::IRaw& raw, const Rect& board);
 std::vector<SawCut> TrimCuts(const Rect& board, const Rect& usable, int32_t kerf);
 
 // The job's tree (its raw's cut width as kerf): the trim cuts, then the tree
-// of the parts on the usable board, each part as far as it lies there; empty
-// for a job without raw.
+// of the parts on the usable board, each part as far as it lies there (a
+// board without parts keeps its trims); empty for a job without raw.
 CutTree JobCutTree(const kw::ITask& task, const kw::IJob& job);
 
 }  // namespace cutstats

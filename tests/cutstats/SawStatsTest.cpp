@@ -78,6 +78,10 @@ TEST_F(SawStatsTest, TheSawTakesTheTrimsOffFirstAndTheirLengthCounts) {
     const CutTree cutDown = JobSawStats(*task, 0, {30, 8}).tree;
     EXPECT_EQ(cutDown.trimCuts, 3u);
     EXPECT_EQ(cutDown.cuts.back(), (SawCut{true, 40, 10, 40, 1}));
+
+    // A board without parts is not sawn at all.
+    task->Jobs()->Item(0)->Cuts()->Delete(0);
+    EXPECT_EQ(JobSawStats(*task, 0, {30, 8}).perBoard.cutCount, 0);
 }
 
 TEST_F(SawStatsTest, TaskFiguresAddTheJobsAndJoinOffcutsOfOneSize) {
