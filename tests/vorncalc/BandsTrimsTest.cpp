@@ -2,8 +2,12 @@
 // size the saw cuts, layouts lie inside the trims of their boards, and the
 // saw takes the trims off first.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <ostream>
 #include <sstream>
 
@@ -246,6 +250,35 @@ TEST(TrimsTest, AnUnlimitedBoardHasNoFarTrim)
             return std::vector<cutstats::SawCut>{
                 {false, 21, 0, 500, 1}, {true, 6, 25, bottom, 1}, {true, 490, 25, bottom, 1}};
         });
+    }
+}
+
+// FNV-1a of the task file the task saves to.
+uint64_t SavedFileHash(const kw::ITask& task)
+{
+    const auto path = std::filesystem::temp_directory_path() / ("kw-old-task-" + std::to_string(::getpid()) + ".vnt");
+    task.SaveToFile(path.string());
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(path);
+    uint64_t hash = 1469598103934665603ull;
+    for (const unsigned char c : bytes)
+        hash = (hash ^ c) * 1099511628211ull;
+    return hash;
+}
+
+// A task file written before bands and trims existed is optimised into the
+// very file it was optimised into before (hashes recorded then).
+TEST(OldTaskTest, OptimisesIntoTheSameFileAsBefore)
+{
+    const std::pair<Search, uint64_t> cases[] = {{Search::Beam, 6105110708895839630u},
+                                                 {Search::Best, 8095415631481623455u}};
+    for (const auto& [search, expected] : cases) {
+        SCOPED_TRACE(NameOf(search));
+        const auto task = kw::CoTask::Create();
+        task->LoadFromFile(KW_TEST_DATA_DIR "/OldTask.vnt");
+        Optimise(task, search);
+        EXPECT_EQ(SavedFileHash(*task), expected);
     }
 }
 
