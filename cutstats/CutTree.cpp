@@ -239,8 +239,8 @@ std::vector<SawCut> TrimCuts(const Rect& board, const Rect& usable, int32_t kerf
     const auto trim = [&](bool acrossX, int64_t from, int64_t to) {
         const Span whole = spanOf(board, acrossX), kept = spanOf(usable, acrossX);
         if (kept.from > whole.from)
-            cuts.push_back({acrossX, static_cast<int32_t>(std::max(whole.from, kept.from - k)),
-                            static_cast<int32_t>(from), static_cast<int32_t>(to), 1});
+            cuts.push_back({acrossX, static_cast<int32_t>(kept.from - k), static_cast<int32_t>(from),
+                            static_cast<int32_t>(to), 1});
         if (kept.to < whole.to)
             cuts.push_back({acrossX, static_cast<int32_t>(kept.to), static_cast<int32_t>(from),
                             static_cast<int32_t>(to), 1});

@@ -64,7 +64,9 @@ Rect UsableBoardOf(const kw::IRaw& raw, const Rect& board);
 
 // The cuts that take the trims off board, leaving usable: first the two
 // across the board's shorter side (full length), then the other two across
-// what is left. A trim cut's kerf lies inside its trim.
+// what is left. A trim cut's kerf lies inside its trim, or, where the trim
+// is thinner than a kerf, over the board's edge: it never enters the usable
+// board.
 std::vector<SawCut> TrimCuts(const Rect& board, const Rect& usable, int32_t kerf);
 
 // The job's tree (its raw's cut width as kerf): the trim cuts, then the tree

@@ -79,6 +79,10 @@ TEST_F(SawStatsTest, TheSawTakesTheTrimsOffFirstAndTheirLengthCounts) {
     EXPECT_EQ(cutDown.trimCuts, 3u);
     EXPECT_EQ(cutDown.cuts.back(), (SawCut{true, 40, 10, 40, 1}));
 
+    // A trim thinner than a kerf: the saw runs over the board's edge, clear
+    // of the usable board.
+    EXPECT_EQ(TrimCuts({0, 0, 100, 40}, {1, 0, 99, 40}, 2), (std::vector<SawCut>{{true, -1, 0, 40, 1}}));
+
     // A board without parts is not sawn at all.
     task->Jobs()->Item(0)->Cuts()->Delete(0);
     EXPECT_EQ(JobSawStats(*task, 0, {30, 8}).perBoard.cutCount, 0);
