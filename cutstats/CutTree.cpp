@@ -1,10 +1,10 @@
 #include "cutstats/CutTree.h"
 
 #include <algorithm>
-
-#include "contract/Bands.h"
 #include <map>
 #include <tuple>
+
+#include "contract/Bands.h"
 
 namespace cutstats {
 
