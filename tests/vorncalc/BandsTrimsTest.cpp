@@ -113,7 +113,7 @@ TEST(CutSizeTest, BothSearchesLayAPartAtTheSizeTheSawCuts)
             part->setBandRight(c.right);
             part->setDirXY(c.upright);
             part->setDirYX(!c.upright);
-            Optimise(task, search);
+            ASSERT_NO_FATAL_FAILURE(Optimise(task, search));
             ASSERT_EQ(task->Jobs()->Count(), 1);
             const auto cuts = task->Jobs()->Item(0)->Cuts();
             ASSERT_EQ(cuts->Count(), 1);
@@ -140,7 +140,7 @@ TEST(CutSizeTest, PartsArePackedAtTheirCutSizes)
             door->setDirYX(false);
             door->setBandLeft(0);
             door->setBandRight(0);
-            Optimise(task, search);
+            ASSERT_NO_FATAL_FAILURE(Optimise(task, search));
             EXPECT_EQ(PiecesPlaced(*task), finished ? 2 : 1);
             EXPECT_EQ(Faults(*task), "");
         }
@@ -219,7 +219,7 @@ TEST(TrimsTest, BothSearchesLayOutInsideTheTrimsAndTheSawTakesThemOffFirst)
         EXPECT_EQ(left[0].Index, 4);
         EXPECT_EQ(left[0].Why, TUnplaceablePart::Reason::TooLarge);
 
-        Optimise(task, search);
+        ASSERT_NO_FATAL_FAILURE(Optimise(task, search));
         EXPECT_EQ(PiecesPlaced(*task), 5 + 7 + 4 + 1);
         // Across the shorter side first: the top and bottom trims along the
         // whole board, then the left and right ones between them; each kerf
@@ -238,7 +238,7 @@ TEST(TrimsTest, AnUnlimitedBoardHasNoFarTrim)
         const auto task = kw::CoTask::Create();
         TrimmedRaw(*task, 500, -1, {10, 10, 25, 50});
         AddMixedParts(*task);
-        Optimise(task, search);
+        ASSERT_NO_FATAL_FAILURE(Optimise(task, search));
         EXPECT_EQ(PiecesPlaced(*task), 5 + 7 + 4);
         // The board ends where its parts do, so it has the top, left and
         // right trims only, the ones across its shorter side first.
@@ -277,7 +277,7 @@ TEST(OldTaskTest, OptimisesIntoTheSameFileAsBefore)
         SCOPED_TRACE(NameOf(search));
         const auto task = kw::CoTask::Create();
         task->LoadFromFile(KW_TEST_DATA_DIR "/OldTask.vnt");
-        Optimise(task, search);
+        ASSERT_NO_FATAL_FAILURE(Optimise(task, search));
         EXPECT_EQ(SavedFileHash(*task), expected);
     }
 }
