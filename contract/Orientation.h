@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "contract/Bands.h"
 #include "contract/TaskStore.h"
 
 namespace kw {
@@ -17,21 +18,28 @@ struct Orientation {
     int32_t thickness;  // the part size that must equal the raw's Z size
 };
 
-// The orientation of part for code (1, 2, 4, 8, 16, 32); none for other codes.
-inline std::optional<Orientation> OrientationOf(const IPart& part, int32_t code)
+// The orientation of part for code (1, 2, 4, 8, 16, 32) with x and y laid
+// as the part's X and Y sizes; the thickness is always the part's own size.
+// None for other codes.
+inline std::optional<Orientation> OrientationOf(const IPart& part, int32_t code, int32_t x, int32_t y)
 {
-    const int32_t x = part.XSize();
-    const int32_t y = part.YSize();
     const int32_t z = part.ZSize();
     switch (code) {
     case kDirXY: return Orientation{part.DirXY(), x, y, z};
     case kDirYX: return Orientation{part.DirYX(), y, x, z};
-    case kDirXZ: return Orientation{part.DirXZ(), x, z, y};
-    case kDirZX: return Orientation{part.DirZX(), z, x, y};
-    case kDirYZ: return Orientation{part.DirYZ(), y, z, x};
-    case kDirZY: return Orientation{part.DirZY(), z, y, x};
+    case kDirXZ: return Orientation{part.DirXZ(), x, z, part.YSize()};
+    case kDirZX: return Orientation{part.DirZX(), z, x, part.YSize()};
+    case kDirYZ: return Orientation{part.DirYZ(), y, z, part.XSize()};
+    case kDirZY: return Orientation{part.DirZY(), z, y, part.XSize()};
     default: return std::nullopt;
     }
+}
+
+// The orientation of part for code at the sizes the saw cuts (smaller by
+// its bands when the task's sizes are finished sizes).
+inline std::optional<Orientation> CutOrientationOf(const ITask& task, const IPart& part, int32_t code)
+{
+    return OrientationOf(part, code, CutXSize(task, part), CutYSize(task, part));
 }
 
 }  // namespace kw

@@ -4,6 +4,8 @@
 #include <map>
 #include <tuple>
 
+#include "contract/Bands.h"
+
 namespace cutstats {
 
 namespace {
@@ -220,12 +222,66 @@ Rect BoardOf(const kw::IRaw& raw, const std::vector<Rect>& boxes) {
             raw.YSize() >= 0 ? raw.YSize() : static_cast<int32_t>(bottom)};
 }
 
+Rect UsableBoardOf(const kw::IRaw& raw, const Rect& board) {
+    const kw::Rect32 u = kw::UsableBoard(raw);
+    // An unlimited side reaches as far as the board drawn for the layout.
+    const auto extent = [](int32_t size, int32_t at, int64_t end) {
+        return size >= 0 ? size : static_cast<int32_t>(std::max<int64_t>(0, end - at));
+    };
+    return {u.x, u.y, extent(u.xSize, u.x, board.right()), extent(u.ySize, u.y, board.bottom())};
+}
+
+std::vector<SawCut> TrimCuts(const Rect& board, const Rect& usable, int32_t kerf) {
+    const int64_t k = std::max(0, kerf);
+    std::vector<SawCut> cuts;
+    // The cuts before and after the usable extent along one axis, each
+    // running over [from, to) of the other.
+    const auto trim = [&](bool acrossX, int64_t from, int64_t to) {
+        const Span whole = spanOf(board, acrossX), kept = spanOf(usable, acrossX);
+        if (kept.from > whole.from)
+            cuts.push_back({acrossX, static_cast<int32_t>(kept.from - k), static_cast<int32_t>(from),
+                            static_cast<int32_t>(to), 1});
+        if (kept.to < whole.to)
+            cuts.push_back({acrossX, static_cast<int32_t>(kept.to), static_cast<int32_t>(from),
+                            static_cast<int32_t>(to), 1});
+    };
+    // Along the longer side first, as the tree rips a board.
+    const bool acrossXFirst = board.xSize < board.ySize;
+    const Span firstAlong = spanOf(board, !acrossXFirst);
+    trim(acrossXFirst, firstAlong.from, firstAlong.to);
+    const Span secondAlong = spanOf(usable, acrossXFirst);
+    trim(!acrossXFirst, secondAlong.from, secondAlong.to);
+    return cuts;
+}
+
 CutTree JobCutTree(const kw::ITask& task, const kw::IJob& job) {
     const auto raws = task.Raws();
     if (job.RawIndex() < 0 || job.RawIndex() >= raws->Count()) return {};
     const auto raw = raws->Item(job.RawIndex());
     const auto boxes = CutBoxes(job);
-    return BuildCutTree(boxes, BoardOf(*raw, boxes), raw->CutWidth());
+    const Rect board = BoardOf(*raw, boxes);
+    const Rect usable = UsableBoardOf(*raw, board);
+    // A board without parts is not sawn, so its trims stay on.
+    const bool holdsParts =
+        std::any_of(boxes.begin(), boxes.end(), [](const Rect& b) { return b.xSize > 0 && b.ySize > 0; });
+    if (usable == board || !holdsParts) return BuildCutTree(boxes, board, raw->CutWidth());
+
+    // A part that reaches into a trim (its raw trimmed after it was laid
+    // out) is cut down to what is left of it once the trims are off.
+    std::vector<Rect> kept;
+    for (const Rect& b : boxes) {
+        const int64_t x = std::max<int64_t>(b.x, usable.x), y = std::max<int64_t>(b.y, usable.y);
+        const int64_t right = std::min(b.right(), usable.right()), bottom = std::min(b.bottom(), usable.bottom());
+        kept.push_back(right > x && bottom > y ? Rect{static_cast<int32_t>(x), static_cast<int32_t>(y),
+                                                      static_cast<int32_t>(right - x), static_cast<int32_t>(bottom - y)}
+                                               : Rect{});
+    }
+    CutTree tree = BuildCutTree(kept, usable, raw->CutWidth());
+    std::vector<SawCut> cuts = TrimCuts(board, usable, raw->CutWidth());
+    tree.trimCuts = cuts.size();
+    cuts.insert(cuts.end(), tree.cuts.begin(), tree.cuts.end());
+    tree.cuts = std::move(cuts);
+    return tree;
 }
 
 }  // namespace cutstats

@@ -35,10 +35,13 @@ struct CutTree {
     // False when some piece holds parts that no straight cut separates
     // (overlapping parts, or a pinwheel); the cuts up to there are listed.
     bool guillotine = true;
-    // In saw order: a piece's cuts, then the cuts inside each of its
-    // sub-pieces in turn, so the first-stage cuts come first.
+    // In saw order: the cuts that take off the board's trims, then a piece's
+    // cuts, then the cuts inside each of its sub-pieces in turn, so the
+    // first-stage cuts come first.
     std::vector<SawCut> cuts;
-    // The pieces that hold no part.
+    // How many of the first cuts take off trims.
+    size_t trimCuts = 0;
+    // The pieces that hold no part (the trims are not among them).
     std::vector<Rect> waste;
 };
 
@@ -56,7 +59,19 @@ std::vector<Rect> CutBoxes(const kw::IJob& job);
 // as far as the layout reaches.
 Rect BoardOf(const kw::IRaw& raw, const std::vector<Rect>& boxes);
 
-// The job's tree (its raw's cut width as kerf); empty for a job without raw.
+// The part of board inside the raw's trims, where parts may lie.
+Rect UsableBoardOf(const kw::IRaw& raw, const Rect& board);
+
+// The cuts that take the trims off board, leaving usable: first the two
+// across the board's shorter side (full length), then the other two across
+// what is left. A trim cut's kerf lies inside its trim, or, where the trim
+// is thinner than a kerf, over the board's edge: it never enters the usable
+// board.
+std::vector<SawCut> TrimCuts(const Rect& board, const Rect& usable, int32_t kerf);
+
+// The job's tree (its raw's cut width as kerf): the trim cuts, then the tree
+// of the parts on the usable board, each part as far as it lies there (a
+// board without parts keeps its trims); empty for a job without raw.
 CutTree JobCutTree(const kw::ITask& task, const kw::IJob& job);
 
 }  // namespace cutstats

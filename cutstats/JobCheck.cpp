@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "contract/Bands.h"
 #include "contract/Material.h"
 #include "contract/Orientation.h"
 #include "cutstats/CutTree.h"
@@ -128,8 +129,10 @@ private:
         if (box.x < 0 || box.y < 0 || (FRaw->XSize() >= 0 && box.right() > FRaw->XSize()) ||
             (FRaw->YSize() >= 0 && box.bottom() > FRaw->YSize()))
             Add(i, JobFaultKind::Outside, name + " lies outside the board");
+        else if (!InsideUsable(box))
+            Add(i, JobFaultKind::Outside, name + " lies in the board's trim");
 
-        const auto o = OrientationOf(*part, cut->Direction());
+        const auto o = CutOrientationOf(FTask, *part, cut->Direction());
         if (!o)
             Add(i, JobFaultKind::Orientation,
                 name + " lies in no known direction (code " + std::to_string(cut->Direction()) + ")");
@@ -147,6 +150,14 @@ private:
             Add(i, otherSpec ? JobFaultKind::Material : JobFaultKind::Thickness,
                 name + " is " + Material(part->Spec(), thickness) + " on a board of " +
                     Material(FRaw->Spec(), FRaw->ZSize()));
+    }
+
+    // Inside the trims; an unlimited side has no far trim.
+    bool InsideUsable(const Rect& box) const
+    {
+        const Rect32 u = UsableBoard(*FRaw);
+        return box.x >= u.x && box.y >= u.y && (u.xSize < 0 || box.right() <= int64_t{u.x} + u.xSize) &&
+               (u.ySize < 0 || box.bottom() <= int64_t{u.y} + u.ySize);
     }
 
     // A lying or lifted cut is named first: it is the one that was moved.
@@ -187,9 +198,10 @@ private:
         }
         if (FOutside)
             return;
-        const cutstats::Box board{{0, 0},
-                                  {FRaw->XSize() >= 0 ? FRaw->XSize() : cutstats::kOpenEnd,
-                                   FRaw->YSize() >= 0 ? FRaw->YSize() : cutstats::kOpenEnd}};
+        const Rect32 u = UsableBoard(*FRaw);
+        const cutstats::Box board{{u.x, u.y},
+                                  {u.xSize >= 0 ? int64_t{u.x} + u.xSize : cutstats::kOpenEnd,
+                                   u.ySize >= 0 ? int64_t{u.y} + u.ySize : cutstats::kOpenEnd}};
         if (!cutstats::MinCutsHold(std::move(boxes), board, kerf, FRaw->MinCutSize()))
             Add(-1, JobFaultKind::MinimumCut,
                 "the cuts leave a strip of waste thinner than the minimum cut (" +
@@ -203,7 +215,7 @@ private:
     const std::vector<Rect> FBoxes;
     std::shared_ptr<IRaw> FRaw;
     std::vector<JobFault> FFaults;
-    bool FOutside = false;  // a part lies beyond the board
+    bool FOutside = false;  // a part lies beyond the board or in its trim
     bool FApart = true;     // no two parts overlap or lie too close to part them
 };
 

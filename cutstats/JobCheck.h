@@ -1,8 +1,9 @@
 // The check of a job as it is in the task, before it reaches the saw: every
-// part lies on the board, parked, without overlapping another, in an
-// orientation its part allows, cut from a board of its material and
-// thickness, and the layout parts with straight saw cuts one kerf wide
-// without leaving a strip of waste thinner than the raw's minimum cut.
+// part lies on the board inside its trims, parked, without overlapping
+// another, at its cut size in an orientation its part allows, cut from a
+// board of its material and thickness, and the layout parts with straight
+// saw cuts one kerf wide without leaving a strip of waste thinner than the
+// raw's minimum cut.
 #pragma once
 
 #include <string>

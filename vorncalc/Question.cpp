@@ -4,6 +4,7 @@
 #include <optional>
 #include <tuple>
 
+#include "contract/Bands.h"
 #include "contract/TaskStore.h"
 #include "vorncalc/CalcData.h"
 
@@ -156,18 +157,21 @@ TCQuestion TCQuestion::Create(const kw::ITask& task, const std::vector<int32_t>&
                               const std::vector<int32_t>& partIndices)
 {
     TCQuestion q;
+    // A board is the rectangle inside its trims (the result writer puts the
+    // layouts back onto the whole board), a part its cut size.
     const auto raws = task.Raws();
     for (const int32_t i : rawIndices) {
         const auto raw = raws->Item(i);
-        q.Raws.push_back({i, InfiniteIfNegative(raw->XSize()), InfiniteIfNegative(raw->YSize()),
+        const kw::Rect32 usable = kw::UsableBoard(*raw);
+        q.Raws.push_back({i, InfiniteIfNegative(usable.xSize), InfiniteIfNegative(usable.ySize),
                           raw->StockNumber(), 0, AtLeastZero(raw->CutWidth()),
                           AtLeastZero(raw->MinCutSize()), raw->UseFirst()});
     }
     const auto parts = task.Parts();
     for (const int32_t i : partIndices) {
         const auto part = parts->Item(i);
-        q.Parts.push_back(
-            {i, part->XSize(), part->YSize(), part->PlanNumber(), part->DirXY(), part->DirYX()});
+        q.Parts.push_back({i, kw::CutXSize(task, *part), kw::CutYSize(task, *part), part->PlanNumber(),
+                           part->DirXY(), part->DirYX()});
     }
     q.Arrange();
     return q;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "contract/Bands.h"
 #include "contract/TaskStore.h"
 
 namespace vorncalc {
@@ -17,22 +18,26 @@ std::string FillIn(std::string text, const std::string& marker, const std::strin
     return text;
 }
 
-// Appends pattern X to the task's jobs as job number `number`.
+// Appends pattern X to the task's jobs as job number `number`. The pattern
+// lies on the board inside the raw's trims: every cut and space moves by
+// the left and top trims, and the job has the whole board's size.
 void WriteJob(kw::ITask& task, const TCQuestion& question, const TCJob& X, int32_t number,
               const TCalcTexts& texts)
 {
     const auto parts = task.Parts();
+    const auto raw = task.Raws()->Item(X.RawIndex);
+    const int32_t dx = raw->TrimLeft(), dy = raw->TrimTop();
     const auto T = task.Jobs()->Add();
     T->setName(texts.Job(number));
     T->setRawIndex(X.RawIndex);
     T->setRepeat(X.Repeat);
-    T->setXSize(X.Width);
-    int32_t ySize = X.Height;
+    T->setXSize(AddInf(X.Width, raw->TrimLeft() + raw->TrimRight()));
+    int32_t ySize = AddInf(X.Height, raw->TrimTop() + raw->TrimBottom());
     if (X.Height == kInfinite) {
         // An unlimited board is shown a tenth longer than its parts reach.
         int64_t top = 0;
         for (const TCCut& c : X.Cuts)
-            top = std::max(top, int64_t{c.Y} + c.Height);
+            top = std::max(top, int64_t{dy} + c.Y + c.Height);
         ySize = static_cast<int32_t>(std::min<int64_t>(top * 110 / 100, kInfinite));
     }
     T->setYSize(ySize);
@@ -45,8 +50,8 @@ void WriteJob(kw::ITask& task, const TCQuestion& question, const TCJob& X, int32
         const int32_t partIndex = question.Parts[static_cast<size_t>(c.PartNo)].Index;
         D->setPartIndex(partIndex);
         D->setDirection(c.Orientation);
-        D->setX(c.X);
-        D->setY(c.Y);
+        D->setX(c.X + dx);
+        D->setY(c.Y + dy);
         D->setXSize(c.Width);
         D->setYSize(c.Height);
         D->setGroupId(-1);
@@ -58,8 +63,8 @@ void WriteJob(kw::ITask& task, const TCQuestion& question, const TCJob& X, int32
         if (s.Width == kInfinite || s.Height == kInfinite)
             continue;
         const auto E = spaces->Add();
-        E->setX(s.X);
-        E->setY(s.Y);
+        E->setX(s.X + dx);
+        E->setY(s.Y + dy);
         E->setXSize(s.Width);
         E->setYSize(s.Height);
     }

@@ -112,6 +112,38 @@ TEST(JobCheckTest, NamesEveryFaultOfAJobWithItsPart)
          {{1, K::Outside, "Job 1: Shelf lies outside the board"}}},
         {"above the board", {"AA.BB", "AA.BB"}, 10, 0, [](ITask& t) { Cut(t, 0)->setY(-5); },
          {{0, K::Outside, "Job 1: Base side lies outside the board"}}},
+        {"in the left trim", {"AA.BB", "AA.BB"}, 10, 0, [](ITask& t) { t.Raws()->Item(0)->setTrimLeft(5); },
+         {{0, K::Outside, "Job 1: Base side lies in the board's trim"}}},
+        {"in the bottom trim", {"AA.BB", "AA.BB"}, 10, 0, [](ITask& t) { t.Raws()->Item(0)->setTrimBottom(1); },
+         {{0, K::Outside, "Job 1: Base side lies in the board's trim"},
+          {1, K::Outside, "Job 1: Shelf lies in the board's trim"}}},
+        // The trims are the board's edges: A lies on them, B is one kerf from A.
+        {"inside the trims", {"....", ".A.B", ".A.B"}, 10, 10,
+         [](ITask& t) {
+             t.Raws()->Item(0)->setTrimLeft(10);
+             t.Raws()->Item(0)->setTrimTop(10);
+         },
+         {}},
+        // Inside the trim on the right only 10 are left beside A.
+        {"minimum cut against a trim", {"AA..", "AA.."}, 0, 15, [](ITask& t) { t.Raws()->Item(0)->setTrimRight(10); },
+         {{-1, K::MinimumCut, "Job 1: the cuts leave a strip of waste thinner than the minimum cut (15 mm)"}}},
+        // Shelf, 14 x 20 finished with bands of 2 on its left and right, is cut 10 x 20.
+        {"cut at the finished size less the bands", {"AA.B", "AA.B"}, 10, 0,
+         [](ITask& t) {
+             t.Bands()->Add()->setThickness(2);
+             t.setSizesAreFinished(true);
+             Part(t, 1)->setXSize(14);
+             Part(t, 1)->setBandLeft(0);
+             Part(t, 1)->setBandRight(0);
+         },
+         {}},
+        {"cut at the finished size", {"AA.B", "AA.B"}, 10, 0,
+         [](ITask& t) {
+             t.Bands()->Add()->setThickness(2);
+             t.setSizesAreFinished(true);
+             Part(t, 1)->setBandTop(0);
+         },
+         {{1, K::Orientation, "Job 1: Shelf measures 10 x 20, not the part's 10 x 18 in direction XY"}}},
         {"material", {"AA.BB", "AA.BB"}, 10, 0,
          [](ITask& t) {
              Part(t, 0)->setSpec("Melamine white");

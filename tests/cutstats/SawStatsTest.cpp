@@ -63,6 +63,42 @@ TEST_F(SawStatsTest, JobFiguresArePerBoardAndTimesTheRepeat) {
     EXPECT_EQ(Sizes(JobSawStats(*task, 0, {50, 20}).perBoard.offcuts), (SizeList{{60, 40, 1}}));
 }
 
+// Trims of 10 on the left, right and top, a kerf of 2 inside each trim:
+//   ..........      top trim cut at y=8 along the whole board (100),
+//   .AAAA.....      then the left one at x=8 and the right one at x=90
+//   .AAAA.....      below it (30 each); then x=50 beside A (30), leaving
+//   .AAAA.....      38 x 30 of waste. The trims are no offcuts.
+TEST_F(SawStatsTest, TheSawTakesTheTrimsOffFirstAndTheirLengthCounts) {
+    const auto raw = task->Raws()->Item(0);
+    raw->setCutWidth(2);
+    raw->setTrimLeft(10);
+    raw->setTrimRight(10);
+    raw->setTrimTop(10);
+    AddJob({"..........", ".AAAA.....", ".AAAA.....", ".AAAA....."}, 2);
+    const JobSawFigures f = JobSawStats(*task, 0, {30, 8});
+    EXPECT_EQ(f.tree.trimCuts, 3u);
+    EXPECT_EQ(f.tree.cuts, (std::vector<SawCut>{
+                               {false, 8, 0, 100, 1}, {true, 8, 10, 40, 1}, {true, 90, 10, 40, 1}, {true, 50, 10, 40, 1}}));
+    EXPECT_EQ(f.perBoard.cutCount, 4);
+    EXPECT_EQ(f.perBoard.cutLength, 190);
+    EXPECT_EQ(f.inAll.cutLength, 380);
+    EXPECT_EQ(f.perBoard.offcuts, (std::vector<OffcutSize>{{38, 30, 1}}));
+
+    // A part laid before the board was trimmed loses what lies in the trim.
+    task->Jobs()->Item(0)->Cuts()->Item(0)->setX(0);
+    const CutTree cutDown = JobSawStats(*task, 0, {30, 8}).tree;
+    EXPECT_EQ(cutDown.trimCuts, 3u);
+    EXPECT_EQ(cutDown.cuts.back(), (SawCut{true, 40, 10, 40, 1}));
+
+    // A trim thinner than a kerf: the saw runs over the board's edge, clear
+    // of the usable board.
+    EXPECT_EQ(TrimCuts({0, 0, 100, 40}, {1, 0, 99, 40}, 2), (std::vector<SawCut>{{true, -1, 0, 40, 1}}));
+
+    // A board without parts is not sawn at all.
+    task->Jobs()->Item(0)->Cuts()->Delete(0);
+    EXPECT_EQ(JobSawStats(*task, 0, {30, 8}).perBoard.cutCount, 0);
+}
+
 TEST_F(SawStatsTest, TaskFiguresAddTheJobsAndJoinOffcutsOfOneSize) {
     AddJob({"AAAA......", "AAAA......", "..........", ".........."}, 2);
     AddJob({"AAAAAAAAAA", "AAAAAAAAAA", "..........", ".........."}, 1);

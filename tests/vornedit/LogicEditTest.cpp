@@ -295,6 +295,33 @@ TEST_F(LogicEditTest, UnlimitedRawGetsSquareJob)
     }
 }
 
+// A trimmed raw: the free board is what lies inside the trims; the job
+// keeps the whole board's size (an unlimited side has no far trim).
+TEST_F(LogicEditTest, DroppedRawIsFreeInsideItsTrims)
+{
+    struct Row {
+        int32_t rawX, rawY;
+        Rect free;
+    };
+    const Row rows[] = {
+        {1000, 500, {10, 5, 970, 480}},
+        {1000, -1, {10, 5, 970, -1}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.rawX) + " x " + std::to_string(row.rawY));
+        addJob();
+        const int raw = addRaw(row.rawX, row.rawY);
+        const auto r = task().Raws()->Item(raw);
+        r->setTrimLeft(10);
+        r->setTrimRight(20);
+        r->setTrimTop(5);
+        r->setTrimBottom(15);
+        layRaw(raw);
+        EXPECT_EQ(job()->XSize(), 1000);
+        EXPECT_EQ(spaces(), (std::vector<Rect>{row.free}));
+    }
+}
+
 // --- creating cuts ---
 
 TEST_F(LogicEditTest, NewCutTakesFirstAllowedDirection)
@@ -322,6 +349,25 @@ TEST_F(LogicEditTest, NewCutTakesFirstAllowedDirection)
         EXPECT_EQ(c->YSize(), row.ySize);
         logic.ResetState();
     }
+}
+
+// Finished sizes of 300 x 200 with a band of 2 on the left and the top:
+// a new cut, and the cut turned, measure what the saw cuts.
+TEST_F(LogicEditTest, NewAndTurnedCutsHaveTheSizeTheSawCuts)
+{
+    layoutOn(1000, 500);
+    task().setSizesAreFinished(true);
+    task().Bands()->Add()->setThickness(2);
+    const int door = addPart("Door", 300, 200);
+    task().Parts()->Item(door)->setBandLeft(0);
+    task().Parts()->Item(door)->setBandTop(0);
+    pullPart(door);
+    EXPECT_EQ(cutRect(0), (Rect{0, 0, 298, 198}));
+    EXPECT_EQ(logic.GrabX, 149);
+    logic.ResetState();
+    logic.CurrentCut = 0;
+    ASSERT_TRUE(logic.TurnCut(kw::kDirYX)) << logic.LastError;
+    EXPECT_EQ(cutRect(0), (Rect{0, 0, 198, 298}));
 }
 
 TEST_F(LogicEditTest, NewCutIsLiftedSelectedAndHeldByItsCentre)

@@ -189,7 +189,8 @@ bool TLogicEdit::TurnCut(int32_t d)
         LastError = kCannotRotateGroup;
         return false;
     }
-    const auto o = orientation(*task()->Parts()->Item(c->PartIndex()), d);
+    const auto t = task();
+    const auto o = orientation(*t, *t->Parts()->Item(c->PartIndex()), d);
     if (!o || !o->allowed)
         return true;
     // Lifting and placing without a target gives the cut's area back and

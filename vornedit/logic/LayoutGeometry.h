@@ -29,10 +29,11 @@ void appendSpace(kw::ISpaceCollection& spaces, const Rect& r);
 
 using kw::Orientation;
 
-// The orientation of part for code (1, 2, 4, 8, 16, 32); none for other codes.
-inline std::optional<Orientation> orientation(const kw::IPart& part, int32_t code)
+// The orientation of a part of task for code (1, 2, 4, 8, 16, 32) at the
+// sizes the saw cuts; none for other codes.
+inline std::optional<Orientation> orientation(const kw::ITask& task, const kw::IPart& part, int32_t code)
 {
-    return kw::OrientationOf(part, code);
+    return kw::CutOrientationOf(task, part, code);
 }
 
 // Where a cut lands and what is left of the space it is parked in.

@@ -3,6 +3,7 @@
 // CutSelection.cpp.
 #include "vornedit/logic/LogicEdit.h"
 
+#include "contract/Bands.h"
 #include "contract/Material.h"
 #include "vornedit/logic/LayoutGeometry.h"
 
@@ -150,7 +151,9 @@ bool TLogicEdit::DropRawOnJob()
         j->setYSize(raw->XSize() > 0 ? raw->XSize() : 10 * t->Scale());
     j->setCenterX(half(j->XSize()));
     j->setCenterY(half(j->YSize()));
-    appendSpace(*spaces, Rect{0, 0, raw->XSize(), raw->YSize()});
+    // The free board is what lies inside the raw's trims.
+    const kw::Rect32 usable = kw::UsableBoard(*raw);
+    appendSpace(*spaces, Rect{usable.x, usable.y, usable.xSize, usable.ySize});
     RelabelTask();
     return true;
 }
@@ -186,7 +189,8 @@ bool TLogicEdit::StartPartPlacement()
 {
     if (!requireState(PartPick))
         return false;
-    const auto part = task()->Parts()->Item(PickPart);
+    const auto t = task();
+    const auto part = t->Parts()->Item(PickPart);
     const auto j = job();
     part->setUsedNumber(part->UsedNumber() + j->Repeat());
 
@@ -198,12 +202,12 @@ bool TLogicEdit::StartPartPlacement()
     cut->setCaption(std::to_string(PickPart + 1) + ":" + part->Name());
     int32_t direction = kw::kDirXY;
     for (const int32_t code : kDirectionOrder) {
-        if (orientation(*part, code)->allowed) {
+        if (orientation(*t, *part, code)->allowed) {
             direction = code;
             break;
         }
     }
-    const Orientation o = *orientation(*part, direction);
+    const Orientation o = *orientation(*t, *part, direction);
     cut->setDirection(direction);
     cut->setXSize(o.xSize);
     cut->setYSize(o.ySize);
@@ -275,8 +279,9 @@ bool TLogicEdit::MoveCut(int32_t x, int32_t y)
     const auto raw = rawOf(*j);
     if (!raw)
         return true;
-    const auto part = task()->Parts()->Item(c->PartIndex());
-    const auto o = orientation(*part, c->Direction());
+    const auto t = task();
+    const auto part = t->Parts()->Item(c->PartIndex());
+    const auto o = orientation(*t, *part, c->Direction());
     if (o && o->thickness != raw->ZSize()) {
         const auto size = [this](int32_t v) {
             char text[32];
