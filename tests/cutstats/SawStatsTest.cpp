@@ -82,7 +82,7 @@ TEST_F(SawStatsTest, TheSawTakesTheTrimsOffFirstAndTheirLengthCounts) {
     EXPECT_EQ(f.perBoard.cutCount, 4);
     EXPECT_EQ(f.perBoard.cutLength, 190);
     EXPECT_EQ(f.inAll.cutLength, 380);
-    EXPECT_EQ(f.perBoard.offcuts, (std::vector<OffcutSize>{{38, 30, 1}}));
+    EXPECT_EQ(Sizes(f.perBoard.offcuts), (SizeList{{38, 30, 1}}));
 
     // A part laid before the board was trimmed loses what lies in the trim.
     task->Jobs()->Item(0)->Cuts()->Item(0)->setX(0);
