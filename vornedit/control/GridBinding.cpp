@@ -23,6 +23,7 @@ namespace {
 constexpr const char* kErrorCaption = QT_TRANSLATE_NOOP("vornedit::TTaskEdit", "Error");
 constexpr const char* kValueRefused =
     QT_TRANSLATE_NOOP("vornedit::TTaskEdit", "Value can not be modified when used number is not zero!");
+constexpr const char* kUnknownBand = QT_TRANSLATE_NOOP("vornedit::TTaskEdit", "The task has no edge band named \"%1\".");
 constexpr const char* kNotAllowed = QT_TRANSLATE_NOOP("vornedit::TTaskEdit", "Operation is not allowed!");
 constexpr const char* kInfiniteEditText = "-1";
 constexpr Color kCurrentRowColor = 16764108;
@@ -124,6 +125,7 @@ void TGridBinding::Report(CellStore result, const std::string& text) {
     case CellStore::NotANumber: message = kw::numberProblemText(typed, kw::NumberRead::NotANumber); break;
     case CellStore::Ambiguous: message = kw::numberProblemText(typed, kw::NumberRead::Ambiguous); break;
     case CellStore::Refused: message = TTaskEdit::tr(kValueRefused); break;
+    case CellStore::UnknownBand: message = TTaskEdit::tr(kUnknownBand).arg(typed); break;
     }
     edit_.Modal.message(&edit_, kw::ModalBoxes::Icon::None, TTaskEdit::tr(kErrorCaption), message);
 }
@@ -135,7 +137,7 @@ void TGridBinding::TypeCell(int32_t index, int kind, const std::string& text) {
     const auto t = task();
     if (!t) return;
     const CellStore result = StoreCell(*t, index, kind, text);
-    if (result == CellStore::NotANumber || result == CellStore::Ambiguous) {
+    if (result == CellStore::NotANumber || result == CellStore::Ambiguous || result == CellStore::UnknownBand) {
         typedProblem_ = TypedProblem{result, text};
         return;
     }
@@ -379,9 +381,9 @@ void TRawGridBinding::RunPopOut() {
 
 // --- parts ---
 
-TPartGridBinding::TPartGridBinding(TTaskEdit& edit, TDrawGrid& grid, QComboBox& types, QMenu& menu,
-                                   TPartColCollection& columns)
-    : TGridBinding(edit, grid, types, menu), columns_(columns) {}
+TPartGridBinding::TPartGridBinding(TTaskEdit& edit, TDrawGrid& grid, QComboBox& types, QComboBox& bands,
+                                   QMenu& menu, TPartColCollection& columns)
+    : TGridBinding(edit, grid, types, menu), bands_(bands), columns_(columns) {}
 
 const TColSetting* TPartGridBinding::Column(int col) const {
     return col >= 0 && col < columns_.Count() ? &columns_.Item(col) : nullptr;
@@ -426,6 +428,15 @@ void TPartGridBinding::SelectCell(int col, int row, bool& canSelect) {
     if (!t) return;
     canSelect = SelectGridCell(types_, grid_, columns_, *t->Parts(), col, row,
                                [](const kw::IPart& p) { return p.PartType(); });
+    if (ShowBandList(bands_, grid_, columns_, *t, col, row)) canSelect = true;
+}
+
+void TPartGridBinding::BandListChange(const QComboBox& list, const TDrawGrid& grid) {
+    const auto t = task();
+    const int kind = KindOf(grid.Col());
+    if (!t || !IsPartBandColumn(kind) || list.currentIndex() < 0) return;
+    const auto part = t->Parts()->Item(grid.Row() - 1);
+    edit_.Steps.RecordThenChange([&] { SetPartBand(*part, kind, list.currentIndex() - 1); });
 }
 
 void TPartGridBinding::TypeListChange() {
@@ -481,6 +492,9 @@ void TPartGridBinding::RunPopOut() {
     {
         TForm5 editor(&edit_, edit_.settings_);
         editor.Columns = &columns_;
+        QObject::connect(editor.BandList, &QComboBox::currentIndexChanged, &editor, [this, &editor] {
+            edit_.guarded([&] { BandListChange(*editor.BandList, *editor.DrawGrid2); });
+        });
         RunEditor(editor, *editor.DrawGrid2, 3, 1);
     }
     grid_.Invalidate();

@@ -141,7 +141,8 @@ private:
 
 class TPartGridBinding final : public TGridBinding {
 public:
-    TPartGridBinding(TTaskEdit& edit, TDrawGrid& grid, QComboBox& types, QMenu& menu,
+    // bands: the docked grid's band list.
+    TPartGridBinding(TTaskEdit& edit, TDrawGrid& grid, QComboBox& types, QComboBox& bands, QMenu& menu,
                      TPartColCollection& columns);
     void DrawCell(TDrawGrid& grid, int col, int row, const QRect& rect) override;
     void GetEditText(int col, int row, QString& value) override;
@@ -151,6 +152,9 @@ public:
     void TypeListChange() override;
     void NextTabStop(TDrawGrid& grid) override;
     std::string CellText(int32_t index, int kind) const override;
+    // The band list of grid changed: the current part's edge gets the
+    // chosen band (the first entry: none), one undo step.
+    void BandListChange(const QComboBox& list, const TDrawGrid& grid);
 
 private:
     const TColSetting* Column(int col) const override;
@@ -162,6 +166,7 @@ private:
     void MoveItem(kw::ITask& t, int32_t from, int32_t to) override { t.Parts()->Move(from, to); }
     void RunPopOut() override;
 
+    QComboBox& bands_;
     TPartColCollection& columns_;
 };
 

@@ -16,6 +16,9 @@ struct NotANumber {
     kw::NumberRead::Problem problem;
 };
 
+// Thrown inside a cell store when the text names no band of the task.
+struct UnknownBand {};
+
 class CellValues {
 public:
     CellValues(const kw::ITask& task, const std::string& text, const NumberReader& numbers)
@@ -24,6 +27,13 @@ public:
     int32_t integer() const { return static_cast<int32_t>(read(numbers_.integer(text_))); }
     int32_t type() const { return ParseType(text_); }
     bool flag() const { return ParseYesNo(text_); }
+    int32_t band() const {
+        if (text_.empty() || text_ == kNoBandText) return -1;
+        const auto bands = task_.Bands();
+        for (int32_t i = 0; i < bands->Count(); ++i)
+            if (bands->Item(i)->Name() == text_) return i;
+        throw UnknownBand{};
+    }
     const std::string& text() const { return text_; }
 
 private:
@@ -46,6 +56,8 @@ CellStore committedStore(Item& item, Store store) {
         store();
     } catch (const NotANumber& e) {
         result = e.problem == kw::NumberRead::Ambiguous ? CellStore::Ambiguous : CellStore::NotANumber;
+    } catch (const UnknownBand&) {
+        result = CellStore::UnknownBand;
     } catch (const std::exception&) {
         result = CellStore::Refused;
     }
@@ -87,6 +99,10 @@ CellStore StoreRawCell(kw::ITask& task, int32_t index, int kind, const std::stri
         case kRawCutLength: raw->setCutLength(v.length()); break;
         case kRawMinCutSize: raw->setMinCutSize(v.length()); break;
         case kRawUseFirst: raw->setUseFirst(v.flag()); break;
+        case kRawTrimLeft: raw->setTrimLeft(v.length()); break;
+        case kRawTrimRight: raw->setTrimRight(v.length()); break;
+        case kRawTrimTop: raw->setTrimTop(v.length()); break;
+        case kRawTrimBottom: raw->setTrimBottom(v.length()); break;
         default: break;
         }
     });
@@ -94,7 +110,7 @@ CellStore StoreRawCell(kw::ITask& task, int32_t index, int kind, const std::stri
 
 CellStore StorePartCell(kw::ITask& task, int32_t index, int kind, const std::string& text,
                         const NumberReader& numbers) {
-    if ((text.empty() || text == "-") && !isTextKind(kind)) return CellStore::Stored;
+    if ((text.empty() || text == "-") && !isTextKind(kind) && !IsPartBandColumn(kind)) return CellStore::Stored;
     const auto part = task.Parts()->Item(index);
     const CellValues v(task, text, numbers);
     return committedStore(*part, [&] {
@@ -113,9 +129,32 @@ CellStore StorePartCell(kw::ITask& task, int32_t index, int kind, const std::str
         case kPartDirZY: part->setDirZY(v.flag()); break;
         case kPartDirID: part->setDirID(v.integer()); break;
         case kPartPlanNumber: part->setPlanNumber(v.integer()); break;
+        case kPartBandTop: case kPartBandBottom: case kPartBandLeft: case kPartBandRight:
+            SetPartBand(*part, kind, v.band());
+            break;
         default: break;
         }
     });
+}
+
+int32_t PartBand(const kw::IPart& part, int kind) {
+    switch (kind) {
+    case kPartBandTop: return part.BandTop();
+    case kPartBandBottom: return part.BandBottom();
+    case kPartBandLeft: return part.BandLeft();
+    case kPartBandRight: return part.BandRight();
+    default: return -1;
+    }
+}
+
+void SetPartBand(kw::IPart& part, int kind, int32_t band) {
+    switch (kind) {
+    case kPartBandTop: part.setBandTop(band); break;
+    case kPartBandBottom: part.setBandBottom(band); break;
+    case kPartBandLeft: part.setBandLeft(band); break;
+    case kPartBandRight: part.setBandRight(band); break;
+    default: break;
+    }
 }
 
 void AppendRawCopy(kw::ITask& task) {

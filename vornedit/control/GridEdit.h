@@ -31,7 +31,12 @@ enum class CellStore {
     NotANumber,  // a number column's text is not a number
     Ambiguous,   // ... or reads differently in the other notation
     Refused,     // the store refused the value
+    UnknownBand, // a band column's text names none of the task's bands
 };
+
+// The text that stands for no band in the band columns' drop-down; in a
+// cell no band shows as an empty text, and both read back as none.
+inline constexpr const char* kNoBandText = "(none)";
 
 // "LINE" 0, "CUBE" 2, anything else 1; letter case does not matter.
 int32_t ParseType(const std::string& text);
@@ -44,9 +49,14 @@ bool ParseYesNo(const std::string& text);
 CellStore StoreRawCell(kw::ITask& task, int32_t index, int kind, const std::string& text,
                        const NumberReader& numbers);
 // The same for parts; a text of exactly "-" (a negative number being typed)
-// also changes nothing outside Spec and Name.
+// also changes nothing outside Spec, Name and the band columns. A band
+// column takes a band's name; empty or kNoBandText clears the edge.
 CellStore StorePartCell(kw::ITask& task, int32_t index, int kind, const std::string& text,
                         const NumberReader& numbers);
+
+// The band index on the edge a band column kind names, and setting it.
+int32_t PartBand(const kw::IPart& part, int kind);
+void SetPartBand(kw::IPart& part, int kind, int32_t band);
 
 // Appends a copy of the last raw (part) with an empty name, sizes 0 and used
 // number 0: the next item the user types. The used number is cleared first,

@@ -1,6 +1,9 @@
 #include "vornedit/control/GridWidgets.h"
 
+#include <QCoreApplication>
 #include <QSignalBlocker>
+
+#include "vornedit/control/GridEdit.h"
 
 namespace vornedit {
 
@@ -13,6 +16,25 @@ void PlaceTypeList(QComboBox& list, const TDrawGrid& grid, int col, int row, int
     }
     list.show();
     list.raise();
+}
+
+bool ShowBandList(QComboBox& list, const TDrawGrid& grid, const TPartColCollection& columns,
+                  const kw::ITask& task, int col, int row) {
+    list.hide();
+    const auto parts = task.Parts();
+    if (col < 0 || col >= columns.Count() || row < 1 || row > parts->Count()) return false;
+    const int kind = columns.Item(col).ColType;
+    if (!IsPartBandColumn(kind)) return false;
+    {
+        const QSignalBlocker quiet(&list);
+        list.clear();
+        list.addItem(QCoreApplication::translate("vornedit::TTaskEdit", "(none)"));
+        const auto bands = task.Bands();
+        for (int32_t i = 0; i < bands->Count(); ++i)
+            list.addItem(QString::fromStdString(bands->Item(i)->Name()));
+    }
+    PlaceTypeList(list, grid, col, row, PartBand(*parts->Item(row - 1), kind) + 1);
+    return true;
 }
 
 EventHook::EventHook(QObject* target, std::function<bool(QEvent*)> onEvent)

@@ -241,7 +241,8 @@ TTaskEdit::TTaskEdit(QWidget* parent, std::shared_ptr<kw::SettingsStore> setting
     buildWindow();
     buildMenus();
     RawBinding = std::make_unique<TRawGridBinding>(*this, *DrawGrid1, *ComboBox1, *PopupMenu1, RawColumns);
-    PartBinding = std::make_unique<TPartGridBinding>(*this, *DrawGrid2, *ComboBox5, *PopupMenu4, PartColumns);
+    PartBinding = std::make_unique<TPartGridBinding>(*this, *DrawGrid2, *ComboBox5, *BandList, *PopupMenu4,
+                                                     PartColumns);
     View = std::make_unique<TLayoutView>(*this);
     // TabSet1 is the job tab bar that buildWindow made.
     Jobs = std::make_unique<TJobTabs>(*this, static_cast<TJobTabBar&>(*TabSet1));
@@ -312,6 +313,9 @@ void TTaskEdit::buildWindow() {
     ComboBox5->setEditable(true);
     partsLay->addWidget(Panel7);
     partsLay->addWidget(gridPanel(DrawGrid2, ComboBox5, parts));
+    BandList = new QComboBox(DrawGrid2->viewport());
+    BandList->setObjectName("BandList");
+    BandList->hide();
     Image2 = new QLabel(parts);
     Image2->setObjectName("Image2");
     Image2->setPixmap(checkPicture(false));
@@ -540,6 +544,7 @@ void TTaskEdit::Refresh() {
     update();
     if (!taskHistory_) return;
     ComboBox1->hide();
+    BandList->hide();
     DrawGrid1->Invalidate();
     DrawGrid2->Invalidate();
     Jobs->Rebuild();
@@ -772,6 +777,8 @@ void TTaskEdit::connectGrids() {
             [this] { guarded([this] { ComboBox1Change(); }); });
     connect(ComboBox5, &QComboBox::currentIndexChanged, this,
             [this] { guarded([this] { ComboBox5Change(); }); });
+    connect(BandList, &QComboBox::currentIndexChanged, this,
+            [this] { guarded([this] { PartBinding->BandListChange(*BandList, *DrawGrid2); }); });
     const auto keyDown = [this](void (TTaskEdit::*handler)(int&)) {
         return [this, handler](QEvent* e) {
             if (e->type() != QEvent::KeyPress) return false;

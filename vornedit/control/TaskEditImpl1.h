@@ -244,6 +244,7 @@ public:
     QLabel* Panel7;           // "Parts" header bar
     TDrawGrid* DrawGrid2;     // parts
     QComboBox* ComboBox5;     // parts type list
+    QComboBox* BandList;      // parts band columns' drop-down
     QLabel* Image2;           // empty check box picture
     QLabel* Image3;           // ticked check box picture
     QSplitter* Splitter1;     // between the two grids
