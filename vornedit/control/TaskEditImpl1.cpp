@@ -19,6 +19,7 @@
 #include "vornedit/control/LayoutDrawing.h"
 #include "vornedit/control/ModeSwitch.h"
 #include "vornedit/control/QtCanvas.h"
+#include "vornedit/dialogs/BandsForm.h"
 #include "vornedit/dialogs/PropertiesForm.h"
 #include "vornedit/dialogs/Unit2.h"
 #include "vornedit/dialogs/Unit7.h"
@@ -448,6 +449,8 @@ void TTaskEdit::buildMenus() {
         m->addSeparator();
         connect(action(m, tr("Grids Options"), qPrintable(QString("GridsOptions%1").arg(suffix))),
                 &QAction::triggered, this, [this] { guarded([this] { GridsOptions1Click(); }); });
+        connect(action(m, tr("Edge Bands..."), qPrintable(QString("EdgeBands%1").arg(suffix))),
+                &QAction::triggered, this, [this] { guarded([this] { ShowBands(); }); });
         return m;
     };
     PopupMenu1 = gridMenu("PopupMenu1", 0, "1");
@@ -591,6 +594,18 @@ void TTaskEdit::ShowPropertyPage() {
         taskHistory_->Undo();
     }
     dialog.StoreDefaults();
+    Refresh();
+}
+
+void TTaskEdit::ShowBands() {
+    if (!taskHistory_) return;
+    {
+        TBandsForm dialog(this, taskHistory_, [this] { Steps.Record(); },
+                          [this](QWidget* parent, const QString& caption, const QString& text) {
+                              Modal.message(parent, kw::ModalBoxes::Icon::None, caption, text);
+                          });
+        Modal.exec(dialog);
+    }
     Refresh();
 }
 

@@ -116,6 +116,8 @@ public:
     // Takes effect at the next redraw.
     void setZoomStyle(vornedit::ZoomStyle style) { zoomStyle_ = style; }
     void ShowPropertyPage();
+    // The "Edge Bands" dialog; each change in it is one undo step.
+    void ShowBands();
     void ShowSummary();
     // Shows job with cut as its only selected cut (-1: none), as the host
     // does for a fault of the layout check.
