@@ -430,6 +430,45 @@ TEST(Summary, SawCutsCutLengthAndOffcutsAboveTheStoredMinimum) {
     EXPECT_EQ(f.Label8->text(), "Offcuts of at least 300 × 495: 980 × 500 (3)");
 }
 
+TEST(Summary, ListsEachBandInUseWithItsEdgesPiecesAndMetres) {
+    auto h = makeHistory();
+    auto t = h->Task();
+    t->setLengthUnit("mm");
+    auto oak = t->Bands()->Add();
+    oak->setName("Oak");
+    oak->setExtraLength(30);
+    t->Bands()->Add()->setName("Unused");
+    t->Bands()->Add()->setName("PVC");
+    auto door = addPart(*t, 600, 400);
+    door->setBandTop(0);
+    door->setBandBottom(0);
+    door->setBandLeft(2);
+    addPart(*t, 300, 300);  // no bands
+    auto j = addJob(*t, 2);
+    for (int i = 0; i < 3; ++i) addCut(*j, {i * 610, 0, 600, 400});
+    addCut(*j, {0, 410, 300, 300}, 1);
+    auto settings = std::shared_ptr<kw::SettingsStore>(kw::makeMemorySettingsStore());
+    TForm2 f(nullptr, settings);
+    f.ShowTask(*t);
+    EXPECT_FALSE(f.BandList->isHidden());
+    ASSERT_EQ(f.BandList->topLevelItemCount(), 2);
+    // 6 doors: Oak on 12 edges of 600 + 30 mm, PVC on 6 edges of 400 mm.
+    const QStringList oakRow = {"1", "Oak", "12", "6", "7.56"};
+    const QStringList pvcRow = {"2", "PVC", "6", "6", "2.40"};
+    for (int c = 0; c < 5; ++c) {
+        EXPECT_EQ(f.BandList->topLevelItem(0)->text(c), oakRow[c]);
+        EXPECT_EQ(f.BandList->topLevelItem(1)->text(c), pvcRow[c]);
+    }
+
+    // A task whose pieces have no bands shows no band list.
+    door->setBandTop(-1);
+    door->setBandBottom(-1);
+    door->setBandLeft(-1);
+    f.ShowTask(*t);
+    EXPECT_TRUE(f.BandList->isHidden());
+    EXPECT_TRUE(f.BandsLabel->isHidden());
+}
+
 TEST(Summary, NoJobsShowsZeros) {
     auto h = makeHistory();
     auto t = h->Task();
