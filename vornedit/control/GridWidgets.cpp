@@ -1,6 +1,7 @@
 #include "vornedit/control/GridWidgets.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QSignalBlocker>
 
 #include "vornedit/control/GridEdit.h"
@@ -34,6 +35,8 @@ bool ShowBandList(QComboBox& list, const TDrawGrid& grid, const TPartColCollecti
             list.addItem(QString::fromStdString(bands->Item(i)->Name()));
     }
     PlaceTypeList(list, grid, col, row, PartBand(*parts->Item(row - 1), kind) + 1);
+    // Band names are longer than the type names: the list may be wider than its cell.
+    list.resize(std::max(list.width(), list.sizeHint().width()), list.height());
     return true;
 }
 
