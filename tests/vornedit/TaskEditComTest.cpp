@@ -325,7 +325,7 @@ TEST_F(TaskEditComTest, InvokeReachesEveryMemberById) {
     EXPECT_EQ(edit->Invoke(dispid::ShowCut, InvokeKind::Method, jobAndCut, nullptr), S_OK);
     EXPECT_EQ(tabs()->currentIndex(), 1);
     // The modal windows close as soon as they show.
-    for (DISPID modal : {dispid::ShowSummary, dispid::ShowPropertyPage}) {
+    for (DISPID modal : {dispid::ShowSummary, dispid::ShowPropertyPage, dispid::ShowBands}) {
         QTimer::singleShot(0, [] {
             if (auto* w = QApplication::activeModalWidget()) w->close();
         });
