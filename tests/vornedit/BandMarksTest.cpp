@@ -91,6 +91,18 @@ TEST_F(BandMarksTest, EachBandedEdgeIsMarkedOnItsSideAfterTurning) {
     }
 }
 
+TEST_F(BandMarksTest, AMovingCutCarriesItsMarks) {
+    part->setBandBottom(0);
+    addCut(*job, {100, 100, 400, 200});
+    logic.State = Moving;
+    logic.CurrentCut = 0;
+    EXPECT_TRUE(bandLines(drawLayout()).empty());  // the layout leaves the moving cut out
+    RecordingCanvas canvas;
+    DrawOverlay(canvas, LayoutScene{*task, *task->Raws()->Item(0), *job, logic,
+                                    LayoutGeometry{1.0, 1000, 500, 2000, 1000}, 2000, 1000});
+    EXPECT_EQ(bandLines(canvas), std::vector<Call>{bandLine(kBottom, 100, 100, 500, 300)});
+}
+
 TEST_F(BandMarksTest, ShortNameBesideTheMarkOnlyWhereItFits) {
     part->setBandTop(0);
     part->setBandLeft(0);

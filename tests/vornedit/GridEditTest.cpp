@@ -166,6 +166,15 @@ TEST_F(CellStoreTest, TrimsAreLengthsAndBandColumnsTakeBandNames) {
     EXPECT_EQ(raw->TrimBottom(), 250);
     EXPECT_EQ(RawCellText(*task, 0, kRawTrimBottom), "2.50");
     EXPECT_EQ(RawCellText(*task, 0, kRawTrimRight), "0.00");
+    // Trims that the task file could not hold are refused, the old one kept.
+    EXPECT_EQ(rawStore(kRawTrimRight, "-1"), CellStore::BadTrim);
+    EXPECT_EQ(rawStore(kRawTrimRight, "990"), CellStore::BadTrim);  // 10 + 990 leave nothing of 1000
+    EXPECT_TRUE(raws(kRawTrimRight, "989.99"));
+    EXPECT_EQ(rawStore(kRawTrimTop, "497.5"), CellStore::BadTrim);  // 2.5 + 497.5 of 500
+    raw->setYSize(-1);
+    EXPECT_TRUE(raws(kRawTrimTop, "497.5"));  // an unlimited length takes any
+    EXPECT_EQ(raw->TrimRight(), 98999);
+    EXPECT_EQ(raw->TrimTop(), 49750);
 
     task->Bands()->Add()->setName("Oak");
     task->Bands()->Add()->setName("PVC white");

@@ -24,6 +24,8 @@ constexpr const char* kErrorCaption = QT_TRANSLATE_NOOP("vornedit::TTaskEdit", "
 constexpr const char* kValueRefused =
     QT_TRANSLATE_NOOP("vornedit::TTaskEdit", "Value can not be modified when used number is not zero!");
 constexpr const char* kUnknownBand = QT_TRANSLATE_NOOP("vornedit::TTaskEdit", "The task has no edge band named \"%1\".");
+constexpr const char* kBadTrim = QT_TRANSLATE_NOOP(
+    "vornedit::TTaskEdit", "A trim must not be negative, and the two trims across the board must leave some of it.");
 constexpr const char* kNotAllowed = QT_TRANSLATE_NOOP("vornedit::TTaskEdit", "Operation is not allowed!");
 constexpr const char* kInfiniteEditText = "-1";
 constexpr Color kCurrentRowColor = 16764108;
@@ -126,6 +128,7 @@ void TGridBinding::Report(CellStore result, const std::string& text) {
     case CellStore::Ambiguous: message = kw::numberProblemText(typed, kw::NumberRead::Ambiguous); break;
     case CellStore::Refused: message = TTaskEdit::tr(kValueRefused); break;
     case CellStore::UnknownBand: message = TTaskEdit::tr(kUnknownBand).arg(typed); break;
+    case CellStore::BadTrim: message = TTaskEdit::tr(kBadTrim); break;
     }
     edit_.Modal.message(&edit_, kw::ModalBoxes::Icon::None, TTaskEdit::tr(kErrorCaption), message);
 }
@@ -137,7 +140,8 @@ void TGridBinding::TypeCell(int32_t index, int kind, const std::string& text) {
     const auto t = task();
     if (!t) return;
     const CellStore result = StoreCell(*t, index, kind, text);
-    if (result == CellStore::NotANumber || result == CellStore::Ambiguous || result == CellStore::UnknownBand) {
+    if (result == CellStore::NotANumber || result == CellStore::Ambiguous || result == CellStore::UnknownBand ||
+        result == CellStore::BadTrim) {
         typedProblem_ = TypedProblem{result, text};
         return;
     }

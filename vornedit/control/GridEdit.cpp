@@ -16,8 +16,10 @@ struct NotANumber {
     kw::NumberRead::Problem problem;
 };
 
-// Thrown inside a cell store when the text names no band of the task.
-struct UnknownBand {};
+// Thrown inside a cell store when the value cannot be stored, with why.
+struct Unstorable {
+    CellStore result;
+};
 
 class CellValues {
 public:
@@ -32,7 +34,7 @@ public:
         const auto bands = task_.Bands();
         for (int32_t i = 0; i < bands->Count(); ++i)
             if (bands->Item(i)->Name() == text_) return i;
-        throw UnknownBand{};
+        throw Unstorable{CellStore::UnknownBand};
     }
     const std::string& text() const { return text_; }
 
@@ -56,8 +58,8 @@ CellStore committedStore(Item& item, Store store) {
         store();
     } catch (const NotANumber& e) {
         result = e.problem == kw::NumberRead::Ambiguous ? CellStore::Ambiguous : CellStore::NotANumber;
-    } catch (const UnknownBand&) {
-        result = CellStore::UnknownBand;
+    } catch (const Unstorable& e) {
+        result = e.result;
     } catch (const std::exception&) {
         result = CellStore::Refused;
     }
@@ -68,6 +70,12 @@ CellStore committedStore(Item& item, Store store) {
 bool isTextKind(int kind) { return kind == kRawSpec || kind == kRawName; }
 
 }  // namespace
+
+// A trim of value beside the trim other across a size (negative: unlimited).
+int32_t checkedTrim(int32_t value, int32_t other, int32_t size) {
+    if (value < 0 || (size >= 0 && int64_t{value} + other >= size)) throw Unstorable{CellStore::BadTrim};
+    return value;
+}
 
 int32_t ParseType(const std::string& text) {
     const std::string u = upper(text);
@@ -99,10 +107,10 @@ CellStore StoreRawCell(kw::ITask& task, int32_t index, int kind, const std::stri
         case kRawCutLength: raw->setCutLength(v.length()); break;
         case kRawMinCutSize: raw->setMinCutSize(v.length()); break;
         case kRawUseFirst: raw->setUseFirst(v.flag()); break;
-        case kRawTrimLeft: raw->setTrimLeft(v.length()); break;
-        case kRawTrimRight: raw->setTrimRight(v.length()); break;
-        case kRawTrimTop: raw->setTrimTop(v.length()); break;
-        case kRawTrimBottom: raw->setTrimBottom(v.length()); break;
+        case kRawTrimLeft: raw->setTrimLeft(checkedTrim(v.length(), raw->TrimRight(), raw->XSize())); break;
+        case kRawTrimRight: raw->setTrimRight(checkedTrim(v.length(), raw->TrimLeft(), raw->XSize())); break;
+        case kRawTrimTop: raw->setTrimTop(checkedTrim(v.length(), raw->TrimBottom(), raw->YSize())); break;
+        case kRawTrimBottom: raw->setTrimBottom(checkedTrim(v.length(), raw->TrimTop(), raw->YSize())); break;
         default: break;
         }
     });

@@ -32,6 +32,7 @@ enum class CellStore {
     Ambiguous,   // ... or reads differently in the other notation
     Refused,     // the store refused the value
     UnknownBand, // a band column's text names none of the task's bands
+    BadTrim,     // a trim is negative, or the trims across the board leave nothing
 };
 
 // The text that stands for no band in the band columns' drop-down; in a
@@ -44,7 +45,8 @@ int32_t ParseType(const std::string& text);
 bool ParseYesNo(const std::string& text);
 
 // Parses text for a raws column kind and stores it in raw index, bracketed
-// by the raw's Committed. An empty text changes nothing except in the Spec
+// by the raw's Committed. A trim is refused when it is negative or when the
+// two trims across a limited size would together reach that size. An empty text changes nothing except in the Spec
 // and Name columns. Unless Stored, the raw keeps its value.
 CellStore StoreRawCell(kw::ITask& task, int32_t index, int kind, const std::string& text,
                        const NumberReader& numbers);

@@ -342,6 +342,8 @@ void DrawOverlay(Canvas& canvas, const LayoutScene& s) {
     const BoxTexts t2 = sizeTexts(s.task, c->XSize(), c->YSize(), true);
     DrawCutRect(canvas, b.x1, b.y1, b.x2, b.y2, ShownCaption(s.task, *cuts, logic.CurrentCut), t2.xSize, t2.ySize,
                 c->Selected() != 0, c->GroupRole() != kNotGrouped);
+    // The moving box reaches one pixel further right and down than a parked one.
+    DrawBandMarks(canvas, s.task, *c, b.x1, b.y1, b.x2 - 1, b.y2 - 1);
     if (hasTarget) drawSnapGuide(canvas, logic.ParkCode(), b, t);
 }
 
