@@ -1,8 +1,8 @@
 #include "vornedit/control/GridWidgets.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "vornedit/control/GridEdit.h"
 
