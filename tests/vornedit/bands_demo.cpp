@@ -51,15 +51,11 @@ std::shared_ptr<kw::ITaskHistory> sampleTask() {
 
     auto j = addJob(*t, 2);
     j->setName("Job 1");
-    const struct {
-        CutSpec c;
-        int part;
-    } cuts[] = {
+    addCaptionedCuts(*j, {
         {{10, 10, 714, 394, kw::kDirXY}, 0},   {{10, 408, 714, 394, kw::kDirXY}, 0},
         {{728, 10, 394, 714, kw::kDirYX}, 0},  {{1126, 10, 720, 558, kw::kDirXY}, 1},
         {{1126, 572, 298, 562, kw::kDirYX}, 2}, {{1428, 572, 562, 298, kw::kDirXY}, 2},
-    };
-    for (const auto& c : cuts) addCut(*j, c.c, c.part)->setCaption("<" + std::to_string(c.part + 1) + ">");
+    });
     addSpace(*j, 1850, 10, 580, 558)->setName("A");
     return h;
 }
