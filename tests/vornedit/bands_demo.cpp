@@ -1,7 +1,7 @@
 // Not a test: shows the editor control on a task with edge bands and board
 // trims, the band and trim columns shown, a door upright and one turned.
 // With --grab FILE it saves a picture of the window and ends; with --dialog
-// it opens the Edge Bands dialog over it first.
+// it opens the Edge Bands dialog over it first, with --summary the Summary.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
@@ -75,8 +75,10 @@ int main(int argc, char** argv) {
     parser.addHelpOption();
     QCommandLineOption grab("grab", "Save a picture of the window to <file> and end.", "file");
     QCommandLineOption dialog("dialog", "Open the Edge Bands dialog.");
+    QCommandLineOption summary("summary", "Open the Summary.");
     parser.addOption(grab);
     parser.addOption(dialog);
+    parser.addOption(summary);
     parser.process(app);
 
     std::shared_ptr<kw::SettingsStore> settings = kw::makeMemorySettingsStore();
@@ -105,6 +107,7 @@ int main(int argc, char** argv) {
     QTimer::singleShot(300, [&] { edit.DrawGrid2->setCurrent(6, 3); });
 
     if (parser.isSet(dialog)) QTimer::singleShot(400, [&] { edit.ShowBands(); });
+    if (parser.isSet(summary)) QTimer::singleShot(400, [&] { edit.ShowSummary(); });
     if (parser.isSet(grab)) {
         QTimer::singleShot(600, [&] {
             QWidget* shown = QApplication::activeModalWidget();

@@ -147,7 +147,7 @@ TForm2::TForm2(QWidget* parent, std::shared_ptr<kw::SettingsStore> settings)
     for (int c : {2, 3, 4}) BandList->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     BandList->setStyleSheet(ListView1->styleSheet());
     lay->addWidget(BandsLabel);
-    lay->addWidget(BandList);
+    lay->addWidget(BandList, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(close);
