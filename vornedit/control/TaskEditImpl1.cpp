@@ -600,7 +600,9 @@ void TTaskEdit::ShowPropertyPage() {
 void TTaskEdit::ShowBands() {
     if (!taskHistory_) return;
     {
-        TBandsForm dialog(this, taskHistory_, [this] { Steps.Record(); },
+        // Each change in the dialog is one step: the state before it is recorded.
+        const auto step = [this](const TEditSteps::Change& change) { Steps.RecordThenChange(change); };
+        TBandsForm dialog(this, taskHistory_, step,
                           [this](QWidget* parent, const QString& caption, const QString& text) {
                               Modal.message(parent, kw::ModalBoxes::Icon::None, caption, text);
                           });

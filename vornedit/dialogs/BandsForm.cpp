@@ -32,9 +32,9 @@ void setLengthOf(kw::IBand& band, int column, int32_t v) {
 
 }  // namespace
 
-TBandsForm::TBandsForm(QWidget* parent, std::shared_ptr<kw::ITaskHistory> history, std::function<void()> record,
+TBandsForm::TBandsForm(QWidget* parent, std::shared_ptr<kw::ITaskHistory> history, StepFunction step,
                        MessageFunction message)
-    : QDialog(parent), history_(std::move(history)), record_(std::move(record)), message_(std::move(message)) {
+    : QDialog(parent), history_(std::move(history)), step_(std::move(step)), message_(std::move(message)) {
     setObjectName("BandsForm");
     setWindowTitle(tr("Edge Bands"));
     BandTable = new QTableWidget(0, kColumnCount, this);
@@ -115,8 +115,7 @@ void TBandsForm::LoadFromTask() {
 }
 
 void TBandsForm::step(const std::function<void(kw::ITask&)>& change) {
-    record_();
-    change(*task());
+    step_([&] { change(*task()); });
     LoadFromTask();
 }
 

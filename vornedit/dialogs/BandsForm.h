@@ -1,8 +1,8 @@
 // The "Edge Bands" dialog: the task's edge bands in a table (name,
 // thickness, width, extra length), edited in place, added and deleted, and
 // whether the parts' sizes are finished sizes. Every change is one undo
-// step: the caller's record function checkpoints the task as it was and
-// tells the container, then the change is made.
+// step, made through the caller's step function (which records it and tells
+// the container).
 #pragma once
 
 #include <QCheckBox>
@@ -20,10 +20,12 @@ class TBandsForm : public QDialog {
     Q_OBJECT
 public:
     using MessageFunction = std::function<void(QWidget* parent, const QString& caption, const QString& text)>;
+    // Runs a change as one undo step.
+    using StepFunction = std::function<void(const std::function<void()>& change)>;
 
     // The task is read afresh from history at every step, since undoing
     // replaces its items.
-    TBandsForm(QWidget* parent, std::shared_ptr<kw::ITaskHistory> history, std::function<void()> record,
+    TBandsForm(QWidget* parent, std::shared_ptr<kw::ITaskHistory> history, StepFunction step,
                MessageFunction message);
 
     // Table columns.
@@ -51,11 +53,11 @@ public:
 
 private:
     std::shared_ptr<kw::ITask> task() const { return history_->Task(); }
-    // Records a step, then changes the task and shows the result.
+    // Changes the task as one step and shows the result.
     void step(const std::function<void(kw::ITask&)>& change);
 
     std::shared_ptr<kw::ITaskHistory> history_;
-    std::function<void()> record_;
+    StepFunction step_;
     MessageFunction message_;
     bool loading_ = false;
 };
