@@ -19,6 +19,8 @@ public:
     virtual void refresh() = 0;
     virtual void showPropertyPage() = 0;
     virtual void showSummary() = 0;
+    // The task's edge bands dialog.
+    virtual void showBands() = 0;
     // Shows job (zero-based) with cut as its only selected cut (-1: none).
     virtual void showCut(int job, int cut) = 0;
     // Called whenever the control changed the task.

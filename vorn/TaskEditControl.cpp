@@ -74,6 +74,7 @@ public:
     void refresh() override { check(edit_->Refresh(), "Refresh"); }
     void showPropertyPage() override { check(edit_->ShowPropertyPage(), "ShowPropertyPage"); }
     void showSummary() override { check(edit_->ShowSummary(), "ShowSummary"); }
+    void showBands() override { check(edit_->ShowBands(), "ShowBands"); }
     void showCut(int job, int cut) override { check(edit_->ShowCut(job, cut), "ShowCut"); }
     void setDataChangeHandler(std::function<void()> handler) override { sink_->dataChanged = std::move(handler); }
 

@@ -141,6 +141,7 @@ void TForm1::createMenus()
     connect(Print1, &QAction::triggered, this, [this] { Print1Click(Print1); });
     File1->addSeparator();
     Properties1 = action(File1, tr("Properties"), "Properties1", &TForm1::Properties1Click);
+    EdgeBands1 = action(File1, tr("Edge Bands"), "EdgeBands1", &TForm1::EdgeBands1Click);
     File1->addSeparator();
     // Exit closes the window, with the save prompt of closing.
     Exit1 = action(File1, tr("Exit"), "Exit1", nullptr,
@@ -468,6 +469,11 @@ void TForm1::Redo1Click()
 void TForm1::Properties1Click()
 {
     TaskEdit1->showPropertyPage();
+}
+
+void TForm1::EdgeBands1Click()
+{
+    TaskEdit1->showBands();
 }
 
 void TForm1::ToolButton2Click()

@@ -70,6 +70,7 @@ public:
     QMenu* Export1;
     QAction* Print1;
     QAction* Properties1;
+    QAction* EdgeBands1;
     QAction* Exit1;
     QMenu* Edit1;
     QAction* Undo1;
@@ -107,6 +108,7 @@ public:
     void Undo1Click();
     void Redo1Click();
     void Properties1Click();
+    void EdgeBands1Click();
     void ToolButton2Click();
     // Runs the plug-in behind a plug-in command.
     void Print1Click(QAction* sender);

@@ -41,6 +41,7 @@ public:
         jobsShown = history_ ? history_->Task()->Jobs()->Count() : 0;
     }
     void showPropertyPage() override {}
+    void showBands() override { ++bandsShown; }
     void showSummary() override {}
     void showCut(int job, int cut) override { shownCuts.push_back({job, cut}); }
     void setDataChangeHandler(std::function<void()> handler) override { changed_ = std::move(handler); }
@@ -56,6 +57,7 @@ public:
 
     int refreshes = 0;
     int jobsShown = 0;
+    int bandsShown = 0;
     std::vector<std::pair<int, int>> shownCuts;  // job and cut of each showCut
 
 private:

@@ -65,6 +65,17 @@ TEST_F(MainWindow, MenusCarryTheStandardShortcutsAndF9Goes)
     }
 }
 
+TEST_F(MainWindow, EdgeBandsFollowsPropertiesInTheFileMenuAndOpensTheControlsDialog)
+{
+    auto& form = start();
+    const QList<QAction*> items = form.File1->actions();
+    const auto properties = items.indexOf(form.Properties1);
+    ASSERT_GE(properties, 0);
+    EXPECT_EQ(items.value(properties + 1), form.EdgeBands1);
+    form.EdgeBands1->trigger();
+    EXPECT_EQ(editor_->bandsShown, 1);
+}
+
 TEST_F(MainWindow, NewClearsTheStatusBarsMessageAndIsUntitled)
 {
     const std::string task = writeTask("kitchen.vnt");

@@ -2,6 +2,7 @@
 // of the grids, without widgets.
 #include <gtest/gtest.h>
 
+#include "contract/Bands.h"
 #include "vornedit/control/GridCells.h"
 #include "vornedit/control/GridEdit.h"
 #include "vornedit/control/LayoutDrawing.h"
@@ -154,6 +155,58 @@ TEST_F(CellStoreTest, FailuresKeepTheValueAndStillCommit) {
     EXPECT_FALSE(raws(kRawType, "line"));
     EXPECT_EQ(raw->XSize(), 1000);
     EXPECT_TRUE(raws(kRawName, "still editable"));
+}
+
+TEST_F(CellStoreTest, TrimsAreLengthsAndBandColumnsTakeBandNames) {
+    raw->setXSize(100000);
+    raw->setYSize(50000);
+    EXPECT_TRUE(raws(kRawTrimLeft, "10"));
+    EXPECT_TRUE(raws(kRawTrimBottom, "2.5"));
+    EXPECT_EQ(raw->TrimLeft(), 1000);
+    EXPECT_EQ(raw->TrimBottom(), 250);
+    EXPECT_EQ(RawCellText(*task, 0, kRawTrimBottom), "2.50");
+    EXPECT_EQ(RawCellText(*task, 0, kRawTrimRight), "0.00");
+    // Trims that the task file could not hold are refused, the old one kept.
+    EXPECT_EQ(rawStore(kRawTrimRight, "-1"), CellStore::BadTrim);
+    EXPECT_EQ(rawStore(kRawTrimRight, "990"), CellStore::BadTrim);  // 10 + 990 leave nothing of 1000
+    EXPECT_TRUE(raws(kRawTrimRight, "989.99"));
+    EXPECT_EQ(rawStore(kRawTrimTop, "497.5"), CellStore::BadTrim);  // 2.5 + 497.5 of 500
+    raw->setYSize(-1);
+    EXPECT_TRUE(raws(kRawTrimTop, "497.5"));  // an unlimited length takes any
+    EXPECT_EQ(raw->TrimRight(), 98999);
+    EXPECT_EQ(raw->TrimTop(), 49750);
+
+    task->Bands()->Add()->setName("Oak");
+    task->Bands()->Add()->setName("PVC white");
+    const struct {
+        int kind;
+        const char* text;
+        CellStore result;
+        int32_t band;
+    } cases[] = {
+        {kPartBandTop, "PVC white", CellStore::Stored, 1},
+        {kPartBandTop, "Oak", CellStore::Stored, 0},
+        {kPartBandTop, "Teak", CellStore::UnknownBand, 0},  // the edge keeps its band
+        {kPartBandTop, "", CellStore::Stored, -1},          // an empty cell (or paste) clears it
+        {kPartBandRight, "Oak", CellStore::Stored, 0},
+        {kPartBandRight, kNoBandText, CellStore::Stored, -1},
+        {kPartBandRight, "-", CellStore::UnknownBand, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(StorePartCell(*task, 0, c.kind, c.text, reader), c.result);
+        EXPECT_EQ(PartBand(*part, c.kind), c.band);
+        EXPECT_EQ(PartCellText(*task, 0, c.kind), c.band < 0 ? "" : c.band == 0 ? "Oak" : "PVC white");
+    }
+    EXPECT_TRUE(part->Committed());
+    // Each column writes its own edge.
+    for (const int kind : {kPartBandTop, kPartBandBottom, kPartBandLeft, kPartBandRight}) {
+        ASSERT_TRUE(parts(kind, "PVC white"));
+        EXPECT_EQ(kw::PartBands(*part),
+                  (kw::EdgeBands{kind == kPartBandTop ? 1 : -1, kind == kPartBandBottom ? 1 : -1,
+                                 kind == kPartBandLeft ? 1 : -1, kind == kPartBandRight ? 1 : -1}));
+        ASSERT_TRUE(parts(kind, ""));
+    }
 }
 
 TEST_F(CellStoreTest, StoresPartKindsAndSkipsALoneMinus) {

@@ -442,6 +442,46 @@ TEST_F(GridEditingTest, TypeListWritesAtOnceAndEnterMovesOn) {
     EXPECT_EQ(part(0)->PartType(), kw::kTypeCube);
 }
 
+TEST_F(GridEditingTest, BandColumnsOfferTheTasksBandsAndEachChoiceIsOneUndoStep) {
+    task->Bands()->Add()->setName("Oak");
+    task->Bands()->Add()->setName("PVC");
+    auto& column = edit->PartColumns.Add();
+    column.Caption = "Band Right";
+    column.ColType = kPartBandRight;
+    const int col = edit->PartColumns.Count() - 1;
+    paintGrids();
+    history->Checkpoint();
+
+    ASSERT_TRUE(parts()->setCurrent(col, 1));
+    QComboBox* list = edit->BandList;
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->geometry().topLeft(), parts()->CellRect(col, 1).topLeft());
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->itemText(0), "(none)");
+    EXPECT_EQ(list->itemText(2), "PVC");
+    EXPECT_EQ(list->currentIndex(), 0);
+
+    list->setCurrentIndex(2);
+    EXPECT_EQ(part(0)->BandRight(), 1);
+    EXPECT_EQ(part(0)->BandTop(), -1);
+    EXPECT_EQ(edit->PartCellText(0, kPartBandRight), "PVC");
+    EXPECT_EQ(events, 1);
+    list->setCurrentIndex(0);
+    EXPECT_EQ(part(0)->BandRight(), -1);
+    EXPECT_EQ(events, 2);
+    edit->Undo1Click();
+    EXPECT_EQ(part(0)->BandRight(), 1);
+    edit->Undo1Click();
+    EXPECT_EQ(part(0)->BandRight(), -1);
+
+    // Another column hides the list; the cell shows the band again next time.
+    part(0)->setBandRight(0);
+    ASSERT_TRUE(parts()->setCurrent(3, 1));
+    EXPECT_FALSE(list->isVisible());
+    ASSERT_TRUE(parts()->setCurrent(col, 1));
+    EXPECT_EQ(list->currentIndex(), 1);
+}
+
 TEST_F(GridEditingTest, RawsHeaderShowsTheFontName) {
     edit->Panel5Click();
     ASSERT_EQ(messages.size(), 1u);

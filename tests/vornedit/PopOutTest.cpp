@@ -157,8 +157,22 @@ TEST_F(PopOutTest, ControlRoutesItsHandlersToThePartsEditor) {
         edit->Paste1Click(3);
         EXPECT_EQ(part(1)->Name(), "Top");
         grid->OnDblClick();
+
+        // A band column shows the pop-out's own band list; a choice is a step.
+        const int band = edit->PartColumns.Count() - 1;
+        paint(grid);
+        EXPECT_TRUE(grid->setCurrent(band, 1));
+        EXPECT_TRUE(form.BandList->isVisible());
+        const int before = events;
+        form.BandList->setCurrentIndex(1);
+        EXPECT_EQ(part(0)->BandLeft(), 0);
+        EXPECT_EQ(events, before + 1);
         return 0;
     };
+    task->Bands()->Add()->setName("Oak");
+    auto& column = edit->PartColumns.Add();
+    column.Caption = "Band Left";
+    column.ColType = kPartBandLeft;
     ASSERT_TRUE(edit->DrawGrid2->setCurrent(3, 1));
     edit->DrawGrid2DblClick(*edit->DrawGrid2);
     EXPECT_EQ(opened, 1);

@@ -328,7 +328,7 @@ TEST_F(TaskEditComTest, InvokeReachesEveryMemberById) {
     EXPECT_EQ(edit->Invoke(dispid::ShowCut, InvokeKind::Method, jobAndCut, nullptr), S_OK);
     EXPECT_EQ(tabs()->currentIndex(), 1);
     // The modal windows close as soon as they show.
-    for (DISPID modal : {dispid::ShowSummary, dispid::ShowPropertyPage}) {
+    for (DISPID modal : {dispid::ShowSummary, dispid::ShowPropertyPage, dispid::ShowBands}) {
         QTimer::singleShot(0, [] {
             if (auto* w = QApplication::activeModalWidget()) w->close();
         });
@@ -360,7 +360,8 @@ TEST(TypeLibrary, DeclaresTheIdentifiersOfTheSurface) {
     EXPECT_EQ(lib.coclass->clsid.toString(), "{95AE9746-A3CF-4010-B985-6E4DC92B4058}");
     EXPECT_EQ(taskEditInterface().iid.toString(), "{9D7A630C-294F-4602-884A-5FE779B18EF3}");
     EXPECT_EQ(taskEditEventsInterface().members.size(), 9u);
-    EXPECT_EQ(taskEditInterface().members.size(), 27u);  // the original 26 and ShowCut
+    EXPECT_EQ(taskEditInterface().members.size(), 28u);  // the original 26, ShowCut and ShowBands
+    EXPECT_EQ(taskEditInterface().members.back().dispid, dispid::ShowBands);
     ASSERT_EQ(lib.enums.size(), 4u);
     EXPECT_EQ(lib.enums[3].members[11].value, zsCustom);
 }

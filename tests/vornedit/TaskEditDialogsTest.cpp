@@ -12,8 +12,10 @@
 #include "platform/SettingsStore.h"
 #include "tests/support/FixedBorder.h"
 #include "vorn/NewTaskDefaults.h"
+#include "contract/Bands.h"
 #include "tests/vornedit/TaskEditFixture.h"
 #include "vornedit/control/TaskEditImpl1.h"
+#include "vornedit/dialogs/BandsForm.h"
 #include "vornedit/dialogs/PropertiesForm.h"
 #include "vornedit/dialogs/Unit2.h"
 
@@ -171,6 +173,113 @@ TEST_F(PropertiesTest, AnUnknownDefaultTypeSelectsNothingAndStays) {
     }
 }
 
+namespace {
+
+// The "Edge Bands" dialog as ShowBands runs it: act drives the dialog.
+class BandsDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        history = makeHistory();
+        task = history->Task();
+        task->setScale(100);
+        part = addPart(*task, 60000, 40000);
+        edit = std::make_unique<TTaskEdit>(nullptr, settings);
+        edit->setTaskHistory(history);
+        edit->RaiseEvent = [this](kw::com::DISPID id, std::vector<kw::com::Variant>&) {
+            if (id == eventid::OnDataChange) ++events;
+        };
+        edit->Modal.message = [this](QWidget*, kw::ModalBoxes::Icon, const QString&, const QString& text) {
+            messages << text;
+        };
+    }
+    void run(const std::function<void(TBandsForm&)>& act) {
+        edit->Modal.exec = [&](QDialog& d) {
+            act(dynamic_cast<TBandsForm&>(d));
+            return 0;
+        };
+        edit->ShowBands();
+    }
+    static void type(TBandsForm& f, int row, int column, const QString& text) {
+        f.BandTable->item(row, column)->setText(text);
+    }
+
+    std::shared_ptr<kw::SettingsStore> settings = kw::makeMemorySettingsStore();
+    std::shared_ptr<kw::ITaskHistory> history;
+    std::shared_ptr<kw::ITask> task;
+    std::shared_ptr<kw::IPart> part;
+    std::unique_ptr<TTaskEdit> edit;
+    int events = 0;
+    QStringList messages;
+};
+
+}  // namespace
+
+TEST_F(BandsDialogTest, AddAndEditBandsEachChangeOneUndoStep) {
+    run([&](TBandsForm& f) {
+        f.AddClick();
+        f.AddClick();
+        ASSERT_EQ(f.BandTable->rowCount(), 2);
+        EXPECT_EQ(f.BandTable->item(1, TBandsForm::kName)->text(), "Band 2");
+        type(f, 0, TBandsForm::kName, "Oak");
+        type(f, 0, TBandsForm::kThickness, "0.4");
+        type(f, 0, TBandsForm::kExtraLength, "30");
+        type(f, 1, TBandsForm::kWidth, "abc");  // refused with a message, the cell shows the value again
+        EXPECT_EQ(f.BandTable->item(1, TBandsForm::kWidth)->text(), "0.00");
+        type(f, 1, TBandsForm::kWidth, "-1");
+        f.FinishedBox->click();
+    });
+    const auto bands = task->Bands();
+    ASSERT_EQ(bands->Count(), 2);
+    EXPECT_EQ(bands->Item(0)->Name(), "Oak");
+    EXPECT_EQ(bands->Item(0)->Thickness(), 40);
+    EXPECT_EQ(bands->Item(0)->ExtraLength(), 3000);
+    EXPECT_EQ(bands->Item(1)->Width(), 0);
+    EXPECT_TRUE(task->SizesAreFinished());
+    EXPECT_EQ(messages.size(), 2);
+    EXPECT_EQ(events, 6);  // two adds, three cells, the check box
+
+    // Undo takes the steps back one by one.
+    edit->Undo1Click();
+    EXPECT_FALSE(task->SizesAreFinished());
+    edit->Undo1Click();
+    EXPECT_EQ(task->Bands()->Item(0)->ExtraLength(), 0);
+    EXPECT_EQ(task->Bands()->Item(0)->Thickness(), 40);
+    for (int i = 0; i < 3; ++i) edit->Undo1Click();
+    EXPECT_EQ(task->Bands()->Count(), 1);
+    EXPECT_EQ(task->Bands()->Item(0)->Name(), "Band 1");
+}
+
+TEST_F(BandsDialogTest, DeletingABandClearsItsEdgesAndRenumbersTheRestUndoably) {
+    for (const char* name : {"Oak", "PVC", "ABS"}) task->Bands()->Add()->setName(name);
+    part->setBandTop(0);
+    part->setBandBottom(1);
+    part->setBandLeft(2);
+    run([&](TBandsForm& f) {
+        f.BandTable->setCurrentCell(1, TBandsForm::kName);
+        f.DeleteClick();
+        ASSERT_EQ(f.BandTable->rowCount(), 2);
+        EXPECT_EQ(f.BandTable->item(1, TBandsForm::kName)->text(), "ABS");
+    });
+    part = task->Parts()->Item(0);
+    EXPECT_EQ(kw::PartBands(*part), (kw::EdgeBands{0, -1, 1, -1}));
+    EXPECT_EQ(events, 1);
+    edit->Undo1Click();
+    part = task->Parts()->Item(0);
+    EXPECT_EQ(task->Bands()->Count(), 3);
+    EXPECT_EQ(kw::PartBands(*part), (kw::EdgeBands{0, 1, 2, -1}));
+}
+
+TEST_F(BandsDialogTest, OfferedBesideTheGridOptionsOfBothGrids) {
+    int shown = 0;
+    edit->Modal.exec = [&](QDialog& d) {
+        shown += dynamic_cast<TBandsForm*>(&d) != nullptr;
+        return 0;
+    };
+    edit->PopupMenu1->findChild<QAction*>("EdgeBands1")->trigger();
+    edit->PopupMenu4->findChild<QAction*>("EdgeBands2")->trigger();
+    EXPECT_EQ(shown, 2);
+}
+
 TEST(Summary, FiguresOfTheExample) {
     auto h = makeHistory(2000, 1000);
     auto t = h->Task();
@@ -318,6 +427,45 @@ TEST(Summary, SawCutsCutLengthAndOffcutsAboveTheStoredMinimum) {
     settings->writeString("offcuts", "Min Width", "495");
     f.ShowTask(*t);
     EXPECT_EQ(f.Label8->text(), "Offcuts of at least 300 × 495: 980 × 500 (3)");
+}
+
+TEST(Summary, ListsEachBandInUseWithItsEdgesPiecesAndMetres) {
+    auto h = makeHistory();
+    auto t = h->Task();
+    t->setLengthUnit("mm");
+    auto oak = t->Bands()->Add();
+    oak->setName("Oak");
+    oak->setExtraLength(30);
+    t->Bands()->Add()->setName("Unused");
+    t->Bands()->Add()->setName("PVC");
+    auto door = addPart(*t, 600, 400);
+    door->setBandTop(0);
+    door->setBandBottom(0);
+    door->setBandLeft(2);
+    addPart(*t, 300, 300);  // no bands
+    auto j = addJob(*t, 2);
+    for (int i = 0; i < 3; ++i) addCut(*j, {i * 610, 0, 600, 400});
+    addCut(*j, {0, 410, 300, 300}, 1);
+    auto settings = std::shared_ptr<kw::SettingsStore>(kw::makeMemorySettingsStore());
+    TForm2 f(nullptr, settings);
+    f.ShowTask(*t);
+    EXPECT_FALSE(f.BandList->isHidden());
+    ASSERT_EQ(f.BandList->topLevelItemCount(), 2);
+    // 6 doors: Oak on 12 edges of 600 + 30 mm, PVC on 6 edges of 400 mm.
+    const QStringList oakRow = {"1", "Oak", "12", "6", "7.56"};
+    const QStringList pvcRow = {"2", "PVC", "6", "6", "2.40"};
+    for (int c = 0; c < 5; ++c) {
+        EXPECT_EQ(f.BandList->topLevelItem(0)->text(c), oakRow[c]);
+        EXPECT_EQ(f.BandList->topLevelItem(1)->text(c), pvcRow[c]);
+    }
+
+    // A task whose pieces have no bands shows no band list.
+    door->setBandTop(-1);
+    door->setBandBottom(-1);
+    door->setBandLeft(-1);
+    f.ShowTask(*t);
+    EXPECT_TRUE(f.BandList->isHidden());
+    EXPECT_TRUE(f.BandsLabel->isHidden());
 }
 
 TEST(Summary, NoJobsShowsZeros) {

@@ -1,6 +1,7 @@
 // Builds small tasks for the editor control's tests.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -62,6 +63,15 @@ inline std::shared_ptr<ICut> addCut(IJob& j, const CutSpec& c, int32_t partIndex
     cut->setGroupId(-1);
     cut->setPlaceState(c.placeState);
     return cut;
+}
+
+// Cuts of the sample tasks, each captioned with its part's number.
+struct PlacedCut {
+    CutSpec cut;
+    int32_t part;
+};
+inline void addCaptionedCuts(IJob& j, std::initializer_list<PlacedCut> cuts) {
+    for (const PlacedCut& c : cuts) addCut(j, c.cut, c.part)->setCaption("<" + std::to_string(c.part + 1) + ">");
 }
 
 inline std::shared_ptr<ISpace> addSpace(IJob& j, int32_t x, int32_t y, int32_t xs, int32_t ys) {

@@ -34,18 +34,11 @@ std::shared_ptr<kw::ITaskHistory> sampleTask() {
     }
     auto j = addJob(*t, 3);
     j->setName("Job 1");
-    const struct {
-        CutSpec c;
-        int part;
-    } cuts[] = {
+    addCaptionedCuts(*j, {
         {{0, 0, 800, 600, kw::kDirXY}, 0},      {{0, 605, 800, 600, kw::kDirXY}, 0},
         {{805, 0, 400, 600, kw::kDirYX}, 1},    {{1210, 0, 400, 400, kw::kDirXZ}, 2},
         {{805, 605, 300, 600, kw::kDirYZ}, 3},  {{1700, 700, 500, 300, kw::kDirXY, 1}, 4},
-    };
-    for (const auto& c : cuts) {
-        auto cut = addCut(*j, c.c, c.part);
-        cut->setCaption("<" + std::to_string(c.part + 1) + ">");
-    }
+    });
     j->Cuts()->Item(3)->setSelected(1);
     addSpace(*j, 1210, 405, 1230, 815)->setName("A");
     addSpace(*j, 1615, 0, 825, 400)->setName("B");

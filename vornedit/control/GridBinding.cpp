@@ -23,6 +23,9 @@ namespace {
 constexpr const char* kErrorCaption = QT_TRANSLATE_NOOP("vornedit::TTaskEdit", "Error");
 constexpr const char* kValueRefused =
     QT_TRANSLATE_NOOP("vornedit::TTaskEdit", "Value can not be modified when used number is not zero!");
+constexpr const char* kUnknownBand = QT_TRANSLATE_NOOP("vornedit::TTaskEdit", "The task has no edge band named \"%1\".");
+constexpr const char* kBadTrim = QT_TRANSLATE_NOOP(
+    "vornedit::TTaskEdit", "A trim must not be negative, and the two trims across the board must leave some of it.");
 constexpr const char* kNotAllowed = QT_TRANSLATE_NOOP("vornedit::TTaskEdit", "Operation is not allowed!");
 constexpr const char* kInfiniteEditText = "-1";
 constexpr Color kCurrentRowColor = 16764108;
@@ -144,6 +147,8 @@ void TGridBinding::Report(CellStore result, const std::string& text) {
     case CellStore::NotANumber: message = kw::numberProblemText(typed, kw::NumberRead::NotANumber); break;
     case CellStore::Ambiguous: message = kw::numberProblemText(typed, kw::NumberRead::Ambiguous); break;
     case CellStore::Refused: message = TTaskEdit::tr(kValueRefused); break;
+    case CellStore::UnknownBand: message = TTaskEdit::tr(kUnknownBand).arg(typed); break;
+    case CellStore::BadTrim: message = TTaskEdit::tr(kBadTrim); break;
     }
     edit_.Modal.message(&edit_, kw::ModalBoxes::Icon::None, TTaskEdit::tr(kErrorCaption), message);
 }
@@ -171,12 +176,14 @@ void TGridBinding::SetEditText(int col, int row, const QString& value) {
     const std::string text = value.toStdString();
     edit_.Steps.Typing(first, [&] {
         const CellStore result = StoreCell(*t, index, kind, text);
-        const bool number = result == CellStore::NotANumber || result == CellStore::Ambiguous;
-        if (number) typedProblem_ = TypedProblem{result, text};
+        // Told when the cell is left: the text may still become valid.
+        const bool refused = result == CellStore::NotANumber || result == CellStore::Ambiguous ||
+                             result == CellStore::UnknownBand || result == CellStore::BadTrim;
+        if (refused) typedProblem_ = TypedProblem{result, text};
         else typedProblem_.reset();
         // An emptied cell stores nothing: it shows the value from before too.
-        if ((number || StoresNothing(kind, text)) && cellEdit_) cellEdit_->restore();
-        if (!number) Report(result, text);
+        if ((refused || KeepsItemFor(kind, text)) && cellEdit_) cellEdit_->restore();
+        if (!refused) Report(result, text);
     });
 }
 
@@ -328,6 +335,8 @@ CellStore TRawGridBinding::StoreCell(kw::ITask& t, int32_t index, int kind, cons
 
 bool TRawGridBinding::IsCheckColumn(int kind) const { return IsRawCheckColumn(kind); }
 
+bool TRawGridBinding::KeepsItemFor(int kind, const std::string& text) const { return StoresNothing(kind, text); }
+
 void TRawGridBinding::DrawCell(TDrawGrid& grid, int col, int row, const QRect& rect) {
     const auto t = task();
     if (!t) return;
@@ -429,9 +438,9 @@ void TRawGridBinding::RunPopOut() {
 
 // --- parts ---
 
-TPartGridBinding::TPartGridBinding(TTaskEdit& edit, TDrawGrid& grid, QComboBox& types, QMenu& menu,
-                                   TPartColCollection& columns)
-    : TGridBinding(edit, grid, types, menu), columns_(columns) {}
+TPartGridBinding::TPartGridBinding(TTaskEdit& edit, TDrawGrid& grid, QComboBox& types, QComboBox& bands,
+                                   QMenu& menu, TPartColCollection& columns)
+    : TGridBinding(edit, grid, types, menu), bands_(bands), columns_(columns) {}
 
 const TColSetting* TPartGridBinding::Column(int col) const {
     return col >= 0 && col < columns_.Count() ? &columns_.Item(col) : nullptr;
@@ -447,6 +456,11 @@ CellStore TPartGridBinding::StoreCell(kw::ITask& t, int32_t index, int kind, con
 }
 
 bool TPartGridBinding::IsCheckColumn(int kind) const { return IsPartCheckColumn(kind); }
+
+// An emptied band cell takes the band off its edge.
+bool TPartGridBinding::KeepsItemFor(int kind, const std::string& text) const {
+    return !IsPartBandColumn(kind) && StoresNothing(kind, text);
+}
 
 void TPartGridBinding::DrawCell(TDrawGrid& grid, int col, int row, const QRect& rect) {
     const auto t = task();
@@ -472,6 +486,15 @@ void TPartGridBinding::SelectCell(int col, int row, bool& canSelect) {
     if (!t) return;
     canSelect = SelectGridCell(types_, grid_, columns_, *t->Parts(), col, row,
                                [](const kw::IPart& p) { return p.PartType(); });
+    if (ShowBandList(bands_, grid_, columns_, *t, col, row)) canSelect = true;
+}
+
+void TPartGridBinding::BandListChange(const QComboBox& list, const TDrawGrid& grid) {
+    const auto t = task();
+    const int kind = KindOf(grid.Col());
+    if (!t || !IsPartBandColumn(kind) || list.currentIndex() < 0) return;
+    const auto part = t->Parts()->Item(grid.Row() - 1);
+    edit_.Steps.Step([&] { SetPartBand(*part, kind, list.currentIndex() - 1); });
 }
 
 // A typed text that names no type is not written, so that a part never
@@ -531,6 +554,9 @@ void TPartGridBinding::RunPopOut() {
     {
         TForm5 editor(&edit_, edit_.settings_);
         editor.Columns = &columns_;
+        QObject::connect(editor.BandList, &QComboBox::currentIndexChanged, &editor, [this, &editor] {
+            edit_.guarded([&] { BandListChange(*editor.BandList, *editor.DrawGrid2); });
+        });
         RunEditor(editor, *editor.DrawGrid2, 3, 1);
     }
     grid_.Invalidate();

@@ -110,6 +110,8 @@ protected:
     virtual int ColumnCount() const = 0;
     virtual CellStore StoreCell(kw::ITask& t, int32_t index, int kind, const std::string& text) = 0;
     virtual bool IsCheckColumn(int kind) const = 0;
+    // Whether text typed into a column of kind leaves the item as it was.
+    virtual bool KeepsItemFor(int kind, const std::string& text) const = 0;
     virtual int32_t ItemCount(const kw::ITask& t) const = 0;
     virtual void AddItem(kw::ITask& t) = 0;
     virtual void MoveItem(kw::ITask& t, int32_t from, int32_t to) = 0;
@@ -150,6 +152,7 @@ private:
     int ColumnCount() const override { return columns_.Count(); }
     CellStore StoreCell(kw::ITask& t, int32_t index, int kind, const std::string& text) override;
     bool IsCheckColumn(int kind) const override;
+    bool KeepsItemFor(int kind, const std::string& text) const override;
     int32_t ItemCount(const kw::ITask& t) const override { return t.Raws()->Count(); }
     void AddItem(kw::ITask& t) override { t.Raws()->Add(); }
     void MoveItem(kw::ITask& t, int32_t from, int32_t to) override { t.Raws()->Move(from, to); }
@@ -161,7 +164,8 @@ private:
 
 class TPartGridBinding final : public TGridBinding {
 public:
-    TPartGridBinding(TTaskEdit& edit, TDrawGrid& grid, QComboBox& types, QMenu& menu,
+    // bands: the docked grid's band list.
+    TPartGridBinding(TTaskEdit& edit, TDrawGrid& grid, QComboBox& types, QComboBox& bands, QMenu& menu,
                      TPartColCollection& columns);
     void DrawCell(TDrawGrid& grid, int col, int row, const QRect& rect) override;
     void GetEditText(int col, int row, QString& value) override;
@@ -170,18 +174,23 @@ public:
     void TypeListChange() override;
     void NextTabStop(TDrawGrid& grid) override;
     std::string CellText(int32_t index, int kind) const override;
+    // The band list of grid changed: the current part's edge gets the
+    // chosen band (the first entry: none), one undo step.
+    void BandListChange(const QComboBox& list, const TDrawGrid& grid);
 
 private:
     const TColSetting* Column(int col) const override;
     int ColumnCount() const override { return columns_.Count(); }
     CellStore StoreCell(kw::ITask& t, int32_t index, int kind, const std::string& text) override;
     bool IsCheckColumn(int kind) const override;
+    bool KeepsItemFor(int kind, const std::string& text) const override;
     int32_t ItemCount(const kw::ITask& t) const override { return t.Parts()->Count(); }
     void AddItem(kw::ITask& t) override { t.Parts()->Add(); }
     void MoveItem(kw::ITask& t, int32_t from, int32_t to) override { t.Parts()->Move(from, to); }
     void RunPopOut() override;
     std::function<void()> KeepItem(kw::ITask& t, int32_t index) override;
 
+    QComboBox& bands_;
     TPartColCollection& columns_;
 };
 

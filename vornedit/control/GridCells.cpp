@@ -1,5 +1,6 @@
 #include "vornedit/control/GridCells.h"
 
+#include "vornedit/control/GridEdit.h"
 #include "vornedit/control/LayoutDrawing.h"
 #include "vornedit/logic/ColSettings.h"
 #include "vornedit/logic/Common.h"
@@ -19,6 +20,11 @@ std::string TypeText(int32_t type) {
     case kw::kTypeCube: return "Cube";
     default: return "";
     }
+}
+
+std::string BandName(const kw::ITask& task, int32_t band) {
+    const auto bands = task.Bands();
+    return band >= 0 && band < bands->Count() ? bands->Item(band)->Name() : std::string();
 }
 
 std::string RawCellText(const kw::ITask& task, int32_t index, int kind) {
@@ -41,6 +47,10 @@ std::string RawCellText(const kw::ITask& task, int32_t index, int kind) {
     case kRawCutLength: return length(r->CutLength());
     case kRawMinCutSize: return length(r->MinCutSize());
     case kRawUseFirst: return yesNo(r->UseFirst());
+    case kRawTrimLeft: return length(r->TrimLeft());
+    case kRawTrimRight: return length(r->TrimRight());
+    case kRawTrimTop: return length(r->TrimTop());
+    case kRawTrimBottom: return length(r->TrimBottom());
     default: return "";
     }
 }
@@ -69,6 +79,8 @@ std::string PartCellText(const kw::ITask& task, int32_t index, int kind) {
     case kPartPlanNumber: return FormatCount(p->PlanNumber());
     case kPartLeftNumber: return FormatCount(p->LeftNumber());
     case kPartUsedNumber: return FormatCount(p->UsedNumber());
+    case kPartBandTop: case kPartBandBottom: case kPartBandLeft: case kPartBandRight:
+        return BandName(task, PartBand(*p, kind));
     default: return "";
     }
 }

@@ -15,6 +15,10 @@ inline constexpr const char* kNoText = "No";
 // "Line", "Rect", "Cube" for the types 0, 1, 2; empty for another value.
 std::string TypeText(int32_t type);
 
+// The name of band index of the task; empty for -1 (no band) or an index
+// the task lacks.
+std::string BandName(const kw::ITask& task, int32_t band);
+
 // The text of raw index (0-based) for a raws column kind; empty when index
 // is not below the raw count.
 std::string RawCellText(const kw::ITask& task, int32_t index, int kind);

@@ -16,6 +16,11 @@ struct NotANumber {
     kw::NumberRead::Problem problem;
 };
 
+// Thrown inside a cell store when the value cannot be stored, with why.
+struct Unstorable {
+    CellStore result;
+};
+
 class CellValues {
 public:
     CellValues(const kw::ITask& task, const std::string& text, const NumberReader& numbers)
@@ -24,6 +29,13 @@ public:
     int32_t integer() const { return static_cast<int32_t>(read(numbers_.integer(text_))); }
     int32_t type() const { return ParseType(text_); }
     bool flag() const { return ParseYesNo(text_); }
+    int32_t band() const {
+        if (text_.empty() || text_ == kNoBandText) return -1;
+        const auto bands = task_.Bands();
+        for (int32_t i = 0; i < bands->Count(); ++i)
+            if (bands->Item(i)->Name() == text_) return i;
+        throw Unstorable{CellStore::UnknownBand};
+    }
     const std::string& text() const { return text_; }
 
 private:
@@ -46,6 +58,8 @@ CellStore committedStore(Item& item, Store store) {
         store();
     } catch (const NotANumber& e) {
         result = e.problem == kw::NumberRead::Ambiguous ? CellStore::Ambiguous : CellStore::NotANumber;
+    } catch (const Unstorable& e) {
+        result = e.result;
     } catch (const std::exception&) {
         result = CellStore::Refused;
     }
@@ -56,6 +70,12 @@ CellStore committedStore(Item& item, Store store) {
 bool isTextKind(int kind) { return kind == kRawSpec || kind == kRawName; }
 
 }  // namespace
+
+// A trim of value beside the trim other across a size (negative: unlimited).
+int32_t checkedTrim(int32_t value, int32_t other, int32_t size) {
+    if (value < 0 || (size >= 0 && int64_t{value} + other >= size)) throw Unstorable{CellStore::BadTrim};
+    return value;
+}
 
 int32_t ParseType(const std::string& text) {
     const std::string u = upper(text);
@@ -87,6 +107,10 @@ CellStore StoreRawCell(kw::ITask& task, int32_t index, int kind, const std::stri
         case kRawCutLength: raw->setCutLength(v.length()); break;
         case kRawMinCutSize: raw->setMinCutSize(v.length()); break;
         case kRawUseFirst: raw->setUseFirst(v.flag()); break;
+        case kRawTrimLeft: raw->setTrimLeft(checkedTrim(v.length(), raw->TrimRight(), raw->XSize())); break;
+        case kRawTrimRight: raw->setTrimRight(checkedTrim(v.length(), raw->TrimLeft(), raw->XSize())); break;
+        case kRawTrimTop: raw->setTrimTop(checkedTrim(v.length(), raw->TrimBottom(), raw->YSize())); break;
+        case kRawTrimBottom: raw->setTrimBottom(checkedTrim(v.length(), raw->TrimTop(), raw->YSize())); break;
         default: break;
         }
     });
@@ -94,7 +118,7 @@ CellStore StoreRawCell(kw::ITask& task, int32_t index, int kind, const std::stri
 
 CellStore StorePartCell(kw::ITask& task, int32_t index, int kind, const std::string& text,
                         const NumberReader& numbers) {
-    if ((text.empty() || text == "-") && !isTextKind(kind)) return CellStore::Stored;
+    if ((text.empty() || text == "-") && !isTextKind(kind) && !IsPartBandColumn(kind)) return CellStore::Stored;
     const auto part = task.Parts()->Item(index);
     const CellValues v(task, text, numbers);
     return committedStore(*part, [&] {
@@ -113,6 +137,9 @@ CellStore StorePartCell(kw::ITask& task, int32_t index, int kind, const std::str
         case kPartDirZY: part->setDirZY(v.flag()); break;
         case kPartDirID: part->setDirID(v.integer()); break;
         case kPartPlanNumber: part->setPlanNumber(v.integer()); break;
+        case kPartBandTop: case kPartBandBottom: case kPartBandLeft: case kPartBandRight:
+            SetPartBand(*part, kind, v.band());
+            break;
         default: break;
         }
     });
@@ -134,6 +161,26 @@ void AddFirstRaw(kw::ITask& task) {
 
 void AddFirstPart(kw::ITask& task) {
     if (task.Parts()->Count() == 0) task.Parts()->Add();
+}
+
+int32_t PartBand(const kw::IPart& part, int kind) {
+    switch (kind) {
+    case kPartBandTop: return part.BandTop();
+    case kPartBandBottom: return part.BandBottom();
+    case kPartBandLeft: return part.BandLeft();
+    case kPartBandRight: return part.BandRight();
+    default: return -1;
+    }
+}
+
+void SetPartBand(kw::IPart& part, int kind, int32_t band) {
+    switch (kind) {
+    case kPartBandTop: part.setBandTop(band); break;
+    case kPartBandBottom: part.setBandBottom(band); break;
+    case kPartBandLeft: part.setBandLeft(band); break;
+    case kPartBandRight: part.setBandRight(band); break;
+    default: break;
+    }
 }
 
 void AppendRawCopy(kw::ITask& task) {

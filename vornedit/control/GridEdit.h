@@ -31,7 +31,13 @@ enum class CellStore {
     NotANumber,  // a number column's text is not a number
     Ambiguous,   // ... or reads differently in the other notation
     Refused,     // the store refused the value
+    UnknownBand, // a band column's text names none of the task's bands
+    BadTrim,     // a trim is negative, or the trims across the board leave nothing
 };
+
+// The text that stands for no band in the band columns' drop-down; in a
+// cell no band shows as an empty text, and both read back as none.
+inline constexpr const char* kNoBandText = "(none)";
 
 // "LINE" 0, "CUBE" 2, anything else 1; letter case does not matter.
 int32_t ParseType(const std::string& text);
@@ -39,12 +45,14 @@ int32_t ParseType(const std::string& text);
 bool ParseYesNo(const std::string& text);
 
 // Parses text for a raws column kind and stores it in raw index, bracketed
-// by the raw's Committed. An empty text changes nothing except in the Spec
+// by the raw's Committed. A trim is refused when it is negative or when the
+// two trims across a limited size would together reach that size. An empty text changes nothing except in the Spec
 // and Name columns. Unless Stored, the raw keeps its value.
 CellStore StoreRawCell(kw::ITask& task, int32_t index, int kind, const std::string& text,
                        const NumberReader& numbers);
 // The same for parts; a text of exactly "-" (a negative number being typed)
-// also changes nothing outside Spec and Name.
+// also changes nothing outside Spec, Name and the band columns. A band
+// column takes a band's name; empty or kNoBandText clears the edge.
 CellStore StorePartCell(kw::ITask& task, int32_t index, int kind, const std::string& text,
                         const NumberReader& numbers);
 
@@ -56,6 +64,10 @@ bool StoresNothing(int kind, const std::string& text);
 // type and saw settings, a plain part. Nothing when the list has items.
 void AddFirstRaw(kw::ITask& task);
 void AddFirstPart(kw::ITask& task);
+
+// The band index on the edge a band column kind names, and setting it.
+int32_t PartBand(const kw::IPart& part, int kind);
+void SetPartBand(kw::IPart& part, int kind, int32_t band);
 
 // Appends a copy of the last raw (part) with an empty name, sizes 0 and used
 // number 0: the next item the user types. The used number is cleared first,

@@ -44,6 +44,13 @@ bool SelectGridCell(QComboBox& list, const TDrawGrid& grid, const Columns& colum
     return TakesInput(columns, columns.Item(col));
 }
 
+// Selecting the cell (col, row) of a parts grid: hides the band list, then,
+// for a band column of an existing part, fills it with kNoBandText and the
+// task's band names, selects the part's band on that edge and shows it on
+// the cell. Returns whether it is shown (the cell may then be selected).
+bool ShowBandList(QComboBox& list, const TDrawGrid& grid, const TPartColCollection& columns,
+                  const kw::ITask& task, int col, int row);
+
 // The tag that marks the grid of a pop-out editor: a double click there
 // does not open another pop-out.
 inline constexpr int kPopOutGridTag = 123;

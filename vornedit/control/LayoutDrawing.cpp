@@ -1,5 +1,6 @@
 #include "vornedit/control/LayoutDrawing.h"
 
+#include "contract/Bands.h"
 #include "platform/NumberText.h"
 #include "vornedit/logic/CutCaption.h"
 
@@ -7,6 +8,9 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
+
+#include "vornedit/control/GridCells.h"
 
 namespace vornedit {
 
@@ -68,9 +72,28 @@ void drawCutBox(Canvas& canvas, const LayoutScene& s, int32_t i) {
     const auto& G = s.geometry;
     const kw::ICut& c = *s.job.Cuts()->Item(i);
     const BoxTexts t = cutTexts(s, i);
-    DrawCutRect(canvas, G.LayoutToScreenX(c.X()), G.LayoutToScreenY(c.Y()),
-                G.LayoutToScreenX(c.X() + c.XSize()), G.LayoutToScreenY(c.Y() + c.YSize()),
-                t.caption, t.xSize, t.ySize, c.Selected() != 0, c.GroupRole() != kNotGrouped);
+    const int x1 = G.LayoutToScreenX(c.X()), y1 = G.LayoutToScreenY(c.Y());
+    const int x2 = G.LayoutToScreenX(c.X() + c.XSize()), y2 = G.LayoutToScreenY(c.Y() + c.YSize());
+    DrawCutRect(canvas, x1, y1, x2, y2, t.caption, t.xSize, t.ySize, c.Selected() != 0,
+                c.GroupRole() != kNotGrouped);
+    const Pen pen = canvas.pen();
+    DrawBandMarks(canvas, s.task, c, x1, y1, x2, y2);
+    canvas.setPen(pen);
+}
+
+// Length of the UTF-8 sequence that starts with byte b.
+size_t sequenceLength(unsigned char b) {
+    if (b >= 0xF0) return 4;
+    if (b >= 0xE0) return 3;
+    if (b >= 0xC0) return 2;
+    return 1;
+}
+
+// The first n characters of a UTF-8 text.
+std::string firstCharacters(const std::string& text, size_t n) {
+    size_t end = 0;
+    for (size_t i = 0; i < n && end < text.size(); ++i) end += sequenceLength(static_cast<unsigned char>(text[end]));
+    return text.substr(0, std::min(end, text.size()));
 }
 
 ScreenBox targetBox(const LayoutScene& s, const kw::ISpace& sp) {
@@ -137,6 +160,7 @@ void DrawLayout(Canvas& canvas, const LayoutScene& s) {
     canvas.setPen(Pen{kColorBlack, 1, PenStyle::Dash, PenMode::Copy});
     if (s.raw.XSize() < 0) canvas.line(x2, y1, x2, y2);
     if (s.raw.YSize() < 0) canvas.line(x1, y2, x2, y2);
+    DrawTrims(canvas, s);
 
     // Outlines of the members of parked groups.
     if (edit) {
@@ -204,6 +228,78 @@ void DrawLayout(Canvas& canvas, const LayoutScene& s) {
     }
 }
 
+std::string BandShortName(const std::string& name) {
+    std::vector<std::string> words;
+    size_t i = 0;
+    while (i < name.size()) {
+        while (i < name.size() && name[i] == ' ') ++i;
+        const size_t start = i;
+        while (i < name.size() && name[i] != ' ') ++i;
+        if (i > start) words.push_back(name.substr(start, i - start));
+    }
+    if (words.size() < 2) return firstCharacters(words.empty() ? "" : words.front(), 3);
+    std::string initials;
+    for (size_t w = 0; w < words.size() && w < 3; ++w) initials += firstCharacters(words[w], 1);
+    return initials;
+}
+
+void DrawBandMarks(Canvas& canvas, const kw::ITask& task, const kw::ICut& cut, int x1, int y1, int x2, int y2) {
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    const int w = x2 - x1, h = y2 - y1;
+    const auto parts = task.Parts();
+    // A box too small for a line inside its frame gets no marks.
+    if (w < 8 || h < 8 || cut.PartIndex() < 0 || cut.PartIndex() >= parts->Count()) return;
+    const kw::EdgeBands bands = kw::CutBands(*parts->Item(cut.PartIndex()), cut.Direction());
+    canvas.setPen(Pen{kBandColor, kBandPenWidth, PenStyle::Solid, PenMode::Copy});
+    const int inset = kBandPenWidth / 2 + 1;
+    if (bands.top >= 0) canvas.line(x1 + 1, y1 + inset, x2, y1 + inset);
+    if (bands.bottom >= 0) canvas.line(x1 + 1, y2 - inset, x2, y2 - inset);
+    if (bands.left >= 0) canvas.line(x1 + inset, y1 + 1, x1 + inset, y2);
+    if (bands.right >= 0) canvas.line(x2 - inset, y1 + 1, x2 - inset, y2);
+
+    // Names lie near the corners, away from the centred size texts and the
+    // caption; each is left out where the box is too small for it.
+    const int gap = inset + 3;
+    const auto name = [&](int32_t band) { return BandShortName(BandName(task, band)); };
+    const auto flat = [&](int32_t band, bool atTop) {
+        const std::string text = name(band);
+        const TextSize e = canvas.textExtent(text);
+        if (text.empty() || 4 * e.width + 2 * gap >= w || 3 * e.height + 2 * gap >= h) return;
+        canvas.textOut(x1 + gap, atTop ? y1 + gap : y2 - e.height - gap, text);
+    };
+    const auto upright = [&](int32_t band, bool atLeft) {
+        const std::string text = name(band);
+        const TextSize e = canvas.textExtent(text);
+        const int reach = e.width + e.height + 2 * gap;
+        if (text.empty() || 4 * e.height + 2 * gap >= w || 2 * reach + e.height >= h) return;
+        if (atLeft)
+            canvas.textOutRotated(x1 + gap, y1 + e.height + 2 * gap + e.width, text);
+        else
+            canvas.textOutRotated(x2 - e.height - gap, y2 - e.height - 2 * gap, text);
+    };
+    if (bands.top >= 0) flat(bands.top, true);
+    if (bands.bottom >= 0) flat(bands.bottom, false);
+    if (bands.left >= 0) upright(bands.left, true);
+    if (bands.right >= 0) upright(bands.right, false);
+}
+
+void DrawTrims(Canvas& canvas, const LayoutScene& s) {
+    const auto& G = s.geometry;
+    const int32_t xs = s.job.XSize(), ys = s.job.YSize();
+    canvas.setPen(Pen{kTrimColor, 1, PenStyle::Solid, PenMode::Copy});
+    canvas.setBrush(Brush{kTrimColor, BrushStyle::Hatch});
+    const auto strip = [&](int32_t x, int32_t y, int32_t xSize, int32_t ySize) {
+        canvas.rectangle(G.LayoutToScreenX(x), G.LayoutToScreenY(y), G.LayoutToScreenX(x + xSize) + 1,
+                         G.LayoutToScreenY(y + ySize) + 1);
+    };
+    // An unlimited end has no far edge to trim.
+    if (s.raw.TrimLeft() > 0) strip(0, 0, s.raw.TrimLeft(), ys);
+    if (s.raw.TrimRight() > 0 && s.raw.XSize() >= 0) strip(xs - s.raw.TrimRight(), 0, s.raw.TrimRight(), ys);
+    if (s.raw.TrimTop() > 0) strip(0, 0, xs, s.raw.TrimTop());
+    if (s.raw.TrimBottom() > 0 && s.raw.YSize() >= 0) strip(0, ys - s.raw.TrimBottom(), xs, s.raw.TrimBottom());
+}
+
 ScreenBox SnapToTarget(ScreenBox b, const ScreenBox& t) {
     if (std::abs(b.x2 - t.x2) < kSnapDistance) { const int d = t.x2 - b.x2; b.x1 += d; b.x2 += d; }
     if (std::abs(b.x1 - t.x1) < kSnapDistance) { const int d = t.x1 - b.x1; b.x1 += d; b.x2 += d; }
@@ -246,6 +342,8 @@ void DrawOverlay(Canvas& canvas, const LayoutScene& s) {
     const BoxTexts t2 = sizeTexts(s.task, c->XSize(), c->YSize(), true);
     DrawCutRect(canvas, b.x1, b.y1, b.x2, b.y2, ShownCaption(s.task, *cuts, logic.CurrentCut), t2.xSize, t2.ySize,
                 c->Selected() != 0, c->GroupRole() != kNotGrouped);
+    // The moving box reaches one pixel further right and down than a parked one.
+    DrawBandMarks(canvas, s.task, *c, b.x1, b.y1, b.x2 - 1, b.y2 - 1);
     if (hasTarget) drawSnapGuide(canvas, logic.ParkCode(), b, t);
 }
 

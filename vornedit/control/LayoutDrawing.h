@@ -22,6 +22,9 @@ inline constexpr Color kShadowColor = 11184810;
 inline constexpr int kShadowOffset = 16;
 inline constexpr int kSnapDistance = 10;            // pixels below which a moving cut snaps
 inline constexpr int kGuideOverhang = 20;
+inline constexpr Color kBandColor = 0x1E69D2;       // (210, 105, 30): banded edges
+inline constexpr int kBandPenWidth = 3;
+inline constexpr Color kTrimColor = 0x707070;       // hatching of the trimmed strips
 
 // Fill colour of a cut by its Direction.
 Color CutFillColor(int32_t direction);
@@ -43,6 +46,17 @@ void ClearLayout(Canvas& canvas, int surfaceWidth, int surfaceHeight);
 void DrawLayout(Canvas& canvas, const LayoutScene& scene);
 // The moving cut with its snap and guide, or the selection band.
 void DrawOverlay(Canvas& canvas, const LayoutScene& scene);
+
+// A band's name shortened for the layout: the initials of its first three
+// words when it has several, else its first three characters.
+std::string BandShortName(const std::string& name);
+// The band marks of a cut whose box covers the pixels x1..x2, y1..y2: on
+// each edge that carries a band as the cut lies (turned by its direction),
+// a thick line just inside the edge, and the band's short name beside it
+// where that fits without reaching the box's own texts.
+void DrawBandMarks(Canvas& canvas, const kw::ITask& task, const kw::ICut& cut, int x1, int y1, int x2, int y2);
+// The raw's trims as hatched strips along the board's edges.
+void DrawTrims(Canvas& canvas, const LayoutScene& scene);
 
 // The screen box of the moving cut, snapped to the target's edges where it
 // comes closer than kSnapDistance pixels: right, left, bottom, top in turn.

@@ -35,6 +35,8 @@ void QtCanvas::rectangle(int x1, int y1, int x2, int y2) {
     // pixels x1..x2-1, y1..y2-1 (a wider pen grows inwards and outwards).
     if (brush_.style == BrushStyle::Solid)
         p_.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), toQColor(brush_.color));
+    else if (brush_.style == BrushStyle::Hatch)
+        p_.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), QBrush(toQColor(brush_.color), Qt::BDiagPattern));
     p_.setPen(qpen());
     p_.setBrush(Qt::NoBrush);
     if (pen_.width <= 1)

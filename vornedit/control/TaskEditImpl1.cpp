@@ -19,6 +19,7 @@
 #include "vornedit/control/LayoutDrawing.h"
 #include "vornedit/control/ModeSwitch.h"
 #include "vornedit/control/QtCanvas.h"
+#include "vornedit/dialogs/BandsForm.h"
 #include "vornedit/dialogs/PropertiesForm.h"
 #include "vornedit/dialogs/Unit2.h"
 #include "vornedit/dialogs/Unit7.h"
@@ -245,7 +246,8 @@ TTaskEdit::TTaskEdit(QWidget* parent, std::shared_ptr<kw::SettingsStore> setting
     buildWindow();
     buildMenus();
     RawBinding = std::make_unique<TRawGridBinding>(*this, *DrawGrid1, *ComboBox1, *PopupMenu1, RawColumns);
-    PartBinding = std::make_unique<TPartGridBinding>(*this, *DrawGrid2, *ComboBox5, *PopupMenu4, PartColumns);
+    PartBinding = std::make_unique<TPartGridBinding>(*this, *DrawGrid2, *ComboBox5, *BandList, *PopupMenu4,
+                                                     PartColumns);
     View = std::make_unique<TLayoutView>(*this);
     // TabSet1 is the job tab bar that buildWindow made.
     Jobs = std::make_unique<TJobTabs>(*this, static_cast<TJobTabBar&>(*TabSet1));
@@ -316,6 +318,9 @@ void TTaskEdit::buildWindow() {
     ComboBox5->setEditable(true);
     partsLay->addWidget(Panel7);
     partsLay->addWidget(gridPanel(DrawGrid2, ComboBox5, parts));
+    BandList = new QComboBox(DrawGrid2->viewport());
+    BandList->setObjectName("BandList");
+    BandList->hide();
     Image2 = new QLabel(parts);
     Image2->setObjectName("Image2");
     Image2->setPixmap(checkPicture(false));
@@ -448,6 +453,8 @@ void TTaskEdit::buildMenus() {
         m->addSeparator();
         connect(action(m, tr("Grids Options"), qPrintable(QString("GridsOptions%1").arg(suffix))),
                 &QAction::triggered, this, [this] { guarded([this] { GridsOptions1Click(); }); });
+        connect(action(m, tr("Edge Bands..."), qPrintable(QString("EdgeBands%1").arg(suffix))),
+                &QAction::triggered, this, [this] { guarded([this] { ShowBands(); }); });
         return m;
     };
     PopupMenu1 = gridMenu("PopupMenu1", 0, "1");
@@ -550,6 +557,7 @@ void TTaskEdit::Refresh() {
     // task as it was before (Undo, a plug-in run).
     DrawGrid1->HideEditor();
     DrawGrid2->HideEditor();
+    BandList->hide();
     DrawGrid1->Invalidate();
     DrawGrid2->Invalidate();
     Jobs->Rebuild();
@@ -598,6 +606,20 @@ void TTaskEdit::ShowPropertyPage() {
         t->Assign(*before);
     }
     dialog.StoreDefaults();
+    Refresh();
+}
+
+void TTaskEdit::ShowBands() {
+    if (!taskHistory_) return;
+    {
+        // Each change in the dialog is one step: the state before it is recorded.
+        const auto step = [this](const TEditSteps::Change& change) { Steps.Step(change); };
+        TBandsForm dialog(this, taskHistory_, step,
+                          [this](QWidget* parent, const QString& caption, const QString& text) {
+                              Modal.message(parent, kw::ModalBoxes::Icon::None, caption, text);
+                          });
+        Modal.exec(dialog);
+    }
     Refresh();
 }
 
@@ -790,6 +812,8 @@ void TTaskEdit::connectGrids() {
     };
     ConnectTypeList(*ComboBox1, this, [this] { guarded([this] { ComboBox1Change(); }); });
     ConnectTypeList(*ComboBox5, this, [this] { guarded([this] { ComboBox5Change(); }); });
+    connect(BandList, &QComboBox::currentIndexChanged, this,
+            [this] { guarded([this] { PartBinding->BandListChange(*BandList, *DrawGrid2); }); });
     const auto keyDown = [this](void (TTaskEdit::*handler)(int&)) {
         return [this, handler](QEvent* e) {
             if (e->type() != QEvent::KeyPress) return false;

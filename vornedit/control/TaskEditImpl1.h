@@ -117,6 +117,8 @@ public:
     // Takes effect at the next redraw.
     void setZoomStyle(vornedit::ZoomStyle style) { zoomStyle_ = style; }
     void ShowPropertyPage();
+    // The "Edge Bands" dialog; each change in it is one undo step.
+    void ShowBands();
     void ShowSummary();
     // Shows job with cut as its only selected cut (-1: none), as the host
     // does for a fault of the layout check.
@@ -245,6 +247,7 @@ public:
     QLabel* Panel7;           // "Parts" header bar
     TDrawGrid* DrawGrid2;     // parts
     QComboBox* ComboBox5;     // parts type list
+    QComboBox* BandList;      // parts band columns' drop-down
     QLabel* Image2;           // empty check box picture
     QLabel* Image3;           // ticked check box picture
     QSplitter* Splitter1;     // between the two grids

@@ -332,6 +332,10 @@ HRESULT TaskEditObject::ShowSummary() {
     return withForm([](TTaskEdit& f) { f.ShowSummary(); return S_OK; });
 }
 
+HRESULT TaskEditObject::ShowBands() {
+    return withForm([](TTaskEdit& f) { f.ShowBands(); return S_OK; });
+}
+
 HRESULT TaskEditObject::ShowCut(int32_t job, int32_t cut) {
     return withForm([&](TTaskEdit& f) { f.ShowCut(job, cut); return S_OK; });
 }
@@ -362,6 +366,7 @@ HRESULT TaskEditObject::Invoke(DISPID id, InvokeKind kind, std::vector<Variant>&
             case dispid::Refresh: return Refresh();
             case dispid::ShowPropertyPage: return ShowPropertyPage();
             case dispid::ShowSummary: return ShowSummary();
+            case dispid::ShowBands: return ShowBands();
             default: return DISP_E_MEMBERNOTFOUND;
             }
         }

@@ -82,6 +82,7 @@ public:
     HRESULT set_ZoomStyle(ZoomStyle v) override;
     HRESULT ShowPropertyPage() override;
     HRESULT ShowSummary() override;
+    HRESULT ShowBands() override;
     HRESULT ShowCut(int32_t job, int32_t cut) override;
 
     // IConnectionPointContainer

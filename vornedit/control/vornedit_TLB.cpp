@@ -59,6 +59,7 @@ constexpr MemberInfo kTaskEditMembers[] = {
     {dispid::ShowPropertyPage, "ShowPropertyPage", "", M, kCall, false},
     {dispid::ShowSummary, "ShowSummary", "", M, kCall, false},
     {dispid::ShowCut, "ShowCut", "", M, kCall, false},
+    {dispid::ShowBands, "ShowBands", "", M, kCall, false},
 };
 
 constexpr MemberInfo kEventMembers[] = {

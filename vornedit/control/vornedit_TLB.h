@@ -42,7 +42,8 @@ inline constexpr DISPID Visible = 201, AutoScroll = 202, AutoSize = 203, AxBorde
     PrintScale = 207, Scaled = 208, Active = 209, DropTarget = 210, HelpFile = 211,
     ScreenSnap = 212, SnapBuffer = 213, DoubleBuffered = 214, AlignDisabled = 215,
     VisibleDockClientCount = 216, Enabled = -514, TaskHistory = 217, MaterSpecs = 218,
-    Refresh = 219, ZoomStyle = 220, ShowPropertyPage = 221, ShowSummary = 222, ShowCut = 223;
+    Refresh = 219, ZoomStyle = 220, ShowPropertyPage = 221, ShowSummary = 222, ShowCut = 223,
+    ShowBands = 224;
 }  // namespace dispid
 
 // Member ids of ITaskEditEvents.
@@ -143,6 +144,8 @@ public:
     // only selected cut (-1: none), for a container that lists the faults
     // of the layout check.
     virtual HRESULT ShowCut(int32_t job, int32_t cut) = 0;
+    // Shows the task's edge bands dialog; each change in it is one undo step.
+    virtual HRESULT ShowBands() = 0;
 
 protected:
     ~ITaskEdit() = default;

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "cutstats/BandTotals.h"
 #include "cutstats/SawStats.h"
 #include "i18n/UserNotation.h"
 #include "vornedit/control/GridCells.h"
@@ -137,6 +138,16 @@ TForm2::TForm2(QWidget* parent, std::shared_ptr<kw::SettingsStore> settings)
     lay->addWidget(group);
     lay->addWidget(new QLabel(tr("Raws Used List :"), this));
     lay->addWidget(ListView1, 1);
+    BandsLabel = new QLabel(tr("Edge Bands Used :"), this);
+    BandsLabel->setObjectName("BandsLabel");
+    BandList = new QTreeWidget(this);
+    BandList->setObjectName("BandList");
+    BandList->setRootIsDecorated(false);
+    BandList->setHeaderLabels({tr("No."), tr("Band"), tr("Edges"), tr("Pieces"), tr("Metres")});
+    for (int c : {2, 3, 4}) BandList->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    BandList->setStyleSheet(ListView1->styleSheet());
+    lay->addWidget(BandsLabel);
+    lay->addWidget(BandList, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(close);
@@ -195,6 +206,24 @@ void TForm2::showSaw(const kw::ITask& task) {
                         .arg(length(min.length), length(min.width), list.isEmpty() ? tr("none") : list));
 }
 
+void TForm2::showBands(const kw::ITask& task) {
+    BandList->clear();
+    const std::vector<kw::BandTotal> totals = kw::BandTotals(task);
+    BandsLabel->setVisible(!totals.empty());
+    BandList->setVisible(!totals.empty());
+    int no = 0;
+    for (const kw::BandTotal& total : totals) {
+        auto* item = new QTreeWidgetItem(BandList);
+        item->setText(0, QString::number(++no));
+        item->setText(1, QString::fromStdString(BandName(task, total.band)));
+        item->setText(2, QString::number(total.edges));
+        item->setText(3, QString::number(total.pieces));
+        item->setText(4, QString::fromStdString(kw::WriteFixed(total.metres, 2, kw::displayNotation())));
+        for (int c : {2, 3, 4}) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    for (int i = 0; i < BandList->columnCount(); ++i) BandList->resizeColumnToContents(i);
+}
+
 void TForm2::ShowTask(const kw::ITask& task) {
     const SummaryFigures f = ComputeSummary(task);
     const SummaryTexts t = FormatSummary(f, task.AreaUnit());
@@ -204,6 +233,7 @@ void TForm2::ShowTask(const kw::ITask& task) {
     Label4->setText(QString::fromStdString(t.partNumber));
     Label5->setText(QString::fromStdString(t.rate));
     showSaw(task);
+    showBands(task);
 
     ListView1->clear();
     const auto raws = task.Raws();

@@ -56,9 +56,14 @@ public:
     QLabel* Label7;  // total cut length
     QLabel* Label8;  // offcuts
     QTreeWidget* ListView1;
+    // Per edge band in use: its edges, pieces and metres; hidden when no
+    // placed piece has a band.
+    QLabel* BandsLabel;
+    QTreeWidget* BandList;
 
 private:
     void showSaw(const kw::ITask& task);
+    void showBands(const kw::ITask& task);
     // Whether the width of list column i comes from the user, now or in
     // an earlier showing; the others fit their contents.
     bool userWidth(int column) const;

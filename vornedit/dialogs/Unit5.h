@@ -17,6 +17,8 @@ public:
 
     TDrawGrid* DrawGrid2;
     QComboBox* ComboBox5;
+    // The drop-down of a band column's cell; the control handles its changes.
+    QComboBox* BandList;
     // Set by the control before the window is shown.
     TPartColCollection* Columns = nullptr;
 };

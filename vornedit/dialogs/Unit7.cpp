@@ -16,17 +16,20 @@ namespace {
 const std::vector<const char*> kRawRowNames = {
     QT_TRANSLATE_NOOP("vornedit::TForm7", "No."), QT_TRANSLATE_NOOP("vornedit::TForm7", "Type"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Specification"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Name"), QT_TRANSLATE_NOOP("vornedit::TForm7", "XSize"), QT_TRANSLATE_NOOP("vornedit::TForm7", "YSize"), QT_TRANSLATE_NOOP("vornedit::TForm7", "ZSize"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Stock Number"),
     QT_TRANSLATE_NOOP("vornedit::TForm7", "Remain Number"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Used Number"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Cut Width"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Cut Length"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Min Cut Size"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Use First"),
+    QT_TRANSLATE_NOOP("vornedit::TForm7", "Trim Left"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Trim Right"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Trim Top"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Trim Bottom"),
 };
 
 const std::vector<const char*> kPartRowNames = {
     QT_TRANSLATE_NOOP("vornedit::TForm7", "No."), QT_TRANSLATE_NOOP("vornedit::TForm7", "Type"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Specification"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Name"), QT_TRANSLATE_NOOP("vornedit::TForm7", "XSize"), QT_TRANSLATE_NOOP("vornedit::TForm7", "YSize"), QT_TRANSLATE_NOOP("vornedit::TForm7", "ZSize"), QT_TRANSLATE_NOOP("vornedit::TForm7", "DirXY"), QT_TRANSLATE_NOOP("vornedit::TForm7", "DirYX"),
     QT_TRANSLATE_NOOP("vornedit::TForm7", "DirXZ"), QT_TRANSLATE_NOOP("vornedit::TForm7", "DirZX"), QT_TRANSLATE_NOOP("vornedit::TForm7", "DirYZ"), QT_TRANSLATE_NOOP("vornedit::TForm7", "DirZY"), QT_TRANSLATE_NOOP("vornedit::TForm7", "DirID"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Plan Number"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Remain Number"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Used Number"),
+    QT_TRANSLATE_NOOP("vornedit::TForm7", "Band Top"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Band Bottom"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Band Left"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Band Right"),
 };
 
-// The raw rows' check boxes are CheckBox1 .. CheckBox13 for types 0 to 12
-// and CheckBox91 for type 13; the part rows' are CheckBox40 .. CheckBox56.
+// The raw rows' check boxes are CheckBox1 .. CheckBox13 for types 0 to 12,
+// CheckBox91 for type 13 and CheckBox92 .. CheckBox95 for the trims; the part
+// rows' are CheckBox40 .. CheckBox60.
 QString rawCheckBoxName(int type) {
-    return QString("CheckBox%1").arg(type < kRawUseFirst ? type + 1 : 91);
+    return QString("CheckBox%1").arg(type < kRawUseFirst ? type + 1 : 91 + type - kRawUseFirst);
 }
 QString partCheckBoxName(int type) { return QString("CheckBox%1").arg(40 + type); }
 

@@ -14,11 +14,13 @@ constexpr const char* kPartCount = "Part Columns Count";
 constexpr std::array<const char*, kRawColTypeCount> kRawCaptions = {
     "No.", "Type", "Spec", "Name", "X-Size", "Y-Size", "Z-Size", "Stock Number",
     "Left Number", "Used Number", "Cut Width", "Cut Length", "Min Cut Size", "Use First",
+    "Trim Left", "Trim Right", "Trim Top", "Trim Bottom",
 };
 
 constexpr std::array<const char*, kPartColTypeCount> kPartCaptions = {
     "No.", "Type", "Spec", "Name", "X-Size", "Y-Size", "Z-Size", "DirXY", "DirYX",
     "DirXZ", "DirZX", "DirYZ", "DirZY", "DirID", "Plan Number", "Left Number", "Used Number",
+    "Band Top", "Band Bottom", "Band Left", "Band Right",
 };
 
 template <size_t N>

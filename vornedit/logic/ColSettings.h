@@ -22,16 +22,22 @@ enum RawColType : uint8_t {
     kRawNo = 0, kRawType, kRawSpec, kRawName, kRawXSize, kRawYSize, kRawZSize,
     kRawStockNumber, kRawLeftNumber, kRawUsedNumber, kRawCutWidth, kRawCutLength,
     kRawMinCutSize, kRawUseFirst,
+    // The strips sawn off the board's edges before any part.
+    kRawTrimLeft, kRawTrimRight, kRawTrimTop, kRawTrimBottom,
 };
-inline constexpr int kRawColTypeCount = 14;
+inline constexpr int kRawColTypeCount = 18;
 
 // Part column types.
 enum PartColType : uint8_t {
     kPartNo = 0, kPartType, kPartSpec, kPartName, kPartXSize, kPartYSize, kPartZSize,
     kPartDirXY, kPartDirYX, kPartDirXZ, kPartDirZX, kPartDirYZ, kPartDirZY,
     kPartDirID, kPartPlanNumber, kPartLeftNumber, kPartUsedNumber,
+    // The edge band on each edge of the part upright.
+    kPartBandTop, kPartBandBottom, kPartBandLeft, kPartBandRight,
 };
-inline constexpr int kPartColTypeCount = 17;
+inline constexpr int kPartColTypeCount = 21;
+
+inline bool IsPartBandColumn(int kind) { return kind >= kPartBandTop && kind <= kPartBandRight; }
 
 // Default heading of a column type ("No.", "X-Size", ...); empty for a type
 // outside the table.

@@ -21,7 +21,8 @@ enum class PenStyle { Solid, Dash, Dot };
 // Copy paints the pen or brush colour; Mask combines it with what is below
 // (bitwise and).
 enum class PenMode { Copy, Mask };
-enum class BrushStyle { Solid, Clear };
+// Hatch: diagonal lines in the brush colour over what is below.
+enum class BrushStyle { Solid, Clear, Hatch };
 
 struct Pen {
     Color color = kColorBlack;
