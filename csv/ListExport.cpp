@@ -1,6 +1,10 @@
 #include "csv/ListExport.h"
 
+#include <algorithm>
+#include <charconv>
 #include <system_error>
+
+#include "cutstats/BandTotals.h"
 
 #include "csv/FormulaGuard.h"
 #include "platform/AtomicFile.h"
@@ -16,25 +20,77 @@ std::string length(const kw::ITask& task, int32_t v) {
 
 std::string count(int32_t n) { return n < 0 ? std::string("Infinite") : std::to_string(n); }
 
+std::string bandName(const kw::ITask& task, int32_t band) {
+    return band >= 0 && band < task.Bands()->Count() ? task.Bands()->Item(band)->Name() : std::string();
+}
+
+// The band columns follow only in a task with bands, the trim columns only
+// where a raw is trimmed: a list without them reads as before.
 std::string partsCsv(const kw::ITask& task) {
-    std::string out = CsvLine({"No.", "Name", "Material", "Length", "Width", "Thickness", "Quantity", "Grain"});
+    const bool bands = task.Bands()->Count() > 0;
+    std::vector<std::string> header = {"No.", "Name", "Material", "Length", "Width", "Thickness", "Quantity", "Grain"};
+    if (bands) header.insert(header.end(), {"Band top", "Band bottom", "Band left", "Band right"});
+    std::string out = CsvLine(header);
     const auto parts = task.Parts();
     for (int32_t i = 0; i < parts->Count(); ++i) {
         const auto p = parts->Item(i);
-        out += CsvLine({std::to_string(i + 1), p->Name(), p->Spec(), length(task, p->XSize()),
-                        length(task, p->YSize()), length(task, p->ZSize()), count(p->PlanNumber()),
-                        p->DirYX() ? "no" : "yes"});
+        std::vector<std::string> row = {std::to_string(i + 1),     p->Name(),
+                                        p->Spec(),                 length(task, p->XSize()),
+                                        length(task, p->YSize()),  length(task, p->ZSize()),
+                                        count(p->PlanNumber()),    p->DirYX() ? "no" : "yes"};
+        if (bands)
+            row.insert(row.end(), {bandName(task, p->BandTop()), bandName(task, p->BandBottom()),
+                                   bandName(task, p->BandLeft()), bandName(task, p->BandRight())});
+        out += CsvLine(row);
     }
     return out;
 }
 
+bool hasTrims(const kw::IRaw& r) {
+    return r.TrimLeft() > 0 || r.TrimRight() > 0 || r.TrimTop() > 0 || r.TrimBottom() > 0;
+}
+
 std::string rawsCsv(const kw::ITask& task) {
-    std::string out = CsvLine({"No.", "Name", "Material", "Length", "Width", "Thickness", "Stock"});
     const auto raws = task.Raws();
+    bool trims = false;
+    for (int32_t i = 0; i < raws->Count(); ++i) trims = trims || hasTrims(*raws->Item(i));
+    std::vector<std::string> header = {"No.", "Name", "Material", "Length", "Width", "Thickness", "Stock"};
+    if (trims) header.insert(header.end(), {"Trim left", "Trim right", "Trim top", "Trim bottom"});
+    std::string out = CsvLine(header);
     for (int32_t i = 0; i < raws->Count(); ++i) {
         const auto r = raws->Item(i);
-        out += CsvLine({std::to_string(i + 1), r->Name(), r->Spec(), length(task, r->XSize()),
-                        length(task, r->YSize()), length(task, r->ZSize()), count(r->StockNumber())});
+        std::vector<std::string> row = {std::to_string(i + 1),    r->Name(),
+                                        r->Spec(),                length(task, r->XSize()),
+                                        length(task, r->YSize()), length(task, r->ZSize()),
+                                        count(r->StockNumber())};
+        if (trims)
+            row.insert(row.end(), {length(task, r->TrimLeft()), length(task, r->TrimRight()),
+                                   length(task, r->TrimTop()), length(task, r->TrimBottom())});
+        out += CsvLine(row);
+    }
+    return out;
+}
+
+// Metres with two decimals and a decimal point whatever the user's locale.
+std::string metres(double m) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, m, std::chars_format::fixed, 2).ptr;
+    return std::string(text, end);
+}
+
+// Every band of the task with its sizes, and the edges, pieces and metres of
+// it in the task's jobs (nothing for a band no part placed carries).
+std::string bandsCsv(const kw::ITask& task) {
+    std::string out = CsvLine({"Name", "Thickness", "Width", "Extra length", "Edges", "Pieces", "Metres"});
+    const std::vector<kw::BandTotal> totals = kw::BandTotals(task);
+    const auto bands = task.Bands();
+    for (int32_t i = 0; i < bands->Count(); ++i) {
+        const auto b = bands->Item(i);
+        const auto t = std::find_if(totals.begin(), totals.end(), [i](const kw::BandTotal& t) { return t.band == i; });
+        const kw::BandTotal used = t == totals.end() ? kw::BandTotal{i, 0, 0, 0.0} : *t;
+        out += CsvLine({b->Name(), length(task, b->Thickness()), length(task, b->Width()),
+                        length(task, b->ExtraLength()), std::to_string(used.edges), std::to_string(used.pieces),
+                        metres(used.metres)});
     }
     return out;
 }
@@ -100,6 +156,7 @@ std::string ExportCsv(const kw::ITask& task, ExportKind kind, const cutstats::Mi
     case ExportKind::Parts: body = partsCsv(task); break;
     case ExportKind::Raws: body = rawsCsv(task); break;
     case ExportKind::Cuts: body = cutsCsv(task, min); break;
+    case ExportKind::Bands: body = bandsCsv(task); break;
     }
     return "\xEF\xBB\xBF" + body;
 }

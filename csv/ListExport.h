@@ -1,4 +1,4 @@
-// The task's parts list, raws list or cut list as CSV text that a
+// The task's parts list, raws list, cut list or edge bands as CSV text that a
 // spreadsheet opens as it is: UTF-8 with a byte order mark, ',' between
 // fields, '.' as decimal mark, CRLF line ends, sizes in display units.
 #pragma once
@@ -10,7 +10,7 @@
 
 namespace csv {
 
-enum class ExportKind { Parts, Raws, Cuts };
+enum class ExportKind { Parts, Raws, Cuts, Bands };
 
 // One CSV line (with its CRLF) of the fields, quoted where they need it;
 // a field a spreadsheet would run as a formula is guarded (GuardFormula).
@@ -18,7 +18,9 @@ std::string CsvLine(const std::vector<std::string>& fields);
 
 // Parts and raws with the header that the import reads back. The cut list:
 // per job, board, repeat and each cut's part, position, size and turn; then
-// per job and in all the saw cuts, cut length and offcuts above min.
+// per job and in all the saw cuts, cut length and offcuts above min. The
+// bands: each band's name and sizes, which a bands import reads back, and its
+// edges, pieces and metres in the task's jobs.
 std::string ExportCsv(const kw::ITask& task, ExportKind kind, const cutstats::MinOffcut& min);
 
 // Writes ExportCsv of the task file into outPath, replacing it only once

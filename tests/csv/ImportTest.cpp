@@ -159,6 +159,39 @@ TEST_F(ImportTest, RawsGetTheirStockAndTheTasksDefaultKerf) {
     EXPECT_EQ(task->Parts()->Count(), 0);
 }
 
+// Trims that leave nothing of a raw and a band without a name are refused;
+// a bands list needs no sizes but its names.
+TEST_F(ImportTest, RefusesTrimsThatLeaveNoBoardAndBandsWithoutAName) {
+    const struct {
+        std::string csv;
+        ListKind kind;
+        std::string message;
+    } cases[] = {
+        {"name,length,width,trim left,trim right\nR,100,50,60,40\n", ListKind::Raws,
+         "line 2, column 4: (trim left) the left and right trims leave nothing of the length"},
+        {"name,length,width,上修边,下修边\nR,100,50,20,30\n", ListKind::Raws,
+         "line 2, column 4: (上修边) the top and bottom trims leave nothing of the width"},
+        {"name,thickness\nABS,2\n,1\n", ListKind::Bands, "line 3, column 1: (name) the band's name is missing"},
+        {"thickness,width\n2,23\n", ListKind::Bands, "line 1: no column holds the name"},
+    };
+    const std::string before = dir.read("task.vnt");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.csv);
+        EXPECT_EQ(kw::test::errorOf<CsvError>([&] { ImportCsvFile(dir.write("in.csv", c.csv), dir.file("task.vnt"), c.kind); })
+                      .substr(0, c.message.size()),
+                  c.message);
+        EXPECT_EQ(dir.read("task.vnt"), before);
+    }
+}
+
+TEST(MappingTest, BandAndTrimHeadersFindTheirColumnsInEnglishAndChinese) {
+    EXPECT_EQ(GuessMapping({"上封边", "Bottom band", "edge left", "封边右", "左修边", "Trim right", "上修边",
+                            "trim bottom", "余量", "Extra length"}),
+              (std::vector<Column>{Column::BandTop, Column::BandBottom, Column::BandLeft, Column::BandRight,
+                                   Column::TrimLeft, Column::TrimRight, Column::TrimTop, Column::TrimBottom,
+                                   Column::ExtraLength, Column::Ignore}));
+}
+
 TEST(MappingTest, HeadersFindTheirColumnsOnceEach) {
     EXPECT_EQ(GuessMapping({" Length ", "WIDTH", "厚度", "数量", "Name", "Part", "colour"}),
               (std::vector<Column>{Column::Length, Column::Width, Column::Thickness, Column::Quantity, Column::Name,
