@@ -602,6 +602,39 @@ TEST(VornprintBatch, TheReportTotalsTheBandsAndTheJobHeadingStatesTheTrims) {
     EXPECT_FALSE(pdfText(writeReport(dir, threeJobTask()), 1, 2).contains("trims")) << "nothing for untrimmed boards";
 }
 
+// The kitchen sample: every cut has its part's cut size in its direction and
+// lies on the board inside the 10 mm trims; its report totals its three
+// bands and states the trims of every job.
+TEST(VornprintBatch, TheKitchenSampleIsLaidOutInsideItsTrimsAndReportsItsBands) {
+    const auto task = kw::CoTask::Create();
+    task->LoadFromFile(KW_KITCHEN_TASK);
+    ASSERT_TRUE(task->SizesAreFinished());
+    ASSERT_GT(task->Jobs()->Count(), 0);
+    for (int32_t j = 0; j < task->Jobs()->Count(); ++j) {
+        const auto job = task->Jobs()->Item(j);
+        const kw::Rect32 usable = kw::UsableBoard(*task->Raws()->Item(job->RawIndex()));
+        for (int32_t c = 0; c < job->Cuts()->Count(); ++c) {
+            const auto cut = job->Cuts()->Item(c);
+            const auto part = task->Parts()->Item(cut->PartIndex());
+            SCOPED_TRACE(job->Name() + ": " + part->Name());
+            const bool turned = cut->Direction() == kw::kDirYX;
+            const int32_t x = kw::CutXSize(*task, *part), y = kw::CutYSize(*task, *part);
+            EXPECT_EQ(std::pair(cut->XSize(), cut->YSize()), turned ? std::pair(y, x) : std::pair(x, y));
+            EXPECT_GE(cut->X(), usable.x);
+            EXPECT_GE(cut->Y(), usable.y);
+            EXPECT_LE(cut->X() + cut->XSize(), usable.x + usable.xSize);
+            EXPECT_LE(cut->Y() + cut->YSize(), usable.y + usable.ySize);
+        }
+    }
+    if (!found(KW_PDFTOTEXT)) GTEST_SKIP() << "pdftotext is not installed";
+    TempDir dir;
+    const std::string pdf = writeReport(dir, task);
+    const QString first = pdfText(pdf, 1, 1);
+    for (const char* band : {"A ABS 2 mm white 2.0 23.0 30.0", "B ABS 0.8 mm white 0.8 23.0 30.0", "C ABS 1 mm oak 1.0 23.0 30.0"})
+        EXPECT_TRUE(first.contains(band)) << band << "\n" << first.toStdString();
+    EXPECT_GE(pdfText(pdf, 2, 1000).count("trims: left 10.0, right 10.0, top 10.0, bottom 10.0 mm"), task->Jobs()->Count());
+}
+
 // One part 400 x 200 with a band on one edge, laid at (100, 100) upright or
 // turned and drawn at half size: its thick line lies inside the edge the
 // band comes to when the part turns clockwise (top -> right -> bottom ->
