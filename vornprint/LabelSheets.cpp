@@ -44,7 +44,6 @@ void paintQrCode(QPainter& painter, const std::string& text, const QRect& square
     painter.restore();
 }
 
-
 // The sketch in area with each band's letter outside its edge.
 void paintSketch(QPainter& painter, const QRect& area, const PartLabel& label) {
     const QFont font = labelFont(kCodePt, true);

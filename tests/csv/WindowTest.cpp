@@ -63,6 +63,23 @@ TEST_F(ImportWindowTest, AColumnMappedByHandImportsAndIsRememberedForTheNextFile
     EXPECT_TRUE(next->ImportButton->isEnabled());
 }
 
+// A bands list read as parts lacks the sizes; chosen as a bands list it
+// imports, and the next window starts with that choice.
+TEST_F(ImportWindowTest, ABandsListImportsAsBandsAndTheChoiceIsRemembered) {
+    auto form = open("Name,Thickness,Width,Extra length\nABS 2 mm white,2,23,30\n");
+    EXPECT_FALSE(form->ImportButton->isEnabled());
+    form->BandsButton->setChecked(true);
+    EXPECT_EQ(form->Problems->count(), 0);
+    ASSERT_TRUE(form->ImportButton->isEnabled());
+    form->ImportButton->click();
+    const auto task = kw::CoTask::Create();
+    task->LoadFromFile(dir.file("task.vnt"));
+    ASSERT_EQ(task->Bands()->Count(), 1);
+    EXPECT_EQ(task->Bands()->Item(0)->Name(), "ABS 2 mm white");
+    EXPECT_EQ(task->Parts()->Count(), 0);
+    EXPECT_TRUE(open("Name\nx\n")->BandsButton->isChecked());
+}
+
 TEST_F(ImportWindowTest, EveryRefusedRowIsListedAndNothingIsImported) {
     auto form = open("name,length,width\nA,100,50\nB,x,50\nC,100,\n");
     ASSERT_EQ(form->Problems->count(), 2);
