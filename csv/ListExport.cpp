@@ -1,7 +1,10 @@
 #include "csv/ListExport.h"
 
 #include <algorithm>
+#include <charconv>
 #include <system_error>
+
+#include "cutstats/BandTotals.h"
 
 #include "csv/FormulaGuard.h"
 #include "platform/AtomicFile.h"
@@ -21,6 +24,12 @@ public:
     std::string offcuts(const std::vector<cutstats::OffcutSize>& o) const {
         return cutstats::OffcutList(task_, o, style_.decimalMark);
     }
+    // Metres with two decimals, whatever the locale of the process.
+    std::string metres(double m) const {
+        char text[32];
+        const auto end = std::to_chars(text, text + sizeof text, m, std::chars_format::fixed, 2).ptr;
+        return withMark(std::string(text, end));
+    }
     std::string line(const std::vector<std::string>& fields) const { return CsvLine(fields, style_.separator); }
 
 private:
@@ -35,26 +44,70 @@ private:
 
 std::string count(int32_t n) { return n < 0 ? std::string("Infinite") : std::to_string(n); }
 
+std::string bandName(const kw::ITask& task, int32_t band) {
+    return band >= 0 && band < task.Bands()->Count() ? task.Bands()->Item(band)->Name() : std::string();
+}
+
+// The band columns follow only in a task with bands, the trim columns only
+// where a raw is trimmed: a list without them reads as before.
 std::string partsCsv(const kw::ITask& task, const Writer& w) {
-    std::string out = w.line({"No.", "Name", "Material", "Length", "Width", "Thickness", "Quantity", "Grain"});
+    const bool bands = task.Bands()->Count() > 0;
+    std::vector<std::string> header = {"No.", "Name", "Material", "Length", "Width", "Thickness", "Quantity", "Grain"};
+    if (bands) header.insert(header.end(), {"Band top", "Band bottom", "Band left", "Band right"});
+    std::string out = w.line(header);
     const auto parts = task.Parts();
     for (int32_t i = 0; i < parts->Count(); ++i) {
         const auto p = parts->Item(i);
-        out += w.line({std::to_string(i + 1), p->Name(), p->Spec(), w.length(p->XSize()), w.length(p->YSize()),
-                       w.length(p->ZSize()), count(p->PlanNumber()), p->DirYX() ? "no" : "yes"});
+        std::vector<std::string> row = {std::to_string(i + 1), p->Name(),           p->Spec(),
+                                        w.length(p->XSize()),  w.length(p->YSize()), w.length(p->ZSize()),
+                                        count(p->PlanNumber()), p->DirYX() ? "no" : "yes"};
+        if (bands)
+            row.insert(row.end(), {bandName(task, p->BandTop()), bandName(task, p->BandBottom()),
+                                   bandName(task, p->BandLeft()), bandName(task, p->BandRight())});
+        out += w.line(row);
     }
     return out;
 }
 
+bool hasTrims(const kw::IRaw& r) {
+    return r.TrimLeft() > 0 || r.TrimRight() > 0 || r.TrimTop() > 0 || r.TrimBottom() > 0;
+}
+
 std::string rawsCsv(const kw::ITask& task, const Writer& w) {
-    std::string out =
-        w.line({"No.", "Name", "Material", "Length", "Width", "Thickness", "Stock", "Kerf", "Min cut", "Use first"});
     const auto raws = task.Raws();
+    bool trims = false;
+    for (int32_t i = 0; i < raws->Count(); ++i) trims = trims || hasTrims(*raws->Item(i));
+    std::vector<std::string> header = {"No.",   "Name",  "Material", "Length",  "Width",
+                                       "Thickness", "Stock", "Kerf", "Min cut", "Use first"};
+    if (trims) header.insert(header.end(), {"Trim left", "Trim right", "Trim top", "Trim bottom"});
+    std::string out = w.line(header);
     for (int32_t i = 0; i < raws->Count(); ++i) {
         const auto r = raws->Item(i);
-        out += w.line({std::to_string(i + 1), r->Name(), r->Spec(), w.length(r->XSize()), w.length(r->YSize()),
-                       w.length(r->ZSize()), count(r->StockNumber()), w.length(r->CutWidth()),
-                       w.length(r->MinCutSize()), r->UseFirst() ? "yes" : "no"});
+        std::vector<std::string> row = {std::to_string(i + 1),     r->Name(),
+                                        r->Spec(),                 w.length(r->XSize()),
+                                        w.length(r->YSize()),      w.length(r->ZSize()),
+                                        count(r->StockNumber()),   w.length(r->CutWidth()),
+                                        w.length(r->MinCutSize()), r->UseFirst() ? "yes" : "no"};
+        if (trims)
+            row.insert(row.end(), {w.length(r->TrimLeft()), w.length(r->TrimRight()),
+                                   w.length(r->TrimTop()), w.length(r->TrimBottom())});
+        out += w.line(row);
+    }
+    return out;
+}
+
+// Every band of the task with its sizes, and the edges, pieces and metres of
+// it in the task's jobs (nothing for a band no part placed carries).
+std::string bandsCsv(const kw::ITask& task, const Writer& w) {
+    std::string out = w.line({"Name", "Thickness", "Width", "Extra length", "Edges", "Pieces", "Metres"});
+    const std::vector<kw::BandTotal> totals = kw::BandTotals(task);
+    const auto bands = task.Bands();
+    for (int32_t i = 0; i < bands->Count(); ++i) {
+        const auto b = bands->Item(i);
+        const auto t = std::find_if(totals.begin(), totals.end(), [i](const kw::BandTotal& t) { return t.band == i; });
+        const kw::BandTotal used = t == totals.end() ? kw::BandTotal{i, 0, 0, 0.0} : *t;
+        out += w.line({b->Name(), w.length(b->Thickness()), w.length(b->Width()), w.length(b->ExtraLength()),
+                       std::to_string(used.edges), std::to_string(used.pieces), w.metres(used.metres)});
     }
     return out;
 }
@@ -126,6 +179,7 @@ std::string ExportCsv(const kw::ITask& task, ExportKind kind, const cutstats::Mi
     case ExportKind::Parts: body = partsCsv(task, w); break;
     case ExportKind::Raws: body = rawsCsv(task, w); break;
     case ExportKind::Cuts: body = cutsCsv(task, min, w); break;
+    case ExportKind::Bands: body = bandsCsv(task, w); break;
     }
     return "\xEF\xBB\xBF" + body;
 }

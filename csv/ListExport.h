@@ -1,4 +1,4 @@
-// The task's parts list, raws list or cut list as CSV text that a
+// The task's parts list, raws list, cut list or edge bands as CSV text that a
 // spreadsheet opens as it is: UTF-8 with a byte order mark, CRLF line ends,
 // sizes in display units, ',' between fields and '.' as the decimal mark, or
 // for a user whose numbers have a decimal comma ';' and ',' (what a
@@ -13,7 +13,7 @@
 
 namespace csv {
 
-enum class ExportKind { Parts, Raws, Cuts };
+enum class ExportKind { Parts, Raws, Cuts, Bands };
 
 struct CsvStyle {
     char separator = ',';
@@ -29,7 +29,9 @@ std::string CsvLine(const std::vector<std::string>& fields, char separator = ','
 
 // Parts and raws with the header that the import reads back. The cut list:
 // per job, board, repeat and each cut's part, position, size and turn; then
-// per job and in all the saw cuts, cut length and offcuts above min.
+// per job and in all the saw cuts, cut length and offcuts above min. The
+// bands: each band's name and sizes, which a bands import reads back, and its
+// edges, pieces and metres in the task's jobs.
 std::string ExportCsv(const kw::ITask& task, ExportKind kind, const cutstats::MinOffcut& min,
                       const CsvStyle& style = {});
 

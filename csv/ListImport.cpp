@@ -43,6 +43,23 @@ const std::vector<Synonyms>& synonyms() {
         {Column::UseFirst, "use first", {"use first", "usefirst", "zuerst verwenden", "优先使用"}},
         {Column::MinCut, "min cut", {"min cut", "minimum cut", "min cut size", "min. cut", "mindestschnitt",
                                      "最小切割", "最小锯切"}},
+        {Column::BandTop, "band top", {"band top", "top band", "edge top", "top edge", "edge band top", "banding top",
+                                       "上封边", "封边上", "顶封边", "上边封边"}},
+        {Column::BandBottom, "band bottom", {"band bottom", "bottom band", "edge bottom", "bottom edge",
+                                             "edge band bottom", "banding bottom", "下封边", "封边下", "底封边",
+                                             "下边封边"}},
+        {Column::BandLeft, "band left", {"band left", "left band", "edge left", "left edge", "edge band left",
+                                         "banding left", "左封边", "封边左", "左边封边"}},
+        {Column::BandRight, "band right", {"band right", "right band", "edge right", "right edge",
+                                           "edge band right", "banding right", "右封边", "封边右", "右边封边"}},
+        {Column::TrimLeft, "trim left", {"trim left", "left trim", "trim left (mm)", "修边左", "左修边", "左边修边"}},
+        {Column::TrimRight, "trim right", {"trim right", "right trim", "trim right (mm)", "修边右", "右修边",
+                                           "右边修边"}},
+        {Column::TrimTop, "trim top", {"trim top", "top trim", "trim top (mm)", "修边上", "上修边", "上边修边"}},
+        {Column::TrimBottom, "trim bottom", {"trim bottom", "bottom trim", "trim bottom (mm)", "修边下", "下修边",
+                                             "下边修边"}},
+        {Column::ExtraLength, "extra length", {"extra length", "extra", "extra length (mm)", "allowance",
+                                               "加长", "余量", "加放", "加放长度", "预留长度"}},
     };
     return table;
 }
@@ -66,6 +83,15 @@ const char* columnTitle(Column c) {
     case Column::Kerf: return "kerf";
     case Column::MinCut: return "min cut";
     case Column::UseFirst: return "use first";
+    case Column::BandTop: return "band top";
+    case Column::BandBottom: return "band bottom";
+    case Column::BandLeft: return "band left";
+    case Column::BandRight: return "band right";
+    case Column::TrimLeft: return "trim left";
+    case Column::TrimRight: return "trim right";
+    case Column::TrimTop: return "trim top";
+    case Column::TrimBottom: return "trim bottom";
+    case Column::ExtraLength: return "extra length";
     case Column::Ignore: break;
     }
     return "ignored";
@@ -109,17 +135,49 @@ bool isRowNumberHeader(const std::string& header) {
     return false;
 }
 
-// Whether the items of the kind keep what the column holds.
+// Whether the items of the kind keep what the column holds: bands are a name
+// and three sizes; saw settings, use first and trims belong to raws, grain,
+// rotate and bands to parts.
 bool isImported(Column c, ListKind kind) {
     switch (c) {
     case Column::Ignore: return false;
+    case Column::Name:
+    case Column::Width:
+    case Column::Thickness: return true;
+    case Column::ExtraLength: return kind == ListKind::Bands;
     case Column::Kerf:
     case Column::MinCut:
-    case Column::UseFirst: return kind == ListKind::Raws;
+    case Column::UseFirst:
+    case Column::TrimLeft:
+    case Column::TrimRight:
+    case Column::TrimTop:
+    case Column::TrimBottom: return kind == ListKind::Raws;
     case Column::Grain:
-    case Column::Rotate: return kind == ListKind::Parts;
-    default: return true;
+    case Column::Rotate:
+    case Column::BandTop:
+    case Column::BandBottom:
+    case Column::BandLeft:
+    case Column::BandRight: return kind == ListKind::Parts;
+    case Column::Length:
+    case Column::Quantity:
+    case Column::Material: return kind != ListKind::Bands;
     }
+    return false;
+}
+
+// The figures an edge bands export writes beside each band's sizes: the
+// layouts' counts, which a bands list read back has no use for.
+bool isBandFigureHeader(const std::string& header) {
+    const std::string h = folded(header);
+    for (const char* name : {"edges", "pieces", "metres"})
+        if (h == name) return true;
+    return false;
+}
+
+// Columns left out without a word: row numbers, and a bands export's figures
+// (its "Pieces" reads as a quantity, which bands do not have).
+bool isLeftOutSilently(const std::string& header, Column c, ListKind kind) {
+    return (c == Column::Ignore && isRowNumberHeader(header)) || (kind == ListKind::Bands && isBandFigureHeader(header));
 }
 
 // "columns not imported: Pos (column 1), Notes (column 9)" for the columns
@@ -129,7 +187,7 @@ std::string notImportedWarning(const CsvTable& table, const std::vector<Column>&
     std::string list;
     for (size_t c = 0; c < mapping.size(); ++c) {
         const std::string title = c < header.size() ? kw::trimmed(header[c]) : std::string();
-        if (isImported(mapping[c], kind) || (mapping[c] == Column::Ignore && isRowNumberHeader(title))) continue;
+        if (isImported(mapping[c], kind) || isLeftOutSilently(title, mapping[c], kind)) continue;
         const bool hasContent = !title.empty() || std::any_of(table.records.begin(), table.records.end(),
                                                               [&](const CsvRecord& r) {
                                                                   return !kw::trimmed(fieldAt(r, c)).empty();
@@ -192,6 +250,7 @@ public:
         ListItem item;
         item.number = kind == ListKind::Parts ? 1 : -1;
         for (size_t c = 0; c < mapping_.size(); ++c) {
+            if (!isImported(mapping_[c], kind)) continue;
             const std::string text = fieldAt(record_, c);
             switch (mapping_[c]) {
             case Column::Name: item.name = kw::trimmed(UnguardFormula(text)); break;
@@ -202,20 +261,43 @@ public:
             case Column::Quantity: item.number = quantity(c, text, item.number, kind); break;
             case Column::Grain: item.mayTurn = !yesNo(c, text, false); break;
             case Column::Rotate: item.mayTurn = yesNo(c, text, true); break;
-            case Column::Kerf:
-                if (kind == ListKind::Raws) item.cutWidth = sawSize(c, text);
-                break;
-            case Column::MinCut:
-                if (kind == ListKind::Raws) item.minCutSize = sawSize(c, text);
-                break;
+            case Column::Kerf: item.cutWidth = sawSize(c, text); break;
+            case Column::MinCut: item.minCutSize = sawSize(c, text); break;
             case Column::UseFirst: item.useFirst = yesNo(c, text, false); break;
+            case Column::BandTop: item.bandTop = bandName(text); break;
+            case Column::BandBottom: item.bandBottom = bandName(text); break;
+            case Column::BandLeft: item.bandLeft = bandName(text); break;
+            case Column::BandRight: item.bandRight = bandName(text); break;
+            case Column::TrimLeft: item.trimLeft = size(c, text, false); break;
+            case Column::TrimRight: item.trimRight = size(c, text, false); break;
+            case Column::TrimTop: item.trimTop = size(c, text, false); break;
+            case Column::TrimBottom: item.trimBottom = size(c, text, false); break;
+            case Column::ExtraLength: item.extraLength = size(c, text, false); break;
             case Column::Ignore: break;
             }
         }
+        if (kind == ListKind::Raws) checkTrims(item);
+        if (kind == ListKind::Bands && item.name.empty()) refuse(columnOf(Column::Name), "the band's name is missing");
         return item;
     }
 
 private:
+    static std::string bandName(const std::string& text) { return kw::trimmed(UnguardFormula(text)); }
+
+    size_t columnOf(Column c) const {
+        return static_cast<size_t>(std::find(mapping_.begin(), mapping_.end(), c) - mapping_.begin());
+    }
+
+    // The trims of both ends of a side together must leave some of the board.
+    void checkTrims(const ListItem& item) {
+        if (item.xSize > 0 && int64_t{item.trimLeft} + item.trimRight >= item.xSize)
+            refuse(columnOf(Column::TrimLeft) < mapping_.size() ? columnOf(Column::TrimLeft) : columnOf(Column::TrimRight),
+                   "the left and right trims leave nothing of the length");
+        if (item.ySize > 0 && int64_t{item.trimTop} + item.trimBottom >= item.ySize)
+            refuse(columnOf(Column::TrimTop) < mapping_.size() ? columnOf(Column::TrimTop) : columnOf(Column::TrimBottom),
+                   "the top and bottom trims leave nothing of the width");
+    }
+
     void refuse(size_t column, const std::string& why) {
         const std::string title = column < header_.size() && !kw::trimmed(header_[column]).empty()
                                       ? kw::trimmed(header_[column])
@@ -224,11 +306,12 @@ private:
     }
 
     // A length or width; a raw's may be unlimited ("Infinite", as csvout
-    // writes it: a board of unlimited length).
+    // writes it: a board of unlimited length). A band's width may be left
+    // empty; a board's and a part's sizes not.
     int32_t boardSize(size_t column, const std::string& text, ListKind kind) {
-        if (!isUnlimited(text)) return size(column, text, true);
+        if (!isUnlimited(text)) return size(column, text, kind != ListKind::Bands);
         if (kind == ListKind::Raws) return -1;
-        refuse(column, "a part's size cannot be unlimited");
+        refuse(column, kind == ListKind::Parts ? "a part's size cannot be unlimited" : "a band's width cannot be unlimited");
         return 0;
     }
 
@@ -305,6 +388,49 @@ private:
     std::vector<Problem>& problems_;
 };
 
+bool isLength(Column c) {
+    switch (c) {
+    case Column::Length: case Column::Width: case Column::Thickness: case Column::Kerf: case Column::MinCut:
+    case Column::TrimLeft: case Column::TrimRight: case Column::TrimTop: case Column::TrimBottom:
+    case Column::ExtraLength: return true;
+    default: return false;
+    }
+}
+
+std::vector<std::string> bandNames(const ListItem& item) {
+    return {item.bandTop, item.bandBottom, item.bandLeft, item.bandRight};
+}
+
+// The task's band of that name (as materials are matched: blanks around and
+// letter case aside), or -1.
+int32_t findBand(const kw::ITask& task, const std::string& name) {
+    const auto bands = task.Bands();
+    for (int32_t b = 0; b < bands->Count(); ++b)
+        if (kw::SameSpec(bands->Item(b)->Name(), name)) return b;
+    return -1;
+}
+
+// The band names of the items that the task lacks, each once, in order.
+std::vector<std::string> newBands(const kw::ITask& task, const std::vector<ListItem>& items) {
+    std::vector<std::string> names;
+    for (const ListItem& item : items)
+        for (const std::string& name : bandNames(item)) {
+            const bool listed = std::any_of(names.begin(), names.end(),
+                                            [&](const std::string& n) { return kw::SameSpec(n, name); });
+            if (!name.empty() && !listed && findBand(task, name) < 0) names.push_back(name);
+        }
+    return names;
+}
+
+// The band of that name, added to the task when it has none; -1 for no name.
+int32_t bandIndex(kw::ITask& task, const std::string& name) {
+    if (name.empty()) return -1;
+    const int32_t found = findBand(task, name);
+    if (found >= 0) return found;
+    task.Bands()->Add()->setName(name);
+    return task.Bands()->Count() - 1;
+}
+
 }  // namespace
 
 std::string ColumnKey(Column c) {
@@ -363,10 +489,13 @@ void RememberMapping(kw::SettingsStore& settings, const std::vector<std::string>
 std::string DropLinesAboveHeader(CsvTable& table, const MappingOf& mappingOf) {
     // Title lines are few; a header further down is not looked for.
     constexpr size_t kMostTitleLines = 20;
+    // Whatever the list's kind, so that the preview need not be read again
+    // when the user picks another kind.
     const auto isHeader = [&](const CsvRecord& r) {
         const std::vector<Column> m = mappingOf(r.fields);
-        return std::find(m.begin(), m.end(), Column::Length) != m.end() &&
-               std::find(m.begin(), m.end(), Column::Width) != m.end();
+        const auto holds = [&](Column c) { return std::find(m.begin(), m.end(), c) != m.end(); };
+        return (holds(Column::Length) && holds(Column::Width)) ||
+               (holds(Column::Name) && (holds(Column::Thickness) || holds(Column::Width) || holds(Column::ExtraLength)));
     };
     const auto searched = table.records.begin() + static_cast<long>(std::min(kMostTitleLines, table.records.size()));
     auto header = std::find_if(table.records.begin(), searched, isHeader);
@@ -393,7 +522,9 @@ ListReading ReadList(const CsvTable& table, const std::vector<Column>& mapping, 
         return out;
     }
     const std::vector<std::string>& header = table.records.front().fields;
-    for (Column needed : {Column::Length, Column::Width})
+    const std::vector<Column> needs =
+        kind == ListKind::Bands ? std::vector<Column>{Column::Name} : std::vector<Column>{Column::Length, Column::Width};
+    for (Column needed : needs)
         if (std::find(mapping.begin(), mapping.end(), needed) == mapping.end())
             out.problems.push_back({table.records.front().lines.empty() ? 1 : table.records.front().lines[0], 0,
                                     std::string("no column holds the ") + columnTitle(needed)});
@@ -403,7 +534,7 @@ ListReading ReadList(const CsvTable& table, const std::vector<Column>& mapping, 
             out.problems.push_back({1, static_cast<int>(c) + 1,
                                     std::string("a second column holds the ") + columnTitle(mapping[c])});
     if (!out.problems.empty()) return out;
-    if (std::find(mapping.begin(), mapping.end(), Column::Quantity) == mapping.end())
+    if (kind != ListKind::Bands && std::find(mapping.begin(), mapping.end(), Column::Quantity) == mapping.end())
         out.warnings.push_back(kind == ListKind::Parts ? "no quantity column: every quantity is 1"
                                                        : "no quantity column: every stock is unlimited");
     if (const std::string w = notImportedWarning(table, mapping, kind); !w.empty()) out.warnings.push_back(w);
@@ -411,9 +542,7 @@ ListReading ReadList(const CsvTable& table, const std::vector<Column>& mapping, 
     std::vector<std::string> numbers;
     for (size_t r = 1; r < table.records.size(); ++r)
         for (size_t c = 0; c < mapping.size(); ++c)
-            if (mapping[c] == Column::Length || mapping[c] == Column::Width || mapping[c] == Column::Thickness ||
-                mapping[c] == Column::Kerf || mapping[c] == Column::MinCut)
-                numbers.push_back(fieldAt(table.records[r], c));
+            if (isLength(mapping[c])) numbers.push_back(fieldAt(table.records[r], c));
     out.mark = DetectDecimalMark(numbers);
 
     std::vector<int> itemLines;
@@ -432,14 +561,23 @@ ListReading ReadList(const CsvTable& table, const std::vector<Column>& mapping, 
         itemLines.push_back(record.lines.front());
     }
     if (!out.problems.empty()) out.items.clear();
-    if (kind == ListKind::Parts)
+    if (kind == ListKind::Parts) {
         for (const std::string& w : materialsWithoutRaws(task, out.items, itemLines)) out.warnings.push_back(w);
+        for (const std::string& band : newBands(task, out.items))
+            out.warnings.push_back("the task has no band '" + band + "': it is added with thickness 0 "
+                                   "(a bands list gives its sizes)");
+    }
     return out;
 }
 
 void AppendToTask(kw::ITask& task, const std::vector<ListItem>& items, ListKind kind) {
     for (const ListItem& item : items) {
-        if (kind == ListKind::Parts) {
+        if (kind == ListKind::Bands) {
+            const auto band = task.Bands()->Item(bandIndex(task, item.name));
+            band->setThickness(item.zSize);
+            band->setWidth(item.ySize);
+            band->setExtraLength(item.extraLength);
+        } else if (kind == ListKind::Parts) {
             const auto p = task.Parts()->Add();
             p->setPartType(kw::kTypeRect);
             p->setName(item.name);
@@ -450,6 +588,10 @@ void AppendToTask(kw::ITask& task, const std::vector<ListItem>& items, ListKind 
             p->setPlanNumber(item.number);
             p->setDirXY(true);
             p->setDirYX(item.mayTurn);
+            p->setBandTop(bandIndex(task, item.bandTop));
+            p->setBandBottom(bandIndex(task, item.bandBottom));
+            p->setBandLeft(bandIndex(task, item.bandLeft));
+            p->setBandRight(bandIndex(task, item.bandRight));
         } else {
             const auto r = task.Raws()->Add();
             r->setRawType(kw::kTypeRect);
@@ -463,6 +605,10 @@ void AppendToTask(kw::ITask& task, const std::vector<ListItem>& items, ListKind 
             r->setCutLength(task.DefaultCutLength());
             r->setMinCutSize(item.minCutSize.value_or(task.DefaultMinCutSize()));
             r->setUseFirst(item.useFirst);
+            r->setTrimLeft(item.trimLeft);
+            r->setTrimRight(item.trimRight);
+            r->setTrimTop(item.trimTop);
+            r->setTrimBottom(item.trimBottom);
         }
     }
 }

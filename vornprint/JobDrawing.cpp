@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainterPath>
+#include <QRegion>
 #include <algorithm>
 
 #include "cutstats/CutTree.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int kMargin = 2;  // pixels between a text and its box
 const QColor kSawInk(0xB0, 0x20, 0x20);
+const QColor kTrimInk(0x50, 0x50, 0x50);
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
@@ -70,7 +72,41 @@ TJobDrawing::TJobDrawing(const kw::ITask& task, const kw::IJob& job, const vorne
         texts_.push_back(QRect(box.center() - QPoint(block.width() / 2, block.height() / 2), block));
         grain_.push_back(part->DirYX() ? std::nullopt : grainArrow(box, block));
         grainArrows_ = grainArrows_ || grain_.back().has_value();
+        marks_.push_back(BandMarksOf(box, kw::CutBands(*part, cuts->Item(i)->Direction()),
+                                     std::max(2, caption.height() / 4)));
+        placeBandCodes(static_cast<size_t>(i), box);
     }
+}
+
+// Each mark's letter beside its line, clear of the part's text, its grain
+// arrow and the other marks.
+void TJobDrawing::placeBandCodes(size_t cut, const QRect& box) {
+    const QFontMetrics cm(fonts_.caption, &device_);
+    std::vector<QRect> taken{texts_[cut]};
+    if (const auto& arrow = grain_[cut]) {
+        const int head = cm.height() / 3;
+        taken.push_back(QRect(arrow->from - QPoint(0, head), QSize(arrow->length + 1, 2 * head + 1)));
+    }
+    for (const BandMark& m : marks_[cut]) taken.push_back(m.line);
+    std::vector<PlacedCode> placed;
+    for (const BandMark& m : marks_[cut]) {
+        const QString code = QString::fromStdString(BandCode(m.band));
+        const QSize size(cm.horizontalAdvance(code), cm.ascent());
+        if (const auto at = BandCodePlace(box, m, size, kMargin, taken)) {
+            placed.push_back({*at, code});
+            taken.push_back(*at);
+        }
+    }
+    codes_.push_back(std::move(placed));
+}
+
+std::vector<int32_t> TJobDrawing::BandsShown() const {
+    std::vector<int32_t> bands;
+    for (const auto& marks : marks_)
+        for (const BandMark& m : marks)
+            if (std::find(bands.begin(), bands.end(), m.band) == bands.end()) bands.push_back(m.band);
+    std::sort(bands.begin(), bands.end());
+    return bands;
 }
 
 // The size of the text centred in a cut's box: the number's glyphs and,
@@ -125,8 +161,12 @@ void TJobDrawing::Paint(QPainter& painter) const {
     painter.setPen(QPen(Qt::black, 0));
     painter.setBrush(Qt::white);
     painter.drawRect(boxOf(board));
+    paintTrims(painter, board);
     paintOffcuts(painter);
-    for (size_t i = 0; i < boxes_.size(); ++i) paintPart(painter, i);
+    for (size_t i = 0; i < boxes_.size(); ++i) {
+        paintPart(painter, i);
+        paintBands(painter, i);
+    }
     paintSawCuts(painter);
     painter.restore();
 }
@@ -164,6 +204,41 @@ void TJobDrawing::paintPart(QPainter& painter, size_t cut) const {
         painter.drawText(QRect(box.left(), top + cm.height(), box.width(), cm.height()),
                          Qt::AlignHCenter | Qt::AlignTop, sizes);
     }
+}
+
+// The strips trimmed off the board's edges, hatched: no part lies there.
+void TJobDrawing::paintTrims(QPainter& painter, const cutstats::Rect& board) const {
+    const auto raw = task_.Raws()->Item(job_.RawIndex());
+    const int32_t left = raw->TrimLeft(), right = raw->TrimRight(), top = raw->TrimTop();
+    const int32_t bottom = raw->YSize() >= 0 ? raw->TrimBottom() : 0;
+    QRegion strips;
+    for (const cutstats::Rect& r : {cutstats::Rect{0, 0, left, board.ySize},
+                                    cutstats::Rect{board.xSize - right, 0, right, board.ySize},
+                                    cutstats::Rect{0, 0, board.xSize, top},
+                                    cutstats::Rect{0, board.ySize - bottom, board.xSize, bottom}})
+        if (r.xSize > 0 && r.ySize > 0) strips += boxOf(r).adjusted(0, 0, 1, 1);
+    if (strips.isEmpty()) return;
+    const QRect area = strips.boundingRect();
+    const int step = std::max(4, QFontMetrics(fonts_.caption, &device_).height() / 5);
+    painter.save();
+    painter.setClipRegion(strips);
+    painter.fillRect(area, QColor(0xD8, 0xD8, 0xD8));
+    painter.setPen(QPen(kTrimInk, std::max(1, step / 4)));
+    // Lines x + y = k on one grid, so that the strips' hatching meets at
+    // the corners.
+    const int first = (area.left() + area.top()) / step * step;
+    for (int k = first; k <= area.right() + area.bottom() + step; k += step)
+        painter.drawLine(k - area.bottom() - 1, area.bottom() + 1, k - area.top() + 1, area.top() - 1);
+    painter.restore();
+}
+
+void TJobDrawing::paintBands(QPainter& painter, size_t cut) const {
+    for (const BandMark& m : marks_[cut]) painter.fillRect(m.line, BandInk());
+    painter.setFont(fonts_.caption);
+    painter.setPen(BandInk());
+    const QFontMetrics cm(fonts_.caption, &device_);
+    for (const PlacedCode& c : codes_[cut])
+        painter.drawText(c.place.left(), c.place.top() + cm.ascent(), c.code);
 }
 
 void PaintGrainArrow(QPainter& painter, QPoint from, int length, int captionHeight) {
@@ -224,7 +299,11 @@ QPoint TJobDrawing::sawMarkPlace(QPoint a, QPoint b, int d, std::vector<QRect>& 
     const auto discAt = [d](QPoint c) { return QRect(c.x() - d / 2, c.y() - d / 2, d, d).adjusted(-1, -1, 1, 1); };
     const auto free = [&](const QRect& r) {
         const auto hits = [&r](const QRect& o) { return !o.isEmpty() && o.intersects(r); };
-        return std::none_of(texts_.begin(), texts_.end(), hits) && std::none_of(discs.begin(), discs.end(), hits);
+        const auto hitsCode = [&](const std::vector<PlacedCode>& codes) {
+            return std::any_of(codes.begin(), codes.end(), [&](const PlacedCode& c) { return hits(c.place); });
+        };
+        return std::none_of(texts_.begin(), texts_.end(), hits) && std::none_of(discs.begin(), discs.end(), hits) &&
+               std::none_of(codes_.begin(), codes_.end(), hitsCode);
     };
     QPoint place = a + along * (d / 2 + 1);
     for (int t = d / 2 + 1; t <= length - d / 2 - 1; t += std::max(1, d / 3)) {

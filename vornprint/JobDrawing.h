@@ -2,7 +2,8 @@
 // light colour with its number in the parts grid large in the middle and
 // its name and sizes below where they fit, a grain arrow on parts that may
 // not turn, the saw cuts as thin lines numbered in the order they are made,
-// and the offcuts outlined and labelled.
+// the offcuts outlined and labelled, each banded edge marked by a thick line
+// inside it with the band's letter beside it, and the board's trims hatched.
 #pragma once
 
 #include <QFont>
@@ -14,6 +15,7 @@
 #include "contract/TaskStore.h"
 #include "cutstats/SawStats.h"
 #include "vornedit/control/ViewGeometry.h"
+#include "vornprint/BandMarks.h"
 #include "vornprint/CutLabels.h"
 
 namespace vornprint {
@@ -42,6 +44,12 @@ public:
     // Whether some part shows the grain arrow.
     bool HasGrainArrows() const { return grainArrows_; }
 
+    // Per cut: the marks of its banded edges, on the sides where they lie
+    // after the part is turned.
+    const std::vector<BandMark>& BandMarks(size_t cut) const { return marks_[cut]; }
+    // The bands marked anywhere in the drawing, in band order.
+    std::vector<int32_t> BandsShown() const;
+
     void Paint(QPainter& painter) const;
 
 private:
@@ -57,6 +65,9 @@ private:
     void paintPart(QPainter& painter, size_t cut) const;
     void paintSawCuts(QPainter& painter) const;
     void paintOffcuts(QPainter& painter) const;
+    void paintTrims(QPainter& painter, const cutstats::Rect& board) const;
+    void paintBands(QPainter& painter, size_t cut) const;
+    void placeBandCodes(size_t cut, const QRect& box);
     int colourOf(int32_t part) const;
 
     const kw::ITask& task_;
@@ -72,6 +83,12 @@ private:
     std::vector<std::optional<Arrow>> grain_;  // per cut: its grain arrow, if it has one
     bool grainArrows_ = false;
     std::vector<QFont> numberFont_;  // per cut: the largest of fonts_ its number fits in
+    std::vector<std::vector<BandMark>> marks_;  // per cut
+    struct PlacedCode {
+        QRect place;
+        QString code;
+    };
+    std::vector<std::vector<PlacedCode>> codes_;  // per cut: the band letters that fit
 };
 
 // The symbols of the drawing, also drawn in its key: a saw cut's number in

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <algorithm>
 #include <stdexcept>
 
 #include "vornprint/QrCode.h"
@@ -17,6 +18,7 @@ constexpr double kNumberPt = 28;
 constexpr double kNamePt = 11;
 constexpr double kSizesPt = 11;
 constexpr double kBodyPt = 9;
+constexpr double kCodePt = 8;
 
 QFont labelFont(double points, bool bold = false) {
     QFont f;
@@ -42,7 +44,47 @@ void paintQrCode(QPainter& painter, const std::string& text, const QRect& square
     painter.restore();
 }
 
+// The sketch in area with each band's letter outside its edge.
+void paintSketch(QPainter& painter, const QRect& area, const PartLabel& label) {
+    const QFont font = labelFont(kCodePt, true);
+    const QFontMetrics fm(font, painter.device());
+    const int room = fm.height();
+    const PartSketch sketch = SketchOf(label, area.adjusted(room, room, -room, -room), std::max(2, room / 4));
+    painter.save();
+    painter.setPen(QPen(Qt::black, 0));
+    painter.setBrush(QColor(0xF2, 0xF2, 0xF2));
+    painter.drawRect(sketch.outline);
+    painter.setFont(font);
+    painter.setPen(BandInk());
+    const QRect o = sketch.outline;
+    for (const BandMark& m : sketch.marks) {
+        painter.fillRect(m.line, BandInk());
+        QRect place;
+        switch (m.edge) {
+        case Edge::Top: place = QRect(o.left(), o.top() - room, o.width(), room); break;
+        case Edge::Bottom: place = QRect(o.left(), o.bottom() + 1, o.width(), room); break;
+        case Edge::Left: place = QRect(o.left() - room, o.top(), room, o.height()); break;
+        case Edge::Right: place = QRect(o.right() + 1, o.top(), room, o.height()); break;
+        }
+        painter.drawText(place, Qt::AlignCenter, QString::fromStdString(BandCode(m.band)));
+    }
+    painter.restore();
+}
+
 }  // namespace
+
+PartSketch SketchOf(const PartLabel& label, const QRect& area, int lineWidth) {
+    constexpr double kMaxRatio = 3;
+    const double ratio = label.ySize > 0 && label.xSize > 0
+                             ? std::clamp(static_cast<double>(label.xSize) / label.ySize, 1 / kMaxRatio, kMaxRatio)
+                             : 1.0;
+    const double scale = std::min(area.width() / ratio, static_cast<double>(area.height()));
+    const QSize size(std::max(1, static_cast<int>(scale * ratio)), std::max(1, static_cast<int>(scale)));
+    const QRect outline(QPoint(area.left() + (area.width() - size.width()) / 2,
+                               area.top() + (area.height() - size.height()) / 2),
+                        size);
+    return {outline, BandMarksOf(outline, label.bands, lineWidth)};
+}
 
 TLabelSheets::TLabelSheets(std::vector<PartLabel> labels, LabelSheet sheet)
     : labels_(std::move(labels)), sheet_(sheet) {}
@@ -78,9 +120,14 @@ void TLabelSheets::paintLabel(QPainter& painter, const QRect& cell, const PartLa
     const QString number = QString::fromStdString(label.number);
     painter.drawText(inner.left(), inner.top() + big.ascent(), number);
     const int nameLeft = inner.left() + big.horizontalAdvance(number) + big.horizontalAdvance(QLatin1Char(' '));
+    // A banded part's drawing in the top right corner, above the QR code.
+    const int sketchWidth = label.hasBands() ? inner.width() / 4 : 0;
+    if (label.hasBands())
+        paintSketch(painter, QRect(inner.right() - sketchWidth + 1, inner.top(), sketchWidth, big.height()), label);
     const QFont nameFont = labelFont(kNamePt, true);
     const QFontMetrics name(nameFont, painter.device());
-    const QStringList nameLines = TwoLines(OneLine(QString::fromStdString(label.part)), name, inner.right() - nameLeft);
+    const QStringList nameLines = TwoLines(OneLine(QString::fromStdString(label.part)), name,
+                                           inner.right() - nameLeft - (sketchWidth > 0 ? sketchWidth + pad / 2 : 0));
     painter.setFont(nameFont);
     // The name's lines centred on the number's glyphs.
     const QRect digits = big.tightBoundingRect(number).translated(0, big.ascent());
@@ -100,19 +147,20 @@ void TLabelSheets::paintLabel(QPainter& painter, const QRect& cell, const PartLa
     }
 
     // Below: the QR code at the right in the height left, material, job and
-    // board beside it.
+    // board beside it, and the key of the part's bands.
     const int side = std::max(0, std::min(inner.bottom() - y, inner.width() / 4));
     paintQrCode(painter, label.code, QRect(inner.right() - side, inner.bottom() - side, side, side));
     const int width = inner.width() - side - pad;
+    QStringList lines = {OneLine(QString::fromStdString(label.material)),
+                         QCoreApplication::translate("vornprint", "%1, board %2 of %3")
+                             .arg(OneLine(QString::fromStdString(label.job)))
+                             .arg(label.board)
+                             .arg(label.boards)};
+    if (label.hasBands()) lines << OneLine(QString::fromStdString(label.bandKey));
     painter.setFont(labelFont(kBodyPt));
     const QFontMetrics body(painter.font(), painter.device());
     y += body.lineSpacing() / 3;
-    for (const QString& line :
-         {OneLine(QString::fromStdString(label.material)),
-          QCoreApplication::translate("vornprint", "%1, board %2 of %3")
-              .arg(OneLine(QString::fromStdString(label.job)))
-              .arg(label.board)
-              .arg(label.boards)}) {
+    for (const QString& line : lines) {
         painter.drawText(inner.left(), y + body.ascent(), body.elidedText(line, Qt::ElideRight, width));
         y += body.lineSpacing();
     }

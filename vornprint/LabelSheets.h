@@ -1,6 +1,7 @@
 // Part labels printed on label sheets: one label per piece, columns × rows
 // per page, each with the part's number and name, sizes, material, job and
-// board, and a QR code of the task and part.
+// board, a QR code of the task and part and, for a part with edge bands, a
+// small drawing of it with its banded edges and the key of its bands.
 #pragma once
 
 #include <QFont>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "vornprint/BandMarks.h"
 #include "vornprint/PartLabels.h"
 
 namespace vornprint {
@@ -42,6 +44,15 @@ struct LabelLines {
     QStringList lines;
 };
 LabelLines SizesLines(const QString& sizes, QPaintDevice* device, int width);
+
+// The small drawing on the label of a part with edge bands: the part upright
+// at its proportions (at most 3 : 1) in the middle of area, and a thick line
+// inside each banded edge, lineWidth pixels thick.
+struct PartSketch {
+    QRect outline;
+    std::vector<BandMark> marks;
+};
+PartSketch SketchOf(const PartLabel& label, const QRect& area, int lineWidth);
 
 // Writes the sheets as a PDF file on the paper, without margins; the file
 // appears only when complete. Returns an empty string or the reason.

@@ -1,9 +1,25 @@
 #include "vornprint/PartLabels.h"
 
+#include <algorithm>
+
 #include "contract/Material.h"
 #include "cutstats/SawStats.h"
+#include "vornprint/BandMarks.h"
 
 namespace vornprint {
+
+namespace {
+
+std::string bandKeyOf(const kw::ITask& task, const kw::IPart& part) {
+    const kw::EdgeBands b = kw::PartBands(part);
+    std::vector<int32_t> bands;
+    for (const int32_t band : {b.top, b.bottom, b.left, b.right})
+        if (band >= 0 && std::find(bands.begin(), bands.end(), band) == bands.end()) bands.push_back(band);
+    std::sort(bands.begin(), bands.end());
+    return BandKey(task, bands);
+}
+
+}  // namespace
 
 std::vector<PartLabel> PieceLabels(const kw::ITask& task, const std::string& taskName) {
     std::vector<PartLabel> labels;
@@ -21,7 +37,8 @@ std::vector<PartLabel> PieceLabels(const kw::ITask& task, const std::string& tas
                                       cutstats::DisplayLength(task, part->YSize()) + " × " +
                                       cutstats::DisplayLength(task, part->ZSize()) + unit,
                                   kw::TrimBlanks(part->Spec()), job->Name(), board, job->Repeat(),
-                                  "kerfwise:task=" + taskName + ";part=" + part->Mark()});
+                                  "kerfwise:task=" + taskName + ";part=" + part->Mark(), part->XSize(),
+                                  part->YSize(), kw::PartBands(*part), bandKeyOf(task, *part)});
             }
         }
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "contract/Bands.h"
 #include "contract/TaskStore.h"
 
 namespace vornprint {
@@ -20,6 +21,12 @@ struct PartLabel {
     int board = 0;         // 1..repeat
     int boards = 0;        // the job's repeat
     std::string code;      // "kerfwise:task=Demo.vnt;part=3"
+    // The part upright: its sizes (for the drawing's proportions), the band
+    // on each edge and the key of its bands ("A = ABS 2 mm white").
+    int32_t xSize = 0, ySize = 0;
+    kw::EdgeBands bands;
+    std::string bandKey;
+    bool hasBands() const { return bands.top >= 0 || bands.bottom >= 0 || bands.left >= 0 || bands.right >= 0; }
 };
 
 // Labels in job order, board by board, cuts in their order; taskName names

@@ -9,7 +9,9 @@
 
 #include "platform/AtomicFile.h"
 
+#include "contract/Bands.h"
 #include "contract/Material.h"
+#include "cutstats/BandTotals.h"
 #include "vornedit/control/GridCells.h"
 #include "vornedit/control/LayoutDrawing.h"
 #include "vornedit/dialogs/Unit2.h"
@@ -101,15 +103,21 @@ vornedit::LayoutGeometry fitGeometry(const kw::IJob& job, const QRect& area) {
 struct JobLabelling {
     std::vector<CutLabel> labels;        // per cut
     std::vector<int32_t> numberedParts;  // kinds shown by number only, in number order
+    std::vector<int32_t> bands;          // the bands marked, in band order
     bool grainArrows = false;
 
+    // The numbers shown alone and the bands' letters, a line each.
     QString legend(const kw::ITask& task) const {
         QStringList entries;
         for (const int32_t p : numberedParts) {
             const auto part = task.Parts()->Item(p);
             entries << QString("%1 = %2").arg(qs(part->Mark()), OneLine(qs(part->Name())));
         }
-        return entries.isEmpty() ? QString() : TReport::tr("Numbers in the drawing: ") + entries.join(";  ");
+        QStringList lines;
+        if (!entries.isEmpty()) lines << TReport::tr("Numbers in the drawing: ") + entries.join(";  ");
+        if (!bands.empty())
+            lines << TReport::tr("Edge bands, a thick line inside the banded edge: ") + OneLine(qs(BandKey(task, bands)));
+        return lines.join(QChar::LineSeparator);
     }
 };
 
@@ -124,6 +132,7 @@ JobLabelling labelCuts(const kw::ITask& task, const kw::IJob& job, const vornedi
     JobLabelling out;
     out.labels = drawing.Labels();
     out.grainArrows = drawing.HasGrainArrows();
+    out.bands = drawing.BandsShown();
     const auto cuts = job.Cuts();
     std::vector<int32_t> kinds = drawing.Kinds();
     std::sort(kinds.begin(), kinds.end());
@@ -161,15 +170,41 @@ std::vector<PartRow> partRowsOf(const kw::IJob& job) {
     return rows;
 }
 
+bool hasBands(const kw::ITask& task) { return task.Bands()->Count() > 0; }
+
+// A part's banded edges as it lies upright, by band: "A top, bottom; B
+// left", or "C all" for a band all round.
+QString bandEdgesText(const kw::IPart& part) {
+    const kw::EdgeBands b = kw::PartBands(part);
+    const std::pair<int32_t, QString> edges[] = {{b.top, TReport::tr("top")},
+                                                 {b.bottom, TReport::tr("bottom")},
+                                                 {b.left, TReport::tr("left")},
+                                                 {b.right, TReport::tr("right")}};
+    std::map<int32_t, QStringList> byBand;
+    for (const auto& [band, edge] : edges)
+        if (band >= 0) byBand[band] << edge;
+    QStringList out;
+    for (const auto& [band, names] : byBand)
+        out << qs(BandCode(band)) + " " + (names.size() == 4 ? TReport::tr("all") : names.join(", "));
+    return out.isEmpty() ? QStringLiteral("-") : out.join("; ");
+}
+
+// The parts table: with edge bands a column of each part's bands and, where
+// the sizes are finished sizes, the size the saw cuts.
 std::vector<TableColumn> partColumns(const kw::ITask& task) {
-    return {{TReport::tr("No."), 2, Qt::AlignRight},
-            {TReport::tr("Part"), 8, Qt::AlignLeft},
-            {TReport::tr("Material"), 6, Qt::AlignLeft},
-            {sizeHeading(task, TReport::tr("X size")), 4, Qt::AlignRight},
-            {sizeHeading(task, TReport::tr("Y size")), 4, Qt::AlignRight},
-            {TReport::tr("Grain"), 2, Qt::AlignHCenter},
-            {TReport::tr("Per board"), 3, Qt::AlignRight},
-            {TReport::tr("In all"), 3, Qt::AlignRight}};
+    std::vector<TableColumn> columns = {{TReport::tr("No."), 2, Qt::AlignRight},
+                                        {TReport::tr("Part"), 8, Qt::AlignLeft},
+                                        {TReport::tr("Material"), 6, Qt::AlignLeft},
+                                        {sizeHeading(task, TReport::tr("X size")), 4, Qt::AlignRight},
+                                        {sizeHeading(task, TReport::tr("Y size")), 4, Qt::AlignRight}};
+    if (hasBands(task)) {
+        if (task.SizesAreFinished()) columns.push_back({sizeHeading(task, TReport::tr("Cut size")), 5, Qt::AlignRight});
+        columns.push_back({TReport::tr("Edge bands"), 6, Qt::AlignLeft});
+    }
+    columns.insert(columns.end(), {{TReport::tr("Grain"), 2, Qt::AlignHCenter},
+                                   {TReport::tr("Per board"), 3, Qt::AlignRight},
+                                   {TReport::tr("In all"), 3, Qt::AlignRight}});
+    return columns;
 }
 
 std::vector<QStringList> partTable(const kw::ITask& task, const kw::IJob& job) {
@@ -177,10 +212,16 @@ std::vector<QStringList> partTable(const kw::ITask& task, const kw::IJob& job) {
     const auto parts = task.Parts();
     for (const PartRow& r : partRowsOf(job)) {
         const auto p = parts->Item(r.part);
-        rows.push_back({qs(p->Mark()), qs(p->Name()), qs(kw::TrimBlanks(p->Spec())), length(task, p->XSize()),
-                        length(task, p->YSize()), p->DirYX() ? TReport::tr("no") : TReport::tr("yes"),
-                        QString::number(r.perBoard),
-                        QString::number(static_cast<int64_t>(r.perBoard) * job.Repeat())});
+        QStringList row = {qs(p->Mark()), qs(p->Name()), qs(kw::TrimBlanks(p->Spec())), length(task, p->XSize()),
+                           length(task, p->YSize())};
+        if (hasBands(task)) {
+            if (task.SizesAreFinished())
+                row << length(task, kw::CutXSize(task, *p)) + " × " + length(task, kw::CutYSize(task, *p));
+            row << bandEdgesText(*p);
+        }
+        row << (p->DirYX() ? TReport::tr("no") : TReport::tr("yes")) << QString::number(r.perBoard)
+            << QString::number(static_cast<int64_t>(r.perBoard) * job.Repeat());
+        rows.push_back(row);
     }
     return rows;
 }
@@ -323,6 +364,31 @@ void lineOnPage(TPageWriter& pages, const QString& text, const QFont& f) {
     pages.textLine(text, f);
 }
 
+std::vector<TableColumn> bandColumns(const kw::ITask& task) {
+    return {{TReport::tr("Key"), 2, Qt::AlignHCenter},
+            {TReport::tr("Edge band"), 6, Qt::AlignLeft},
+            {sizeHeading(task, TReport::tr("Thickness")), 5, Qt::AlignRight},
+            {sizeHeading(task, TReport::tr("Width")), 4, Qt::AlignRight},
+            {sizeHeading(task, TReport::tr("Extra length")), 6, Qt::AlignRight},
+            {TReport::tr("Edges"), 3, Qt::AlignRight},
+            {TReport::tr("Pieces"), 3, Qt::AlignRight},
+            {TReport::tr("Metres"), 4, Qt::AlignRight}};
+}
+
+// Per band in use: its edges and pieces in all jobs and the metres to order,
+// the edge bander's extra length included.
+std::vector<QStringList> bandRows(const kw::ITask& task) {
+    std::vector<QStringList> rows;
+    const auto bands = task.Bands();
+    for (const kw::BandTotal& t : kw::BandTotals(task)) {
+        const auto b = bands->Item(t.band);
+        rows.push_back({qs(BandCode(t.band)), OneLine(qs(b->Name())), length(task, b->Thickness()),
+                        length(task, b->Width()), length(task, b->ExtraLength()), QString::number(t.edges),
+                        QString::number(t.pieces), qs(vornedit::FormatFixed(t.metres, 2))});
+    }
+    return rows;
+}
+
 std::vector<TableColumn> rawColumns() {
     return {{TReport::tr("No."), 2, Qt::AlignRight},      {TReport::tr("Raw No."), 3, Qt::AlignHCenter},
             {TReport::tr("Raw Type"), 3, Qt::AlignLeft},  {TReport::tr("Raw Spec"), 6, Qt::AlignLeft},
@@ -376,9 +442,23 @@ QString offcutLine(const kw::ITask& task, const cutstats::SawFigures& f, const c
              list.isEmpty() ? TReport::tr("none") : list);
 }
 
+// "; trims: left 10.0, right 10.0, top 10.0, bottom 10.0 mm" for the
+// board's trimmed edges, nothing for a board without trims.
+QString trimsText(const kw::ITask& task, const kw::IRaw& raw) {
+    QStringList trims;
+    const bool limitedY = raw.YSize() >= 0;
+    for (const auto& [trim, edge] : {std::pair(raw.TrimLeft(), TReport::tr("left")),
+                                     std::pair(raw.TrimRight(), TReport::tr("right")),
+                                     std::pair(raw.TrimTop(), TReport::tr("top")),
+                                     std::pair(limitedY ? raw.TrimBottom() : 0, TReport::tr("bottom"))})
+        if (trim > 0) trims << edge + " " + qs(cutstats::DisplayLength(task, trim));
+    return trims.isEmpty() ? QString() : TReport::tr("; trims: %1%2").arg(trims.join(", "), unitText(task));
+}
+
 // The job's heading: its name with the board's material and thickness, then
-// raw, board size and repeat, and the saw's kerf and minimum cut; on its
-// first page (saw given) the saw figures per board and in all.
+// raw, board size and repeat, the saw's kerf and minimum cut and the
+// board's trims; on its first page (saw given) the saw figures per board and
+// in all.
 void jobHeading(TPageWriter& pages, const kw::ITask& task, const kw::IJob& job,
                 const cutstats::JobSawFigures* saw, const cutstats::MinOffcut& min,
                 const QString& suffix = {}) {
@@ -396,8 +476,9 @@ void jobHeading(TPageWriter& pages, const kw::ITask& task, const kw::IJob& job,
     pages.textLine(rawText + TReport::tr(", × %1 boards").arg(job.Repeat()), pages.font(kTextPt));
     if (raw)
         pages.textLine(TReport::tr("Saw: kerf %1%3, minimum cut %2%3")
-                           .arg(qs(cutstats::DisplayLength(task, std::max(0, raw->CutWidth()))),
-                                qs(cutstats::DisplayLength(task, std::max(0, raw->MinCutSize()))), unit),
+                               .arg(qs(cutstats::DisplayLength(task, std::max(0, raw->CutWidth()))),
+                                    qs(cutstats::DisplayLength(task, std::max(0, raw->MinCutSize()))), unit) +
+                           trimsText(task, *raw),
                        pages.font(kTextPt, true));
     if (saw && raw) {
         pages.textLine(sawLine(task, TReport::tr("Saw cuts per board"), saw->perBoard) + "; " +
@@ -509,6 +590,8 @@ void TReport::summaryPages(TPageWriter& pages) const {
     const cutstats::SawFigures saw = cutstats::TaskSawStats(task, minOffcut_);
     pages.textLine(sawLine(task, TReport::tr("Saw cuts"), saw), text);
     pages.wrappedText(offcutLine(task, saw, minOffcut_), text);
+
+    if (hasBands(task)) flowTable(pages, TReport::tr("Edge bands"), bandColumns(task), bandRows(task));
 
     std::vector<QStringList> leftOut;
     for (const vorncalc::TLeftOutPart& left : vorncalc::LeftOutParts(task)) {

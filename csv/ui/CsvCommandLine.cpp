@@ -50,16 +50,20 @@ int runWindow(int argc, char** argv, const QString& task, bool lockTask) {
 }  // namespace
 
 int RunCsvIn(int argc, char** argv) {
-    CommandLine line("csvin", "Appends a parts or raws list from a CSV file to a Kerfwise task file.");
+    CommandLine line("csvin", "Appends a parts, raws or edge bands list from a CSV file to a Kerfwise task file.");
     const QCommandLineOption batch("batch", "Import IN.csv into TASK.vnt without a window.");
     const QCommandLineOption raws("raws", "The file is a raws list (default: parts).");
+    const QCommandLineOption bands("bands", "The file is an edge bands list: it gives the sizes of the bands it names "
+                                            "and adds the others.");
     const QCommandLineOption encoding("encoding", "The code page of IN.csv: utf-8 (the default), windows-1252 or gbk.",
                                       "CODEPAGE", "utf-8");
     line.parser.addOption(batch);
     line.parser.addOption(raws);
+    line.parser.addOption(bands);
     line.parser.addOption(encoding);
-    line.parser.addPositionalArgument("files", "The task file; with --batch, IN.csv and TASK.vnt.",
-                                      "[--] TASK.vnt | --batch [--raws] [--encoding CODEPAGE] [--] IN.csv TASK.vnt");
+    line.parser.addPositionalArgument(
+        "files", "The task file; with --batch, IN.csv and TASK.vnt.",
+        "[--] TASK.vnt | --batch [--raws|--bands] [--encoding CODEPAGE] [--] IN.csv TASK.vnt");
     if (const auto status = line.readMain(argc, argv)) return *status;
     const QStringList files = line.parser.positionalArguments();
     if (!line.parser.isSet(batch)) {
@@ -67,14 +71,17 @@ int RunCsvIn(int argc, char** argv) {
         return runWindow<csvin::TForm1>(argc, argv, files[0], true);
     }
     if (files.size() != 2) return line.fail("--batch takes two files, IN.csv and TASK.vnt");
+    if (line.parser.isSet(raws) && line.parser.isSet(bands)) return line.fail("--raws and --bands exclude each other");
+    const csv::ListKind kind = line.parser.isSet(raws)    ? csv::ListKind::Raws
+                               : line.parser.isSet(bands) ? csv::ListKind::Bands
+                                                          : csv::ListKind::Parts;
     const auto codePage = csv::EncodingFromKey(line.parser.value(encoding).toLower().toStdString());
     if (!codePage) return line.fail("--encoding takes utf-8, windows-1252 or gbk");
     try {
         const kw::FileLock lock(CommandLine::localPath(files[1]));
-        for (const std::string& warning :
-             csv::ImportCsvFile(CommandLine::localPath(files[0]), CommandLine::localPath(files[1]),
-                                line.parser.isSet(raws) ? csv::ListKind::Raws : csv::ListKind::Parts, {},
-                                kw::kMaxFileSize, *codePage))
+        for (const std::string& warning : csv::ImportCsvFile(CommandLine::localPath(files[0]),
+                                                             CommandLine::localPath(files[1]), kind, {},
+                                                             kw::kMaxFileSize, *codePage))
             std::cerr << "csvin: " << warning << "\n";
     } catch (const csv::CsvError& e) {
         return fail("csvin", "nothing imported from '" + CommandLine::localPath(files[0]) + "':\n" + e.what());
@@ -85,14 +92,16 @@ int RunCsvIn(int argc, char** argv) {
 }
 
 int RunCsvOut(int argc, char** argv) {
-    CommandLine line("csvout", "Writes the parts list, the raws list or the cut list of a Kerfwise task file as CSV.");
+    CommandLine line("csvout", "Writes the parts list, the raws list, the cut list or the edge bands of a Kerfwise "
+                               "task file as CSV.");
     const QCommandLineOption batch("batch", "Write TASK.vnt's list into OUT.csv without a window.");
     const QCommandLineOption parts("parts", "Write the parts list (the default).");
     const QCommandLineOption raws("raws", "Write the raws list.");
     const QCommandLineOption cuts("cuts", "Write the cut list with the saw cuts and offcuts.");
-    for (const auto* o : {&batch, &parts, &raws, &cuts}) line.parser.addOption(*o);
+    const QCommandLineOption bands("bands", "Write the edge bands with their sizes, pieces and metres.");
+    for (const auto* o : {&batch, &parts, &raws, &cuts, &bands}) line.parser.addOption(*o);
     line.parser.addPositionalArgument("files", "The task file; with --batch, TASK.vnt and OUT.csv.",
-                                      "[--] TASK.vnt | --batch [--parts|--raws|--cuts] [--] TASK.vnt OUT.csv");
+                                      "[--] TASK.vnt | --batch [--parts|--raws|--cuts|--bands] [--] TASK.vnt OUT.csv");
     if (const auto status = line.readMain(argc, argv)) return *status;
     const QStringList files = line.parser.positionalArguments();
     if (!line.parser.isSet(batch)) {
@@ -100,11 +109,13 @@ int RunCsvOut(int argc, char** argv) {
         return runWindow<csvout::TForm1>(argc, argv, files[0], false);
     }
     if (files.size() != 2) return line.fail("--batch takes two files, TASK.vnt and OUT.csv");
-    if (int(line.parser.isSet(parts)) + int(line.parser.isSet(raws)) + int(line.parser.isSet(cuts)) > 1)
-        return line.fail("--parts, --raws and --cuts exclude each other");
-    const csv::ExportKind kind = line.parser.isSet(raws)   ? csv::ExportKind::Raws
-                                 : line.parser.isSet(cuts) ? csv::ExportKind::Cuts
-                                                           : csv::ExportKind::Parts;
+    if (int(line.parser.isSet(parts)) + int(line.parser.isSet(raws)) + int(line.parser.isSet(cuts)) +
+            int(line.parser.isSet(bands)) > 1)
+        return line.fail("--parts, --raws, --cuts and --bands exclude each other");
+    const csv::ExportKind kind = line.parser.isSet(raws)    ? csv::ExportKind::Raws
+                                 : line.parser.isSet(cuts)  ? csv::ExportKind::Cuts
+                                 : line.parser.isSet(bands) ? csv::ExportKind::Bands
+                                                            : csv::ExportKind::Parts;
     try {
         const std::string taskPath = CommandLine::localPath(files[0]);
         const auto task = kw::CoTask::Create();

@@ -4,9 +4,9 @@
 
 namespace csvui {
 
-// csvin TASK.vnt | csvin --batch IN.csv TASK.vnt [--raws]
+// csvin TASK.vnt | csvin --batch IN.csv TASK.vnt [--raws|--bands]
 int RunCsvIn(int argc, char** argv);
-// csvout TASK.vnt | csvout --batch TASK.vnt OUT.csv [--parts|--raws|--cuts]
+// csvout TASK.vnt | csvout --batch TASK.vnt OUT.csv [--parts|--raws|--cuts|--bands]
 int RunCsvOut(int argc, char** argv);
 
 }  // namespace csvui

@@ -16,6 +16,7 @@ const char* suffixOf(csv::ExportKind kind) {
     switch (kind) {
     case csv::ExportKind::Parts: return "-parts.csv";
     case csv::ExportKind::Raws: return "-raws.csv";
+    case csv::ExportKind::Bands: return "-bands.csv";
     case csv::ExportKind::Cuts: break;
     }
     return "-cuts.csv";
@@ -44,11 +45,14 @@ TForm1::TForm1(const QString& taskPath, std::shared_ptr<kw::SettingsStore> setti
     RawsButton->setObjectName("RawsButton");
     CutsButton = new QRadioButton(tr("the cut list with saw cuts and offcuts"), group);
     CutsButton->setObjectName("CutsButton");
+    BandsButton = new QRadioButton(tr("the edge bands with pieces and metres"), group);
+    BandsButton->setObjectName("BandsButton");
     PartsButton->setChecked(true);
     auto* choices = new QVBoxLayout(group);
     choices->addWidget(PartsButton);
     choices->addWidget(RawsButton);
     choices->addWidget(CutsButton);
+    choices->addWidget(BandsButton);
 
     ExportButton = new QPushButton(tr("Export..."), this);
     ExportButton->setObjectName("ExportButton");
@@ -70,6 +74,7 @@ TForm1::TForm1(const QString& taskPath, std::shared_ptr<kw::SettingsStore> setti
 csv::ExportKind TForm1::kind() const {
     if (RawsButton->isChecked()) return csv::ExportKind::Raws;
     if (CutsButton->isChecked()) return csv::ExportKind::Cuts;
+    if (BandsButton->isChecked()) return csv::ExportKind::Bands;
     return csv::ExportKind::Parts;
 }
 

@@ -1,5 +1,6 @@
-// The csvout window: which list to write (parts, raws or the cut list with
-// the saw figures), then the CSV file to write it to.
+// The csvout window: which list to write (parts, raws, the cut list with the
+// saw figures, or the edge bands with their pieces and metres), then the CSV
+// file to write it to.
 #pragma once
 
 #include <QWidget>
@@ -14,8 +15,8 @@ class QRadioButton;
 
 namespace csvout {
 
-// The proposed file name: the task's path with "-parts.csv", "-raws.csv" or
-// "-cuts.csv" in place of its extension.
+// The proposed file name: the task's path with "-parts.csv", "-raws.csv",
+// "-cuts.csv" or "-bands.csv" in place of its extension.
 QString ProposedName(const QString& taskPath, csv::ExportKind kind);
 
 class TForm1 : public QWidget {
@@ -28,6 +29,7 @@ public:
     QRadioButton* PartsButton;
     QRadioButton* RawsButton;
     QRadioButton* CutsButton;
+    QRadioButton* BandsButton;
     QPushButton* ExportButton;
     QPushButton* CancelButton;
 

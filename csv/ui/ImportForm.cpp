@@ -45,6 +45,15 @@ QString ColumnText(csv::Column c) {
     case csv::Column::Kerf: return TForm1::tr("Kerf (raws)");
     case csv::Column::MinCut: return TForm1::tr("Minimum cut (raws)");
     case csv::Column::UseFirst: return TForm1::tr("Use first (raws)");
+    case csv::Column::BandTop: return TForm1::tr("Band on the top edge");
+    case csv::Column::BandBottom: return TForm1::tr("Band on the bottom edge");
+    case csv::Column::BandLeft: return TForm1::tr("Band on the left edge");
+    case csv::Column::BandRight: return TForm1::tr("Band on the right edge");
+    case csv::Column::TrimLeft: return TForm1::tr("Trim, left edge");
+    case csv::Column::TrimRight: return TForm1::tr("Trim, right edge");
+    case csv::Column::TrimTop: return TForm1::tr("Trim, top edge");
+    case csv::Column::TrimBottom: return TForm1::tr("Trim, bottom edge");
+    case csv::Column::ExtraLength: return TForm1::tr("Extra length (band)");
     }
     return {};
 }
@@ -52,7 +61,7 @@ QString ColumnText(csv::Column c) {
 TForm1::TForm1(const QString& taskPath, std::shared_ptr<kw::SettingsStore> settings, QWidget* parent)
     : QWidget(parent), taskPath_(taskPath), settings_(std::move(settings)) {
     setObjectName("Form1");
-    setWindowTitle(tr("Import parts or raws from a CSV file"));
+    setWindowTitle(tr("Import parts, raws or edge bands from a CSV file"));
     resize(900, 560);
 
     OpenDialog1.DefaultExt = QStringLiteral("csv");
@@ -72,8 +81,10 @@ TForm1::TForm1(const QString& taskPath, std::shared_ptr<kw::SettingsStore> setti
     PartsButton->setObjectName("PartsButton");
     RawsButton = new QRadioButton(tr("Raws list"), this);
     RawsButton->setObjectName("RawsButton");
-    const bool raws = settings_->readString("csvin", "List", "parts") == "raws";
-    (raws ? RawsButton : PartsButton)->setChecked(true);
+    BandsButton = new QRadioButton(tr("Edge bands list"), this);
+    BandsButton->setObjectName("BandsButton");
+    const std::string list = settings_->readString("csvin", "List", "parts");
+    (list == "raws" ? RawsButton : list == "bands" ? BandsButton : PartsButton)->setChecked(true);
 
     Preview = new QTableWidget(this);
     Preview->setObjectName("Preview");
@@ -100,6 +111,7 @@ TForm1::TForm1(const QString& taskPath, std::shared_ptr<kw::SettingsStore> setti
     kindRow->addWidget(new QLabel(tr("Append as:"), this));
     kindRow->addWidget(PartsButton);
     kindRow->addWidget(RawsButton);
+    kindRow->addWidget(BandsButton);
     kindRow->addStretch(1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -118,7 +130,10 @@ TForm1::TForm1(const QString& taskPath, std::shared_ptr<kw::SettingsStore> setti
     connect(ChooseButton, &QPushButton::clicked, this, &TForm1::ChooseButtonClick);
     connect(ImportButton, &QPushButton::clicked, this, &TForm1::ImportButtonClick);
     connect(CancelButton, &QPushButton::clicked, this, &QWidget::close);
-    connect(PartsButton, &QRadioButton::toggled, this, [this] { check(); });
+    for (QRadioButton* button : {PartsButton, RawsButton, BandsButton})
+        connect(button, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) check();
+        });
     connect(EncodingBox, &QComboBox::currentIndexChanged, this, [this] {
         if (!path_.isEmpty()) LoadFile(path_);
     });
@@ -197,7 +212,8 @@ csv::Encoding TForm1::encoding() const {
 }
 
 csv::ListKind TForm1::kind() const {
-    return RawsButton->isChecked() ? csv::ListKind::Raws : csv::ListKind::Parts;
+    if (RawsButton->isChecked()) return csv::ListKind::Raws;
+    return BandsButton->isChecked() ? csv::ListKind::Bands : csv::ListKind::Parts;
 }
 
 std::vector<csv::Column> TForm1::mapping() const {
@@ -232,7 +248,8 @@ void TForm1::ImportButtonClick() {
     csv::AppendToTask(*updated, items_, kind());
     updated->SaveToFile(QFile::encodeName(taskPath_).toStdString());
     csv::RememberMapping(*settings_, table_.records.front().fields, mapping());
-    settings_->writeString("csvin", "List", kind() == csv::ListKind::Raws ? "raws" : "parts");
+    const csv::ListKind k = kind();
+    settings_->writeString("csvin", "List", k == csv::ListKind::Raws ? "raws" : k == csv::ListKind::Bands ? "bands" : "parts");
     settings_->flush();
     close();
 }

@@ -1,4 +1,4 @@
-// The csvin window: a CSV file's preview with the column mapping the user can
+// The csvin window: a CSV file (parts, raws or edge bands) in a preview with the column mapping the user can
 // change, every refused row listed, and the import into the task file named
 // on the command line once the whole file is good.
 #pragma once
@@ -31,6 +31,7 @@ public:
     QComboBox* EncodingBox;  // the file's code page; a change reads the file again
     QRadioButton* PartsButton;
     QRadioButton* RawsButton;
+    QRadioButton* BandsButton;
     QTableWidget* Preview;  // row 0: a mapping box per column, then the header and rows
     QListWidget* Problems;
     QLabel* Warnings;  // what the import assumes for the whole file; hidden when nothing

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/TestSupport.h"
+#include "contract/Bands.h"
 #include "csv/FormulaGuard.h"
 #include "csv/ListExport.h"
 #include "csv/ListImport.h"
@@ -68,6 +69,140 @@ TEST(ExportTest, TheSampleListsSurviveARoundTrip) {
             }
         }
     }
+}
+
+// A task with three bands, parts banded on different edges and one trimmed
+// raw: its bands, parts and raws lists read into a task without them give
+// the same bands with their sizes, the same band on each edge and the same
+// trims, whether the bands list comes first or after the parts (which add
+// their bands with thickness 0 and say so).
+TEST(ExportTest, BandsAndTrimsSurviveARoundTripInEitherOrder) {
+    const auto task = kw::CoTask::Create();
+    task->setScale(10);
+    task->setDecimals(1);
+    task->setLengthUnit("mm");
+    for (const auto& [name, thickness, width, extra] :
+         {std::tuple("ABS 2 mm white", 20, 230, 300), std::tuple("ABS 1 mm oak", 10, 230, 300),
+          std::tuple("Veneer 0.6", 6, 240, 0)}) {
+        const auto b = task->Bands()->Add();
+        b->setName(name);
+        b->setThickness(thickness);
+        b->setWidth(width);
+        b->setExtraLength(extra);
+    }
+    const kw::EdgeBands edges[] = {{0, 0, -1, -1}, {2, -1, 1, 1}, {-1, -1, -1, -1}};
+    for (const kw::EdgeBands& e : edges) {
+        const auto p = task->Parts()->Add();
+        p->setName("Part " + std::to_string(task->Parts()->Count()));
+        p->setXSize(7000);
+        p->setYSize(4000);
+        p->setBandTop(e.top);
+        p->setBandBottom(e.bottom);
+        p->setBandLeft(e.left);
+        p->setBandRight(e.right);
+    }
+    for (const int32_t trim : {0, 100}) {
+        const auto r = task->Raws()->Add();
+        r->setXSize(28000);
+        r->setYSize(20700);
+        r->setTrimLeft(trim);
+        r->setTrimRight(trim / 2);
+        r->setTrimTop(trim);
+    }
+    kw::test::TempDir dir;
+    for (const CsvStyle style : {CsvStyle{}, StyleFor({",", "."})})
+    for (const bool bandsFirst : {true, false}) {
+        SCOPED_TRACE(std::string(bandsFirst ? "bands first " : "parts first ") + style.separator);
+        const std::string bands = dir.write("bands.csv", ExportCsv(*task, ExportKind::Bands, {}, style));
+        const std::string parts = dir.write("parts.csv", ExportCsv(*task, ExportKind::Parts, {}, style));
+        const std::string raws = dir.write("raws.csv", ExportCsv(*task, ExportKind::Raws, {}, style));
+        const auto empty = kw::CoTask::Create();
+        empty->setScale(10);
+        empty->SaveToFile(dir.file("task.vnt"));
+        if (bandsFirst) {
+            EXPECT_EQ(ImportCsvFile(bands, dir.file("task.vnt"), ListKind::Bands), std::vector<std::string>{});
+        }
+        const auto warnings = ImportCsvFile(parts, dir.file("task.vnt"), ListKind::Parts);
+        EXPECT_EQ(warnings.size(), bandsFirst ? 0u : 3u);
+        if (!bandsFirst) {
+            EXPECT_EQ(warnings[0], "the task has no band 'ABS 2 mm white': it is added with thickness 0 "
+                                   "(a bands list gives its sizes)");
+            ImportCsvFile(bands, dir.file("task.vnt"), ListKind::Bands);
+        }
+        ImportCsvFile(raws, dir.file("task.vnt"), ListKind::Raws);
+
+        const auto back = kw::CoTask::Create();
+        back->LoadFromFile(dir.file("task.vnt"));
+        // (The parts list adds its bands in the order it names them.)
+        const auto bandNamed = [&](const std::string& name) {
+            for (int32_t i = 0; i < back->Bands()->Count(); ++i)
+                if (back->Bands()->Item(i)->Name() == name) return back->Bands()->Item(i);
+            return std::shared_ptr<kw::IBand>();
+        };
+        ASSERT_EQ(back->Bands()->Count(), 3);
+        for (int32_t i = 0; i < 3; ++i) {
+            const auto a = task->Bands()->Item(i), b = bandNamed(a->Name());
+            ASSERT_TRUE(b) << a->Name();
+            EXPECT_EQ(std::tuple(b->Thickness(), b->Width(), b->ExtraLength()),
+                      std::tuple(a->Thickness(), a->Width(), a->ExtraLength()));
+        }
+        const auto edgeNames = [](const kw::ITask& t, const kw::IPart& p) {
+            const auto name = [&t](int32_t band) { return band < 0 ? std::string() : t.Bands()->Item(band)->Name(); };
+            return std::vector{name(p.BandTop()), name(p.BandBottom()), name(p.BandLeft()), name(p.BandRight())};
+        };
+        ASSERT_EQ(back->Parts()->Count(), 3);
+        for (int32_t i = 0; i < 3; ++i)
+            EXPECT_EQ(edgeNames(*back, *back->Parts()->Item(i)), edgeNames(*task, *task->Parts()->Item(i))) << i;
+        ASSERT_EQ(back->Raws()->Count(), 2);
+        for (int32_t i = 0; i < 2; ++i) {
+            const auto a = task->Raws()->Item(i), b = back->Raws()->Item(i);
+            EXPECT_EQ(std::tuple(b->TrimLeft(), b->TrimRight(), b->TrimTop(), b->TrimBottom()),
+                      std::tuple(a->TrimLeft(), a->TrimRight(), a->TrimTop(), a->TrimBottom()));
+        }
+    }
+    // A task without bands and trims writes its lists as before.
+    task->Bands()->Clear();
+    for (int32_t i = 0; i < 3; ++i) kw::BandDeleted(*task, 0);
+    task->Raws()->Delete(1);
+    EXPECT_EQ(ExportCsv(*task, ExportKind::Parts, {}).find("Band"), std::string::npos);
+    EXPECT_EQ(ExportCsv(*task, ExportKind::Raws, {}).find("Trim"), std::string::npos);
+}
+
+// Band A on the top and left edges of a 600 x 400 door, two doors a board on
+// three boards: 6 pieces, 12 edges, 6 x (600 + 30) + 6 x (400 + 30) mm.
+TEST(ExportTest, TheBandsListGivesEachBandsSizesEdgesPiecesAndMetres) {
+    const auto task = kw::CoTask::Create();
+    task->setScale(1);
+    task->setDecimals(0);
+    task->setLengthUnit("mm");
+    for (const auto& [name, thickness, width, extra] : {std::tuple("ABS", 2, 23, 30), std::tuple("Oak", 1, 0, 0)}) {
+        const auto b = task->Bands()->Add();
+        b->setName(name);
+        b->setThickness(thickness);
+        b->setWidth(width);
+        b->setExtraLength(extra);
+    }
+    task->Raws()->Add()->setXSize(2000);
+    const auto door = task->Parts()->Add();
+    door->setXSize(600);
+    door->setYSize(400);
+    door->setBandTop(0);
+    door->setBandLeft(0);
+    const auto job = task->Jobs()->Add();
+    job->setRawIndex(0);
+    job->setRepeat(3);
+    for (int i = 0; i < 2; ++i) job->Cuts()->Add()->setPartIndex(0);
+    EXPECT_EQ(ExportCsv(*task, ExportKind::Bands, {}),
+              "\xEF\xBB\xBF"
+              "Name,Thickness,Width,Extra length,Edges,Pieces,Metres\r\n"
+              "ABS,2,23,30,12,6,6.36\r\n"
+              "Oak,1,0,0,0,0,0.00\r\n");
+    // Where numbers have a decimal comma, so have the metres.
+    EXPECT_EQ(ExportCsv(*task, ExportKind::Bands, {}, StyleFor({",", "."})),
+              "\xEF\xBB\xBF"
+              "Name;Thickness;Width;Extra length;Edges;Pieces;Metres\r\n"
+              "ABS;2;23;30;12;6;6,36\r\n"
+              "Oak;1;0;0;0;0;0,00\r\n");
 }
 
 TEST(ExportTest, FieldsAreQuotedOnlyWhereASpreadsheetNeedsIt) {

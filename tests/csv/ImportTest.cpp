@@ -81,6 +81,33 @@ TEST_F(ImportTest, AppendsThePartsOfEveryKindOfFile) {
     }
 }
 
+// A German spreadsheet's parts list (a title line, ';' and a decimal comma)
+// with the band columns csvout writes: each edge gets its band, found by name
+// whatever the letter case, and the band the task lacks is added.
+TEST_F(ImportTest, AGermanPartsListNamesTheBandOnEachEdge) {
+    auto task = kw::CoTask::Create();
+    task->setScale(10);
+    task->Bands()->Add()->setName("ABS 2 mm");
+    task->SaveToFile(dir.file("task.vnt"));
+    const std::string csv = "Auftrag 4711;;;\n"
+                            "Pos.;Bezeichnung;Länge;Breite;Stärke;Anzahl;Band top;Band bottom;Band left;Band right\n"
+                            "1;Tür;716,5;396;19;2;abs 2 MM;ABS 2 mm;;Eiche 0,6\n";
+    EXPECT_EQ(ImportCsvFile(dir.write("in.csv", csv), dir.file("task.vnt"), ListKind::Parts),
+              (std::vector<std::string>{"line 1 above the header is not imported",
+                                        "the task has no band 'Eiche 0,6': it is added with thickness 0 (a bands "
+                                        "list gives its sizes)"}));
+    task = kw::CoTask::Create();
+    task->LoadFromFile(dir.file("task.vnt"));
+    ASSERT_EQ(task->Bands()->Count(), 2);
+    EXPECT_EQ(task->Bands()->Item(1)->Name(), "Eiche 0,6");
+    ASSERT_EQ(task->Parts()->Count(), 1);
+    const auto door = task->Parts()->Item(0);
+    EXPECT_EQ(std::tuple(door->Name(), door->XSize(), door->YSize(), door->PlanNumber()),
+              std::tuple("Tür", 7165, 3960, 2));
+    EXPECT_EQ(std::tuple(door->BandTop(), door->BandBottom(), door->BandLeft(), door->BandRight()),
+              std::tuple(0, 0, -1, 1));
+}
+
 TEST_F(ImportTest, RefusesTheWholeFileNamingEveryBadRowAndLeavesTheTaskAsItWas) {
     const struct {
         std::string csv;
@@ -161,6 +188,16 @@ TEST_F(ImportTest, WhatTheImportAssumesOrLeavesOutIsWarnedOf) {
         {"Kitchen Miller, order 4711\n,,\nDate: 3.1.2027\nname,length,width,qty\nA,100,50,2\n", ListKind::Parts,
          {"lines 1 to 3 above the header are not imported"}},
         {"\n\nname,length,width,qty\nA,100,50,2\n", ListKind::Parts, {}},
+        {"name,length,width,qty,band top,trim left\nA,100,50,2,ABS,5\n", ListKind::Parts,
+         {"columns not imported: trim left (column 6)",
+          "the task has no band 'ABS': it is added with thickness 0 (a bands list gives its sizes)"}},
+        {"name,length,width,qty,band top,kerf,use first\nA,100,50,2,ABS,3,yes\n", ListKind::Raws,
+         {"columns not imported: band top (column 5)"}},
+        {"name,thickness,length,qty,notes\nABS,2,100,4,x\n", ListKind::Bands,
+         {"columns not imported: length (column 3), qty (column 4), notes (column 5)"}},
+        // The figures of a bands export are left out without a word.
+        {"Edge bands, order 4711\nName,Thickness,Width,Extra length,Edges,Pieces,Metres\nABS,2,23,30,12,6,6.36\n",
+         ListKind::Bands, {"line 1 above the header is not imported"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.csv);
@@ -227,6 +264,39 @@ TEST_F(ImportTest, RawsGetTheirStockAndSawSettings) {
     EXPECT_EQ(std::pair(raws->Item(0)->CutWidth(), raws->Item(0)->MinCutSize()), std::pair(32, 0));
     EXPECT_EQ(std::pair(raws->Item(1)->CutWidth(), raws->Item(1)->MinCutSize()), std::pair(44, 100));
     EXPECT_EQ(task->Parts()->Count(), 0);
+}
+
+// Trims that leave nothing of a raw and a band without a name are refused;
+// a bands list needs no sizes but its names.
+TEST_F(ImportTest, RefusesTrimsThatLeaveNoBoardAndBandsWithoutAName) {
+    const struct {
+        std::string csv;
+        ListKind kind;
+        std::string message;
+    } cases[] = {
+        {"name,length,width,trim left,trim right\nR,100,50,60,40\n", ListKind::Raws,
+         "line 2, column 4: (trim left) the left and right trims leave nothing of the length"},
+        {"name,length,width,上修边,下修边\nR,100,50,20,30\n", ListKind::Raws,
+         "line 2, column 4: (上修边) the top and bottom trims leave nothing of the width"},
+        {"name,thickness\nABS,2\n,1\n", ListKind::Bands, "line 3, column 1: (name) the band's name is missing"},
+        {"thickness,width\n2,23\n", ListKind::Bands, "line 1: no column holds the name"},
+    };
+    const std::string before = dir.read("task.vnt");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.csv);
+        EXPECT_EQ(kw::test::errorOf<CsvError>([&] { ImportCsvFile(dir.write("in.csv", c.csv), dir.file("task.vnt"), c.kind); })
+                      .substr(0, c.message.size()),
+                  c.message);
+        EXPECT_EQ(dir.read("task.vnt"), before);
+    }
+}
+
+TEST(MappingTest, BandAndTrimHeadersFindTheirColumnsInEnglishAndChinese) {
+    EXPECT_EQ(GuessMapping({"上封边", "Bottom band", "edge left", "封边右", "左修边", "Trim right", "上修边",
+                            "trim bottom", "余量", "Extra length"}),
+              (std::vector<Column>{Column::BandTop, Column::BandBottom, Column::BandLeft, Column::BandRight,
+                                   Column::TrimLeft, Column::TrimRight, Column::TrimTop, Column::TrimBottom,
+                                   Column::ExtraLength, Column::Ignore}));
 }
 
 TEST(MappingTest, HeadersFindTheirColumnsOnceEach) {

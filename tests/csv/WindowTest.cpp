@@ -83,6 +83,23 @@ TEST_F(ImportWindowTest, AFileInAnotherCodePageIsReadAgainInTheOneChosen) {
     EXPECT_EQ(partCount(), 1);
 }
 
+// A bands list read as parts lacks the sizes; chosen as a bands list it
+// imports, and the next window starts with that choice.
+TEST_F(ImportWindowTest, ABandsListImportsAsBandsAndTheChoiceIsRemembered) {
+    auto form = open("Name,Thickness,Width,Extra length\nABS 2 mm white,2,23,30\n");
+    EXPECT_FALSE(form->ImportButton->isEnabled());
+    form->BandsButton->setChecked(true);
+    EXPECT_EQ(form->Problems->count(), 0);
+    ASSERT_TRUE(form->ImportButton->isEnabled());
+    form->ImportButton->click();
+    const auto task = kw::CoTask::Create();
+    task->LoadFromFile(dir.file("task.vnt"));
+    ASSERT_EQ(task->Bands()->Count(), 1);
+    EXPECT_EQ(task->Bands()->Item(0)->Name(), "ABS 2 mm white");
+    EXPECT_EQ(task->Parts()->Count(), 0);
+    EXPECT_TRUE(open("Name\nx\n")->BandsButton->isChecked());
+}
+
 TEST_F(ImportWindowTest, EveryRefusedRowIsListedAndNothingIsImported) {
     auto form = open("name,length,width\nA,100,50\nB,x,50\nC,100,\n");
     ASSERT_EQ(form->Problems->count(), 2);
@@ -157,6 +174,23 @@ TEST(CsvBatchTest, ImportsAndExportsWithoutAWindow) {
     for (const char* program : {KW_CSVIN, KW_CSVOUT})
         for (const char* option : {"--help", "--version"}) EXPECT_EQ(run(program, {option}).exitCode, 0) << option;
     EXPECT_EQ(run(KW_CSVOUT, {"--batch", q(task), q(dir.file("x.csv")), "--raws", "--cuts"}).exitCode, 2);
+}
+
+// A parts list names a band the sample lacks; a bands list then gives its
+// sizes, and csvout --bands lists it (no part of it is placed yet).
+TEST(CsvBatchTest, BandsComeInWithThePartsAndTheirSizesFromABandsList) {
+    kw::test::TempDir dir;
+    const std::string task = dir.file("Demo.vnt");
+    std::filesystem::copy_file(KW_SAMPLE_TASK, task);
+    const ProgramRun parts = run(KW_CSVIN, {"--batch", q(dir.write("p.csv", "name,length,width,qty,上封边\nDoor,716,397,2,ABS 1 mm oak\n")), q(task)});
+    EXPECT_EQ(parts.exitCode, 0) << parts.errors;
+    EXPECT_NE(parts.errors.find("the task has no band 'ABS 1 mm oak'"), std::string::npos) << parts.errors;
+    const ProgramRun bands = run(KW_CSVIN, {"--batch", "--bands", q(dir.write("b.csv", "name,thickness,width,extra length\nabs 1 MM oak,1,23,30\n")), q(task)});
+    EXPECT_EQ(bands.exitCode, 0) << bands.errors;
+    EXPECT_EQ(run(KW_CSVOUT, {"--batch", "--bands", q(task), q(dir.file("bands.csv"))}).exitCode, 0);
+    EXPECT_EQ(dir.read("bands.csv"), "\xEF\xBB\xBFName,Thickness,Width,Extra length,Edges,Pieces,Metres\r\n"
+                                     "ABS 1 mm oak,1.0,23.0,30.0,0,0,0.00\r\n");
+    EXPECT_EQ(run(KW_CSVIN, {"--batch", "--bands", "--raws", q(dir.file("b.csv")), q(task)}).exitCode, 2);
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ for f in "$entry" \
          "$prefix/share/metainfo/org.kerfwise.Kerfwise.metainfo.xml" \
          "$prefix/share/mime/packages/org.kerfwise.Kerfwise.xml" \
          "$prefix/share/icons/hicolor/scalable/apps/org.kerfwise.Kerfwise.svg" \
-         "$prefix/bin/vorn" "$prefix/bin/csvin" "$prefix/bin/csvout" "$prefix/bin/vorn.plugins"; do
+         "$prefix/bin/vorn" "$prefix/bin/csvin" "$prefix/bin/csvout" "$prefix/bin/vorn.plugins" \
+         "$prefix/bin/Demo.vnt" "$prefix/bin/Kitchen.vnt"; do
   [ -e "$f" ] || { echo "not installed: $f"; exit 1; }
 done
 grep -qx "Exec=$prefix/bin/vorn %f" "$entry" || { echo "the desktop entry does not start the installed host:"; cat "$entry"; exit 1; }

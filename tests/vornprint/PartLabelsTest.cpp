@@ -62,6 +62,43 @@ TEST(PartLabels, OneLabelPerPieceWithItsJobBoardAndCode) {
     EXPECT_EQ(labels[7].job, "Job 2");
 }
 
+// A shelf 800 x 200 with band A on its front (top) edge and band B on both
+// ends: its label keys both bands, and its drawing keeps the part upright
+// at its proportions (a long strip at most 3 : 1) with the lines inside
+// those edges.
+TEST(PartLabels, ABandedPartsLabelDrawsItUprightWithItsBandedEdges) {
+    const auto task = kw::CoTask::Create();
+    for (const char* name : {"ABS 2 mm white", "ABS 1 mm oak"}) task->Bands()->Add()->setName(name);
+    task->Raws()->Add();
+    const auto shelf = task->Parts()->Add();
+    shelf->setXSize(800);
+    shelf->setYSize(200);
+    shelf->setBandTop(0);
+    shelf->setBandLeft(1);
+    shelf->setBandRight(1);
+    const auto job = task->Jobs()->Add();
+    job->setRawIndex(0);
+    job->Cuts()->Add()->setPartIndex(0);
+    const auto labels = PieceLabels(*task, "t.vnt");
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0].bandKey, "A = ABS 2 mm white;  B = ABS 1 mm oak");
+    const PartSketch sketch = SketchOf(labels[0], QRect(0, 0, 300, 200), 5);
+    EXPECT_EQ(sketch.outline, QRect(0, 50, 300, 100)) << "3 : 1, not 4 : 1";
+    ASSERT_EQ(sketch.marks.size(), 3u);
+    EXPECT_EQ(std::tuple(sketch.marks[0].edge, sketch.marks[0].band, sketch.marks[0].line),
+              std::tuple(Edge::Top, 0, QRect(0, 50, 300, 5)));
+    EXPECT_EQ(std::tuple(sketch.marks[1].edge, sketch.marks[1].band, sketch.marks[1].line),
+              std::tuple(Edge::Left, 1, QRect(0, 50, 5, 100)));
+    EXPECT_EQ(std::tuple(sketch.marks[2].edge, sketch.marks[2].band, sketch.marks[2].line),
+              std::tuple(Edge::Right, 1, QRect(295, 50, 5, 100)));
+    shelf->setBandTop(-1);
+    shelf->setBandLeft(-1);
+    shelf->setBandRight(-1);
+    EXPECT_FALSE(PieceLabels(*task, "t.vnt")[0].hasBands()) << "no drawing for a part without bands";
+    EXPECT_EQ(std::tuple(BandCode(0), BandCode(25), BandCode(26), BandCode(27)),
+              std::tuple(std::string("A"), std::string("Z"), std::string("AA"), std::string("AB")));
+}
+
 // On a device of the labels' resolution: the sizes take the largest type
 // that fits, then two lines in the smallest, and keep every character.
 TEST(PartLabels, SizesShrinkThenTakeTwoLinesAndNamesTwoLines) {

@@ -6,11 +6,14 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryFile>
+#include <functional>
 #include <map>
 #include <set>
 
 #include "tests/support/FileCases.h"
 #include "tests/support/TestSupport.h"
+#include "vornprint/BandMarks.h"
+#include "vornprint/JobDrawing.h"
 #include "vornprint/ReportPages.h"
 #include "vornprint/Report.h"
 #include "vornprint/PartColours.h"
@@ -542,6 +545,168 @@ TEST(VornprintBatch, AllowFaultsMarksEachFaultyJobPageAndLeavesOutItsLabels) {
     EXPECT_TRUE(labels.errors.contains("the labels of Job 3 are left out"));
     const QString text = pdfText(dir.file("l.pdf"), 1, 1);
     EXPECT_EQ(text.count(QRegularExpression(R"(board \d of \d)")), 4) << text.toStdString();
+}
+
+// A kitchen front job in millimetres with sizes as finished: two bands, two
+// doors 600 x 400 on each of 2 boards, "ABS 2 mm white" on their top and
+// bottom edges, "ABS 1 mm oak" on the left; 10 mm trimmed off the left and
+// top edges, 5 mm off the right.
+std::shared_ptr<kw::ITask> bandedTask() {
+    TaskBuilder b;
+    kw::ITask& task = b.task();
+    task.setSizesAreFinished(true);
+    for (const auto& [name, thickness] : {std::pair("ABS 2 mm white", 2), std::pair("ABS 1 mm oak", 1)}) {
+        const auto band = task.Bands()->Add();
+        band->setName(name);
+        band->setThickness(thickness);
+        band->setWidth(23);
+        band->setExtraLength(30);
+    }
+    const auto raw = task.Raws()->Item(0);
+    raw->setTrimLeft(10);
+    raw->setTrimTop(10);
+    raw->setTrimRight(5);
+    const int32_t door = b.part("Door", 600, 400);
+    const auto part = task.Parts()->Item(door);
+    part->setBandTop(0);
+    part->setBandBottom(0);
+    part->setBandLeft(1);
+    const auto j = b.job("Fronts", 2);
+    for (const int32_t x : {10, 620}) {
+        b.cut(*j, door, x, 10);
+        j->Cuts()->Item(j->Cuts()->Count() - 1)->setXSize(599);
+        j->Cuts()->Item(j->Cuts()->Count() - 1)->setYSize(396);
+    }
+    return b.done();
+}
+
+// Page 1 totals each band over the 4 pieces: A on 8 edges of 600 + 30 mm,
+// B on 4 edges of 400 + 30 mm; the job page states the trims, keys the
+// bands and gives each part's cut size and banded edges.
+TEST(VornprintBatch, TheReportTotalsTheBandsAndTheJobHeadingStatesTheTrims) {
+    if (!found(KW_PDFTOTEXT)) GTEST_SKIP() << "pdftotext is not installed";
+    TempDir dir;
+    const std::string pdf = writeReport(dir, bandedTask());
+    const QString first = pdfText(pdf, 1, 1);
+    for (const char* row : {R"(Edge bands Key Edge band Thickness \(mm\) Width \(mm\) Extra length \(mm\) Edges Pieces Metres )"
+                            R"(A ABS 2 mm white 2\.0 23\.0 30\.0 8 4 5\.04 )"
+                            R"(B ABS 1 mm oak 1\.0 23\.0 30\.0 4 4 1\.72 )"})
+        EXPECT_TRUE(QRegularExpression(row).match(first).hasMatch()) << row << "\n" << first.toStdString();
+    const QString job = pdfText(pdf, 2, 2);
+    EXPECT_TRUE(job.contains("Saw: kerf 0.0 mm, minimum cut 0.0 mm; trims: left 10.0, right 5.0, top 10.0 mm"))
+        << job.toStdString();
+    EXPECT_TRUE(job.contains("Edge bands, a thick line inside the banded edge: A = ABS 2 mm white; B = ABS 1 mm oak"))
+        << job.toStdString();
+    EXPECT_TRUE(job.contains("1 Door 600.0 400.0 599.0 × 396.0 A top, bottom; B left no 2 4"))
+        << job.toStdString();
+    EXPECT_FALSE(pdfText(writeReport(dir, threeJobTask()), 1, 2).contains("trims")) << "nothing for untrimmed boards";
+}
+
+// The kitchen sample: every cut has its part's cut size in its direction and
+// lies on the board inside the 10 mm trims; its report totals its three
+// bands and states the trims of every job.
+TEST(VornprintBatch, TheKitchenSampleIsLaidOutInsideItsTrimsAndReportsItsBands) {
+    const auto task = kw::CoTask::Create();
+    task->LoadFromFile(KW_KITCHEN_TASK);
+    ASSERT_TRUE(task->SizesAreFinished());
+    ASSERT_GT(task->Jobs()->Count(), 0);
+    for (int32_t j = 0; j < task->Jobs()->Count(); ++j) {
+        const auto job = task->Jobs()->Item(j);
+        const kw::Rect32 usable = kw::UsableBoard(*task->Raws()->Item(job->RawIndex()));
+        for (int32_t c = 0; c < job->Cuts()->Count(); ++c) {
+            const auto cut = job->Cuts()->Item(c);
+            const auto part = task->Parts()->Item(cut->PartIndex());
+            SCOPED_TRACE(job->Name() + ": " + part->Name());
+            const bool turned = cut->Direction() == kw::kDirYX;
+            const int32_t x = kw::CutXSize(*task, *part), y = kw::CutYSize(*task, *part);
+            EXPECT_EQ(std::pair(cut->XSize(), cut->YSize()), turned ? std::pair(y, x) : std::pair(x, y));
+            EXPECT_GE(cut->X(), usable.x);
+            EXPECT_GE(cut->Y(), usable.y);
+            EXPECT_LE(cut->X() + cut->XSize(), usable.x + usable.xSize);
+            EXPECT_LE(cut->Y() + cut->YSize(), usable.y + usable.ySize);
+        }
+    }
+    if (!found(KW_PDFTOTEXT)) GTEST_SKIP() << "pdftotext is not installed";
+    TempDir dir;
+    const std::string pdf = writeReport(dir, task);
+    const QString first = pdfText(pdf, 1, 1);
+    for (const char* band : {"A ABS 2 mm white 2.0 23.0 30.0", "B ABS 0.8 mm white 0.8 23.0 30.0", "C ABS 1 mm oak 1.0 23.0 30.0"})
+        EXPECT_TRUE(first.contains(band)) << band << "\n" << first.toStdString();
+    EXPECT_GE(pdfText(pdf, 2, 1000).count("trims: left 10.0, right 10.0, top 10.0, bottom 10.0 mm"), task->Jobs()->Count());
+}
+
+// One part 400 x 200 with a band on one edge, laid at (100, 100) upright or
+// turned and drawn at half size: its thick line lies inside the edge the
+// band comes to when the part turns clockwise (top -> right -> bottom ->
+// left -> top). The board's trims, 60 on the left and 40 on top, are filled.
+TEST(VornprintBands, EachBandIsMarkedOnTheEdgeItLiesOnAfterTurning) {
+    struct Case {
+        const char* edge;
+        int32_t direction;
+        const char* marked;
+    };
+    const Case cases[] = {{"top", kw::kDirXY, "top"},      {"bottom", kw::kDirXY, "bottom"},
+                          {"left", kw::kDirXY, "left"},    {"right", kw::kDirXY, "right"},
+                          {"top", kw::kDirYX, "right"},    {"right", kw::kDirYX, "bottom"},
+                          {"bottom", kw::kDirYX, "left"},  {"left", kw::kDirYX, "top"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.edge) + (c.direction == kw::kDirYX ? " turned" : " upright"));
+        TaskBuilder b;
+        b.task().Bands()->Add()->setName("ABS");
+        b.task().Raws()->Item(0)->setTrimLeft(60);
+        b.task().Raws()->Item(0)->setTrimTop(40);
+        const int32_t p = b.part("Door", 400, 200);
+        const auto part = b.task().Parts()->Item(p);
+        const std::string edge = c.edge;
+        std::invoke(edge == "top"      ? &kw::IPart::setBandTop
+                    : edge == "bottom" ? &kw::IPart::setBandBottom
+                    : edge == "left"   ? &kw::IPart::setBandLeft
+                                       : &kw::IPart::setBandRight,
+                    *part, 0);
+        const auto j = b.job("Job", 1);
+        b.cut(*j, p, 100, 100);
+        const auto cut = j->Cuts()->Item(0);
+        cut->setDirection(c.direction);
+        if (c.direction == kw::kDirYX) {
+            cut->setXSize(200);
+            cut->setYSize(400);
+        }
+        const auto task = b.done();
+        vornedit::LayoutGeometry g;
+        g.Zoom = 0.5;
+        g.W = 1220;
+        g.H = 610;
+        g.CenterX = 1220;
+        g.CenterY = 610;
+        QImage image(g.W, g.H, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QFont caption;
+        caption.setPixelSize(24);
+        const vornprint::JobFonts fonts{caption, caption, caption, caption, caption};
+        const auto saw = cutstats::JobSawStats(*task, 0, {});
+        {
+            QPainter painter(&image);
+            vornprint::TJobDrawing(*task, *j, g, saw, image, fonts).Paint(painter);
+        }
+        {
+        }
+        const auto inked = [&](int32_t x, int32_t y) {
+            return image.pixelColor(g.LayoutToScreenX(x), g.LayoutToScreenY(y)) == vornprint::BandInk();
+        };
+        // 8 layout units (4 pixels, clear of the saw cut on the edge) inside
+        // each edge, 3/8 and 5/8 along it (clear of the saw cut's number at
+        // one end and the band's letter in the middle).
+        const int32_t w = cut->XSize(), h = cut->YSize();
+        std::string marked;
+        for (const auto& [name, x, y, dx, dy] :
+             {std::tuple("top", 100, 108, w / 8, 0), std::tuple("bottom", 100, 100 + h - 9, w / 8, 0),
+              std::tuple("left", 108, 100, 0, h / 8), std::tuple("right", 100 + w - 9, 100, 0, h / 8)})
+            if (inked(x + 3 * dx, y + 3 * dy) || inked(x + 5 * dx, y + 5 * dy)) marked += name;
+        EXPECT_EQ(marked, c.marked);
+        EXPECT_NE(image.pixelColor(g.LayoutToScreenX(30), g.LayoutToScreenY(600)), QColor(Qt::white)) << "left trim";
+        EXPECT_NE(image.pixelColor(g.LayoutToScreenX(1200), g.LayoutToScreenY(20)), QColor(Qt::white)) << "top trim";
+        EXPECT_EQ(image.pixelColor(g.LayoutToScreenX(2300), g.LayoutToScreenY(1150)), QColor(Qt::white));
+    }
 }
 
 TEST(VornprintPdf, ProtectedLockedLongNamedAndLinkedFiles) {
