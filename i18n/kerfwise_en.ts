@@ -2,10 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>FileQuestions</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has changed on disk since this window opened or saved it, perhaps in another Kerfwise window.
+
+Reload it and drop the changes made here, overwrite it with this window&apos;s task, or cancel?</source>
+        <translation>&quot;%1&quot; has changed on disk since this window opened or saved it, perhaps in another Kerfwise window.
+
+Reload it and drop the changes made here, overwrite it with this window&apos;s task, or cancel?</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Overwrite</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Reload &quot;%1&quot; and drop the changes made in this window since it was saved? Undo brings them back.</source>
+        <translation>Reload &quot;%1&quot; and drop the changes made in this window since it was saved? Undo brings them back.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already open in another Kerfwise window.</source>
+        <translation>&quot;%1&quot; is already open in another Kerfwise window.</translation>
+    </message>
+    <message>
+        <source>Open anyway</source>
+        <translation>Open anyway</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already open in another Kerfwise window. Saving here replaces the task that window has open.</source>
+        <translation>&quot;%1&quot; is already open in another Kerfwise window. Saving here replaces the task that window has open.</translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>Save anyway</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Cannot read &apos;%1&apos;: %2</source>
-        <translation>Cannot read '%1': %2</translation>
+        <translation>Cannot read &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
@@ -47,10 +94,6 @@
         <translation>Rotate (no: do not turn)</translation>
     </message>
     <message>
-        <source>Import parts or raws from a CSV file</source>
-        <translation>Import parts or raws from a CSV file</translation>
-    </message>
-    <message>
         <source>CSV files (*.csv *.tsv *.txt)|*.csv;*.tsv;*.txt|All files (*)|*</source>
         <translation>CSV files (*.csv *.tsv *.txt)|*.csv;*.tsv;*.txt|All files (*)|*</translation>
     </message>
@@ -84,7 +127,7 @@
     </message>
     <message>
         <source>Choose what each column holds; sizes are in the task&apos;s display unit.</source>
-        <translation>Choose what each column holds; sizes are in the task's display unit.</translation>
+        <translation>Choose what each column holds; sizes are in the task&apos;s display unit.</translation>
     </message>
     <message>
         <source>Problems (nothing is imported while there is one):</source>
@@ -100,10 +143,86 @@
     </message>
     <message numerus="yes">
         <source>Import %n row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Import %n row(s)</numerusform>
+            <numerusform>Import %n row(s)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Kerf (raws)</source>
+        <translation>Kerf (raws)</translation>
+    </message>
+    <message>
+        <source>Minimum cut (raws)</source>
+        <translation>Minimum cut (raws)</translation>
+    </message>
+    <message>
+        <source>Use first (raws)</source>
+        <translation>Use first (raws)</translation>
+    </message>
+    <message>
+        <source>Band on the top edge</source>
+        <translation>Band on the top edge</translation>
+    </message>
+    <message>
+        <source>Band on the bottom edge</source>
+        <translation>Band on the bottom edge</translation>
+    </message>
+    <message>
+        <source>Band on the left edge</source>
+        <translation>Band on the left edge</translation>
+    </message>
+    <message>
+        <source>Band on the right edge</source>
+        <translation>Band on the right edge</translation>
+    </message>
+    <message>
+        <source>Trim, left edge</source>
+        <translation>Trim, left edge</translation>
+    </message>
+    <message>
+        <source>Trim, right edge</source>
+        <translation>Trim, right edge</translation>
+    </message>
+    <message>
+        <source>Trim, top edge</source>
+        <translation>Trim, top edge</translation>
+    </message>
+    <message>
+        <source>Trim, bottom edge</source>
+        <translation>Trim, bottom edge</translation>
+    </message>
+    <message>
+        <source>Extra length (band)</source>
+        <translation>Extra length (band)</translation>
+    </message>
+    <message>
+        <source>Import parts, raws or edge bands from a CSV file</source>
+        <translation>Import parts, raws or edge bands from a CSV file</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>Western European (Windows-1252)</source>
+        <translation>Western European (Windows-1252)</translation>
+    </message>
+    <message>
+        <source>Chinese (GBK)</source>
+        <translation>Chinese (GBK)</translation>
+    </message>
+    <message>
+        <source>Edge bands list</source>
+        <translation>Edge bands list</translation>
+    </message>
+    <message>
+        <source>Code page:</source>
+        <translation>Code page:</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Warning: %1</translation>
     </message>
 </context>
 <context>
@@ -140,16 +259,20 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>the edge bands with pieces and metres</source>
+        <translation>the edge bands with pieces and metres</translation>
+    </message>
 </context>
 <context>
     <name>kw::Numbers</name>
     <message>
         <source>&apos;%1&apos; is ambiguous: write the decimal point as &apos;%2&apos; and no group separator (&apos;%3&apos;).</source>
-        <translation>'%1' is ambiguous: write the decimal point as '%2' and no group separator ('%3').</translation>
+        <translation>&apos;%1&apos; is ambiguous: write the decimal point as &apos;%2&apos; and no group separator (&apos;%3&apos;).</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a number.</source>
-        <translation>'%1' is not a number.</translation>
+        <translation>&apos;%1&apos; is not a number.</translation>
     </message>
 </context>
 <context>
@@ -158,16 +281,16 @@
         <source>Lindar 2005 task files(*.cut)|*.cut|All files(*.*)|*.*</source>
         <translation>Lindar 2005 task files(*.cut)|*.cut|All files(*.*)|*.*</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
 </context>
 <context>
     <name>legacyin::TForm1</name>
     <message>
         <source>Lindar 2005 file import</source>
         <translation>Lindar 2005 file import</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Warning</translation>
     </message>
 </context>
 <context>
@@ -183,6 +306,61 @@
     <message>
         <source>Export</source>
         <translation>Export</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::TCheckLayouts</name>
+    <message>
+        <source>Check Layouts</source>
+        <translation>Check Layouts</translation>
+    </message>
+    <message>
+        <source>1 fault</source>
+        <translation>1 fault</translation>
+    </message>
+    <message>
+        <source>%1 faults</source>
+        <translation>%1 faults</translation>
+    </message>
+    <message>
+        <source>1 job</source>
+        <translation>1 job</translation>
+    </message>
+    <message>
+        <source>%1 jobs</source>
+        <translation>%1 jobs</translation>
+    </message>
+    <message>
+        <source>%1 in %2.</source>
+        <translation>%1 in %2.</translation>
+    </message>
+    <message>
+        <source>A plan printed now would not be right at the saw.</source>
+        <translation>A plan printed now would not be right at the saw.</translation>
+    </message>
+    <message>
+        <source>Choose one to see it in the layout.</source>
+        <translation>Choose one to see it in the layout.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Print Anyway</source>
+        <translation>Print Anyway</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Every job passes the layout check.</source>
+        <translation>Every job passes the layout check.</translation>
     </message>
 </context>
 <context>
@@ -285,7 +463,7 @@
     </message>
     <message>
         <source>KerfWise 2006 &quot;%1&quot;</source>
-        <translation>KerfWise 2006 "%1"</translation>
+        <translation>KerfWise 2006 &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -326,6 +504,14 @@
     <message>
         <source>The plug-in %1 failed (exit status %2).</source>
         <translation>The plug-in %1 failed (exit status %2).</translation>
+    </message>
+    <message>
+        <source>Edge Bands</source>
+        <translation>Edge Bands</translation>
+    </message>
+    <message>
+        <source>Check Layouts ...</source>
+        <translation>Check Layouts ...</translation>
     </message>
 </context>
 <context>
@@ -495,7 +681,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>'%1' is not a valid integer value</translation>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -555,7 +741,82 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid time limit</source>
-        <translation>'%1' is not a valid time limit</translation>
+        <translation>&apos;%1&apos; is not a valid time limit</translation>
+    </message>
+    <message>
+        <source>%1: saw kerf is 0%2; parts are laid out without a saw cut between them</source>
+        <translation>%1: saw kerf is 0%2; parts are laid out without a saw cut between them</translation>
+    </message>
+    <message>
+        <source>Give %1 to %2 seconds (7 days).</source>
+        <translation>Give %1 to %2 seconds (7 days).</translation>
+    </message>
+    <message>
+        <source>The search range is too wide for the free memory; nothing was written.</source>
+        <translation>The search range is too wide for the free memory; nothing was written.</translation>
+    </message>
+    <message>
+        <source>no board in stock</source>
+        <translation>no board in stock</translation>
+    </message>
+</context>
+<context>
+    <name>vornedit::TBandsForm</name>
+    <message>
+        <source>Edge Bands</source>
+        <translation>Edge Bands</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Extra Length</source>
+        <translation>Extra Length</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Sizes are finished sizes</source>
+        <translation>Sizes are finished sizes</translation>
+    </message>
+    <message>
+        <source>The parts&apos; sizes include their edge bands: each part is cut smaller by the thickness of the bands on its edges.</source>
+        <translation>The parts&apos; sizes include their edge bands: each part is cut smaller by the thickness of the bands on its edges.</translation>
+    </message>
+    <message>
+        <source>Band %1</source>
+        <translation>Band %1</translation>
+    </message>
+    <message>
+        <source>A length must not be negative.</source>
+        <translation>A length must not be negative.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -743,6 +1004,26 @@
         <source>none</source>
         <translation>none</translation>
     </message>
+    <message>
+        <source>Edge Bands Used :</source>
+        <translation>Edge Bands Used :</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>Edges</source>
+        <translation>Edges</translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>Metres</source>
+        <translation>Metres</translation>
+    </message>
 </context>
 <context>
     <name>vornedit::TForm3</name>
@@ -900,6 +1181,38 @@
         <source>No column is chosen for the parts grid: it keeps its columns.</source>
         <translation>No column is chosen for the parts grid: it keeps its columns.</translation>
     </message>
+    <message>
+        <source>Trim Left</source>
+        <translation>Trim Left</translation>
+    </message>
+    <message>
+        <source>Trim Right</source>
+        <translation>Trim Right</translation>
+    </message>
+    <message>
+        <source>Trim Top</source>
+        <translation>Trim Top</translation>
+    </message>
+    <message>
+        <source>Trim Bottom</source>
+        <translation>Trim Bottom</translation>
+    </message>
+    <message>
+        <source>Band Top</source>
+        <translation>Band Top</translation>
+    </message>
+    <message>
+        <source>Band Bottom</source>
+        <translation>Band Bottom</translation>
+    </message>
+    <message>
+        <source>Band Left</source>
+        <translation>Band Left</translation>
+    </message>
+    <message>
+        <source>Band Right</source>
+        <translation>Band Right</translation>
+    </message>
 </context>
 <context>
     <name>vornedit::TTaskEdit</name>
@@ -1007,6 +1320,26 @@
         <source>Ungroup</source>
         <translation>Ungroup</translation>
     </message>
+    <message>
+        <source>The task has no edge band named &quot;%1&quot;.</source>
+        <translation>The task has no edge band named &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>A trim must not be negative, and the two trims across the board must leave some of it.</source>
+        <translation>A trim must not be negative, and the two trims across the board must leave some of it.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... and %1 more</translation>
+    </message>
+    <message>
+        <source>Edge Bands...</source>
+        <translation>Edge Bands...</translation>
+    </message>
 </context>
 <context>
     <name>vornprint</name>
@@ -1060,6 +1393,18 @@
     <message>
         <source>Part labels, one per piece, on sheets of 3 × 8, instead of the report</source>
         <translation>Part labels, one per piece, on sheets of 3 × 8, instead of the report</translation>
+    </message>
+    <message>
+        <source>This task is not a cutting plan: its layouts fail the check, so nothing is printed. Printed anyway, each page of a faulty job is marked &quot;NOT A CUTTING PLAN&quot;; the labels of faulty jobs are left out.</source>
+        <translation>This task is not a cutting plan: its layouts fail the check, so nothing is printed. Printed anyway, each page of a faulty job is marked &quot;NOT A CUTTING PLAN&quot;; the labels of faulty jobs are left out.</translation>
+    </message>
+    <message>
+        <source>Print Anyway</source>
+        <translation>Print Anyway</translation>
+    </message>
+    <message>
+        <source>Faults</source>
+        <translation>Faults</translation>
     </message>
 </context>
 <context>
@@ -1235,6 +1580,165 @@
     <message>
         <source>Saw cuts</source>
         <translation>Saw cuts</translation>
+    </message>
+    <message>
+        <source>Edge bands, a thick line inside the banded edge: </source>
+        <translation>Edge bands, a thick line inside the banded edge: </translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>top</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>bottom</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>Cut size</source>
+        <translation>Cut size</translation>
+    </message>
+    <message>
+        <source>Edge bands</source>
+        <translation>Edge bands</translation>
+    </message>
+    <message>
+        <source>Grain</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>saw cut 1, 2, … in the order they are made, marked near where the saw enters</source>
+        <translation>saw cut 1, 2, … in the order they are made, marked near where the saw enters</translation>
+    </message>
+    <message>
+        <source>grain: the part may not turn</source>
+        <translation>grain: the part may not turn</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Missing</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>a side is zero or negative</source>
+        <translation>a side is zero or negative</translation>
+    </message>
+    <message>
+        <source>larger than every board</source>
+        <translation>larger than every board</translation>
+    </message>
+    <message>
+        <source>allows neither orientation</source>
+        <translation>allows neither orientation</translation>
+    </message>
+    <message>
+        <source>leaves a strip under the minimum cut</source>
+        <translation>leaves a strip under the minimum cut</translation>
+    </message>
+    <message>
+        <source>no board of this material</source>
+        <translation>no board of this material</translation>
+    </message>
+    <message>
+        <source>no board in stock</source>
+        <translation>no board in stock</translation>
+    </message>
+    <message>
+        <source>every board in stock is used</source>
+        <translation>every board in stock is used</translation>
+    </message>
+    <message>
+        <source>planned more than placed</source>
+        <translation>planned more than placed</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Edge band</source>
+        <translation>Edge band</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Extra length</source>
+        <translation>Extra length</translation>
+    </message>
+    <message>
+        <source>Edges</source>
+        <translation>Edges</translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>Metres</source>
+        <translation>Metres</translation>
+    </message>
+    <message>
+        <source>; trims: %1%2</source>
+        <translation>; trims: %1%2</translation>
+    </message>
+    <message>
+        <source>Saw: kerf %1%3, minimum cut %2%3</source>
+        <translation>Saw: kerf %1%3, minimum cut %2%3</translation>
+    </message>
+    <message>
+        <source>NOT A CUTTING PLAN: %1</source>
+        <translation>NOT A CUTTING PLAN: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more fault(s)</source>
+        <translation>
+            <numerusform>and %n more fault(s)</numerusform>
+            <numerusform>and %n more fault(s)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Parts left out</source>
+        <translation>Parts left out</translation>
+    </message>
+    <message>
+        <source>Jobs: %1</source>
+        <translation>Jobs: %1</translation>
+    </message>
+    <message>
+        <source>Total %1: %2 boards, board area %3, part area %4, rate %5</source>
+        <translation>Total %1: %2 boards, board area %3, part area %4, rate %5</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,51 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>FileQuestions</name>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished">警告</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has changed on disk since this window opened or saved it, perhaps in another Kerfwise window.
+
+Reload it and drop the changes made here, overwrite it with this window&apos;s task, or cancel?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished">提示</translation>
+    </message>
+    <message>
+        <source>Reload &quot;%1&quot; and drop the changes made in this window since it was saved? Undo brings them back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already open in another Kerfwise window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already open in another Kerfwise window. Saving here replaces the task that window has open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Cannot read &apos;%1&apos;: %2</source>
@@ -44,10 +89,6 @@
     </message>
     <message>
         <source>Rotate (no: do not turn)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import parts or raws from a CSV file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -104,6 +145,82 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>Kerf (raws)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum cut (raws)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use first (raws)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Band on the top edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Band on the bottom edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Band on the left edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Band on the right edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim, left edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim, right edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim, top edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim, bottom edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra length (band)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import parts, raws or edge bands from a CSV file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Western European (Windows-1252)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chinese (GBK)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edge bands list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code page:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>csvout::TForm1</name>
@@ -139,6 +256,10 @@
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the edge bands with pieces and metres</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kw::Numbers</name>
@@ -157,16 +278,16 @@
         <source>Lindar 2005 task files(*.cut)|*.cut|All files(*.*)|*.*</source>
         <translation>Lindar2005任务文件(*.cut)|*.cut|全部文件(*.*)|*.*</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
 </context>
 <context>
     <name>legacyin::TForm1</name>
     <message>
         <source>Lindar 2005 file import</source>
         <translation>Lindar2005文件导入</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>警告</translation>
     </message>
 </context>
 <context>
@@ -182,6 +303,61 @@
     <message>
         <source>Export</source>
         <translation>导出</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::TCheckLayouts</name>
+    <message>
+        <source>Check Layouts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 fault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 faults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 jobs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A plan printed now would not be right at the saw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose one to see it in the layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>Every job passes the layout check.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -312,7 +488,7 @@
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">警告</translation>
     </message>
     <message>
         <source>System Error !</source>
@@ -324,6 +500,14 @@
     </message>
     <message>
         <source>The plug-in %1 failed (exit status %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edge Bands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Layouts ...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -556,6 +740,81 @@
         <source>&apos;%1&apos; is not a valid time limit</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: saw kerf is 0%2; parts are laid out without a saw cut between them</source>
+        <translation>%1：锯缝为 0%2；零件之间不留锯缝排样</translation>
+    </message>
+    <message>
+        <source>Give %1 to %2 seconds (7 days).</source>
+        <translation>请输入 %1 到 %2 秒（7 天）。</translation>
+    </message>
+    <message>
+        <source>The search range is too wide for the free memory; nothing was written.</source>
+        <translation>搜索范围过大，可用内存不足；未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>no board in stock</source>
+        <translation>库存中没有板材</translation>
+    </message>
+</context>
+<context>
+    <name>vornedit::TBandsForm</name>
+    <message>
+        <source>Edge Bands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>Sizes are finished sizes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The parts&apos; sizes include their edge bands: each part is cut smaller by the thickness of the bands on its edges.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Band %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A length must not be negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vornedit::TForm1</name>
@@ -716,7 +975,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">关闭</translation>
     </message>
     <message>
         <source>Raws Used List :</source>
@@ -740,6 +999,26 @@
     </message>
     <message>
         <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edge Bands Used :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metres</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -861,7 +1140,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">关闭</translation>
     </message>
     <message>
         <source>Caption</source>
@@ -889,7 +1168,7 @@
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">警告</translation>
     </message>
     <message>
         <source>No column is chosen for the raws grid: it keeps its columns.</source>
@@ -897,6 +1176,38 @@
     </message>
     <message>
         <source>No column is chosen for the parts grid: it keeps its columns.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Band Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Band Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Band Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Band Right</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1006,6 +1317,26 @@
         <source>Ungroup</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The task has no edge band named &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A trim must not be negative, and the two trims across the board must leave some of it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edge Bands...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vornprint</name>
@@ -1038,7 +1369,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">关闭</translation>
     </message>
     <message>
         <source>Save as PDF</source>
@@ -1058,6 +1389,18 @@
     </message>
     <message>
         <source>Part labels, one per piece, on sheets of 3 × 8, instead of the report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This task is not a cutting plan: its layouts fail the check, so nothing is printed. Printed anyway, each page of a faulty job is marked &quot;NOT A CUTTING PLAN&quot;; the labels of faulty jobs are left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Faults</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1233,6 +1576,164 @@
     </message>
     <message>
         <source>Saw cuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edge bands, a thick line inside the banded edge: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edge bands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>saw cut 1, 2, … in the order they are made, marked near where the saw enters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grain: the part may not turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a side is zero or negative</source>
+        <translation type="unfinished">尺寸为零或负数</translation>
+    </message>
+    <message>
+        <source>larger than every board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>allows neither orientation</source>
+        <translation type="unfinished">不允许任何摆放方向</translation>
+    </message>
+    <message>
+        <source>leaves a strip under the minimum cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no board of this material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no board in stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every board in stock is used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>planned more than placed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edge band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; trims: %1%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saw: kerf %1%3, minimum cut %2%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOT A CUTTING PLAN: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more fault(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Parts left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jobs: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total %1: %2 boards, board area %3, part area %4, rate %5</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
