@@ -5,7 +5,7 @@
     <name>FileQuestions</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">警告</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&quot;%1&quot; has changed on disk since this window opened or saved it, perhaps in another Kerfwise window.
@@ -23,7 +23,7 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished">提示</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reload &quot;%1&quot; and drop the changes made in this window since it was saved? Undo brings them back.</source>
@@ -353,7 +353,7 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Every job passes the layout check.</source>
@@ -488,7 +488,7 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">警告</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>System Error !</source>
@@ -793,7 +793,7 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sizes are finished sizes</source>
@@ -975,7 +975,7 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Raws Used List :</source>
@@ -1140,7 +1140,7 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Caption</source>
@@ -1168,7 +1168,7 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">警告</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No column is chosen for the raws grid: it keeps its columns.</source>
@@ -1369,7 +1369,7 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save as PDF</source>
@@ -1644,7 +1644,7 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     </message>
     <message>
         <source>a side is zero or negative</source>
-        <translation type="unfinished">尺寸为零或负数</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>larger than every board</source>
@@ -1652,7 +1652,7 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     </message>
     <message>
         <source>allows neither orientation</source>
-        <translation type="unfinished">不允许任何摆放方向</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>leaves a strip under the minimum cut</source>
