@@ -163,10 +163,10 @@ TEST_F(PopOutTest, ControlRoutesItsHandlersToThePartsEditor) {
         paint(grid);
         EXPECT_TRUE(grid->setCurrent(band, 1));
         EXPECT_TRUE(form.BandList->isVisible());
-        const int before = events;
+        const int beforeBand = events;
         form.BandList->setCurrentIndex(1);
         EXPECT_EQ(part(0)->BandLeft(), 0);
-        EXPECT_EQ(events, before + 1);
+        EXPECT_EQ(events, beforeBand + 1);
         return 0;
     };
     task->Bands()->Add()->setName("Oak");
