@@ -102,7 +102,7 @@ vornedit::LayoutGeometry fitGeometry(const kw::IJob& job, const QRect& area) {
 // the drawing.
 struct JobLabelling {
     std::vector<CutLabel> labels;        // per cut
-    std::vector<int32_t> numberedParts;  // kinds shown by number only, in number order
+    std::vector<int32_t> numberedParts;  // kinds shown without their name, in number order
     std::vector<int32_t> bands;          // the bands marked, in band order
     bool grainArrows = false;
 
@@ -141,7 +141,7 @@ JobLabelling labelCuts(const kw::ITask& task, const kw::IJob& job, const vornedi
         for (int32_t i = 0; i < cuts->Count(); ++i) {
             if (cuts->Item(i)->PartIndex() != p) continue;
             named = named || out.labels[static_cast<size_t>(i)] == CutLabel::Caption;
-            numbered = numbered || out.labels[static_cast<size_t>(i)] == CutLabel::Number;
+            numbered = numbered || out.labels[static_cast<size_t>(i)] != CutLabel::None;
         }
         if (numbered && !named) out.numberedParts.push_back(p);
     }
