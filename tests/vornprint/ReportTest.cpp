@@ -387,7 +387,7 @@ TEST(VornprintBatch, LeftOutPartsKerfTotalsPerMaterialGridNumbersAndNoSmallType)
     const std::string pdf = writeReport(dir, b.done());
     const QString first = pdfText(pdf, 1, 1);
     for (const char* row : {R"(Parts left out No\. Part Material Size \(mm\) Missing Reason )"
-                            R"(2 Worktop Birch plywood, 18\.0 mm 3000\.0 × 600\.0 1 larger than every board )"
+                            R"(2 Worktop Birch plywood, 18\.0 mm 3000\.0 × 600\.0 1 larger than every board of its material )"
                             R"(3 Shelf Birch plywood, 18\.0 mm 564\.0 × 540\.0 8 planned more than placed )"
                             R"(4 Door Oak, 19\.0 mm 716\.0 × 396\.0 3 every board in stock is used )",
                             R"(Jobs: Birch plywood, 18\.0 mm No\. Job .* 1 Job 1 .* )"
