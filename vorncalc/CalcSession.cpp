@@ -47,6 +47,15 @@ std::string MaterialText(const kw::ITask& task, const kw::IPart& part)
     return text.append(" thickness");
 }
 
+bool RawsOfSeveralMaterials(const kw::ITask& task)
+{
+    const auto raws = task.Raws();
+    for (int32_t i = 1; i < raws->Count(); ++i)
+        if (kw::MaterialKeyOf(*raws->Item(i)) != kw::MaterialKeyOf(*raws->Item(0)))
+            return true;
+    return false;
+}
+
 std::string DisplayLength(const kw::ITask& task, int32_t length)
 {
     return length < 0 ? "Infinite" : DisplayNumber(task, length);
@@ -107,6 +116,9 @@ std::string CalcSession::Describe(const TUnplaceablePart& part) const
     const auto item = FTask->Parts()->Item(part.Index);
     if (part.Why == TUnplaceablePart::Reason::NoMaterial)
         return item->Mark() + "-" + item->Name() + ": no board of " + MaterialText(*FTask, *item);
+    if (part.Why == TUnplaceablePart::Reason::TooLarge && RawsOfSeveralMaterials(*FTask))
+        return item->Mark() + "-" + item->Name() + ": larger than every board of its material (" +
+               MaterialText(*FTask, *item) + ")";
     const char* why = "larger than every raw in stock";
     if (part.Why == TUnplaceablePart::Reason::ZeroSize)
         why = "a side is zero or negative";

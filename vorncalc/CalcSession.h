@@ -48,6 +48,11 @@ struct CalcSummary {
 // "<Spec>, <ZSize> <unit> thickness" of a part, the ZSize in display units.
 std::string MaterialText(const kw::ITask& task, const kw::IPart& part);
 
+// Whether the task's raws are of more than one material, so that a part
+// too large for its boards must be said to be too large for those of its
+// material only.
+bool RawsOfSeveralMaterials(const kw::ITask& task);
+
 // A length of the task in its display unit, without the unit ("2440",
 // "1220.5"); a negative one is unlimited: "Infinite".
 std::string DisplayLength(const kw::ITask& task, int32_t length);

@@ -362,8 +362,8 @@ SearchReports TForm1::makeReports() {
 
 namespace {
 
-QString unplaceableReason(TUnplaceablePart::Reason why) {
-    switch (why) {
+QString unplaceableReason(const kw::ITask& task, const TUnplaceablePart& part) {
+    switch (part.Why) {
     case TUnplaceablePart::Reason::ZeroSize:
         return TForm1::tr("a side is zero or negative");
     case TUnplaceablePart::Reason::NoOrientation:
@@ -373,9 +373,14 @@ QString unplaceableReason(TUnplaceablePart::Reason why) {
     case TUnplaceablePart::Reason::NoStock:
         return TForm1::tr("no board in stock");
     case TUnplaceablePart::Reason::NoMaterial:
+        return TForm1::tr("no raw of this material: %1")
+            .arg(QString::fromStdString(MaterialText(task, *task.Parts()->Item(part.Index))));
     case TUnplaceablePart::Reason::TooLarge:
         break;
     }
+    if (RawsOfSeveralMaterials(task))
+        return TForm1::tr("larger than every board of its material (%1)")
+            .arg(QString::fromStdString(MaterialText(task, *task.Parts()->Item(part.Index))));
     return TForm1::tr("larger than every raw in stock");
 }
 
@@ -388,10 +393,7 @@ void TForm1::warnUnplaceable(const std::vector<TUnplaceablePart>& parts) {
     QString text = tr("These parts fit on no raw in stock and are left out of the calculation:") + "\n";
     for (const TUnplaceablePart& part : parts) {
         const auto item = taskParts->Item(part.Index);
-        const QString why = part.Why == TUnplaceablePart::Reason::NoMaterial
-                                ? tr("no raw of this material: %1")
-                                      .arg(QString::fromStdString(MaterialText(*m_task, *item)))
-                                : unplaceableReason(part.Why);
+        const QString why = unplaceableReason(*m_task, part);
         text += "\n" + tr("Part %1: %2 (%3)")
                     .arg(part.Index + 1)
                     .arg(QString::fromStdString(item->Name()), why);

@@ -11,7 +11,9 @@
 
 namespace vornprint {
 
-enum class CutLabel { Caption, Number, None };
+// Sizes: the number and the sizes, the name left to the legend; only the
+// job drawing chooses it.
+enum class CutLabel { Caption, Sizes, Number, None };
 
 // box corners in pixels; numberSize is the tight extent of the number's
 // glyphs, which need a 1-pixel margin on every side.

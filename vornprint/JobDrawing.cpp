@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QRegion>
 #include <algorithm>
+#include <limits>
 
 #include "cutstats/CutTree.h"
 #include "vornprint/PartColours.h"
@@ -23,9 +24,21 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 QColor qColour(const Rgb& c) { return QColor(c.r, c.g, c.b); }
 
 // The number's glyphs with a margin all round.
-QSize numberRoom(const QFontMetrics& fm, const QString& text) {
-    const QRect tight = fm.tightBoundingRect(text);
-    return tight.size() + QSize(2 * kMargin, 2 * kMargin);
+// A name of several words on two lines as even as they go; empty for a
+// single word.
+QStringList TwoLines(const QString& name, const QFontMetrics& fm) {
+    QStringList best;
+    int widest = 0;
+    for (qsizetype at = name.indexOf(' '); at > 0; at = name.indexOf(' ', at + 1)) {
+        const QString first = name.left(at), second = name.mid(at + 1).trimmed();
+        if (second.isEmpty()) continue;
+        const int w = std::max(fm.horizontalAdvance(first), fm.horizontalAdvance(second));
+        if (best.isEmpty() || w < widest) {
+            best = {first, second};
+            widest = w;
+        }
+    }
+    return best;
 }
 
 }  // namespace
@@ -46,27 +59,16 @@ TJobDrawing::TJobDrawing(const kw::ITask& task, const kw::IJob& job, const vorne
         const auto part = parts->Item(cuts->Item(i)->PartIndex());
         const QString number = qs(part->Mark());
         const QString name = OneLine(qs(part->Name()));
-        QFont font = fonts_.tiny;
-        QSize room = numberRoom(tiny, number);
-        for (const QFont& larger : {fonts_.small, fonts_.number}) {
-            const QSize need = numberRoom(QFontMetrics(larger, &device_), number);
-            if (need.width() > box.width() || need.height() > box.height()) break;
-            font = larger;
-            room = need;
-        }
-        numberFont_.push_back(font);
         // The rule of the editor's drawing: no text outside its box.
-        const CutLabel rule = ChooseCutLabel(MeasureCanvas(fonts_.caption, device_), box.left(), box.top(),
-                                             box.right() + 1, box.bottom() + 1, name.toStdString(),
-                                             tiny.tightBoundingRect(number).size());
-        CutLabel label = CutLabel::None;
-        if (rule != CutLabel::None) {
-            const QString sizes = sizesText(boxes_[static_cast<size_t>(i)]);
-            const int textWidth = std::max(caption.horizontalAdvance(name), caption.horizontalAdvance(sizes));
-            const bool captionFits = rule == CutLabel::Caption && textWidth + 2 * kMargin <= box.width() &&
-                                     room.height() + 2 * caption.height() + kMargin <= box.height();
-            label = captionFits ? CutLabel::Caption : CutLabel::Number;
-        }
+        const bool numberFits = ChooseCutLabel(MeasureCanvas(fonts_.caption, device_), box.left(), box.top(),
+                                               box.right() + 1, box.bottom() + 1, name.toStdString(),
+                                               tiny.tightBoundingRect(number).size()) != CutLabel::None;
+        const Labelling chosen = numberFits ? chooseLabel(box, number, name, sizesText(boxes_[static_cast<size_t>(i)]),
+                                                          !part->DirYX())
+                                            : Labelling{CutLabel::None, fonts_.tiny, {}};
+        const auto& [label, font, lines] = chosen;
+        numberFont_.push_back(font);
+        lines_.push_back(lines);
         labels_.push_back(label);
         const QSize block = textBlock(static_cast<size_t>(i), *part);
         texts_.push_back(QRect(box.center() - QPoint(block.width() / 2, block.height() / 2), block));
@@ -76,6 +78,37 @@ TJobDrawing::TJobDrawing(const kw::ITask& task, const kw::IJob& job, const vorne
                                      std::max(2, caption.height() / 4)));
         placeBandCodes(static_cast<size_t>(i), box);
     }
+}
+
+// The sizes matter most to the saw operator: they go with the name on one
+// line, on two lines, or alone (the name then in the legend), below the
+// number in the largest font that leaves room; only where none of these
+// fits, the number alone. A part that may not turn takes the first of them
+// that leaves room for its grain arrow too, else goes without the arrow.
+// The lines keep clear of the box's corners, where the discs of the saw cuts
+// along its edges sit.
+TJobDrawing::Labelling TJobDrawing::chooseLabel(const QRect& box, const QString& number, const QString& name,
+                                                const QString& sizes, bool grain) const {
+    const QFontMetrics cm(fonts_.caption, &device_);
+    const QString lastCut = QString::number(std::max<size_t>(1, saw_.tree.cuts.size()));
+    const int corner = SawMarkDiameter(QFontMetrics(fonts_.saw, &device_), lastCut) / 2 + 1;
+    std::vector<std::pair<CutLabel, QStringList>> layouts{{CutLabel::Caption, {name, sizes}}};
+    if (const QStringList two = TwoLines(name, cm); !two.isEmpty())
+        layouts.push_back({CutLabel::Caption, two + QStringList{sizes}});
+    layouts.push_back({CutLabel::Sizes, {sizes}});
+    layouts.push_back({CutLabel::Number, {}});
+    std::optional<Labelling> first;
+    for (const auto& [kind, lines] : layouts) {
+        if (kind == CutLabel::Number && first) return *first;
+        const auto font = numberFontFor(box, number, lines, lines.isEmpty() ? 0 : corner);
+        if (!font) continue;
+        const Labelling fit{kind, *font, lines};
+        const QSize glyphs = QFontMetrics(*font, &device_).tightBoundingRect(number).size();
+        if (!grain || grainArrow(box, blockOf(glyphs, lines))) return fit;
+        if (!first) first = fit;
+    }
+    // The smallest number still fits within the editor's 1-pixel margins.
+    return first.value_or(Labelling{CutLabel::Number, fonts_.tiny, {}});
 }
 
 // Each mark's letter beside its line, clear of the part's text, its grain
@@ -113,12 +146,30 @@ std::vector<int32_t> TJobDrawing::BandsShown() const {
 // with the caption, its two lines.
 QSize TJobDrawing::textBlock(size_t cut, const kw::IPart& part) const {
     if (labels_[cut] == CutLabel::None) return {};
-    const QSize glyphs = QFontMetrics(numberFont_[cut], &device_).tightBoundingRect(qs(part.Mark())).size();
-    if (labels_[cut] == CutLabel::Number) return glyphs;
+    return blockOf(QFontMetrics(numberFont_[cut], &device_).tightBoundingRect(qs(part.Mark())).size(), lines_[cut]);
+}
+
+QSize TJobDrawing::blockOf(QSize glyphs, const QStringList& lines) const {
+    if (lines.isEmpty()) return glyphs;
     const QFontMetrics cm(fonts_.caption, &device_);
-    const int width = std::max({glyphs.width(), cm.horizontalAdvance(OneLine(qs(part.Name()))),
-                                cm.horizontalAdvance(sizesText(boxes_[cut]))});
-    return {width, glyphs.height() + 2 * cm.height() + kMargin};
+    int width = glyphs.width();
+    for (const QString& line : lines) width = std::max(width, cm.horizontalAdvance(line));
+    return {width, glyphs.height() + kMargin + static_cast<int>(lines.size()) * cm.height()};
+}
+
+// The largest number font with which the number and the lines below it fit
+// the box with a margin all round, clear of a square of side corner in each
+// of the box's corners; none where even the smallest does not.
+std::optional<QFont> TJobDrawing::numberFontFor(const QRect& box, const QString& number, const QStringList& lines,
+                                                int corner) const {
+    for (const QFont& font : {fonts_.number, fonts_.small, fonts_.tiny}) {
+        const QSize block = blockOf(QFontMetrics(font, &device_).tightBoundingRect(number).size(), lines) +
+                            QSize(2 * kMargin, 2 * kMargin);
+        if (block.width() <= box.width() && block.height() <= box.height() &&
+            (block.width() + 2 * corner <= box.width() || block.height() + 2 * corner <= box.height()))
+            return font;
+    }
+    return std::nullopt;
 }
 
 QString TJobDrawing::sizesText(const cutstats::Rect& r) const {
@@ -187,7 +238,8 @@ void TJobDrawing::paintPart(QPainter& painter, size_t cut) const {
     const QFontMetrics fm(numberFont, &device_);
     const QString text = qs(part->Mark());
     const QRect tight = fm.tightBoundingRect(text);
-    const int captionHeight = label == CutLabel::Caption ? 2 * cm.height() + kMargin : 0;
+    const QStringList& lines = lines_[cut];
+    const int captionHeight = lines.isEmpty() ? 0 : static_cast<int>(lines.size()) * cm.height() + kMargin;
     // The number's glyphs centred in the box (above the caption lines when shown).
     const QPoint centre = box.center();
     const int x = centre.x() - tight.width() / 2 - tight.left();
@@ -195,14 +247,11 @@ void TJobDrawing::paintPart(QPainter& painter, size_t cut) const {
     painter.setPen(Qt::black);
     painter.setFont(numberFont);
     painter.drawText(x, y, text);
-    if (label == CutLabel::Caption) {
-        painter.setFont(fonts_.caption);
-        const int top = y + tight.bottom() + kMargin;
-        const QString sizes = sizesText(boxes_[cut]);
-        painter.drawText(QRect(box.left(), top, box.width(), cm.height()), Qt::AlignHCenter | Qt::AlignTop,
-                         OneLine(qs(part->Name())));
-        painter.drawText(QRect(box.left(), top + cm.height(), box.width(), cm.height()),
-                         Qt::AlignHCenter | Qt::AlignTop, sizes);
+    painter.setFont(fonts_.caption);
+    int top = y + tight.bottom() + kMargin;
+    for (const QString& line : lines) {
+        painter.drawText(QRect(box.left(), top, box.width(), cm.height()), Qt::AlignHCenter | Qt::AlignTop, line);
+        top += cm.height();
     }
 }
 
@@ -292,26 +341,43 @@ void TJobDrawing::paintSawCuts(QPainter& painter) const {
 
 // A saw cut's number sits in its disc on the cut, as near where the saw
 // enters (a) as it goes without covering a part's text or an earlier disc;
-// where no place is free, at the entry. Adds the disc to discs.
+// where no place is free of both, the nearest clear of the earlier discs,
+// else the one farthest from them, so that the discs cover one another's
+// numbers only where the cuts lie too close for them. Adds the disc to discs.
 QPoint TJobDrawing::sawMarkPlace(QPoint a, QPoint b, int d, std::vector<QRect>& discs) const {
     const int length = std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y()));
     const QPoint along = length > 0 ? (b - a) / length : QPoint();
     const auto discAt = [d](QPoint c) { return QRect(c.x() - d / 2, c.y() - d / 2, d, d).adjusted(-1, -1, 1, 1); };
+    const auto hits = [](const QRect& r) { return [&r](const QRect& o) { return !o.isEmpty() && o.intersects(r); }; };
+    const auto clearOfDiscs = [&](const QRect& r) { return std::none_of(discs.begin(), discs.end(), hits(r)); };
     const auto free = [&](const QRect& r) {
-        const auto hits = [&r](const QRect& o) { return !o.isEmpty() && o.intersects(r); };
         const auto hitsCode = [&](const std::vector<PlacedCode>& codes) {
-            return std::any_of(codes.begin(), codes.end(), [&](const PlacedCode& c) { return hits(c.place); });
+            return std::any_of(codes.begin(), codes.end(), [&](const PlacedCode& c) { return hits(r)(c.place); });
         };
-        return std::none_of(texts_.begin(), texts_.end(), hits) && std::none_of(discs.begin(), discs.end(), hits) &&
+        return std::none_of(texts_.begin(), texts_.end(), hits(r)) && clearOfDiscs(r) &&
                std::none_of(codes_.begin(), codes_.end(), hitsCode);
     };
-    QPoint place = a + along * (d / 2 + 1);
-    for (int t = d / 2 + 1; t <= length - d / 2 - 1; t += std::max(1, d / 3)) {
-        if (free(discAt(a + along * t))) {
-            place = a + along * t;
-            break;
-        }
-    }
+    // A cut shorter than a disc has its disc anywhere from end to end.
+    const int inset = length >= d + 2 ? d / 2 + 1 : 0;
+    std::vector<QPoint> places;
+    for (int t = inset; t <= length - inset; t += std::max(1, d / 3)) places.push_back(a + along * t);
+    if (const QPoint last = a + along * (length - inset); places.back() != last) places.push_back(last);
+    const auto firstWhere = [&](const auto& ok) {
+        return std::find_if(places.begin(), places.end(), [&](QPoint p) { return ok(discAt(p)); });
+    };
+    // Where every place touches an earlier disc: the one farthest from them.
+    const auto roomiest = [&] {
+        const auto nearest = [&](QPoint p) {
+            int n = std::numeric_limits<int>::max();
+            for (const QRect& o : discs) n = std::min(n, (o.center() - p).manhattanLength());
+            return n;
+        };
+        return *std::max_element(places.begin(), places.end(),
+                                 [&](QPoint l, QPoint r) { return nearest(l) < nearest(r); });
+    };
+    auto it = firstWhere(free);
+    if (it == places.end()) it = firstWhere(clearOfDiscs);
+    const QPoint place = it != places.end() ? *it : roomiest();
     discs.push_back(discAt(place));
     return place;
 }

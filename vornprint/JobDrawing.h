@@ -34,8 +34,9 @@ public:
     TJobDrawing(const kw::ITask& task, const kw::IJob& job, const vornedit::LayoutGeometry& geometry,
                 const cutstats::JobSawFigures& saw, QPaintDevice& device, const JobFonts& fonts);
 
-    // Per cut: Caption (number, name and sizes), Number (the number only) or
-    // None (the box is too small even for the number).
+    // Per cut: Caption (number, name on one or two lines, and sizes), Sizes
+    // (number and sizes), Number (the number only) or None (the box is too
+    // small even for the number).
     const std::vector<CutLabel>& Labels() const { return labels_; }
     // The job's part kinds (part indices) in the order they first appear;
     // a kind's colour follows from its place here.
@@ -59,6 +60,16 @@ private:
         int length;
     };
     QSize textBlock(size_t cut, const kw::IPart& part) const;
+    QSize blockOf(QSize numberGlyphs, const QStringList& lines) const;
+    std::optional<QFont> numberFontFor(const QRect& box, const QString& number, const QStringList& lines,
+                                       int corner) const;
+    struct Labelling {
+        CutLabel label;
+        QFont numberFont;
+        QStringList lines;  // below the number
+    };
+    Labelling chooseLabel(const QRect& box, const QString& number, const QString& name, const QString& sizes,
+                          bool grain) const;
     QString sizesText(const cutstats::Rect& r) const;
     std::optional<Arrow> grainArrow(const QRect& box, QSize text) const;
     QPoint sawMarkPlace(QPoint a, QPoint b, int diameter, std::vector<QRect>& discs) const;
@@ -83,6 +94,7 @@ private:
     std::vector<std::optional<Arrow>> grain_;  // per cut: its grain arrow, if it has one
     bool grainArrows_ = false;
     std::vector<QFont> numberFont_;  // per cut: the largest of fonts_ its number fits in
+    std::vector<QStringList> lines_;  // per cut: the caption lines below its number
     std::vector<std::vector<BandMark>> marks_;  // per cut
     struct PlacedCode {
         QRect place;

@@ -16,6 +16,7 @@
 #include "vornedit/control/LayoutDrawing.h"
 #include "vornedit/dialogs/Unit2.h"
 #include "vornedit/logic/Common.h"
+#include "vorncalc/CalcSession.h"
 #include "vorncalc/LeftOut.h"
 #include "platform/SettingsStore.h"
 #include "vornprint/JobDrawing.h"
@@ -102,7 +103,7 @@ vornedit::LayoutGeometry fitGeometry(const kw::IJob& job, const QRect& area) {
 // the drawing.
 struct JobLabelling {
     std::vector<CutLabel> labels;        // per cut
-    std::vector<int32_t> numberedParts;  // kinds shown by number only, in number order
+    std::vector<int32_t> numberedParts;  // kinds shown without their name, in number order
     std::vector<int32_t> bands;          // the bands marked, in band order
     bool grainArrows = false;
 
@@ -141,7 +142,7 @@ JobLabelling labelCuts(const kw::ITask& task, const kw::IJob& job, const vornedi
         for (int32_t i = 0; i < cuts->Count(); ++i) {
             if (cuts->Item(i)->PartIndex() != p) continue;
             named = named || out.labels[static_cast<size_t>(i)] == CutLabel::Caption;
-            numbered = numbered || out.labels[static_cast<size_t>(i)] == CutLabel::Number;
+            numbered = numbered || out.labels[static_cast<size_t>(i)] != CutLabel::None;
         }
         if (numbered && !named) out.numberedParts.push_back(p);
     }
@@ -315,18 +316,21 @@ void drawJob(QPainter& painter, QPaintDevice& device, const kw::ITask& task, con
 
 std::vector<TableColumn> leftOutColumns(const kw::ITask& task) {
     return {{TReport::tr("No."), 2, Qt::AlignRight},
-            {TReport::tr("Part"), 8, Qt::AlignLeft},
-            {TReport::tr("Material"), 9, Qt::AlignLeft},
-            {sizeHeading(task, TReport::tr("Size")), 5, Qt::AlignRight},
+            {TReport::tr("Part"), 6, Qt::AlignLeft},
+            {TReport::tr("Material"), 8, Qt::AlignLeft},
+            {sizeHeading(task, TReport::tr("Size")), 6, Qt::AlignRight},
             {TReport::tr("Missing"), 3, Qt::AlignRight},
-            {TReport::tr("Reason"), 8, Qt::AlignLeft}};
+            {TReport::tr("Reason"), 11, Qt::AlignLeft}};
 }
 
-QString leftOutReason(vorncalc::TLeftOutPart::Reason why) {
+// The material of a part too large for its boards is named in its row.
+QString leftOutReason(const kw::ITask& task, vorncalc::TLeftOutPart::Reason why) {
     using R = vorncalc::TLeftOutPart::Reason;
     switch (why) {
     case R::ZeroSize: return TReport::tr("a side is zero or negative");
-    case R::TooLarge: return TReport::tr("larger than every board");
+    case R::TooLarge:
+        return vorncalc::RawsOfSeveralMaterials(task) ? TReport::tr("larger than every board of its material")
+                                                      : TReport::tr("larger than every board");
     case R::NoOrientation: return TReport::tr("allows neither orientation");
     case R::ThinStrip: return TReport::tr("leaves a strip under the minimum cut");
     case R::NoMaterial: return TReport::tr("no board of this material");
@@ -598,7 +602,7 @@ void TReport::summaryPages(TPageWriter& pages) const {
         const auto p = task.Parts()->Item(left.Index);
         leftOut.push_back({qs(p->Mark()), qs(p->Name()), materialText(task, p->Spec(), p->ZSize()),
                            length(task, p->XSize()) + " × " + length(task, p->YSize()), QString::number(left.Missing),
-                           leftOutReason(left.Why)});
+                           leftOutReason(task, left.Why)});
     }
     flowTable(pages, TReport::tr("Parts left out"), leftOutColumns(task), leftOut);
 

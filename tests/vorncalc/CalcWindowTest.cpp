@@ -130,6 +130,17 @@ protected:
 
     static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
+    // Opens the task and starts a narrow search, which shows one warning
+    // holding line.
+    std::unique_ptr<TForm1> startWarnedOf(const QString& path, const QString& line) {
+        auto form = openForm(path);
+        form->show();
+        startNarrow(*form);
+        EXPECT_EQ(desktop.messages.size(), 1u);
+        EXPECT_TRUE(!desktop.messages.empty() && desktop.messages[0].text.contains(line)) << warningTexts().toStdString();
+        return form;
+    }
+
     // A narrow search keeps runs to the end short.
     static void startNarrow(TForm1& form) {
         form.Edit1->setText("10");
@@ -614,14 +625,7 @@ TEST_F(CalcWindowTest, StopDuringASearchOfTwoMaterialsLeavesTheFileUntouched) {
 
 TEST_F(CalcWindowTest, PartOfAMaterialNoBoardHasIsNamedWithItsMaterialAndTheRestIsCut) {
     const QString path = writeTask(addOakAndWalnut);
-    auto form = openForm(path);
-    form->show();
-
-    startNarrow(*form);
-
-    ASSERT_EQ(desktop.messages.size(), 1u);
-    const QString line = QStringLiteral("零件 5: E (没有此材料的原材料: Walnut, 20 mm thickness)");
-    EXPECT_TRUE(desktop.messages[0].text.contains(line)) << desktop.messages[0].text.toStdString();
+    const auto form = startWarnedOf(path, QStringLiteral("零件 5: E (没有此材料的原材料: Walnut, 20 mm thickness)"));
     EXPECT_TRUE(form->ended());
     auto task = load(path);
     EXPECT_EQ(form->ProgressBar1->value(), 27);
@@ -631,6 +635,22 @@ TEST_F(CalcWindowTest, PartOfAMaterialNoBoardHasIsNamedWithItsMaterialAndTheRest
         for (int32_t c = 0; c < cuts->Count(); ++c)
             EXPECT_EQ(cuts->Item(c)->PartIndex() == 3, job->RawIndex() == 1);
     }
+}
+
+// Boards of two materials: a part too large for those of its own is said to
+// be, whatever the size of the others.
+TEST_F(CalcWindowTest, APartLargerThanTheBoardsOfItsMaterialIsNamedWithItsMaterial) {
+    const InEnglish english;
+    const QString path = writeTask([](kw::ITask& task) {
+        addOakAndWalnut(task);
+        auto part = task.Parts()->Add();
+        part->setName("F");
+        part->setSpec("Oak");
+        part->setXSize(1000);
+        part->setYSize(800);
+        part->setPlanNumber(1);
+    });
+    startWarnedOf(path, QStringLiteral("Part 6: F (larger than every board of its material (Oak, 0 mm thickness))"));
 }
 
 TEST_F(CalcWindowTest, BestLayoutChoiceIsKeptAndFinishNowWritesTheBestLayoutSoFar) {

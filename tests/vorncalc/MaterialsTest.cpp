@@ -147,6 +147,19 @@ TEST_F(TwoMaterialTest, EveryCutLiesOnARawOfItsOwnMaterialAndOthersAreReported)
     EXPECT_EQ(pieces, (std::map<int32_t, int64_t>{{0, 8}, {1, 6}, {3, 9}, {4, 7}}));
 }
 
+// A birch worktop longer than the birch boards, though the melamine boards
+// would take it, is too large for the boards of its material.
+TEST_F(TwoMaterialTest, APartTooLargeForItsMaterialsBoardsIsSaidToBeSo)
+{
+    Part(*task, "Birch", 1800, "Worktop", 2600, 600, 1);
+    CalcSession session(task);
+    const auto left = session.UnplaceableParts();
+    ASSERT_EQ(left.size(), 3u);
+    EXPECT_EQ(left[2].Why, TUnplaceablePart::Reason::TooLarge);
+    EXPECT_EQ(session.Describe(left[2]), task->Parts()->Item(6)->Mark() +
+                                             "-Worktop: larger than every board of its material (Birch, 18 mm thickness)");
+}
+
 TEST_F(TwoMaterialTest, ResultIsEachMaterialSearchedAsATaskOfItsOwnWhateverTheThreads)
 {
     // The same raws and parts as tasks of one material each.

@@ -11,6 +11,7 @@
 #include "vornedit/control/LayoutDrawing.h"
 #include "vornedit/control/ModeSwitch.h"
 #include "vornedit/control/QtCanvas.h"
+#include "vornedit/control/StatusPanes.h"
 #include "vornedit/control/TaskEditImpl1.h"
 
 using namespace vornedit;
@@ -145,6 +146,58 @@ TEST_F(LayoutViewTest, SnapMovesTheWholeBoxEdgeByEdge) {
         EXPECT_EQ(r.x2, c.snapped.x2);
         EXPECT_EQ(r.y2, c.snapped.y2);
     }
+}
+
+// The status panes keep their usual widths where the bar has room and grow
+// for a longer text; short of room the figures shrink to their texts and
+// the raw's pane takes the rest.
+TEST(StatusPanes, WidthsShareTheBar) {
+    const struct {
+        int room;
+        std::array<int, 4> needed, widths;
+    } cases[] = {
+        {1000, {200, 60, 90, 80}, {250, 100, 150, 100}},
+        {1000, {400, 60, 90, 80}, {400, 100, 150, 100}},
+        {500, {400, 60, 90, 80}, {264, 60, 90, 80}},
+        {100, {400, 60, 90, 80}, {0, 60, 90, 80}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StatusPaneWidths(c.room, c.needed), c.widths) << c.room;
+}
+
+// A shortened raw text keeps its number and sizes and fits its width.
+TEST(StatusPanes, TheRawsNameIsShortenedNotItsSizes) {
+    const QFontMetrics fm(QApplication::font());
+    const QString text = "Raw Size(1)Melamine white 2800x2070:2800x2070x19";
+    const int head = 11, tail = 13;
+    EXPECT_EQ(ElideBetween(text, head, tail, fm, fm.horizontalAdvance(text)), text);
+    const int width = fm.horizontalAdvance("Raw Size(1)Melamine:2800x2070x19");
+    const QString shown = ElideBetween(text, head, tail, fm, width);
+    EXPECT_TRUE(shown.startsWith("Raw Size(1)Mel") && shown.endsWith("…:2800x2070x19")) << shown.toStdString();
+    EXPECT_LE(fm.horizontalAdvance(shown), width);
+    const QString tiny = ElideBetween(text, head, tail, fm, fm.horizontalAdvance("Raw Size"));
+    EXPECT_TRUE(tiny.endsWith("…")) << tiny.toStdString();
+    EXPECT_LE(fm.horizontalAdvance(tiny), fm.horizontalAdvance("Raw Size"));
+}
+
+// In a bar narrower than the raw's whole text every pane shows its figures;
+// the raw's name alone is shortened, and the whole text stays the pane's.
+TEST_F(LayoutViewTest, TheStatusPanesShowTheRawsSizesInANarrowBar) {
+    task->Raws()->Item(0)->setName("Melamine white 2440x1220 from the second supplier");
+    edit->StatusBar1->resize(560, edit->StatusBar1->height());
+    edit->RedrawLayout();
+    EXPECT_EQ(edit->StatusText(0), "Raw Size(1)Melamine white 2440x1220 from the second supplier:2440x1220x18");
+    for (int pane = 0; pane < 4; ++pane) {
+        SCOPED_TRACE(pane);
+        const auto* label = edit->StatusBar1->findChild<QLabel*>(QString("StatusBar1Panel%1").arg(pane));
+        ASSERT_NE(label, nullptr);
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
+        EXPECT_LE(label->geometry().right(), 560);
+        if (pane > 0) {
+            EXPECT_EQ(label->text(), edit->StatusText(pane));
+        }
+    }
+    const QString raw = edit->StatusBar1->findChild<QLabel*>("StatusBar1Panel0")->text();
+    EXPECT_TRUE(raw.startsWith("Raw Size(1)Melamine") && raw.endsWith("…:2440x1220x18")) << raw.toStdString();
 }
 
 // Without a job to show, the status bar shows the task's rate alone: no

@@ -387,7 +387,7 @@ TEST(VornprintBatch, LeftOutPartsKerfTotalsPerMaterialGridNumbersAndNoSmallType)
     const std::string pdf = writeReport(dir, b.done());
     const QString first = pdfText(pdf, 1, 1);
     for (const char* row : {R"(Parts left out No\. Part Material Size \(mm\) Missing Reason )"
-                            R"(2 Worktop Birch plywood, 18\.0 mm 3000\.0 × 600\.0 1 larger than every board )"
+                            R"(2 Worktop Birch plywood, 18\.0 mm 3000\.0 × 600\.0 1 larger than every board of its material )"
                             R"(3 Shelf Birch plywood, 18\.0 mm 564\.0 × 540\.0 8 planned more than placed )"
                             R"(4 Door Oak, 19\.0 mm 716\.0 × 396\.0 3 every board in stock is used )",
                             R"(Jobs: Birch plywood, 18\.0 mm No\. Job .* 1 Job 1 .* )"
@@ -741,6 +741,61 @@ TEST(VornprintLabels, SmallPartGetsANumberLargePartItsCaption) {
     pdf.setPageSize(QPageSize(QPageSize::A4));
     EXPECT_EQ(report.JobLabels(0, pdf),
               (std::vector<CutLabel>{CutLabel::Number, CutLabel::Caption, CutLabel::Number}));
+}
+
+// Narrow kitchen parts on a 2800 x 2070 board keep their sizes in the
+// drawing: a name too long for one line goes on two, a name of one long
+// word goes to the legend, and only where the sizes do not fit (a 40 mm
+// rail) is the number left alone.
+TEST(VornprintBatch, TheSizesStayWhereTheNameDoesNotFitOnALine) {
+    if (!found(KW_PDFTOTEXT)) GTEST_SKIP() << "pdftotext is not installed";
+    TaskBuilder b;
+    const int32_t board = b.raw("Melamine", 18, 5);
+    const int32_t shelf = b.part("Shelf, base (adjustable)", 562, 520);
+    const int32_t word = b.part("Adjustable-base-shelf-left", 562, 520);
+    const int32_t rail = b.part("Rail", 564, 40);
+    const auto j = b.job("Job", 1, board);
+    b.cut(*j, shelf, 0, 0);
+    b.cut(*j, word, 0, 562);
+    b.cut(*j, rail, 0, 1082);
+    const auto turned = j->Cuts()->Item(0);
+    turned->setDirection(kw::kDirYX);
+    turned->setXSize(520);
+    turned->setYSize(562);
+    TempDir dir;
+    const QString page = pdfText(writeReport(dir, b.done()), 2, 2);
+    for (const char* text : {"Shelf, base", "(adjustable)", "520.0 × 562.0", "562.0 × 520.0",
+                             "Numbers in the drawing: 2 = Adjustable-base-shelf-left; 3 = Rail"})
+        EXPECT_TRUE(page.contains(text)) << text << "\n" << page.toStdString();
+}
+
+// The numbered discs of the saw cuts lie clear of one another, also on the
+// short cross cuts of the kitchen's narrow cleat strips.
+TEST(VornprintBatch, TheSawCutsDiscsDoNotOverlap) {
+    if (!found(KW_PDFTOTEXT)) GTEST_SKIP() << "pdftotext is not installed";
+    const auto task = kw::CoTask::Create();
+    task->LoadFromFile(KW_KITCHEN_TASK);
+    TempDir dir;
+    const std::string pdf = writeReport(dir, task);
+    for (int page = 2; page < 2 + task->Jobs()->Count(); ++page) {
+        SCOPED_TRACE(page);
+        const auto words = pageWords(pdf, page);
+        const auto table = std::find_if(words.begin(), words.end(), [](const auto& w) { return w.first == "No."; });
+        ASSERT_NE(table, words.end());
+        std::vector<std::pair<QString, QRectF>> numbers;
+        for (const auto& [text, box] : words)
+            if (box.height() < 12 && box.bottom() < table->second.top() && text.toInt() > 0) numbers.push_back({text, box});
+        ASSERT_GT(numbers.size(), 10u);
+        for (size_t i = 0; i < numbers.size(); ++i)
+            for (size_t k = i + 1; k < numbers.size(); ++k) {
+                const auto& [a, boxA] = numbers[i];
+                const auto& [c, boxC] = numbers[k];
+                const QPointF apart = boxA.center() - boxC.center();
+                // A disc is at least as wide as its number's box.
+                const double d = std::max({boxA.width(), boxC.width(), boxA.height()});
+                EXPECT_GE(std::hypot(apart.x(), apart.y()), d) << a.toStdString() << " and " << c.toStdString();
+            }
+    }
 }
 
 // The rule itself, on boxes of known pixel sizes: the caption needs its

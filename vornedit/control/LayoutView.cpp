@@ -296,7 +296,7 @@ void TLayoutView::ViewMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers 
         redrawAndRecapture();
         // Over a board it cannot be parked on, the status bar says why.
         if (!logic.ParkRefusal.empty())
-            edit_.statusPanels_[0]->setText(QString::fromStdString(logic.ParkRefusal));
+            edit_.StatusBar1->setText(0, QString::fromStdString(logic.ParkRefusal));
         break;
     case ViewMove::StartBand:
         logic.SelectAtPoint(lx, ly);

@@ -39,7 +39,6 @@ constexpr int kRawsHeight = 185;
 constexpr int kHeaderHeight = 25;
 constexpr int kTabBarHeight = 21;
 constexpr int kTabMargin = 40;
-constexpr int kStatusWidths[] = {250, 100, 150, 100};
 
 QLabel* headerBar(const QString& text, const char* name, QWidget* parent) {
     auto* l = new QLabel(text, parent);
@@ -358,22 +357,10 @@ void TTaskEdit::buildWindow() {
     viewGrid->addWidget(ScrollBar1, 1, 0);
     rightLay->addWidget(viewArea, 1);
 
-    StatusBar1 = new QWidget(right);
+    StatusBar1 = new TStatusPanes(right);
     StatusBar1->setObjectName("StatusBar1");
-    // Panels keep their widths and are cut off at the bar's end, so the bar
-    // never forces the control wider.
     const int statusHeight = QFontMetrics(font()).height() + 6;
     StatusBar1->setFixedHeight(statusHeight);
-    int x = 0;
-    for (int i = 0; i < 4; ++i) {
-        auto* l = new QLabel(StatusBar1);
-        l->setObjectName(QString("StatusBar1Panel%1").arg(i));
-        l->setFrameShape(QFrame::Panel);
-        l->setFrameShadow(QFrame::Sunken);
-        l->setGeometry(x, 0, kStatusWidths[i], statusHeight);
-        x += kStatusWidths[i] + 2;
-        statusPanels_.push_back(l);
-    }
     LayoutCheck = new QLabel(right);
     LayoutCheck->setObjectName("LayoutCheck");
     LayoutCheck->setFrameShape(QFrame::Panel);
@@ -706,7 +693,7 @@ int32_t TTaskEdit::ScreenToLayoutX(int32_t sx) const { return geometry().ScreenT
 int32_t TTaskEdit::ScreenToLayoutY(int32_t sy) const { return geometry().ScreenToLayoutY(sy); }
 
 QString TTaskEdit::StatusText(int panel) const {
-    return statusPanels_.at(static_cast<size_t>(panel))->text();
+    return StatusBar1->text(panel);
 }
 
 void TTaskEdit::ApplyZoom(kw::IJob& job) {
@@ -749,10 +736,15 @@ void TTaskEdit::RedrawLayout() {
 }
 
 void TTaskEdit::showStatus(const StatusTexts& s) {
-    statusPanels_[0]->setText(QString::fromStdString(s.raw));
-    statusPanels_[1]->setText(QString::fromStdString(s.repeat));
-    statusPanels_[2]->setText(QString::fromStdString(s.jobRate));
-    statusPanels_[3]->setText(QString::fromStdString(s.taskRate));
+    // The raw's name may be shortened, its number and sizes are kept:
+    // "Raw Size(1)" ... ":2800x2070x18".
+    const QString raw = QString::fromStdString(s.raw);
+    const qsizetype sizes = raw.lastIndexOf(':');
+    StatusBar1->setText(0, raw, static_cast<int>(raw.indexOf(')') + 1),
+                        sizes < 0 ? 0 : static_cast<int>(raw.size() - sizes));
+    StatusBar1->setText(1, QString::fromStdString(s.repeat));
+    StatusBar1->setText(2, QString::fromStdString(s.jobRate));
+    StatusBar1->setText(3, QString::fromStdString(s.taskRate));
 }
 
 void TTaskEdit::UpdateModeSwitch() {

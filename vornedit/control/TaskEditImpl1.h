@@ -34,6 +34,7 @@
 #include "vornedit/control/JobTabs.h"
 #include "vornedit/control/LayoutDrawing.h"
 #include "vornedit/control/LayoutView.h"
+#include "vornedit/control/StatusPanes.h"
 #include "vornedit/control/ViewGeometry.h"
 #include "vornedit/control/vornedit_TLB.h"
 #include "vornedit/logic/ColSettings.h"
@@ -257,7 +258,7 @@ public:
     TLayoutSurface* Image1;   // drawing surface
     QScrollBar* ScrollBar1;   // horizontal
     QScrollBar* ScrollBar2;   // vertical
-    QWidget* StatusBar1;
+    TStatusPanes* StatusBar1;
     QLabel* LayoutCheck;      // above the status bar: the first fault of the layout check
     QTabBar* TabSet1;
     TModeSwitchPanel* Panel11;
@@ -325,7 +326,6 @@ private:
     bool autoScroll_ = false;
     bool autoSize_ = false;
     TxActiveFormBorderStyle borderStyle_ = afbNone;
-    std::vector<QLabel*> statusPanels_;
     std::unique_ptr<TRawGridBinding> RawBinding;
     std::unique_ptr<TPartGridBinding> PartBinding;
     std::unique_ptr<TLayoutView> View;
