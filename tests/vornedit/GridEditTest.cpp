@@ -2,6 +2,8 @@
 // of the grids, without widgets.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "contract/Bands.h"
 #include "vornedit/control/GridCells.h"
 #include "vornedit/control/GridEdit.h"
@@ -175,6 +177,12 @@ TEST_F(CellStoreTest, TrimsAreLengthsAndBandColumnsTakeBandNames) {
     EXPECT_TRUE(raws(kRawTrimTop, "497.5"));  // an unlimited length takes any
     EXPECT_EQ(raw->TrimRight(), 98999);
     EXPECT_EQ(raw->TrimTop(), 49750);
+    // Nor may a size shrink to the trims across it; an unlimited one may stay.
+    EXPECT_EQ(rawStore(kRawXSize, "999.99"), CellStore::InsideTrims);  // 10 + 989.99
+    EXPECT_EQ(raw->XSize(), 100000);
+    EXPECT_EQ(rawStore(kRawYSize, "497.5"), CellStore::InsideTrims);
+    EXPECT_TRUE(raws(kRawYSize, "-1"));
+    EXPECT_TRUE(raws(kRawXSize, "1000"));
 
     task->Bands()->Add()->setName("Oak");
     task->Bands()->Add()->setName("PVC white");
@@ -253,6 +261,14 @@ TEST_F(CellStoreTest, AppendedCopiesHaveEmptyNameZeroSizesAndNoUse) {
     EXPECT_EQ(copy->UsedNumber(), 0);
     EXPECT_EQ(copy->StockNumber(), 9);
     EXPECT_EQ(copy->CutWidth(), 4);
+
+    // Trims would not fit the copy's zero sizes, so it has none.
+    raw->setTrimLeft(1);
+    raw->setTrimBottom(1);
+    AppendRawCopy(*task);
+    const auto trimmed = task->Raws()->Item(2);
+    EXPECT_EQ(std::tuple(trimmed->TrimLeft(), trimmed->TrimRight(), trimmed->TrimTop(), trimmed->TrimBottom()),
+              std::tuple(0, 0, 0, 0));
 
     part->setName("Door");
     part->setXSize(700);

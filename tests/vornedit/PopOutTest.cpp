@@ -178,3 +178,47 @@ TEST_F(PopOutTest, ControlRoutesItsHandlersToThePartsEditor) {
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(edit->PopupMenu4->findChild<QAction*>("Paste2")->data().toInt(), 1);
 }
+
+// A board size that leaves nothing inside the trims across it could not be
+// saved: the Raws Editor refuses it with a message and keeps the old size;
+// a size beyond the trims is taken.
+TEST_F(PopOutTest, RawsEditorRefusesASizeWithinTheTrims) {
+    const auto r = raw(0);
+    r->setRawType(kw::kTypeRect);
+    r->setXSize(task->FromDisplay(2800));
+    r->setYSize(task->FromDisplay(2070));
+    r->setTrimLeft(task->FromDisplay(10));
+    r->setTrimRight(task->FromDisplay(10));
+    r->setTrimBottom(task->FromDisplay(15));
+    runModal = [&](QDialog& d) {
+        auto& form = dynamic_cast<TForm3&>(d);
+        TDrawGrid* grid = form.DrawGrid1;
+        form.show();
+        paint(grid);
+        const struct {
+            int col;
+            const char* typed;
+            int32_t kept;
+        } cases[] = {{4, "20", r->XSize()}, {5, "15", r->YSize()}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed);
+            messages.clear();
+            EXPECT_TRUE(grid->setCurrent(c.col, 1));
+            QTest::keyClicks(grid, c.typed);
+            QTest::keyClick(grid->InplaceEditor(), Qt::Key_Tab);
+            EXPECT_EQ((c.col == 4 ? r->XSize() : r->YSize()), c.kept);
+            EXPECT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages.empty() ? "" : messages.back().text,
+                      "The board must be larger than the two trims across it together.");
+        }
+        messages.clear();
+        EXPECT_TRUE(grid->setCurrent(4, 1));
+        QTest::keyClicks(grid, "25");
+        QTest::keyClick(grid->InplaceEditor(), Qt::Key_Tab);
+        EXPECT_EQ(r->XSize(), task->FromDisplay(25));
+        EXPECT_TRUE(messages.empty());
+        return 0;
+    };
+    ASSERT_TRUE(edit->DrawGrid1->setCurrent(3, 1));
+    edit->DrawGrid1DblClick(*edit->DrawGrid1);
+}

@@ -310,6 +310,24 @@ TEST(Summary, FiguresOfTheExample) {
     EXPECT_EQ(again.geometry().width(), 500);
 }
 
+// Finished sizes: the 500 x 500 part with a 10 thick band on top is cut
+// 500 x 490, and the rate counts that, as the task's rate does.
+TEST(Summary, PartAreaIsTheCutSizeOfFinishedParts) {
+    auto h = makeHistory(2000, 1000);
+    auto t = h->Task();
+    t->setUnitRateLength(1000000);
+    t->setUnitRateArea(1);
+    t->Bands()->Add()->setThickness(10);
+    addPart(*t, 500, 500)->setBandTop(0);
+    t->setSizesAreFinished(true);
+    auto j = addJob(*t, 3);
+    addCut(*j, {0, 0, 500, 490});
+    addCut(*j, {510, 0, 500, 490});
+    const SummaryFigures f = ComputeSummary(*t);
+    EXPECT_DOUBLE_EQ(f.partArea, 6 * 500.0 * 490 / 1000000);
+    EXPECT_DOUBLE_EQ(f.partArea / f.rawArea, t->TaskRate());
+}
+
 TEST(Summary, OpensWithinTheScreenWithColumnsFittingTheirContents) {
     auto h = makeHistory(2000, 1000);
     auto t = h->Task();

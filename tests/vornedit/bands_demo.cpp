@@ -1,6 +1,7 @@
 // Not a test: shows the editor control on a task with edge bands and board
 // trims, the band and trim columns shown, a door upright and one turned.
-// With --grab FILE it saves a picture of the window and ends; with --dialog
+// With --task FILE it shows that task file instead. With --grab FILE it
+// saves a picture of the window and ends; with --dialog
 // it opens the Edge Bands dialog over it first, with --summary the Summary.
 #include <QApplication>
 #include <QCommandLineParser>
@@ -76,7 +77,9 @@ int main(int argc, char** argv) {
     QCommandLineOption grab("grab", "Save a picture of the window to <file> and end.", "file");
     QCommandLineOption dialog("dialog", "Open the Edge Bands dialog.");
     QCommandLineOption summary("summary", "Open the Summary.");
+    QCommandLineOption taskFile("task", "Show the task file <file> instead of the built-in sample.", "file");
     parser.addOption(grab);
+    parser.addOption(taskFile);
     parser.addOption(dialog);
     parser.addOption(summary);
     parser.process(app);
@@ -101,7 +104,13 @@ int main(int argc, char** argv) {
     edit.DrawGrid1->setColCount(edit.RawColumns.Count());
     edit.DrawGrid2->setColCount(edit.PartColumns.Count());
     edit.show();
-    edit.setTaskHistory(sampleTask());
+    if (parser.isSet(taskFile)) {
+        const auto history = kw::CoTaskHistory::Create();
+        history->Task()->LoadFromFile(parser.value(taskFile).toStdString());
+        edit.setTaskHistory(history);
+    } else {
+        edit.setTaskHistory(sampleTask());
+    }
     // The third part's Band Left cell with its list open, once the columns
     // have their widths.
     QTimer::singleShot(300, [&] { edit.DrawGrid2->setCurrent(6, 3); });

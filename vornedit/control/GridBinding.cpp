@@ -26,6 +26,8 @@ constexpr const char* kValueRefused =
 constexpr const char* kUnknownBand = QT_TRANSLATE_NOOP("vornedit::TTaskEdit", "The task has no edge band named \"%1\".");
 constexpr const char* kBadTrim = QT_TRANSLATE_NOOP(
     "vornedit::TTaskEdit", "A trim must not be negative, and the two trims across the board must leave some of it.");
+constexpr const char* kInsideTrims = QT_TRANSLATE_NOOP(
+    "vornedit::TTaskEdit", "The board must be larger than the two trims across it together.");
 constexpr const char* kNotAllowed = QT_TRANSLATE_NOOP("vornedit::TTaskEdit", "Operation is not allowed!");
 constexpr const char* kInfiniteEditText = "-1";
 constexpr Color kCurrentRowColor = 16764108;
@@ -149,6 +151,7 @@ void TGridBinding::Report(CellStore result, const std::string& text) {
     case CellStore::Refused: message = TTaskEdit::tr(kValueRefused); break;
     case CellStore::UnknownBand: message = TTaskEdit::tr(kUnknownBand).arg(typed); break;
     case CellStore::BadTrim: message = TTaskEdit::tr(kBadTrim); break;
+    case CellStore::InsideTrims: message = TTaskEdit::tr(kInsideTrims); break;
     }
     edit_.Modal.message(&edit_, kw::ModalBoxes::Icon::None, TTaskEdit::tr(kErrorCaption), message);
 }
@@ -178,7 +181,8 @@ void TGridBinding::SetEditText(int col, int row, const QString& value) {
         const CellStore result = StoreCell(*t, index, kind, text);
         // Told when the cell is left: the text may still become valid.
         const bool refused = result == CellStore::NotANumber || result == CellStore::Ambiguous ||
-                             result == CellStore::UnknownBand || result == CellStore::BadTrim;
+                             result == CellStore::UnknownBand || result == CellStore::BadTrim ||
+                             result == CellStore::InsideTrims;
         if (refused) typedProblem_ = TypedProblem{result, text};
         else typedProblem_.reset();
         // An emptied cell stores nothing: it shows the value from before too.

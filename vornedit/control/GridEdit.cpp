@@ -69,13 +69,21 @@ CellStore committedStore(Item& item, Store store) {
 
 bool isTextKind(int kind) { return kind == kRawSpec || kind == kRawName; }
 
-}  // namespace
-
 // A trim of value beside the trim other across a size (negative: unlimited).
 int32_t checkedTrim(int32_t value, int32_t other, int32_t size) {
     if (value < 0 || (size >= 0 && int64_t{value} + other >= size)) throw Unstorable{CellStore::BadTrim};
     return value;
 }
+
+// A limited size of value must leave some of the board inside the trims
+// across it, as a task file must.
+int32_t checkedSize(int32_t value, int32_t trim1, int32_t trim2) {
+    const int64_t trims = int64_t{trim1} + trim2;
+    if (trims > 0 && value >= 0 && value <= trims) throw Unstorable{CellStore::InsideTrims};
+    return value;
+}
+
+}  // namespace
 
 int32_t ParseType(const std::string& text) {
     const std::string u = upper(text);
@@ -98,8 +106,8 @@ CellStore StoreRawCell(kw::ITask& task, int32_t index, int kind, const std::stri
         case kRawType: raw->setRawType(v.type()); break;
         case kRawSpec: raw->setSpec(v.text()); break;
         case kRawName: raw->setName(v.text()); break;
-        case kRawXSize: raw->setXSize(v.length()); break;
-        case kRawYSize: raw->setYSize(v.length()); break;
+        case kRawXSize: raw->setXSize(checkedSize(v.length(), raw->TrimLeft(), raw->TrimRight())); break;
+        case kRawYSize: raw->setYSize(checkedSize(v.length(), raw->TrimTop(), raw->TrimBottom())); break;
         case kRawZSize: raw->setZSize(v.length()); break;
         case kRawStockNumber: raw->setStockNumber(v.integer()); break;
         case kRawUsedNumber: raw->setUsedNumber(v.integer()); break;
@@ -193,6 +201,11 @@ void AppendRawCopy(kw::ITask& task) {
     raw->setXSize(0);
     raw->setYSize(0);
     raw->setZSize(0);
+    // No trim fits a board of size 0; a raw keeping them could not be saved.
+    raw->setTrimLeft(0);
+    raw->setTrimRight(0);
+    raw->setTrimTop(0);
+    raw->setTrimBottom(0);
 }
 
 void AppendPartCopy(kw::ITask& task) {

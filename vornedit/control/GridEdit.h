@@ -33,6 +33,7 @@ enum class CellStore {
     Refused,     // the store refused the value
     UnknownBand, // a band column's text names none of the task's bands
     BadTrim,     // a trim is negative, or the trims across the board leave nothing
+    InsideTrims, // a size leaves nothing of the board inside the trims across it
 };
 
 // The text that stands for no band in the band columns' drop-down; in a
@@ -46,8 +47,9 @@ bool ParseYesNo(const std::string& text);
 
 // Parses text for a raws column kind and stores it in raw index, bracketed
 // by the raw's Committed. A trim is refused when it is negative or when the
-// two trims across a limited size would together reach that size. An empty text changes nothing except in the Spec
-// and Name columns. Unless Stored, the raw keeps its value.
+// two trims across a limited size would together reach that size, and a
+// limited size when it would not exceed the two trims across it. An empty
+// text changes nothing except in the Spec and Name columns. Unless Stored, the raw keeps its value.
 CellStore StoreRawCell(kw::ITask& task, int32_t index, int kind, const std::string& text,
                        const NumberReader& numbers);
 // The same for parts; a text of exactly "-" (a negative number being typed)
@@ -70,7 +72,7 @@ int32_t PartBand(const kw::IPart& part, int kind);
 void SetPartBand(kw::IPart& part, int kind, int32_t band);
 
 // Appends a copy of the last raw (part) with an empty name, sizes 0 and used
-// number 0: the next item the user types. The used number is cleared first,
+// number 0 (a raw without trims): the next item the user types. The used number is cleared first,
 // since the store refuses new sizes while it is not 0.
 void AppendRawCopy(kw::ITask& task);
 void AppendPartCopy(kw::ITask& task);

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "contract/Bands.h"
 #include "cutstats/BandTotals.h"
 #include "cutstats/SawStats.h"
 #include "i18n/UserNotation.h"
@@ -65,7 +66,8 @@ SummaryFigures ComputeSummary(const kw::ITask& task, const std::vector<int32_t>&
         for (int32_t c = 0; c < cuts->Count(); ++c) {
             const auto p = parts->Item(cuts->Item(c)->PartIndex());
             f.partNumber += t;
-            partArea += static_cast<double>(p->XSize()) * p->YSize() * t;
+            // What the saw takes from the board: the band is not board.
+            partArea += static_cast<double>(kw::CutXSize(task, *p)) * kw::CutYSize(task, *p) * t;
         }
     }
     const double s = task.Scale();

@@ -22,7 +22,7 @@ struct SummaryRow {
 };
 struct SummaryFigures {
     double rawArea = 0;   // in area units
-    double partArea = 0;
+    double partArea = 0;  // of the parts' cut sizes, as the job rates count
     int64_t rawNumber = 0;
     int64_t partNumber = 0;
     std::vector<SummaryRow> rows;  // raws in list order whose board count is above 0
