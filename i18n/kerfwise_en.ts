@@ -759,6 +759,10 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
         <source>no board in stock</source>
         <translation>no board in stock</translation>
     </message>
+    <message>
+        <source>larger than every board of its material (%1)</source>
+        <translation>larger than every board of its material (%1)</translation>
+    </message>
 </context>
 <context>
     <name>vornedit::TBandsForm</name>
@@ -1340,6 +1344,10 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
         <source>Edge Bands...</source>
         <translation>Edge Bands...</translation>
     </message>
+    <message>
+        <source>The board must be larger than the two trims across it together.</source>
+        <translation>The board must be larger than the two trims across it together.</translation>
+    </message>
 </context>
 <context>
     <name>vornprint</name>
@@ -1739,6 +1747,10 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     <message>
         <source>Total %1: %2 boards, board area %3, part area %4, rate %5</source>
         <translation>Total %1: %2 boards, board area %3, part area %4, rate %5</translation>
+    </message>
+    <message>
+        <source>larger than every board of its material</source>
+        <translation>larger than every board of its material</translation>
     </message>
 </context>
 </TS>

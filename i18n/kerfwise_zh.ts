@@ -756,6 +756,10 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
         <source>no board in stock</source>
         <translation>库存中没有板材</translation>
     </message>
+    <message>
+        <source>larger than every board of its material (%1)</source>
+        <translation>比同材质的所有板材都大（%1）</translation>
+    </message>
 </context>
 <context>
     <name>vornedit::TBandsForm</name>
@@ -1337,6 +1341,10 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
         <source>Edge Bands...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The board must be larger than the two trims across it together.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vornprint</name>
@@ -1734,6 +1742,10 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     </message>
     <message>
         <source>Total %1: %2 boards, board area %3, part area %4, rate %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>larger than every board of its material</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
