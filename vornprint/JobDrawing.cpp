@@ -341,9 +341,10 @@ void TJobDrawing::paintSawCuts(QPainter& painter) const {
 
 // A saw cut's number sits in its disc on the cut, as near where the saw
 // enters (a) as it goes without covering a part's text or an earlier disc;
-// where no place is free of both, the nearest clear of the earlier discs,
-// else the one farthest from them, so that the discs cover one another's
-// numbers only where the cuts lie too close for them. Adds the disc to discs.
+// where no place on the cut is free of both, one just beside it; else the
+// nearest clear of the earlier discs, on the cut or beside it; else the one
+// farthest from them, so that the discs cover one another's numbers only
+// where nothing else is left. Adds the disc to discs.
 QPoint TJobDrawing::sawMarkPlace(QPoint a, QPoint b, int d, std::vector<QRect>& discs) const {
     const int length = std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y()));
     const QPoint along = length > 0 ? (b - a) / length : QPoint();
@@ -375,9 +376,22 @@ QPoint TJobDrawing::sawMarkPlace(QPoint a, QPoint b, int d, std::vector<QRect>& 
         return *std::max_element(places.begin(), places.end(),
                                  [&](QPoint l, QPoint r) { return nearest(l) < nearest(r); });
     };
-    auto it = firstWhere(free);
-    if (it == places.end()) it = firstWhere(clearOfDiscs);
-    const QPoint place = it != places.end() ? *it : roomiest();
+    // Short cuts side by side: rather than on another number, the disc goes
+    // just beside its cut.
+    const QPoint across(-along.y(), along.x());
+    std::vector<QPoint> beside;
+    for (int off = d; off <= 3 * d; off += d / 2)
+        for (const QPoint p : places)
+            for (const int side : {1, -1}) beside.push_back(p + across * (side * off));
+    const auto firstBeside = [&](const auto& ok) {
+        return std::find_if(beside.begin(), beside.end(), [&](QPoint p) { return ok(discAt(p)); });
+    };
+    QPoint place;
+    if (const auto it = firstWhere(free); it != places.end()) place = *it;
+    else if (const auto off = firstBeside(free); off != beside.end()) place = *off;
+    else if (const auto clear = firstWhere(clearOfDiscs); clear != places.end()) place = *clear;
+    else if (const auto offClear = firstBeside(clearOfDiscs); offClear != beside.end()) place = *offClear;
+    else place = roomiest();
     discs.push_back(discAt(place));
     return place;
 }
