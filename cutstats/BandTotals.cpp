@@ -1,6 +1,7 @@
 #include "cutstats/BandTotals.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace kw {
@@ -50,16 +51,16 @@ std::vector<BandTotal> BandTotals(const ITask& task)
                 {part->BandLeft(), part->YSize()},
                 {part->BandRight(), part->YSize()},
             };
-            std::vector<bool> counted(sums.size(), false);
-            for (const auto& [band, length] : edges) {
+            for (auto edge = std::begin(edges); edge != std::end(edges); ++edge) {
+                const int32_t band = edge->first, length = edge->second;
                 if (band < 0 || band >= bands->Count())
                     continue;
                 Sum& sum = sums[band];
                 sum.edges += repeat;
                 sum.length += repeat * (int64_t{length} + bands->Item(band)->ExtraLength());
-                if (!counted[band])
+                // A piece counts once per band, at the first of its edges with it.
+                if (std::none_of(std::begin(edges), edge, [&](const auto& e) { return e.first == band; }))
                     sum.pieces += repeat;
-                counted[band] = true;
             }
         }
     }
