@@ -4,6 +4,7 @@
 // reference (GroupId) is an index into the job's cut list.
 #include "vornedit/logic/LogicEdit.h"
 
+#include "contract/Orientation.h"
 #include "vornedit/logic/LayoutGeometry.h"
 
 #include <algorithm>
@@ -190,7 +191,7 @@ bool TLogicEdit::TurnCut(int32_t d)
         return false;
     }
     const auto t = task();
-    const auto o = orientation(*t, *t->Parts()->Item(c->PartIndex()), d);
+    const auto o = kw::CutOrientationOf(*t, *t->Parts()->Item(c->PartIndex()), d);
     if (!o || !o->allowed)
         return true;
     // Lifting and placing without a target gives the cut's area back and

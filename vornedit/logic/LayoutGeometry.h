@@ -2,7 +2,6 @@
 // space by a parked cut: the arithmetic of layout editing, free of state.
 #pragma once
 
-#include "contract/Orientation.h"
 #include "contract/TaskStore.h"
 
 #include <cstdint>
@@ -26,15 +25,6 @@ Rect rectOf(const Item& item)
 
 void setRect(kw::ISpace& space, const Rect& r);
 void appendSpace(kw::ISpaceCollection& spaces, const Rect& r);
-
-using kw::Orientation;
-
-// The orientation of a part of task for code (1, 2, 4, 8, 16, 32) at the
-// sizes the saw cuts; none for other codes.
-inline std::optional<Orientation> orientation(const kw::ITask& task, const kw::IPart& part, int32_t code)
-{
-    return kw::CutOrientationOf(task, part, code);
-}
 
 // Where a cut lands and what is left of the space it is parked in.
 struct SpaceSplit {

@@ -5,6 +5,7 @@
 
 #include "contract/Bands.h"
 #include "contract/Material.h"
+#include "contract/Orientation.h"
 #include "vornedit/logic/LayoutGeometry.h"
 
 #include <algorithm>
@@ -202,12 +203,12 @@ bool TLogicEdit::StartPartPlacement()
     cut->setCaption(std::to_string(PickPart + 1) + ":" + part->Name());
     int32_t direction = kw::kDirXY;
     for (const int32_t code : kDirectionOrder) {
-        if (orientation(*t, *part, code)->allowed) {
+        if (kw::CutOrientationOf(*t, *part, code)->allowed) {
             direction = code;
             break;
         }
     }
-    const Orientation o = *orientation(*t, *part, direction);
+    const kw::Orientation o = *kw::CutOrientationOf(*t, *part, direction);
     cut->setDirection(direction);
     cut->setXSize(o.xSize);
     cut->setYSize(o.ySize);
@@ -281,7 +282,7 @@ bool TLogicEdit::MoveCut(int32_t x, int32_t y)
         return true;
     const auto t = task();
     const auto part = t->Parts()->Item(c->PartIndex());
-    const auto o = orientation(*t, *part, c->Direction());
+    const auto o = kw::CutOrientationOf(*t, *part, c->Direction());
     if (o && o->thickness != raw->ZSize()) {
         const auto size = [this](int32_t v) {
             char text[32];
