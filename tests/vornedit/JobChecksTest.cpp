@@ -48,6 +48,14 @@ TEST(JobChecks, FollowEveryChangeTheCheckReads) {
         {"the board's thickness", [&] { task->Raws()->Item(0)->setZSize(19); }, {0, 1, 2}},
         {"the board back", [&] { task->Raws()->Item(0)->setZSize(18); }, {0, 1, 2}},
         {"a cut lifted", [&] { cut(0)->setPlaceState(1); }, {0}},
+        {"a trim under the cuts", [&] { task->Raws()->Item(0)->setTrimLeft(10); }, {0, 2}},
+        {"the trim back", [&] { task->Raws()->Item(0)->setTrimLeft(0); }, {0, 2}},
+        {"finished sizes, banded", [&] {
+             task->Bands()->Add()->setThickness(2);
+             task->Parts()->Item(0)->setBandLeft(0);
+             task->setSizesAreFinished(true);
+         }, {0, 1}},
+        {"a thinner band", [&] { task->Bands()->Item(0)->setThickness(0); }, {0, 1}},
         {"a job deleted before a faulty one", [&] { task->Jobs()->Delete(0); }, {0, 1}},
         {"a job added", [&] { addCut(*addJob(*task), {2000, 0, 600, 400}, 0); }, {2}},
     };

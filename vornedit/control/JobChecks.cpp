@@ -1,5 +1,7 @@
 #include "vornedit/control/JobChecks.h"
 
+#include "contract/Bands.h"
+
 #include <algorithm>
 #include <exception>
 
@@ -38,7 +40,8 @@ std::string TJobChecks::KeyOf(const kw::ITask& task, int index) {
     if (job->RawIndex() >= 0 && job->RawIndex() < raws->Count()) {
         const auto raw = raws->Item(job->RawIndex());
         key << raw->Spec() << raw->XSize() << raw->YSize() << raw->ZSize() << raw->CutWidth()
-            << raw->CutLength() << raw->MinCutSize();
+            << raw->CutLength() << raw->MinCutSize() << raw->TrimLeft() << raw->TrimRight() << raw->TrimTop()
+            << raw->TrimBottom();
     }
     const auto parts = task.Parts();
     const auto cuts = job->Cuts();
@@ -50,7 +53,8 @@ std::string TJobChecks::KeyOf(const kw::ITask& task, int index) {
         if (c->PartIndex() < 0 || c->PartIndex() >= parts->Count()) continue;
         const auto p = parts->Item(c->PartIndex());
         key << p->Name() << p->Mark() << p->Spec() << p->XSize() << p->YSize() << p->ZSize()
-            << p->DirXY() << p->DirYX() << p->DirXZ() << p->DirZX() << p->DirYZ() << p->DirZY();
+            << p->DirXY() << p->DirYX() << p->DirXZ() << p->DirZX() << p->DirYZ() << p->DirZY()
+            << kw::CutXSize(task, *p) << kw::CutYSize(task, *p);
     }
     return key.take();
 }
