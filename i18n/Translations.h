@@ -2,6 +2,8 @@
 // installs the one of the user's language before it builds its windows.
 #pragma once
 
+#include <QString>
+
 #include "platform/Language.h"
 
 namespace kw {
@@ -13,5 +15,9 @@ void useLanguage(Language language);
 
 // useLanguage(userLanguage()).
 void useUserLanguage();
+
+// The translation of source under context in the catalogue of language, or
+// source where it has none; for output without a QCoreApplication.
+QString catalogueText(Language language, const char* context, const char* source);
 
 }  // namespace kw

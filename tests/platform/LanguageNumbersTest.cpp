@@ -16,11 +16,15 @@ TEST(Language, KerfwiseLangOverridesTheLocale)
     } cases[] = {
         {"", "zh_CN.UTF-8", kw::Language::Chinese},
         {"", "zh_TW", kw::Language::Chinese},
-        {"", "de_DE.UTF-8", kw::Language::English},
+        {"", "de_DE.UTF-8", kw::Language::German},
+        {"", "de_AT", kw::Language::German},
+        {"", "fr_FR.UTF-8", kw::Language::English},
         {"", "", kw::Language::English},
         {"", "C", kw::Language::English},
         {"en", "zh_CN.UTF-8", kw::Language::English},
         {"zh", "en_GB.UTF-8", kw::Language::Chinese},
+        {"de", "zh_CN.UTF-8", kw::Language::German},
+        {"en", "de_DE.UTF-8", kw::Language::English},
         {"fr", "zh_CN.UTF-8", kw::Language::Chinese},  // unknown override: the locale decides
     };
     for (const auto& c : cases) {

@@ -9,6 +9,7 @@
 #include "HostFixture.h"
 #include "i18n/Translations.h"
 #include "tests/support/FileCases.h"
+#include "tests/support/InLanguage.h"
 
 namespace vorn_test {
 namespace {
@@ -98,7 +99,8 @@ TEST_F(MainWindow, TextsFollowTheLanguage)
         const char* text;
     } cases[] = {
         {"en", "File", "Confirm", "The data has changed. Save it?"},
-        {"zh", "File", "提示", "数据已经修改，保存吗？"},
+        {"de", "Datei", "Bestätigen", "Die Daten wurden geändert. Speichern?"},
+        {"zh", "文件", "提示", "数据已经修改，保存吗？"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lang);
@@ -115,7 +117,7 @@ TEST_F(MainWindow, TextsFollowTheLanguage)
         EXPECT_EQ(shown[0].text, c.text);
     }
     qunsetenv("KERFWISE_LANG");
-    kw::useLanguage(kw::Language::Chinese);
+    kw::useLanguage(kw::Language::English);
 }
 
 TEST_F(MainWindow, LogoTextReplacesTheStatusLineOnlyWhenLongerThanTenCharacters)
@@ -229,9 +231,11 @@ TEST_F(MainWindow, AFileThatDoesNotLoadKeepsTheOpenDocument)
     EXPECT_TRUE(form.document().modified());
 }
 
-// The save prompt before New and the sample task, for each answer.
+// The save prompt before New and the sample task, for each answer, in the
+// Chinese texts the prompt was designed with.
 TEST_F(MainWindow, SavePromptAnswers)
 {
+    const kw_test::InLanguage chinese(kw::Language::Chinese);
     fs::copy_file(writeTask("sample.vnt"), path("Demo.vnt"));
     enum Outcome { kProceeds, kCancelled };
     const struct {

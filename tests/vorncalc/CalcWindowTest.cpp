@@ -23,6 +23,7 @@
 
 #include "i18n/Translations.h"
 #include "tests/support/FileCases.h"
+#include "tests/support/InLanguage.h"
 #include "vorncalc/LinkLabel.h"
 
 namespace vorncalc {
@@ -254,6 +255,7 @@ TEST_F(CalcWindowTest, TextsAndJobNamesFollowTheLanguage) {
         const char* job;
     } cases[] = {
         {kw::Language::English, "Start", "Raw Strategy", "Rate: ", "Job 1"},
+        {kw::Language::German, "Start", "Plattenstrategie", "Ausnutzung: ", "Schnittbild 1"},
         {kw::Language::Chinese, "开始", "原材料策略", "优化率:", "作业1"},
     };
     for (const auto& c : cases) {
@@ -517,11 +519,8 @@ TEST_F(CalcWindowTest, PartsThatFitNoRawAreListedBeforeTheSearchAndLeftOut) {
 }
 
 // Switches the window's texts to English for one test.
-struct InEnglish {
-    InEnglish() { kw::useLanguage(kw::Language::English); }
-    ~InEnglish() { kw::useLanguage(kw::Language::Chinese); }
-    InEnglish(const InEnglish&) = delete;
-    InEnglish& operator=(const InEnglish&) = delete;
+struct InEnglish : kw_test::InLanguage {
+    InEnglish() : InLanguage(kw::Language::English, kw::Language::Chinese) {}
 };
 
 TEST_F(CalcWindowTest, AKerfOfZeroIsShownFromTheStartAndTheSearchRuns) {
