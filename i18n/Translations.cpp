@@ -1,6 +1,8 @@
 #include "i18n/Translations.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -80,6 +82,18 @@ QString catalogueText(Language language, const char* context, const char* source
     const auto catalogue = suiteCatalogue(language);
     const QString text = catalogue ? catalogue->translate(context, source) : QString();
     return text.isEmpty() ? QString::fromUtf8(source) : text;
+}
+
+QString translated(const Message& message)
+{
+    if (!message.context)
+        return QString::fromStdString(message.pattern);
+    std::vector<std::string> args;
+    args.reserve(message.args.size());
+    for (const Message& arg : message.args)
+        args.push_back(translated(arg).toStdString());
+    const QString pattern = QCoreApplication::translate(message.context, message.pattern.c_str());
+    return QString::fromStdString(FillPattern(pattern.toStdString(), args));
 }
 
 }  // namespace kw

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "platform/Language.h"
+#include "platform/Translatable.h"
 
 namespace kw {
 
@@ -19,5 +20,9 @@ void useUserLanguage();
 // The translation of source under context in the catalogue of language, or
 // source where it has none; for output without a QCoreApplication.
 QString catalogueText(Language language, const char* context, const char* source);
+
+// A message of Qt-free code in the installed catalogue's language: its
+// pattern translated, then its arguments, each translated too.
+QString translated(const Message& message);
 
 }  // namespace kw

@@ -265,6 +265,69 @@ Neu laden und die Änderungen hier verwerfen, mit dem Auftrag dieses Fensters ü
     </message>
 </context>
 <context>
+    <name>kw::JobCheck</name>
+    <message>
+        <source>the parts lie on no board</source>
+        <translation>die Teile liegen auf keiner Platte</translation>
+    </message>
+    <message>
+        <source>Job %1: %2</source>
+        <translation>Schnittbild %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (no material name)</source>
+        <translation>%1 (ohne Materialname)</translation>
+    </message>
+    <message>
+        <source>part %1</source>
+        <translation>Teil %1</translation>
+    </message>
+    <message>
+        <source>%1 is not parked</source>
+        <translation>%1 ist nicht abgelegt</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the board</source>
+        <translation>%1 liegt außerhalb der Platte</translation>
+    </message>
+    <message>
+        <source>%1 lies in the board&apos;s trim</source>
+        <translation>%1 liegt in der Besäumung der Platte</translation>
+    </message>
+    <message>
+        <source>%1 lies in no known direction (code %2)</source>
+        <translation>%1 liegt in keiner bekannten Richtung (Code %2)</translation>
+    </message>
+    <message>
+        <source>%1 lies in direction %2, which the part does not allow</source>
+        <translation>%1 liegt in Richtung %2, die das Teil nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>%1 measures %2 x %3, not the part&apos;s %4 x %5 in direction %6</source>
+        <translation>%1 misst %2 x %3 statt der %4 x %5 des Teils in Richtung %6</translation>
+    </message>
+    <message>
+        <source>%1 is %2 on a board of %3</source>
+        <translation>%1 ist %2 auf einer Platte aus %3</translation>
+    </message>
+    <message>
+        <source>%1 overlaps %2</source>
+        <translation>%1 überlappt %2</translation>
+    </message>
+    <message>
+        <source>%1 lies closer to %2 than one saw kerf (%3)</source>
+        <translation>%1 liegt näher an %2 als eine Schnittfuge (%3)</translation>
+    </message>
+    <message>
+        <source>the parts cannot be cut apart by straight saw cuts</source>
+        <translation>die Teile lassen sich nicht mit durchgehenden Sägeschnitten trennen</translation>
+    </message>
+    <message>
+        <source>the cuts leave a strip of waste thinner than the minimum cut (%1)</source>
+        <translation>die Schnitte lassen einen Abfallstreifen unter dem Mindestschnitt (%1)</translation>
+    </message>
+</context>
+<context>
     <name>kw::Numbers</name>
     <message>
         <source>&apos;%1&apos; is ambiguous: write the decimal point as &apos;%2&apos; and no group separator (&apos;%3&apos;).</source>

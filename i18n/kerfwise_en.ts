@@ -265,6 +265,69 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     </message>
 </context>
 <context>
+    <name>kw::JobCheck</name>
+    <message>
+        <source>the parts lie on no board</source>
+        <translation>the parts lie on no board</translation>
+    </message>
+    <message>
+        <source>Job %1: %2</source>
+        <translation>Job %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (no material name)</source>
+        <translation>%1 (no material name)</translation>
+    </message>
+    <message>
+        <source>part %1</source>
+        <translation>part %1</translation>
+    </message>
+    <message>
+        <source>%1 is not parked</source>
+        <translation>%1 is not parked</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the board</source>
+        <translation>%1 lies outside the board</translation>
+    </message>
+    <message>
+        <source>%1 lies in the board&apos;s trim</source>
+        <translation>%1 lies in the board&apos;s trim</translation>
+    </message>
+    <message>
+        <source>%1 lies in no known direction (code %2)</source>
+        <translation>%1 lies in no known direction (code %2)</translation>
+    </message>
+    <message>
+        <source>%1 lies in direction %2, which the part does not allow</source>
+        <translation>%1 lies in direction %2, which the part does not allow</translation>
+    </message>
+    <message>
+        <source>%1 measures %2 x %3, not the part&apos;s %4 x %5 in direction %6</source>
+        <translation>%1 measures %2 x %3, not the part&apos;s %4 x %5 in direction %6</translation>
+    </message>
+    <message>
+        <source>%1 is %2 on a board of %3</source>
+        <translation>%1 is %2 on a board of %3</translation>
+    </message>
+    <message>
+        <source>%1 overlaps %2</source>
+        <translation>%1 overlaps %2</translation>
+    </message>
+    <message>
+        <source>%1 lies closer to %2 than one saw kerf (%3)</source>
+        <translation>%1 lies closer to %2 than one saw kerf (%3)</translation>
+    </message>
+    <message>
+        <source>the parts cannot be cut apart by straight saw cuts</source>
+        <translation>the parts cannot be cut apart by straight saw cuts</translation>
+    </message>
+    <message>
+        <source>the cuts leave a strip of waste thinner than the minimum cut (%1)</source>
+        <translation>the cuts leave a strip of waste thinner than the minimum cut (%1)</translation>
+    </message>
+</context>
+<context>
     <name>kw::Numbers</name>
     <message>
         <source>&apos;%1&apos; is ambiguous: write the decimal point as &apos;%2&apos; and no group separator (&apos;%3&apos;).</source>

@@ -264,6 +264,69 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     </message>
 </context>
 <context>
+    <name>kw::JobCheck</name>
+    <message>
+        <source>the parts lie on no board</source>
+        <translation>零件不在任何板材上</translation>
+    </message>
+    <message>
+        <source>Job %1: %2</source>
+        <translation>作业 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 (no material name)</source>
+        <translation>%1（无材料名称）</translation>
+    </message>
+    <message>
+        <source>part %1</source>
+        <translation>零件 %1</translation>
+    </message>
+    <message>
+        <source>%1 is not parked</source>
+        <translation>%1 未放置到位</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the board</source>
+        <translation>%1 超出板材范围</translation>
+    </message>
+    <message>
+        <source>%1 lies in the board&apos;s trim</source>
+        <translation>%1 位于板材的修边区内</translation>
+    </message>
+    <message>
+        <source>%1 lies in no known direction (code %2)</source>
+        <translation>%1 的摆放方向未知（代码 %2）</translation>
+    </message>
+    <message>
+        <source>%1 lies in direction %2, which the part does not allow</source>
+        <translation>%1 按方向 %2 摆放，但该零件不允许此方向</translation>
+    </message>
+    <message>
+        <source>%1 measures %2 x %3, not the part&apos;s %4 x %5 in direction %6</source>
+        <translation>%1 的尺寸为 %2 x %3，而不是该零件在方向 %6 上的 %4 x %5</translation>
+    </message>
+    <message>
+        <source>%1 is %2 on a board of %3</source>
+        <translation>%1 为 %2，却排在 %3 的板材上</translation>
+    </message>
+    <message>
+        <source>%1 overlaps %2</source>
+        <translation>%1 与 %2 重叠</translation>
+    </message>
+    <message>
+        <source>%1 lies closer to %2 than one saw kerf (%3)</source>
+        <translation>%1 与 %2 的间距小于一个锯缝（%3）</translation>
+    </message>
+    <message>
+        <source>the parts cannot be cut apart by straight saw cuts</source>
+        <translation>无法用贯通的直线锯切把零件分开</translation>
+    </message>
+    <message>
+        <source>the cuts leave a strip of waste thinner than the minimum cut (%1)</source>
+        <translation>锯切会留下小于最小切割尺寸（%1）的废料窄条</translation>
+    </message>
+</context>
+<context>
     <name>kw::Numbers</name>
     <message>
         <source>&apos;%1&apos; is ambiguous: write the decimal point as &apos;%2&apos; and no group separator (&apos;%3&apos;).</source>

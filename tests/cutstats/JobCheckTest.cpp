@@ -187,7 +187,7 @@ TEST(JobCheckTest, NamesEveryFaultOfAJobWithItsPart)
         c.change(*task);
         std::vector<JobFault> expected;
         for (const Expected& e : c.faults)
-            expected.push_back({0, e.cut, e.kind, e.text});
+            expected.push_back({0, e.cut, e.kind, e.text, {}});
         EXPECT_EQ(Listed(CheckJob(*task, 0)), Listed(expected));
     }
 }

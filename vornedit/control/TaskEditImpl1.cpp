@@ -1,5 +1,6 @@
 #include "vornedit/control/TaskEditImpl1.h"
 
+#include "i18n/Translations.h"
 #include "i18n/UserNotation.h"
 
 #include <QApplication>
@@ -557,7 +558,7 @@ void TTaskEdit::ShowCheck() {
     const kw::JobFault* fault = Jobs->Checks().FirstFault(TabSet1->currentIndex());
     LayoutCheck->setVisible(fault != nullptr);
     // The tool tip holds the whole text where the line is too narrow for it.
-    const QString text = fault ? QString::fromStdString(fault->text) : QString();
+    const QString text = fault ? kw::translated(fault->message) : QString();
     LayoutCheck->setText(text);
     LayoutCheck->setToolTip(text);
 }
