@@ -6,10 +6,10 @@
 #include <QClipboard>
 #include <QKeyEvent>
 
-#include "vornedit/control/GridCells.h"
-#include "vornedit/control/GridEdit.h"
+#include "vornedit/view/GridCells.h"
+#include "vornedit/view/GridEdit.h"
 #include "vornedit/control/GridWidgets.h"
-#include "vornedit/control/LayoutDrawing.h"
+#include "vornedit/view/LayoutDrawing.h"
 #include "vornedit/control/QtCanvas.h"
 #include "vornedit/control/TaskEditImpl1.h"
 #include "vornedit/dialogs/Unit3.h"

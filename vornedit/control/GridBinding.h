@@ -16,7 +16,7 @@
 
 #include "contract/TaskStore.h"
 #include "vornedit/control/DrawGrid.h"
-#include "vornedit/control/GridEdit.h"
+#include "vornedit/view/GridEdit.h"
 #include "vornedit/logic/ColSettings.h"
 
 namespace vornedit {

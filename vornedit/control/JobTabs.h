@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "contract/TaskStore.h"
-#include "vornedit/control/JobChecks.h"
+#include "vornedit/view/JobChecks.h"
 #include "vornedit/control/JobTabBar.h"
 
 namespace vornedit {

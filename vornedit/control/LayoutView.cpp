@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 
 #include "vornedit/control/DropHooks.h"
-#include "vornedit/control/Gestures.h"
+#include "vornedit/view/Gestures.h"
 #include "vornedit/control/TaskEditImpl1.h"
 #include "vornedit/logic/Common.h"
 

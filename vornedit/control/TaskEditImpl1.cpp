@@ -13,11 +13,11 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "vornedit/control/Gestures.h"
+#include "vornedit/view/Gestures.h"
 #include "vornedit/control/GridWidgets.h"
 #include "vornedit/control/JobTabBar.h"
-#include "vornedit/control/LayoutDrawing.h"
-#include "vornedit/control/ModeSwitch.h"
+#include "vornedit/view/LayoutDrawing.h"
+#include "vornedit/view/ModeSwitch.h"
 #include "vornedit/control/QtCanvas.h"
 #include "vornedit/dialogs/BandsForm.h"
 #include "vornedit/dialogs/PropertiesForm.h"
