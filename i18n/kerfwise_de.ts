@@ -828,6 +828,148 @@ Neu laden und die Änderungen hier verwerfen, mit dem Auftrag dieses Fensters ü
     </message>
 </context>
 <context>
+    <name>vornedit::ColSettings</name>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Spec</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>X-Size</source>
+        <translation>X-Maß</translation>
+    </message>
+    <message>
+        <source>Y-Size</source>
+        <translation>Y-Maß</translation>
+    </message>
+    <message>
+        <source>Z-Size</source>
+        <translation>Z-Maß</translation>
+    </message>
+    <message>
+        <source>Stock Number</source>
+        <translation>Lagerbestand</translation>
+    </message>
+    <message>
+        <source>Left Number</source>
+        <translation>Restbestand</translation>
+    </message>
+    <message>
+        <source>Used Number</source>
+        <translation>Verbraucht</translation>
+    </message>
+    <message>
+        <source>Cut Width</source>
+        <translation>Schnittbreite</translation>
+    </message>
+    <message>
+        <source>Cut Length</source>
+        <translation>Schnittlänge</translation>
+    </message>
+    <message>
+        <source>Min Cut Size</source>
+        <translation>Mindestschnitt</translation>
+    </message>
+    <message>
+        <source>Use First</source>
+        <translation>Zuerst verwenden</translation>
+    </message>
+    <message>
+        <source>Trim Left</source>
+        <translation>Besäumung links</translation>
+    </message>
+    <message>
+        <source>Trim Right</source>
+        <translation>Besäumung rechts</translation>
+    </message>
+    <message>
+        <source>Trim Top</source>
+        <translation>Besäumung oben</translation>
+    </message>
+    <message>
+        <source>Trim Bottom</source>
+        <translation>Besäumung unten</translation>
+    </message>
+    <message>
+        <source>DirXY</source>
+        <translation>Richtung XY</translation>
+    </message>
+    <message>
+        <source>DirYX</source>
+        <translation>Richtung YX</translation>
+    </message>
+    <message>
+        <source>DirXZ</source>
+        <translation>Richtung XZ</translation>
+    </message>
+    <message>
+        <source>DirZX</source>
+        <translation>Richtung ZX</translation>
+    </message>
+    <message>
+        <source>DirYZ</source>
+        <translation>Richtung YZ</translation>
+    </message>
+    <message>
+        <source>DirZY</source>
+        <translation>Richtung ZY</translation>
+    </message>
+    <message>
+        <source>DirID</source>
+        <translation>Richtungs-Nr.</translation>
+    </message>
+    <message>
+        <source>Plan Number</source>
+        <translation>Soll-Anzahl</translation>
+    </message>
+    <message>
+        <source>Band Top</source>
+        <translation>Kante oben</translation>
+    </message>
+    <message>
+        <source>Band Bottom</source>
+        <translation>Kante unten</translation>
+    </message>
+    <message>
+        <source>Band Left</source>
+        <translation>Kante links</translation>
+    </message>
+    <message>
+        <source>Band Right</source>
+        <translation>Kante rechts</translation>
+    </message>
+</context>
+<context>
+    <name>vornedit::StatusTexts</name>
+    <message>
+        <source>Task Rate:%1</source>
+        <translation>Gesamtausnutzung:%1</translation>
+    </message>
+    <message>
+        <source>Raw Size(%1)%2:%3x%4x%5</source>
+        <translation>Plattenmaß(%1)%2:%3x%4x%5</translation>
+    </message>
+    <message>
+        <source>Repeat:%1</source>
+        <translation>Wiederholungen:%1</translation>
+    </message>
+    <message>
+        <source>Job Rate:%1</source>
+        <translation>Ausnutzung:%1</translation>
+    </message>
+</context>
+<context>
     <name>vornedit::TBandsForm</name>
     <message>
         <source>Edge Bands</source>

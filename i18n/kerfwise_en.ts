@@ -828,6 +828,148 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     </message>
 </context>
 <context>
+    <name>vornedit::ColSettings</name>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Spec</source>
+        <translation>Spec</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>X-Size</source>
+        <translation>X-Size</translation>
+    </message>
+    <message>
+        <source>Y-Size</source>
+        <translation>Y-Size</translation>
+    </message>
+    <message>
+        <source>Z-Size</source>
+        <translation>Z-Size</translation>
+    </message>
+    <message>
+        <source>Stock Number</source>
+        <translation>Stock Number</translation>
+    </message>
+    <message>
+        <source>Left Number</source>
+        <translation>Left Number</translation>
+    </message>
+    <message>
+        <source>Used Number</source>
+        <translation>Used Number</translation>
+    </message>
+    <message>
+        <source>Cut Width</source>
+        <translation>Cut Width</translation>
+    </message>
+    <message>
+        <source>Cut Length</source>
+        <translation>Cut Length</translation>
+    </message>
+    <message>
+        <source>Min Cut Size</source>
+        <translation>Min Cut Size</translation>
+    </message>
+    <message>
+        <source>Use First</source>
+        <translation>Use First</translation>
+    </message>
+    <message>
+        <source>Trim Left</source>
+        <translation>Trim Left</translation>
+    </message>
+    <message>
+        <source>Trim Right</source>
+        <translation>Trim Right</translation>
+    </message>
+    <message>
+        <source>Trim Top</source>
+        <translation>Trim Top</translation>
+    </message>
+    <message>
+        <source>Trim Bottom</source>
+        <translation>Trim Bottom</translation>
+    </message>
+    <message>
+        <source>DirXY</source>
+        <translation>DirXY</translation>
+    </message>
+    <message>
+        <source>DirYX</source>
+        <translation>DirYX</translation>
+    </message>
+    <message>
+        <source>DirXZ</source>
+        <translation>DirXZ</translation>
+    </message>
+    <message>
+        <source>DirZX</source>
+        <translation>DirZX</translation>
+    </message>
+    <message>
+        <source>DirYZ</source>
+        <translation>DirYZ</translation>
+    </message>
+    <message>
+        <source>DirZY</source>
+        <translation>DirZY</translation>
+    </message>
+    <message>
+        <source>DirID</source>
+        <translation>DirID</translation>
+    </message>
+    <message>
+        <source>Plan Number</source>
+        <translation>Plan Number</translation>
+    </message>
+    <message>
+        <source>Band Top</source>
+        <translation>Band Top</translation>
+    </message>
+    <message>
+        <source>Band Bottom</source>
+        <translation>Band Bottom</translation>
+    </message>
+    <message>
+        <source>Band Left</source>
+        <translation>Band Left</translation>
+    </message>
+    <message>
+        <source>Band Right</source>
+        <translation>Band Right</translation>
+    </message>
+</context>
+<context>
+    <name>vornedit::StatusTexts</name>
+    <message>
+        <source>Task Rate:%1</source>
+        <translation>Task Rate:%1</translation>
+    </message>
+    <message>
+        <source>Raw Size(%1)%2:%3x%4x%5</source>
+        <translation>Raw Size(%1)%2:%3x%4x%5</translation>
+    </message>
+    <message>
+        <source>Repeat:%1</source>
+        <translation>Repeat:%1</translation>
+    </message>
+    <message>
+        <source>Job Rate:%1</source>
+        <translation>Job Rate:%1</translation>
+    </message>
+</context>
+<context>
     <name>vornedit::TBandsForm</name>
     <message>
         <source>Edge Bands</source>

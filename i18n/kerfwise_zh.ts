@@ -827,6 +827,148 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     </message>
 </context>
 <context>
+    <name>vornedit::ColSettings</name>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Spec</source>
+        <translation>规格</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>X-Size</source>
+        <translation>X 尺寸</translation>
+    </message>
+    <message>
+        <source>Y-Size</source>
+        <translation>Y 尺寸</translation>
+    </message>
+    <message>
+        <source>Z-Size</source>
+        <translation>Z 尺寸</translation>
+    </message>
+    <message>
+        <source>Stock Number</source>
+        <translation>库存数量</translation>
+    </message>
+    <message>
+        <source>Left Number</source>
+        <translation>剩余数量</translation>
+    </message>
+    <message>
+        <source>Used Number</source>
+        <translation>已用数量</translation>
+    </message>
+    <message>
+        <source>Cut Width</source>
+        <translation>锯缝宽度</translation>
+    </message>
+    <message>
+        <source>Cut Length</source>
+        <translation>锯切长度</translation>
+    </message>
+    <message>
+        <source>Min Cut Size</source>
+        <translation>最小切割尺寸</translation>
+    </message>
+    <message>
+        <source>Use First</source>
+        <translation>优先使用</translation>
+    </message>
+    <message>
+        <source>Trim Left</source>
+        <translation>左修边</translation>
+    </message>
+    <message>
+        <source>Trim Right</source>
+        <translation>右修边</translation>
+    </message>
+    <message>
+        <source>Trim Top</source>
+        <translation>上修边</translation>
+    </message>
+    <message>
+        <source>Trim Bottom</source>
+        <translation>下修边</translation>
+    </message>
+    <message>
+        <source>DirXY</source>
+        <translation>方向 XY</translation>
+    </message>
+    <message>
+        <source>DirYX</source>
+        <translation>方向 YX</translation>
+    </message>
+    <message>
+        <source>DirXZ</source>
+        <translation>方向 XZ</translation>
+    </message>
+    <message>
+        <source>DirZX</source>
+        <translation>方向 ZX</translation>
+    </message>
+    <message>
+        <source>DirYZ</source>
+        <translation>方向 YZ</translation>
+    </message>
+    <message>
+        <source>DirZY</source>
+        <translation>方向 ZY</translation>
+    </message>
+    <message>
+        <source>DirID</source>
+        <translation>方向编号</translation>
+    </message>
+    <message>
+        <source>Plan Number</source>
+        <translation>计划数量</translation>
+    </message>
+    <message>
+        <source>Band Top</source>
+        <translation>上封边</translation>
+    </message>
+    <message>
+        <source>Band Bottom</source>
+        <translation>下封边</translation>
+    </message>
+    <message>
+        <source>Band Left</source>
+        <translation>左封边</translation>
+    </message>
+    <message>
+        <source>Band Right</source>
+        <translation>右封边</translation>
+    </message>
+</context>
+<context>
+    <name>vornedit::StatusTexts</name>
+    <message>
+        <source>Task Rate:%1</source>
+        <translation>任务利用率:%1</translation>
+    </message>
+    <message>
+        <source>Raw Size(%1)%2:%3x%4x%5</source>
+        <translation>原材料尺寸(%1)%2:%3x%4x%5</translation>
+    </message>
+    <message>
+        <source>Repeat:%1</source>
+        <translation>重复次数:%1</translation>
+    </message>
+    <message>
+        <source>Job Rate:%1</source>
+        <translation>作业利用率:%1</translation>
+    </message>
+</context>
+<context>
     <name>vornedit::TBandsForm</name>
     <message>
         <source>Edge Bands</source>

@@ -8,8 +8,12 @@
 #include <string>
 #include <vector>
 
-// Marks a pattern for the catalogues; lupdate reads it as QT_TRANSLATE_NOOP.
+// Mark a pattern for the catalogues; lupdate reads both as QT_TRANSLATE_NOOP.
+// KW_TRANSLATABLE gives the context and the text (a Message's first two
+// arguments), KW_TRANSLATABLE_TEXT the text alone, for a table whose texts
+// share a context the Qt side knows.
 #define KW_TRANSLATABLE(context, text) context, text
+#define KW_TRANSLATABLE_TEXT(context, text) text
 
 namespace kw {
 

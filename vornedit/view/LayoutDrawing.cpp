@@ -364,17 +364,21 @@ namespace {
 
 std::string percent(double rate) { return FormatGeneral(RoundHalfEven(rate * 10000) / 100.0) + "%"; }
 
+kw::Message taskRateText(const kw::ITask& task) {
+    return {KW_TRANSLATABLE("vornedit::StatusTexts", "Task Rate:%1"), {percent(task.TaskRate())}};
+}
+
 }  // namespace
 
-StatusTexts MakeStatusTexts(const kw::ITask& task) { return {"", "", "", "Task Rate:" + percent(task.TaskRate())}; }
+StatusTexts MakeStatusTexts(const kw::ITask& task) { return {"", "", "", taskRateText(task)}; }
 
 StatusTexts MakeStatusTexts(const kw::ITask& task, const kw::IRaw& raw, const kw::IJob& job) {
-    return {"Raw Size(" + std::to_string(job.RawIndex() + 1) + ")" + raw.Name() + ":" +
-                FormatGeneral(task.ToDisplay(job.XSize())) + "x" +
-                FormatGeneral(task.ToDisplay(job.YSize())) + "x" +
-                FormatGeneral(task.ToDisplay(raw.ZSize())),
-            "Repeat:" + std::to_string(job.Repeat()), "Job Rate:" + percent(job.JobRate()),
-            "Task Rate:" + percent(task.TaskRate())};
+    return {{KW_TRANSLATABLE("vornedit::StatusTexts", "Raw Size(%1)%2:%3x%4x%5"),
+             {std::to_string(job.RawIndex() + 1), raw.Name(), FormatGeneral(task.ToDisplay(job.XSize())),
+              FormatGeneral(task.ToDisplay(job.YSize())), FormatGeneral(task.ToDisplay(raw.ZSize()))}},
+            {KW_TRANSLATABLE("vornedit::StatusTexts", "Repeat:%1"), {std::to_string(job.Repeat())}},
+            {KW_TRANSLATABLE("vornedit::StatusTexts", "Job Rate:%1"), {percent(job.JobRate())}},
+            taskRateText(task)};
 }
 
 }  // namespace vornedit
