@@ -1155,19 +1155,19 @@ Neu laden und die Änderungen hier verwerfen, mit dem Auftrag dieses Fensters ü
     </message>
     <message>
         <source>Raw No.</source>
-        <translation>Platten-Nr.</translation>
+        <translation>Platte</translation>
     </message>
     <message>
         <source>Raw Type</source>
-        <translation>Plattentyp</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Raw Spec</source>
-        <translation>Plattenmaterial</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Raw Name</source>
-        <translation>Plattenname</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>XSize</source>
@@ -1652,19 +1652,19 @@ Neu laden und die Änderungen hier verwerfen, mit dem Auftrag dieses Fensters ü
     </message>
     <message>
         <source>Raw No.</source>
-        <translation>Platten-Nr.</translation>
+        <translation>Platte</translation>
     </message>
     <message>
         <source>Raw Type</source>
-        <translation>Plattentyp</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Raw Spec</source>
-        <translation>Plattenmaterial</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Raw Name</source>
-        <translation>Plattenname</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>XSize</source>
@@ -1820,7 +1820,7 @@ Neu laden und die Änderungen hier verwerfen, mit dem Auftrag dieses Fensters ü
     </message>
     <message>
         <source>Cut size</source>
-        <translation>Zuschnittmaß</translation>
+        <translation>Zuschnitt</translation>
     </message>
     <message>
         <source>Edge bands</source>
@@ -1828,7 +1828,7 @@ Neu laden und die Änderungen hier verwerfen, mit dem Auftrag dieses Fensters ü
     </message>
     <message>
         <source>Grain</source>
-        <translation>Maserung</translation>
+        <translation>Faser</translation>
     </message>
     <message>
         <source>no</source>
@@ -1892,7 +1892,7 @@ Neu laden und die Änderungen hier verwerfen, mit dem Auftrag dieses Fensters ü
     </message>
     <message>
         <source>Key</source>
-        <translation>Legende</translation>
+        <translation>Kz.</translation>
     </message>
     <message>
         <source>Edge band</source>
@@ -1951,7 +1951,7 @@ Neu laden und die Änderungen hier verwerfen, mit dem Auftrag dieses Fensters ü
     </message>
     <message>
         <source>Total %1: %2 boards, board area %3, part area %4, rate %5</source>
-        <translation>Gesamt %1: %2 Platten, Plattenfläche %3, Teilefläche %4, Ausnutzung %5</translation>
+        <translation>Summe %1: %2 Platten, Fläche %3, Teile %4, Nutzung %5</translation>
     </message>
     <message>
         <source>larger than every board of its material</source>
