@@ -27,7 +27,8 @@ struct ModalBoxes {
     std::function<QString(QFileDialog&)> chooseFile = [](QFileDialog& dialog) {
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
-    // Opens a file or web address with the system's default handler.
+    // Opens a file or web address with the system's default handler; false
+    // when it could not, a file with no program for its type included.
     std::function<bool(const QUrl&)> openUrl = openWithSystem;
 
     static void showMessageBox(QWidget* parent, Icon icon, const QString& caption, const QString& text);

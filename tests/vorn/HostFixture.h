@@ -89,7 +89,9 @@ public:
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
     std::string programPath() const { return path("vorn"); }
 
+    // The list installed beside the program, and the user's own.
     void writePluginList(const std::string& text) { std::ofstream(programPath() + ".plugins") << text; }
+    std::string userPluginList() const { return path("config/kerfwise/vorn.plugins"); }
 
     virtual vorn::EditorControlFactory editorFactory()
     {
@@ -112,7 +114,8 @@ public:
     {
         auto form = std::make_unique<vorn::TForm1>(
             *settings_, editorFactory(), launcher_,
-            vorn::HostPaths{programPath(), path("data/vorn.vnt"), path("Logo.txt"), path("open-files")});
+            vorn::HostPaths{programPath(), path("data/vorn.vnt"), path("Logo.txt"), path("open-files"),
+                            userPluginList()});
         form->modal.exec = [this](QDialog& dialog) { return answer(dialog); };
         form->modal.chooseFile = [this](QFileDialog& dialog) {
             return answer(dialog) == QDialog::Accepted ? chosenFile_ : QString();
