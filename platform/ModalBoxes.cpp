@@ -7,13 +7,12 @@
 #include <QStandardPaths>
 
 namespace kw {
-namespace {
 
 // The desktop's opener starts for any file and fails on its own when no
 // program shows the file's type, which looks like success with nothing on
 // screen. Where the desktop's association tool is at hand, a file whose type
 // has no program counts as not opened.
-bool hasDefaultProgram(const QUrl& url)
+bool ModalBoxes::hasDefaultProgram(const QUrl& url)
 {
     const QString tool = QStandardPaths::findExecutable("xdg-mime");
     if (!url.isLocalFile() || tool.isEmpty())
@@ -27,8 +26,6 @@ bool hasDefaultProgram(const QUrl& url)
     }
     return !query.readAllStandardOutput().trimmed().isEmpty();
 }
-
-}  // namespace
 
 void ModalBoxes::showMessageBox(QWidget* parent, Icon icon, const QString& caption, const QString& text) {
     const QMessageBox::Icon shown = icon == Icon::Warning ? QMessageBox::Warning

@@ -33,6 +33,9 @@ struct ModalBoxes {
 
     static void showMessageBox(QWidget* parent, Icon icon, const QString& caption, const QString& text);
     static bool openWithSystem(const QUrl& url);
+    // False for a local file whose type the desktop has no program for;
+    // true when that cannot be told (no association tool) or for addresses.
+    static bool hasDefaultProgram(const QUrl& url);
 };
 
 }  // namespace kw
