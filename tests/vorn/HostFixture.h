@@ -2,6 +2,8 @@
 // dialogs and a stand-in or real editor control.
 #pragma once
 
+#include <unistd.h>
+
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -75,8 +77,11 @@ class HostFixture : public ::testing::Test {
 public:
     void SetUp() override
     {
+        // Named by the process too: test runs of other build trees may use
+        // the same temporary folder at the same time.
         dir_ = fs::temp_directory_path() /
-               (std::string("vorn-host-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               (std::string("vorn-host-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "data");
     }
