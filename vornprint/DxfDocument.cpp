@@ -162,27 +162,28 @@ void tables(Groups& g, const std::vector<DxfDocument::Layer>& layers) {
     g.endSection();
 }
 
+// A block's start or end: an entity of layer 0 in the block's space.
+void blockEntity(Groups& g, const char* type, uint32_t h, uint32_t record, bool paper, const char* subclass) {
+    g.add(0, type);
+    g.handle(h, record);
+    g.add(100, "AcDbEntity");
+    if (paper) g.add(67, 1);
+    g.add(8, "0");
+    g.add(100, subclass);
+}
+
 void blocks(Groups& g) {
     g.section("BLOCKS");
     for (const auto& [begin, end, record, name, paper] :
          {std::tuple{kModelBlock, kModelBlockEnd, kModelRecord, "*Model_Space", false},
           {kPaperBlock, kPaperBlockEnd, kPaperRecord, "*Paper_Space", true}}) {
-        // A block's start and end are entities of layer 0 in the block's space.
-        const auto entity = [&](const char* type, uint32_t h, const char* subclass) {
-            g.add(0, type);
-            g.handle(h, record);
-            g.add(100, "AcDbEntity");
-            if (paper) g.add(67, 1);
-            g.add(8, "0");
-            g.add(100, subclass);
-        };
-        entity("BLOCK", begin, "AcDbBlockBegin");
+        blockEntity(g, "BLOCK", begin, record, paper, "AcDbBlockBegin");
         g.add(2, name);
         g.add(70, 0);
         g.point(10, {});
         g.add(3, name);
         g.add(1, "");
-        entity("ENDBLK", end, "AcDbBlockEnd");
+        blockEntity(g, "ENDBLK", end, record, paper, "AcDbBlockEnd");
     }
     g.endSection();
 }

@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
                 return line.fail("--labels writes PDF only");
             if (format == "dxf") {
                 if (vornprint::DxfUnitsOf(task->LengthUnit()) == vornprint::DxfUnits::Unitless)
-                    std::fprintf(stderr, "vornprint: the length unit '%s' is none DXF knows: the drawing has no unit\n",
+                    std::fprintf(stderr, "vornprint: DXF has no code for the length unit '%s': the drawing is written without a unit\n",
                                  task->LengthUnit().c_str());
                 const std::string error =
                     vornprint::WriteDxf(*task, min, faults, kw::CommandLine::localPath(args[1]));
