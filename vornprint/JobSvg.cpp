@@ -65,7 +65,8 @@ public:
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         svg_.setOutputDevice(&buffer);
-        svg_.setTitle(qs(job_.Name()));
+        // The generator writes the title as it is given, unescaped.
+        svg_.setTitle(qs(job_.Name()).toHtmlEscaped());
         svg_.setDescription(QCoreApplication::translate("vornprint", "Cutting plan"));
         int y = kMargin;
         for (const Line& l : heading_) y += QFontMetrics(l.font, &svg_).height();

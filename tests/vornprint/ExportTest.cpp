@@ -262,12 +262,16 @@ std::vector<QString> rectFills(const QString& path) {
 
 QString hexOf(const vornprint::Rgb& c) { return QColor(c.r, c.g, c.b).name(); }
 
-// One SVG per job, each with one rect per piece in its kind's colour.
+// One SVG per job, each well-formed XML whatever the names hold and with
+// one rect per piece in its kind's colour.
 TEST(VornprintSvg, EachJobIsOnePictureWithOneRectPerPiece) {
     TempDir dir;
     const auto task = kitchenTask();
+    task->Jobs()->Item(0)->setName("Job <1> & \"co\"");
+    task->Parts()->Item(task->Jobs()->Item(0)->Cuts()->Item(0)->PartIndex())->setName("Side <A&B>");
+    task->SaveToFile(dir.file("task.vnt"));
     const QString out = QString::fromStdString(dir.file("plan.svg"));
-    const auto run = runBatch({KW_KITCHEN_TASK, out});
+    const auto run = runBatch({QString::fromStdString(dir.file("task.vnt")), out});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_FALSE(std::filesystem::exists(dir.file("plan.svg")));
     EXPECT_FALSE(std::filesystem::exists(dir.file("plan-" + std::to_string(task->Jobs()->Count() + 1) + ".svg")));
