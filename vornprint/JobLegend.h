@@ -9,7 +9,7 @@
 
 #include "contract/TaskStore.h"
 #include "cutstats/SawStats.h"
-#include "vornedit/control/ViewGeometry.h"
+#include "vornedit/view/ViewGeometry.h"
 #include "vornprint/CutLabels.h"
 #include "vornprint/JobDrawing.h"
 
