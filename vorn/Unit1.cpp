@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -36,6 +37,14 @@ const char kContactLine[] = "Kerfwise 2006 - cutting plans for boards - www.kerf
 QString qs(const std::string& text)
 {
     return QString::fromStdString(text);
+}
+
+// Shops in the United States measure in inches; the other imperial locales'
+// shops work in millimetres.
+LocaleMeasure localeMeasure()
+{
+    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? LocaleMeasure::Imperial
+                                                                      : LocaleMeasure::Metric;
 }
 
 // The platform's keys for a command; some desktops have none for Save As
@@ -76,7 +85,7 @@ TForm1::TForm1(kw::SettingsStore& settings, const EditorControlFactory& makeEdit
 
     Form2 = new TForm2(pluginListPath(paths_.programPath), modal, this);
 
-    document_.create(settings_);
+    document_.create(settings_, localeMeasure());
     TaskEdit1->setTaskHistory(document_.history());
     loadPluginMenus();
     TaskEdit1->refresh();
@@ -324,7 +333,7 @@ void TForm1::New1Click()
 
 void TForm1::startNewDocument()
 {
-    document_.create(settings_);
+    document_.create(settings_, localeMeasure());
     documentReplaced();
     StatusBar1->clearMessage();
     runHooks(kHookNew);
