@@ -4,6 +4,7 @@
 #include <charconv>
 #include <system_error>
 
+#include "contract/Lengths.h"
 #include "cutstats/BandTotals.h"
 
 #include "csv/FormulaGuard.h"
@@ -19,8 +20,8 @@ class Writer {
 public:
     Writer(const kw::ITask& task, const CsvStyle& style) : task_(task), style_(style) {}
 
-    std::string length(int32_t v) const { return v < 0 ? std::string("Infinite") : withMark(cutstats::DisplayLength(task_, v)); }
-    std::string cutLength(int64_t v) const { return withMark(cutstats::DisplayLength(task_, v)); }
+    std::string length(int32_t v) const { return v < 0 ? std::string("Infinite") : shown(v); }
+    std::string cutLength(int64_t v) const { return shown(v); }
     std::string offcuts(const std::vector<cutstats::OffcutSize>& o) const {
         return cutstats::OffcutList(task_, o, style_.decimalMark);
     }
@@ -33,6 +34,16 @@ public:
     std::string line(const std::vector<std::string>& fields) const { return CsvLine(fields, style_.separator); }
 
 private:
+    // A task in inches with fractions writes them ("23 3/4", as csvin reads
+    // them); a length between its fractions keeps its exact decimals.
+    std::string shown(int64_t v) const {
+        if (task_.LengthFraction() > 0) {
+            std::string text = kw::WriteLength(static_cast<double>(v) / task_.Scale(), kw::LengthStyleOf(task_),
+                                               kw::NumberNotation{std::string(1, style_.decimalMark), ""});
+            if (!text.starts_with("\u2248")) return text;
+        }
+        return withMark(cutstats::DisplayLength(task_, v));
+    }
     std::string withMark(std::string text) const {
         std::replace(text.begin(), text.end(), '.', style_.decimalMark);
         return text;
