@@ -12,9 +12,10 @@
 #include "contract/Bands.h"
 #include "contract/Material.h"
 #include "cutstats/BandTotals.h"
+#include "cutstats/Summary.h"
+#include "i18n/SummaryWords.h"
 #include "vornedit/control/GridCells.h"
 #include "vornedit/control/LayoutDrawing.h"
-#include "vornedit/dialogs/Unit2.h"
 #include "vornedit/logic/Common.h"
 #include "vorncalc/CalcSession.h"
 #include "vorncalc/LeftOut.h"
@@ -585,8 +586,9 @@ void TReport::summaryPages(TPageWriter& pages) const {
     pages.textLine(TReport::tr("Task: ") + title_, text);
     pages.textLine(TReport::tr("Date: ") + date_.toString(Qt::ISODate), text);
 
-    const vornedit::SummaryFigures f = vornedit::ComputeSummary(task);
-    const vornedit::SummaryTexts t = vornedit::FormatSummary(f, task.AreaUnit());
+    const cutstats::SummaryFigures f = cutstats::ComputeSummary(task);
+    const cutstats::SummaryTexts t =
+        cutstats::FormatSummary(f, vornedit::AreaUnitText(task.AreaUnit()), kw::translatedSummaryWords());
     pages.skip(kGapPt);
     pages.textLine(TReport::tr("Summary"), pages.font(kHeadingPt, true));
     for (const auto* line : {&t.rawArea, &t.rawNumber, &t.partArea, &t.partNumber, &t.rate})
@@ -630,7 +632,7 @@ void TReport::summaryPages(TPageWriter& pages) const {
                             QString::number(job->Repeat()), percent(job->JobRate())});
         }
         flowTable(pages, TReport::tr("Jobs: %1").arg(group.name), jobColumns(), jobs);
-        const vornedit::SummaryFigures g = vornedit::ComputeSummary(task, group.jobs);
+        const cutstats::SummaryFigures g = cutstats::ComputeSummary(task, group.jobs);
         const QString area = " " + qs(vornedit::AreaUnitText(task.AreaUnit()));
         lineOnPage(pages,
                    TReport::tr("Total %1: %2 boards, board area %3, part area %4, rate %5")

@@ -323,7 +323,7 @@ TEST(Summary, PartAreaIsTheCutSizeOfFinishedParts) {
     auto j = addJob(*t, 3);
     addCut(*j, {0, 0, 500, 490});
     addCut(*j, {510, 0, 500, 490});
-    const SummaryFigures f = ComputeSummary(*t);
+    const cutstats::SummaryFigures f = cutstats::ComputeSummary(*t);
     EXPECT_DOUBLE_EQ(f.partArea, 6 * 500.0 * 490 / 1000000);
     EXPECT_DOUBLE_EQ(f.partArea / f.rawArea, t->TaskRate());
 }
@@ -406,7 +406,7 @@ TEST(Summary, ListsUsedRawsInOrderAndCountsUnlimitedOnesAsLaidOut) {
     j->setRepeat(1);
     j->setXSize(1000);
     j->setYSize(3000);
-    const SummaryFigures f = ComputeSummary(*t);
+    const cutstats::SummaryFigures f = cutstats::ComputeSummary(*t);
     ASSERT_EQ(f.rows.size(), 2u);
     EXPECT_EQ(f.rows[0].rawIndex, 0);
     EXPECT_EQ(f.rows[0].boards, 3);

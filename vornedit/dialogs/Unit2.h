@@ -7,35 +7,12 @@
 #include <QTreeWidget>
 #include <memory>
 #include <set>
-#include <string>
-#include <vector>
 
 #include "contract/TaskStore.h"
+#include "cutstats/Summary.h"
 #include "platform/SettingsStore.h"
 
 namespace vornedit {
-
-// The figures of the summary, computed from the task.
-struct SummaryRow {
-    int32_t rawIndex;
-    int32_t boards;
-};
-struct SummaryFigures {
-    double rawArea = 0;   // in area units
-    double partArea = 0;  // of the parts' cut sizes, as the job rates count
-    int64_t rawNumber = 0;
-    int64_t partNumber = 0;
-    std::vector<SummaryRow> rows;  // raws in list order whose board count is above 0
-};
-SummaryFigures ComputeSummary(const kw::ITask& task);
-// The figures of the given jobs only (indices into the task's jobs).
-SummaryFigures ComputeSummary(const kw::ITask& task, const std::vector<int32_t>& jobIndices);
-
-// The five figure lines ("Total Raw Area = 6.00 m2", ..., "Total Rate = 25.00%").
-struct SummaryTexts {
-    std::string rawArea, rawNumber, partArea, partNumber, rate;
-};
-SummaryTexts FormatSummary(const SummaryFigures& f, const std::string& areaUnit);
 
 class TForm2 : public QDialog {
     Q_OBJECT
