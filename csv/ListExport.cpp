@@ -4,7 +4,6 @@
 #include <charconv>
 #include <system_error>
 
-#include "contract/Lengths.h"
 #include "cutstats/BandTotals.h"
 
 #include "csv/FormulaGuard.h"
@@ -36,14 +35,7 @@ public:
 private:
     // A task in inches with fractions writes them ("23 3/4", as csvin reads
     // them); a length between its fractions keeps its exact decimals.
-    std::string shown(int64_t v) const {
-        if (task_.LengthFraction() > 0) {
-            std::string text = kw::WriteLength(static_cast<double>(v) / task_.Scale(), kw::LengthStyleOf(task_),
-                                               kw::NumberNotation{std::string(1, style_.decimalMark), ""});
-            if (!text.starts_with("\u2248")) return text;
-        }
-        return withMark(cutstats::DisplayLength(task_, v));
-    }
+    std::string shown(int64_t v) const { return withMark(cutstats::DisplayLength(task_, v)); }
     std::string withMark(std::string text) const {
         std::replace(text.begin(), text.end(), '.', style_.decimalMark);
         return text;

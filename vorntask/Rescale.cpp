@@ -1,5 +1,6 @@
 #include "vorntask/Rescale.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -103,14 +104,16 @@ void RescaleLengths(ITask& task, int32_t scale) {
     if (scale <= 0 || scale % old != 0)
         throw StoreError("The new scale " + std::to_string(scale) + " is no multiple of the task's scale " +
                          std::to_string(old));
-    // Built on a copy, so that a length too large changes nothing.
+    // Tried on a copy first, so that a length too large changes nothing; the
+    // task's own items are then changed in place, as those who hold them expect.
     const auto copy = CoTask::Create();
     copy->Assign(task);
-    copy->setLengthFraction(0);
     rescaleInto(*copy, Factor(scale / old));
-    copy->setScale(scale);
-    copy->setLengthFraction(task.LengthFraction() > 0 && scale % task.LengthFraction() == 0 ? task.LengthFraction() : 0);
-    task.Assign(*copy);
+    rescaleInto(task, Factor(scale / old));
+    const int32_t fraction = task.LengthFraction();
+    task.setLengthFraction(0);
+    task.setScale(scale);
+    task.setLengthFraction(scale % std::max(fraction, 1) == 0 ? fraction : 0);
 }
 
 }  // namespace kw

@@ -12,7 +12,7 @@ inline constexpr int32_t kImperialScale = 1600;
 
 // Sets task's Scale to scale, a multiple of the present one, multiplying every
 // length (sizes, saw settings, trims, bands, layouts) by the same factor;
-// negative sizes (unlimited) stay as they are. Throws StoreError, changing
+// negative sizes (unlimited) stay as they are; the items stay the same objects. Throws StoreError, changing
 // nothing, when scale is no such multiple or a length would not fit 32 bits.
 void RescaleLengths(ITask& task, int32_t scale);
 

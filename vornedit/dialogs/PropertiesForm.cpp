@@ -158,7 +158,7 @@ TForm1::TForm1(QWidget* parent, std::shared_ptr<kw::SettingsStore> settings)
     buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* lay = new kw::FixedWindowLayout(this, QSize(442, 345));
+    auto* lay = new kw::FixedWindowLayout(this, QSize(442, 311));
     lay->addWidget(tabs, 1);
     lay->addWidget(buttons);
 }
