@@ -48,10 +48,10 @@
 #include <thread>
 #include <vector>
 
-#include "vorncalc/BestCalc.h"
+#include "vorncalc/best/BestCalc.h"
 #include "bench/BenchCsv.h"
-#include "vorncalc/Calc.h"
-#include "vorncalc/LayoutCheck.h"
+#include "vorncalc/beam/Calc.h"
+#include "vorncalc/model/LayoutCheck.h"
 
 using namespace vorncalc;
 namespace fs = std::filesystem;

@@ -6,7 +6,7 @@
 #include "Art.h"
 #include "contract/TaskStore.h"
 #include "cutstats/JobCheck.h"
-#include "vorncalc/CalcSession.h"
+#include "vorncalc/app/CalcSession.h"
 
 namespace kw {
 namespace {

@@ -11,8 +11,8 @@
 #include "TaskBuilder.h"
 #include "contract/TaskStore.h"
 #include "tests/support/FileCases.h"
-#include "vorncalc/Batch.h"
-#include "vorncalc/Guillotine.h"
+#include "vorncalc/app/Batch.h"
+#include "vorncalc/model/Guillotine.h"
 
 namespace vorncalc {
 namespace {

@@ -5,12 +5,12 @@
 #include "QuestionBuilder.h"
 #include "TaskBuilder.h"
 #include "contract/TaskStore.h"
-#include "vorncalc/BestCalc.h"
-#include "vorncalc/BestRun.h"
-#include "vorncalc/Calc.h"
-#include "vorncalc/GreedyFill.h"
-#include "vorncalc/Guillotine.h"
-#include "vorncalc/LayoutCheck.h"
+#include "vorncalc/best/BestCalc.h"
+#include "vorncalc/best/BestRun.h"
+#include "vorncalc/beam/Calc.h"
+#include "vorncalc/greedy/GreedyFill.h"
+#include "vorncalc/model/Guillotine.h"
+#include "vorncalc/model/LayoutCheck.h"
 
 namespace vorncalc {
 namespace {

@@ -18,8 +18,8 @@
 #include "contract/Lengths.h"
 #include "i18n/UserNotation.h"
 #include "platform/FixedWindowLayout.h"
-#include "vornedit/control/LayoutDrawing.h"
-#include "vornedit/control/ViewGeometry.h"
+#include "vornedit/view/LayoutDrawing.h"
+#include "vornedit/view/ViewGeometry.h"
 #include "vorntask/Rescale.h"
 
 namespace vornedit {
