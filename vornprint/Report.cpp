@@ -47,7 +47,7 @@ constexpr QRgb kBannerRed = 0xc00000;
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 QString length(const kw::ITask& task, int32_t v) {
-    return qs(vornedit::FormatLength(v < 0 ? -1.0 : task.ToDisplay(v), task.Decimals()));
+    return qs(vornedit::FormatLength(v < 0 ? -1.0 : task.ToDisplay(v), kw::LengthStyleOf(task)));
 }
 
 QString percent(double rate) { return qs(vornedit::FormatFixed(rate * 100, 2)) + "%"; }

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "contract/Lengths.h"
 #include "contract/Material.h"
 #include "contract/TaskStore.h"
 #include "platform/AtomicFile.h"
@@ -30,6 +31,8 @@ namespace {
 
 std::string DisplayNumber(const kw::ITask& task, int32_t length)
 {
+    if (task.LengthFraction() > 0)
+        return kw::WriteLength(task.ToDisplay(length), kw::LengthStyleOf(task), kw::NumberNotation{});
     char text[64];
     std::snprintf(text, sizeof text, "%.15g", task.ToDisplay(length));
     return text;

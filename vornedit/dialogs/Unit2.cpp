@@ -178,10 +178,10 @@ void TForm2::ShowTask(const kw::ITask& task) {
 
     ListView1->clear();
     const auto raws = task.Raws();
-    const double s = task.Scale();
     const auto size = [&](int32_t v) {
         return QString::fromStdString(v < 0 ? std::string(kInfiniteText)
-                                            : kw::WriteFixed(v / s, task.Decimals(), kw::displayNotation()));
+                                            : kw::WriteLength(task.ToDisplay(v), kw::LengthStyleOf(task),
+                                                              kw::displayNotation()));
     };
     int no = 0;
     for (const auto& row : f.rows) {
