@@ -56,4 +56,12 @@ std::vector<MaterialBound> MaterialBounds(const kw::ITask& task)
     return rows;
 }
 
+int64_t TotalBound(const std::vector<MaterialBound>& bounds)
+{
+    int64_t least = 0;
+    for (const MaterialBound& m : bounds)
+        least += m.bound.Boards;
+    return least;
+}
+
 }  // namespace cutstats

@@ -27,4 +27,7 @@ struct MaterialBound {
 // thinnest of the material's raws.
 std::vector<MaterialBound> MaterialBounds(const kw::ITask& task);
 
+// The bounds of all materials together: the fewest boards of the task.
+int64_t TotalBound(const std::vector<MaterialBound>& bounds);
+
 }  // namespace cutstats
