@@ -163,6 +163,8 @@ TEST_F(BatchTest, WritesTheLayoutIntoTheFileAndNamesThePartsLeftOut)
     }
     EXPECT_EQ(pieces, 8);
     EXPECT_NE(run.out.find("jobs " + std::to_string(jobs->Count()) + ", "), std::string::npos);
+    // The pieces placed fill less than one board.
+    EXPECT_NE(run.out.find("\n1 board; at least 1 is needed\n"), std::string::npos) << run.out;
 }
 
 // A task in inches to 1/64 with a 1/64 inch kerf: the layouts written back

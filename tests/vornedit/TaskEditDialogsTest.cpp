@@ -348,6 +348,27 @@ TEST(Summary, FiguresOfTheExample) {
     EXPECT_EQ(again.geometry().width(), 500);
 }
 
+TEST(Summary, BoardsUsedAgainstTheFewestEachMaterialNeeds) {
+    auto h = makeHistory(1000, 1000);
+    auto t = h->Task();
+    t->Raws()->Item(0)->setSpec("Birch");
+    auto oak = t->Raws()->Add();
+    oak->Assign(*t->Raws()->Item(0));
+    oak->setSpec("Oak");
+    // Larger than half the board each way: a board each.
+    auto part = addPart(*t, 600, 600);
+    part->setSpec("Birch");
+    part->setPlanNumber(3);
+    auto j = addJob(*t, 4);
+    addCut(*j, {0, 0, 600, 600});
+    auto settings = std::shared_ptr<kw::SettingsStore>(kw::makeMemorySettingsStore());
+    TForm2 f(nullptr, settings);
+    f.ShowTask(*t);
+    EXPECT_FALSE(f.BoundLabel->isHidden());
+    EXPECT_EQ(f.BoundLabel->text().toStdString(),
+              "Boards Used = 4, Fewest Possible = 3\nBirch: 4 used, fewest possible 3");
+}
+
 // Finished sizes: the 500 x 500 part with a 10 thick band on top is cut
 // 500 x 490, and the rate counts that, as the task's rate does.
 TEST(Summary, PartAreaIsTheCutSizeOfFinishedParts) {

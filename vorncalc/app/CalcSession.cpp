@@ -42,9 +42,14 @@ std::string DisplayNumber(const kw::ITask& task, int32_t length)
 
 std::string MaterialText(const kw::ITask& task, const kw::IPart& part)
 {
-    const std::string spec = kw::TrimBlanks(part.Spec());
+    return MaterialText(task, part.Spec(), part.ZSize());
+}
+
+std::string MaterialText(const kw::ITask& task, const std::string& material, int32_t zSize)
+{
+    const std::string spec = kw::TrimBlanks(material);
     std::string text = spec.empty() ? std::string("no material name") : spec;
-    text.append(", ").append(DisplayNumber(task, part.ZSize()));
+    text.append(", ").append(DisplayNumber(task, zSize));
     if (!task.LengthUnit().empty())
         text.append(" ").append(task.LengthUnit());
     return text.append(" thickness");
