@@ -29,8 +29,8 @@ struct BoxTexts {
 
 BoxTexts sizeTexts(const kw::ITask& task, int32_t xs, int32_t ys, bool show) {
     if (!show) return {};
-    const double scale = task.Scale();
-    return {"", FormatFixed(xs / scale, task.Decimals()), FormatFixed(ys / scale, task.Decimals())};
+    const kw::LengthStyle style = kw::LengthStyleOf(task);
+    return {"", FormatFixed(task.ToDisplay(xs), style), FormatFixed(task.ToDisplay(ys), style)};
 }
 
 BoxTexts cutTexts(const LayoutScene& s, int32_t i) {
@@ -360,6 +360,10 @@ std::string FormatFixed(double v, int decimals) {
     return kw::WriteFixed(v, decimals, kw::displayNotation());
 }
 
+std::string FormatFixed(double v, const kw::LengthStyle& style) {
+    return kw::WriteLength(v, style, kw::displayNotation());
+}
+
 namespace {
 
 std::string percent(double rate) { return FormatGeneral(RoundHalfEven(rate * 10000) / 100.0) + "%"; }
@@ -373,9 +377,13 @@ kw::Message taskRateText(const kw::ITask& task) {
 StatusTexts MakeStatusTexts(const kw::ITask& task) { return {"", "", "", taskRateText(task)}; }
 
 StatusTexts MakeStatusTexts(const kw::ITask& task, const kw::IRaw& raw, const kw::IJob& job) {
+    const auto size = [&](int32_t v) {
+        return task.LengthFraction() > 0 && v >= 0 ? FormatFixed(task.ToDisplay(v), kw::LengthStyleOf(task))
+                                                   : FormatGeneral(task.ToDisplay(v));
+    };
     return {{KW_TRANSLATABLE("vornedit::StatusTexts", "Raw Size(%1)%2:%3x%4x%5"),
-             {std::to_string(job.RawIndex() + 1), raw.Name(), FormatGeneral(task.ToDisplay(job.XSize())),
-              FormatGeneral(task.ToDisplay(job.YSize())), FormatGeneral(task.ToDisplay(raw.ZSize()))}},
+             {std::to_string(job.RawIndex() + 1), raw.Name(), size(job.XSize()), size(job.YSize()),
+              size(raw.ZSize())}},
             {KW_TRANSLATABLE("vornedit::StatusTexts", "Repeat:%1"), {std::to_string(job.Repeat())}},
             {KW_TRANSLATABLE("vornedit::StatusTexts", "Job Rate:%1"), {percent(job.JobRate())}},
             taskRateText(task)};

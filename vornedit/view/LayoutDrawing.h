@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "contract/Lengths.h"
 #include "contract/TaskStore.h"
 #include "platform/Translatable.h"
 #include "vornedit/view/ViewGeometry.h"
@@ -71,6 +72,9 @@ ScreenBox SnapToTarget(ScreenBox box, const ScreenBox& target);
 std::string FormatGeneral(double v);
 // v in fixed notation with decimals digits, the same point.
 std::string FormatFixed(double v, int decimals);
+// A length in a task's style: decimals as FormatFixed, or inches with
+// fractions (kw::WriteLength); negative values as numbers.
+std::string FormatFixed(double v, const kw::LengthStyle& style);
 
 // The status bar's panels, for the catalogues (kw::translated); a
 // translation keeps the raw's ')' before its name and ':' before its sizes.
