@@ -337,6 +337,10 @@ Neu laden und die Änderungen hier verwerfen, mit dem Auftrag dieses Fensters ü
         <source>&apos;%1&apos; is not a number.</source>
         <translation>„%1“ ist keine Zahl.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is no whole number of 1/%2 inch: write %3 or %4.</source>
+        <translation>„%1“ ist kein ganzes Vielfaches von 1/%2 Zoll: Schreiben Sie %3 oder %4.</translation>
+    </message>
 </context>
 <context>
     <name>legacy::ConverterForm</name>
@@ -575,6 +579,40 @@ Neu laden und die Änderungen hier verwerfen, mit dem Auftrag dieses Fensters ü
     <message>
         <source>Check Layouts ...</source>
         <translation>Schnittbilder prüfen ...</translation>
+    </message>
+    <message>
+        <source>Recent Files</source>
+        <translation>Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>%1  %2  (%3)</source>
+        <translation>%1  %2  (%3)</translation>
+    </message>
+    <message>
+        <source>Clear Recent Files</source>
+        <translation>Liste leeren</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is no longer there; it has been taken off the recent files.</source>
+        <translation>Die Datei „%1“ ist nicht mehr vorhanden; sie wurde aus der Liste der zuletzt geöffneten Dateien entfernt.</translation>
+    </message>
+    <message>
+        <source>The user manual is not installed. It is looked for as:
+%1</source>
+        <translation>Das Benutzerhandbuch ist nicht installiert. Es wird gesucht als:
+%1</translation>
+    </message>
+    <message>
+        <source>The user manual could not be opened: no program to show PDF files is set up on this system.
+
+The manual is the file
+%1
+Open it with a PDF viewer.</source>
+        <translation>Das Benutzerhandbuch konnte nicht geöffnet werden: Auf diesem System ist kein Programm zum Anzeigen von PDF-Dateien eingerichtet.
+
+Das Handbuch ist die Datei
+%1
+Öffnen Sie sie mit einem PDF-Betrachter.</translation>
     </message>
 </context>
 <context>
@@ -825,6 +863,10 @@ Neu laden und die Änderungen hier verwerfen, mit dem Auftrag dieses Fensters ü
     <message>
         <source>larger than every board of its material (%1)</source>
         <translation>größer als jede Platte seines Materials (%1)</translation>
+    </message>
+    <message>
+        <source>Best layout: %1 boards (fewest possible %2), rate %3%, %4 s left</source>
+        <translation>Bestes Schnittbild: %1 Platten (mindestens %2), Ausnutzung %3%, noch %4 s</translation>
     </message>
 </context>
 <context>
@@ -1122,6 +1164,22 @@ Neu laden und die Änderungen hier verwerfen, mit dem Auftrag dieses Fensters ü
         <source>Length &amp;&amp; Area Units</source>
         <translation>Längen- &amp;&amp; Flächeneinheiten</translation>
     </message>
+    <message>
+        <source>Decimals</source>
+        <translation>Dezimal</translation>
+    </message>
+    <message>
+        <source>Inches to 1/%1</source>
+        <translation>Zoll auf 1/%1</translation>
+    </message>
+    <message>
+        <source>Feet and inches</source>
+        <translation>Fuß und Zoll</translation>
+    </message>
+    <message>
+        <source>Lengths :</source>
+        <translation>Längen :</translation>
+    </message>
 </context>
 <context>
     <name>vornedit::TForm2</name>
@@ -1232,6 +1290,14 @@ Neu laden und die Änderungen hier verwerfen, mit dem Auftrag dieses Fensters ü
     <message>
         <source>Metres</source>
         <translation>Meter</translation>
+    </message>
+    <message>
+        <source>Boards Used = %1, Fewest Possible = %2</source>
+        <translation>Verbrauchte Platten = %1, mindestens nötig = %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 used, fewest possible %3</source>
+        <translation>%1: %2 verbraucht, mindestens %3</translation>
     </message>
 </context>
 <context>
@@ -1563,6 +1629,14 @@ Neu laden und die Änderungen hier verwerfen, mit dem Auftrag dieses Fensters ü
     <message>
         <source>%1, board %2 of %3</source>
         <translation>%1, Platte %2 von %3</translation>
+    </message>
+    <message>
+        <source>Board %1 × %2 × %3%4, × %5 boards</source>
+        <translation>Platte %1 × %2 × %3%4, × %5 Platten</translation>
+    </message>
+    <message>
+        <source>Cutting plan</source>
+        <translation>Zuschnittplan</translation>
     </message>
 </context>
 <context>
@@ -1956,6 +2030,10 @@ Neu laden und die Änderungen hier verwerfen, mit dem Auftrag dieses Fensters ü
     <message>
         <source>larger than every board of its material</source>
         <translation>größer als jede Platte seines Materials</translation>
+    </message>
+    <message>
+        <source>Fewest boards possible for %1: %2</source>
+        <translation>Mindestens nötige Platten für %1: %2</translation>
     </message>
 </context>
 </TS>

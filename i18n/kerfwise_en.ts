@@ -337,6 +337,10 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
         <source>&apos;%1&apos; is not a number.</source>
         <translation>&apos;%1&apos; is not a number.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is no whole number of 1/%2 inch: write %3 or %4.</source>
+        <translation>&apos;%1&apos; is no whole number of 1/%2 inch: write %3 or %4.</translation>
+    </message>
 </context>
 <context>
     <name>legacy::ConverterForm</name>
@@ -575,6 +579,40 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     <message>
         <source>Check Layouts ...</source>
         <translation>Check Layouts ...</translation>
+    </message>
+    <message>
+        <source>Recent Files</source>
+        <translation>Recent Files</translation>
+    </message>
+    <message>
+        <source>%1  %2  (%3)</source>
+        <translation>%1  %2  (%3)</translation>
+    </message>
+    <message>
+        <source>Clear Recent Files</source>
+        <translation>Clear Recent Files</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is no longer there; it has been taken off the recent files.</source>
+        <translation>The file &quot;%1&quot; is no longer there; it has been taken off the recent files.</translation>
+    </message>
+    <message>
+        <source>The user manual is not installed. It is looked for as:
+%1</source>
+        <translation>The user manual is not installed. It is looked for as:
+%1</translation>
+    </message>
+    <message>
+        <source>The user manual could not be opened: no program to show PDF files is set up on this system.
+
+The manual is the file
+%1
+Open it with a PDF viewer.</source>
+        <translation>The user manual could not be opened: no program to show PDF files is set up on this system.
+
+The manual is the file
+%1
+Open it with a PDF viewer.</translation>
     </message>
 </context>
 <context>
@@ -825,6 +863,10 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     <message>
         <source>larger than every board of its material (%1)</source>
         <translation>larger than every board of its material (%1)</translation>
+    </message>
+    <message>
+        <source>Best layout: %1 boards (fewest possible %2), rate %3%, %4 s left</source>
+        <translation>Best layout: %1 boards (fewest possible %2), rate %3%, %4 s left</translation>
     </message>
 </context>
 <context>
@@ -1122,6 +1164,22 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
         <source>Length &amp;&amp; Area Units</source>
         <translation>Length &amp;&amp; Area Units</translation>
     </message>
+    <message>
+        <source>Decimals</source>
+        <translation>Decimals</translation>
+    </message>
+    <message>
+        <source>Inches to 1/%1</source>
+        <translation>Inches to 1/%1</translation>
+    </message>
+    <message>
+        <source>Feet and inches</source>
+        <translation>Feet and inches</translation>
+    </message>
+    <message>
+        <source>Lengths :</source>
+        <translation>Lengths :</translation>
+    </message>
 </context>
 <context>
     <name>vornedit::TForm2</name>
@@ -1232,6 +1290,14 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     <message>
         <source>Metres</source>
         <translation>Metres</translation>
+    </message>
+    <message>
+        <source>Boards Used = %1, Fewest Possible = %2</source>
+        <translation>Boards Used = %1, Fewest Possible = %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 used, fewest possible %3</source>
+        <translation>%1: %2 used, fewest possible %3</translation>
     </message>
 </context>
 <context>
@@ -1563,6 +1629,14 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     <message>
         <source>%1, board %2 of %3</source>
         <translation>%1, board %2 of %3</translation>
+    </message>
+    <message>
+        <source>Board %1 × %2 × %3%4, × %5 boards</source>
+        <translation>Board %1 × %2 × %3%4, × %5 boards</translation>
+    </message>
+    <message>
+        <source>Cutting plan</source>
+        <translation>Cutting plan</translation>
     </message>
 </context>
 <context>
@@ -1956,6 +2030,10 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     <message>
         <source>larger than every board of its material</source>
         <translation>larger than every board of its material</translation>
+    </message>
+    <message>
+        <source>Fewest boards possible for %1: %2</source>
+        <translation>Fewest boards possible for %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -336,6 +336,10 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
         <source>&apos;%1&apos; is not a number.</source>
         <translation>“%1”不是数字。</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is no whole number of 1/%2 inch: write %3 or %4.</source>
+        <translation>“%1”不是 1/%2 英寸的整数倍：请写作 %3 或 %4。</translation>
+    </message>
 </context>
 <context>
     <name>legacy::ConverterForm</name>
@@ -574,6 +578,40 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     <message>
         <source>Check Layouts ...</source>
         <translation>检查排样 ...</translation>
+    </message>
+    <message>
+        <source>Recent Files</source>
+        <translation>最近打开的文件</translation>
+    </message>
+    <message>
+        <source>%1  %2  (%3)</source>
+        <translation>%1  %2  （%3）</translation>
+    </message>
+    <message>
+        <source>Clear Recent Files</source>
+        <translation>清除最近文件列表</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is no longer there; it has been taken off the recent files.</source>
+        <translation>文件“%1”已不存在，已从最近打开的文件中移除。</translation>
+    </message>
+    <message>
+        <source>The user manual is not installed. It is looked for as:
+%1</source>
+        <translation>未安装用户手册。查找位置：
+%1</translation>
+    </message>
+    <message>
+        <source>The user manual could not be opened: no program to show PDF files is set up on this system.
+
+The manual is the file
+%1
+Open it with a PDF viewer.</source>
+        <translation>无法打开用户手册：此系统未设置用于显示 PDF 文件的程序。
+
+用户手册文件为
+%1
+请用 PDF 阅读器打开。</translation>
     </message>
 </context>
 <context>
@@ -824,6 +862,10 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     <message>
         <source>larger than every board of its material (%1)</source>
         <translation>比同材质的所有板材都大（%1）</translation>
+    </message>
+    <message>
+        <source>Best layout: %1 boards (fewest possible %2), rate %3%, %4 s left</source>
+        <translation>最佳排样: %1 块原材料 (最少可能 %2 块), 利用率 %3%, 剩余 %4 秒</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1163,22 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
         <source>Length &amp;&amp; Area Units</source>
         <translation>长度和面积单位</translation>
     </message>
+    <message>
+        <source>Decimals</source>
+        <translation>小数</translation>
+    </message>
+    <message>
+        <source>Inches to 1/%1</source>
+        <translation>英寸，精确到 1/%1</translation>
+    </message>
+    <message>
+        <source>Feet and inches</source>
+        <translation>英尺和英寸</translation>
+    </message>
+    <message>
+        <source>Lengths :</source>
+        <translation>长度 :</translation>
+    </message>
 </context>
 <context>
     <name>vornedit::TForm2</name>
@@ -1231,6 +1289,14 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     <message>
         <source>Metres</source>
         <translation>米数</translation>
+    </message>
+    <message>
+        <source>Boards Used = %1, Fewest Possible = %2</source>
+        <translation>已用板材 = %1，最少可能 = %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 used, fewest possible %3</source>
+        <translation>%1：已用 %2，最少可能 %3</translation>
     </message>
 </context>
 <context>
@@ -1562,6 +1628,14 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     <message>
         <source>%1, board %2 of %3</source>
         <translation>%1，第 %2 块，共 %3 块</translation>
+    </message>
+    <message>
+        <source>Board %1 × %2 × %3%4, × %5 boards</source>
+        <translation>板材 %1 × %2 × %3%4，× %5 块</translation>
+    </message>
+    <message>
+        <source>Cutting plan</source>
+        <translation>下料方案</translation>
     </message>
 </context>
 <context>
@@ -1954,6 +2028,10 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     <message>
         <source>larger than every board of its material</source>
         <translation>比同材料的所有板材都大</translation>
+    </message>
+    <message>
+        <source>Fewest boards possible for %1: %2</source>
+        <translation>%1 最少需要的板材：%2</translation>
     </message>
 </context>
 </TS>
