@@ -614,6 +614,10 @@ Das Handbuch ist die Datei
 %1
 Öffnen Sie sie mit einem PDF-Betrachter.</translation>
     </message>
+    <message>
+        <source>Kerfwise 2006 - cutting plans for boards - www.kerfwise.example</source>
+        <translation>Kerfwise 2006 - Zuschnittpläne für Platten - www.kerfwise.example</translation>
+    </message>
 </context>
 <context>
     <name>vorn::TForm2</name>

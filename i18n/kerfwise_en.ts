@@ -614,6 +614,10 @@ The manual is the file
 %1
 Open it with a PDF viewer.</translation>
     </message>
+    <message>
+        <source>Kerfwise 2006 - cutting plans for boards - www.kerfwise.example</source>
+        <translation>Kerfwise 2006 - cutting plans for boards - www.kerfwise.example</translation>
+    </message>
 </context>
 <context>
     <name>vorn::TForm2</name>

@@ -613,6 +613,10 @@ Open it with a PDF viewer.</source>
 %1
 请用 PDF 阅读器打开。</translation>
     </message>
+    <message>
+        <source>Kerfwise 2006 - cutting plans for boards - www.kerfwise.example</source>
+        <translation>Kerfwise 2006 - 板材下料方案 - www.kerfwise.example</translation>
+    </message>
 </context>
 <context>
     <name>vorn::TForm2</name>
