@@ -695,6 +695,25 @@ Das Handbuch ist die Datei
     </message>
 </context>
 <context>
+    <name>vorncalc::CalcSession</name>
+    <message>
+        <source>%1 is %2, more than the optimiser can lay out (at most %3)</source>
+        <translation>%1 ist %2, mehr als die Optimierung anordnen kann (höchstens %3)</translation>
+    </message>
+    <message>
+        <source>XSize can not be infinite!</source>
+        <translation>Das X-Maß darf nicht unbegrenzt sein!</translation>
+    </message>
+    <message>
+        <source>Raw %1 %2</source>
+        <translation>Platte %1 %2</translation>
+    </message>
+    <message>
+        <source>Part %1 %2</source>
+        <translation>Teil %1 %2</translation>
+    </message>
+</context>
+<context>
     <name>vorncalc::TForm1</name>
     <message>
         <source>Job %1</source>

@@ -695,6 +695,25 @@ Open it with a PDF viewer.</translation>
     </message>
 </context>
 <context>
+    <name>vorncalc::CalcSession</name>
+    <message>
+        <source>%1 is %2, more than the optimiser can lay out (at most %3)</source>
+        <translation>%1 is %2, more than the optimiser can lay out (at most %3)</translation>
+    </message>
+    <message>
+        <source>XSize can not be infinite!</source>
+        <translation>XSize can not be infinite!</translation>
+    </message>
+    <message>
+        <source>Raw %1 %2</source>
+        <translation>Raw %1 %2</translation>
+    </message>
+    <message>
+        <source>Part %1 %2</source>
+        <translation>Part %1 %2</translation>
+    </message>
+</context>
+<context>
     <name>vorncalc::TForm1</name>
     <message>
         <source>Job %1</source>

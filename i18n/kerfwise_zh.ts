@@ -694,6 +694,25 @@ Open it with a PDF viewer.</source>
     </message>
 </context>
 <context>
+    <name>vorncalc::CalcSession</name>
+    <message>
+        <source>%1 is %2, more than the optimiser can lay out (at most %3)</source>
+        <translation>%1 为 %2，超出优化所能排样的范围（最多 %3）</translation>
+    </message>
+    <message>
+        <source>XSize can not be infinite!</source>
+        <translation>XSize can not be infinite!</translation>
+    </message>
+    <message>
+        <source>Raw %1 %2</source>
+        <translation>原材料 %1 %2</translation>
+    </message>
+    <message>
+        <source>Part %1 %2</source>
+        <translation>零件 %1 %2</translation>
+    </message>
+</context>
+<context>
     <name>vorncalc::TForm1</name>
     <message>
         <source>Job %1</source>

@@ -216,7 +216,7 @@ TEST(JobCheckTest, ListsTheFaultsOfEveryJobInJobOrder)
 void ExpectOptimisedLayoutsPass(const std::shared_ptr<ITask>& task)
 {
     vorncalc::CalcSession session(task);
-    ASSERT_EQ(session.Refusal(), "");
+    ASSERT_EQ(session.Refusal().English(), "");
     vorncalc::TGroupedCalc& calc = session.Prepare({20, false, true, false, false});
     calc.FreeMemory = [] { return uint64_t{1} << 40; };
     ASSERT_TRUE(session.Run());

@@ -62,7 +62,7 @@ struct SearchLog {
 class SpySearch : public FormSearch {
 public:
     SpySearch(std::unique_ptr<FormSearch> inner, SearchLog& log) : m_inner(std::move(inner)), m_log(log) {}
-    std::string refusal() const override { return m_inner->refusal(); }
+    kw::Message refusal() const override { return m_inner->refusal(); }
     std::vector<TUnplaceablePart> unplaceableParts() const override { return m_inner->unplaceableParts(); }
     void setSearchRange(int32_t range) override {
         m_log.range = range;
@@ -356,6 +356,17 @@ TEST_F(CalcWindowTest, InfiniteRawWidthRefusesToStartAndEndsWithoutSaving) {
     EXPECT_TRUE(form->ended());
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(bytes(path), before);
+}
+
+// The refusal comes from the catalogue of the user's language.
+TEST_F(CalcWindowTest, TheRefusalOfAnInfiniteRawIsInGerman) {
+    const kw_test::InLanguage german(kw::Language::German, kw::Language::Chinese);
+    auto form = openForm(writeTask([](kw::ITask& task) { task.Raws()->Item(0)->setXSize(-1); }));
+    form->show();
+    click(form->Button1);
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].caption, "Warnung");
+    EXPECT_EQ(desktop.messages[0].text, "Das X-Maß darf nicht unbegrenzt sein!");
 }
 
 TEST_F(CalcWindowTest, RangeThatIsNoNumberShowsAnErrorAndLeavesTheWindowIdle) {

@@ -269,7 +269,7 @@ int RunBatch(const CalcCommand& command, std::ostream& out, std::ostream& err)
         // looked up in the user's one directly.
         session.Texts.JobName =
             kw::catalogueText(kw::userLanguage(), "vorncalc::TForm1", "Job %1").toStdString();
-        if (const std::string refusal = session.Refusal(); !refusal.empty()) {
+        if (const std::string refusal = session.Refusal().English(); !refusal.empty()) {
             err << "vorncalc: " << refusal << "\n";
             return kBatchFailed;
         }
