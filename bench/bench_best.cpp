@@ -109,7 +109,7 @@ Outcome Compare(const TCQuestion& question, double seconds, int threads)
     TBestParams params;
     params.TimeLimit = seconds;
     params.Threads = threads;
-    params.Own = {-1, 100, false, false, false, false};
+    params.Own = {100, false, false, false, false};
     TSearchControl control;
     TBestCalc best(question, params, control);
     start = std::chrono::steady_clock::now();
@@ -358,7 +358,7 @@ int RunClassic(const fs::path& data, double seconds, int threads, int perClass, 
         TBestParams params;
         params.TimeLimit = seconds;
         params.Threads = threads;
-        params.Own = {-1, 100, false, false, false, false};
+        params.Own = {100, false, false, false, false};
         TSearchControl control;
         TBestCalc best(question, params, control);
         start = std::chrono::steady_clock::now();

@@ -84,7 +84,7 @@ TEST(BestCalcTest, RandomTasksKeepEveryRuleAndAreNeverWorseThanTheOwnStart)
         q.Parts[0].DirYX = false;
         // Enough work for the own start to finish.
         TBestParams params = WorkLimited(60000);
-        params.Own = {-1, 5, false, true, false, false};
+        params.Own = {5, false, true, false, false};
         TSearchControl control;
         TBestCalc best(q, params, control);
         ASSERT_TRUE(best.Run());

@@ -214,7 +214,7 @@ std::variant<CalcCommand, int> ReadCommand(const std::vector<std::string>& args,
     command.Options.AllowOffcut = line.parser.isSet(names.allowOffcut);
     command.Options.FastMode = line.parser.isSet(names.fast);
     const CalcOptions& o = command.Options;
-    command.BestParams.Own = {-1, o.SearchRange, o.SmallRaw, o.GoodOrder, o.AllowOffcut, o.FastMode};
+    command.BestParams.Own = {o.SearchRange, o.SmallRaw, o.GoodOrder, o.AllowOffcut, o.FastMode};
     return command;
 }
 

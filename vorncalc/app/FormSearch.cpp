@@ -64,7 +64,7 @@ private:
     bool runBest() {
         TBestParams params;
         params.TimeLimit = m_strategies.timeLimit;
-        params.Own = {-1, m_options.SearchRange, m_options.SmallRaw, m_options.GoodOrder,
+        params.Own = {m_options.SearchRange, m_options.SmallRaw, m_options.GoodOrder,
                       m_options.AllowOffcut, m_options.FastMode};
         TBestRun best(m_task, params);
         best.Texts = m_session.Texts;
