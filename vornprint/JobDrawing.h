@@ -14,7 +14,7 @@
 
 #include "contract/TaskStore.h"
 #include "cutstats/SawStats.h"
-#include "vornedit/control/ViewGeometry.h"
+#include "vornedit/view/ViewGeometry.h"
 #include "vornprint/BandMarks.h"
 #include "vornprint/CutLabels.h"
 

@@ -5,9 +5,9 @@
 #include <tuple>
 
 #include "contract/Bands.h"
-#include "vornedit/control/GridCells.h"
-#include "vornedit/control/GridEdit.h"
-#include "vornedit/control/LayoutDrawing.h"
+#include "vornedit/view/GridCells.h"
+#include "vornedit/view/GridEdit.h"
+#include "vornedit/view/LayoutDrawing.h"
 
 using namespace vornedit;
 

@@ -7,7 +7,7 @@
 
 #include "platform/SettingsStore.h"
 #include "tests/vornedit/TaskEditFixture.h"
-#include "vornedit/control/GridCells.h"
+#include "vornedit/view/GridCells.h"
 #include "vornedit/control/QtCanvas.h"
 #include "vornedit/control/TaskEditImpl1.h"
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "contract/Bands.h"
-#include "vornedit/control/LayoutDrawing.h"
+#include "vornedit/view/LayoutDrawing.h"
 #include "vornedit/dialogs/PropertiesForm.h"
 
 namespace vornedit {

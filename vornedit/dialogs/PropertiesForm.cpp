@@ -15,8 +15,8 @@
 
 #include "i18n/UserNotation.h"
 #include "platform/FixedWindowLayout.h"
-#include "vornedit/control/LayoutDrawing.h"
-#include "vornedit/control/ViewGeometry.h"
+#include "vornedit/view/LayoutDrawing.h"
+#include "vornedit/view/ViewGeometry.h"
 
 namespace vornedit {
 

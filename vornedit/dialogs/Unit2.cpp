@@ -15,8 +15,8 @@
 #include "cutstats/SawStats.h"
 #include "i18n/SummaryWords.h"
 #include "i18n/UserNotation.h"
-#include "vornedit/control/GridCells.h"
-#include "vornedit/control/LayoutDrawing.h"
+#include "vornedit/view/GridCells.h"
+#include "vornedit/view/LayoutDrawing.h"
 #include "vornedit/logic/Common.h"
 
 namespace vornedit {

@@ -1,7 +1,7 @@
-#include "vornedit/control/GridCells.h"
+#include "vornedit/view/GridCells.h"
 
-#include "vornedit/control/GridEdit.h"
-#include "vornedit/control/LayoutDrawing.h"
+#include "vornedit/view/GridEdit.h"
+#include "vornedit/view/LayoutDrawing.h"
 #include "vornedit/logic/ColSettings.h"
 #include "vornedit/logic/Common.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "contract/TaskStore.h"
-#include "vornedit/control/ViewGeometry.h"
+#include "vornedit/view/ViewGeometry.h"
 #include "vornedit/logic/DrawRect.h"
 #include "vornedit/logic/LogicEdit.h"
 

@@ -1,4 +1,4 @@
-#include "vornedit/control/GridEdit.h"
+#include "vornedit/view/GridEdit.h"
 
 #include <cctype>
 

@@ -1,4 +1,4 @@
-#include "vornedit/control/JobChecks.h"
+#include "vornedit/view/JobChecks.h"
 
 #include "contract/Bands.h"
 

@@ -1,4 +1,4 @@
-#include "vornedit/control/LayoutDrawing.h"
+#include "vornedit/view/LayoutDrawing.h"
 
 #include "contract/Bands.h"
 #include "platform/NumberText.h"
@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "vornedit/control/GridCells.h"
+#include "vornedit/view/GridCells.h"
 
 namespace vornedit {
 
