@@ -28,6 +28,13 @@ struct JobFonts {
     QFont saw;      // the numbers of the saw cuts
 };
 
+// The fonts of the drawing on a job page of the report.
+JobFonts JobPageFonts();
+
+// The layout fitted into area, as large as it goes; the height shrinks to
+// the layout's own.
+vornedit::LayoutGeometry FitLayout(const kw::IJob& job, const QRect& area);
+
 class TJobDrawing {
 public:
     // geometry maps the job's layout to pixels of device, from (0, 0).
