@@ -63,7 +63,7 @@ std::unique_ptr<TCSolution> Complete(TCQuestion& q)
     return layout;
 }
 
-const auto kNoEnd = [] { return false; };
+const TSearchLimits kNoEnd;
 
 TEST(BestLayoutTest, KeepsOnlyCheckedLayoutsThatScoreBetter)
 {

@@ -95,7 +95,7 @@ bool RunBestWatchingSignals(TBestRun& run, const kw::StopSignals& stopSignals, b
     std::future<bool> result = std::async(std::launch::async, [&run] { return run.Run(); });
     while (result.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
         if (stopSignals.received() != 0)
-            (finish ? run.Control.FinishNow : run.Control.Stopped) = true;
+            finish ? run.Limits.RequestFinish() : run.Limits.RequestStop();
     }
     return result.get();
 }
@@ -275,7 +275,7 @@ int RunBatch(const CalcCommand& command, std::ostream& out, std::ostream& err)
             std::optional<ProgressReport> progress;
             if (command.Progress)
                 progress.emplace(calc, err);
-            calc.OnPendingEvents = [&] {
+            calc.Limits.OnProgress = [&] {
                 if (progress)
                     progress->Tick();
                 if (stopSignals.received() != 0)

@@ -44,8 +44,8 @@ struct TBestCalc::TClock {
     }
 };
 
-TBestCalc::TBestCalc(TCQuestion question, TBestParams params, const TSearchControl& control)
-    : FQuestion(std::move(question)), FParams(params), FControl(control), FBest(FQuestion, FParams.Stages)
+TBestCalc::TBestCalc(TCQuestion question, TBestParams params, const TSearchLimits& limits)
+    : FQuestion(std::move(question)), FParams(params), FLimits(limits), FBest(FQuestion, FParams.Stages)
 {
     FBest.OnImproved = [this](const TLayoutScore& score) {
         if (OnImproved)
@@ -73,8 +73,8 @@ bool TBestCalc::Limited(int64_t work) const
 // limit only when there is a layout to keep already.
 bool TBestCalc::EndGreedy(const TClock& clock, bool failed) const
 {
-    return failed || FControl.Stopped || FBest.AtBound() ||
-           (FBest.Have() && (FControl.FinishNow || clock.OutOfTime() || Limited(FWork)));
+    return failed || FLimits.StopRequested() || FBest.AtBound() ||
+           (FBest.Have() && (FLimits.Reached(FWork) || clock.OutOfTime() || Limited(FWork)));
 }
 
 bool TBestCalc::Run()
@@ -91,10 +91,9 @@ bool TBestCalc::Run()
         clock.Timed && repeats ? std::min(kMostReserve, kReserveShare * FParams.TimeLimit) : 0;
     clock.Deadline = clock.End - Seconds(reserve);
     RunStarts(Series(), clock);
-    if (repeats && FBest.Layout() && !FControl.Stopped && !FControl.FinishNow &&
-        (!clock.Timed || Clock::now() < clock.End))
+    if (repeats && FBest.Layout() && !FLimits.Reached(FWork) && (!clock.Timed || Clock::now() < clock.End))
         CoverWithFewerPatterns(clock);
-    if (FControl.Stopped) {
+    if (FLimits.StopRequested()) {
         FBest.Clear();
         return false;
     }
@@ -111,14 +110,15 @@ void TBestCalc::RunStarts(const std::vector<TSearchStart>& series, const TClock&
     std::atomic<bool> failed{false};
     std::atomic<size_t> next{0};
     const auto ended = [&](size_t i, int64_t work) {
-        return failed || FControl.Stopped || FBest.AtBound() ||
-               (i > 0 && (FControl.FinishNow || clock.OutOfTime() || Limited(work)));
+        return failed || FLimits.StopRequested() || FBest.AtBound() ||
+               (i > 0 && (FLimits.Reached(work) || clock.OutOfTime() || Limited(work)));
     };
     // With a time or work limit the series goes on past its end with
     // pattern searches of further seeds and squeezes, so the time left is
     // not idle.
     const bool endless = (clock.Timed || FParams.WorkLimit > 0) &&
                          TPatternSearch(FQuestion, kFirstFurtherSeed, false).Usable();
+    const TSearchLimits greedy([&](int64_t) { return EndGreedy(clock, failed); });
     const auto work = [&] {
         for (size_t i = next++; endless || i < series.size(); i = next++) {
             if (ended(i, FWork))
@@ -130,7 +130,7 @@ void TBestCalc::RunStarts(const std::vector<TSearchStart>& series, const TClock&
                 .Best = FBest,
                 .Work = FWork,
                 .Ended = [&, i](int64_t done) { return ended(i, done); },
-                .EndGreedy = [&] { return EndGreedy(clock, failed); },
+                .Greedy = greedy,
                 .SolverMilliseconds = [&](double most) { return clock.SolverMilliseconds(clock.Deadline, most); },
             };
             try {
@@ -165,14 +165,15 @@ void TBestCalc::CoverWithFewerPatterns(const TClock& clock)
     if (!search.Usable())
         return;
     FBest.WithBest([&](const TCSolution& best) { search.Adopt(best); });
-    search.Stop = [&] {
-        return FControl.Stopped || FControl.FinishNow || (clock.Timed && Clock::now() >= clock.End);
-    };
+    const TSearchLimits limits(
+        [&](int64_t) { return FLimits.Reached(FWork) || (clock.Timed && Clock::now() >= clock.End); });
+    search.Limits = &limits;
     TCQuestion question = FQuestion;
+    const TSearchLimits greedy([&](int64_t) { return EndGreedy(clock, false); });
     FBest.Offer(FBest.Start(),
                 search.Cover(question, kCoverNodes,
                              clock.SolverMilliseconds(clock.End, std::numeric_limits<double>::infinity()), true),
-                [&] { return EndGreedy(clock, false); });
+                greedy);
 }
 
 }  // namespace vorncalc

@@ -31,6 +31,7 @@
 #include "vorncalc/best/BestLayout.h"
 #include "vorncalc/best/SearchStarts.h"
 #include "vorncalc/model/CalcData.h"
+#include "vorncalc/model/SearchLimits.h"
 
 namespace vorncalc {
 
@@ -47,15 +48,12 @@ struct TBestParams {
     int32_t Stages = 0;     // most guillotine stages per pattern (2 or 3); 0: any number
 };
 
-// Requests to running searches, from any thread.
-struct TSearchControl {
-    std::atomic<bool> FinishNow{false};  // end, keeping the best layout so far
-    std::atomic<bool> Stopped{false};    // end without a result
-};
-
 class TBestCalc {
 public:
-    TBestCalc(TCQuestion question, TBestParams params, const TSearchControl& control);
+    // The limits end the search when reached (a stop request without a
+    // result, anything else with the best layout so far); asked from every
+    // thread with the work of all starts so far.
+    TBestCalc(TCQuestion question, TBestParams params, const TSearchLimits& limits);
 
     const TCQuestion& Question() const { return FQuestion; }
     // Called, under a lock, on the thread that found a better layout.
@@ -84,7 +82,7 @@ private:
 
     TCQuestion FQuestion;
     TBestParams FParams;
-    const TSearchControl& FControl;
+    const TSearchLimits& FLimits;
     TBestLayout FBest;
     std::atomic<int64_t> FWork{0};
     std::atomic<int32_t> FStartsRun{0};

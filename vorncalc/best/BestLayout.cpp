@@ -79,7 +79,7 @@ bool TBestLayout::Keeps(const TCSolution& layout) const
     });
 }
 
-void TBestLayout::Offer(size_t start, std::unique_ptr<TCSolution> layout, const std::function<bool()>& endEarly)
+void TBestLayout::Offer(size_t start, std::unique_ptr<TCSolution> layout, const TSearchLimits& endEarly)
 {
     if (!layout || !Keeps(*layout))
         return;

@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include "vorncalc/model/CalcData.h"
+#include "vorncalc/model/SearchLimits.h"
 
 namespace vorncalc {
 
@@ -42,9 +43,9 @@ public:
 
     // Offers the layout of start `start` (null: none) as it is, with its
     // least used boards emptied, then with boards moved to smaller raws;
-    // endEarly ends those two changes early. Equal scores go to the earlier
+    // endEarly, when reached, ends those two changes early. Equal scores go to the earlier
     // start, so the order in which threads finish does not matter.
-    void Offer(size_t start, std::unique_ptr<TCSolution> layout, const std::function<bool()>& endEarly);
+    void Offer(size_t start, std::unique_ptr<TCSolution> layout, const TSearchLimits& endEarly);
 
     // Calls use with the kept layout, under the lock; false when there is none.
     bool WithBest(const std::function<void(const TCSolution&)>& use) const;

@@ -58,7 +58,7 @@ TSearchStart StartAt(const std::vector<TSearchStart>& series, size_t i)
 
 void TStartContext::Offer(std::unique_ptr<TCSolution> layout) const
 {
-    Best.Offer(Index, std::move(layout), EndGreedy);
+    Best.Offer(Index, std::move(layout), Greedy);
 }
 
 namespace {
@@ -88,7 +88,8 @@ bool Run(const TStripStart&, const TStartContext& c)
 {
     TCQuestion question = c.Question;
     const int64_t before = c.Work;
-    TStripSearch strip(question, [&](int64_t work) { return c.Ended(before + work); });
+    const TSearchLimits limits([&](int64_t work) { return c.Ended(before + work); });
+    TStripSearch strip(question, limits);
     std::unique_ptr<TCSolution> layout = strip.Run();
     c.Work += strip.Work();
     c.Offer(std::move(layout));
@@ -100,7 +101,7 @@ bool Run(const TGreedyStart& s, const TStartContext& c)
     if (s.LargestRaw && c.Question.Raws.size() < 2)
         return false;
     TCQuestion question = c.Question;
-    std::unique_ptr<TCSolution> layout = GreedyLayout(question, s.Order, c.EndGreedy,
+    std::unique_ptr<TCSolution> layout = GreedyLayout(question, s.Order, c.Greedy,
                                                       s.LargestRaw ? TGreedyRaws::LargestFirst : TGreedyRaws::InOrder);
     int64_t pieces = 0;
     if (layout)
@@ -119,7 +120,8 @@ bool Run(const TSqueezeStart&, const TStartContext& c)
     if (!search.Usable() || !c.Best.WithBest([&](const TCSolution& best) { search.Adopt(best); }))
         return false;
     const int64_t before = c.Work;
-    search.Stop = [&] { return c.Ended(before + search.Work()); };
+    const TSearchLimits limits([&](int64_t work) { return c.Ended(before + work); });
+    search.Limits = &limits;
     // Each layout the step gives is offered, until it gives none.
     const auto offerEach = [&](const auto& step) {
         for (;;) {
@@ -147,7 +149,8 @@ bool Run(const TPatternStart& s, const TStartContext& c)
     TLayoutScore own;
     bool any = false;
     int64_t before = 0;
-    search.Stop = [&] { return c.Ended(c.Work + search.Work() - before); };
+    const TSearchLimits limits([&](int64_t work) { return c.Ended(c.Work + work - before); });
+    search.Limits = &limits;
     // The best combination of the patterns the passes made, after 25, 50,
     // 100, ... passes and at the end.
     int64_t passes = 0, coverAt = 25;
@@ -197,10 +200,7 @@ bool Run(const TBeamStart& s, const TStartContext& c)
     TCalc calc(c.Question, s.SmallRaw, s.GoodOrder, s.AllowOffcut, s.FastMode);
     calc.SearchRange = std::max(s.Range, 1);
     const int64_t before = c.Work;
-    calc.OnPendingEvents = [&] {
-        if (c.Ended(before + calc.CreatedSolutions()))
-            calc.Stopped = true;
-    };
+    calc.Limits.Until = [&](int64_t created) { return c.Ended(before + created); };
     bool finished = false;
     try {
         finished = calc.Run();

@@ -81,8 +81,8 @@ struct TStartContext {
     // Whether the start ends, given the work of all starts with this one's
     // so far.
     std::function<bool(int64_t work)> Ended;
-    // Whether a greedy layout (and the emptying of boards) ends early.
-    std::function<bool()> EndGreedy;
+    // Where a greedy layout (and the emptying of boards) ends early.
+    const TSearchLimits& Greedy;
     // The integer programme's time until the deadline, at most `most`
     // seconds; 0 without a clock.
     std::function<int32_t(double most)> SolverMilliseconds;

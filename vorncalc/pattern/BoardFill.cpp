@@ -497,7 +497,7 @@ std::optional<TPatternSearch::Pattern> TPatternSearch::PackBoard(const TCRawReco
     constexpr int kOrders = 6;
     const auto complete = [&](const Pattern& p) { return p.Counts == counts; };
     for (const bool along : {false, true}) {
-        if (Stop && Stop()) {
+        if (Limits && Limits->Reached(FWork)) {
             FStopped = true;
             return std::nullopt;
         }

@@ -128,7 +128,8 @@ namespace {
 
 struct TCoverLimits {
     int32_t Nodes;
-    const std::function<bool()>* Stop;
+    const TSearchLimits* Limits;  // none: none
+    const int64_t* Work;          // the search's work so far
     std::vector<double> First;  // a layout to start from, per column from 1
     bool Whole;  // every layout's objective is a whole number
 };
@@ -150,7 +151,7 @@ void CoverCallback(glp_tree* tree, void* info)
         optimal = glp_mip_status(glp_ios_get_prob(tree)) == GLP_FEAS &&
                   std::ceil(glp_ios_node_bound(tree, best) - 1e-6) >= found - 1e-6;
     }
-    if (optimal || (*limits->Stop && (*limits->Stop)()) || --limits->Nodes <= 0)
+    if (optimal || (limits->Limits && limits->Limits->Reached(*limits->Work)) || --limits->Nodes <= 0)
         glp_ios_terminate(tree);
 }
 
@@ -262,7 +263,7 @@ std::vector<double> TPatternSearch::SolveCover(const std::vector<double>& first,
     bool whole = true;  // one board area: the objective counts boards
     for (const TCRawRecord& raw : FRaws)
         whole = whole && static_cast<double>(raw.XSize) * raw.YSize == largest;
-    TCoverLimits limits{nodes, &Stop, {}, fewestPatterns || whole};
+    TCoverLimits limits{nodes, Limits, &FWork, {}, fewestPatterns || whole};
     if (!first.empty()) {
         limits.First.assign(static_cast<size_t>(fewestPatterns ? 2 * pool : pool) + 1, 0);
         for (int p = 0; p < pool; ++p) {

@@ -110,7 +110,7 @@ std::vector<TPatternSearch::Cut> TPatternSearch::Build(std::vector<int64_t>& dem
                     continue;
                 const double area = static_cast<double>(FRaws[r].XSize) * FRaws[r].YSize;
                 for (const bool along : {false, true}) {
-                    if (Stop && Stop()) {
+                    if (Limits && Limits->Reached(FWork)) {
                         FStopped = true;
                         return cuts;
                     }
