@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -39,6 +40,14 @@ const char kContactLine[] = "Kerfwise 2006 - cutting plans for boards - www.kerf
 QString qs(const std::string& text)
 {
     return QString::fromStdString(text);
+}
+
+// Shops in the United States measure in inches; the other imperial locales'
+// shops work in millimetres.
+LocaleMeasure localeMeasure()
+{
+    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? LocaleMeasure::Imperial
+                                                                      : LocaleMeasure::Metric;
 }
 
 // The platform's keys for a command; some desktops have none for Save As
@@ -80,7 +89,7 @@ TForm1::TForm1(kw::SettingsStore& settings, const EditorControlFactory& makeEdit
 
     Form2 = new TForm2(pluginLists(), programFolder(), modal, this);
 
-    document_.create(settings_);
+    document_.create(settings_, localeMeasure());
     TaskEdit1->setTaskHistory(document_.history());
     loadPluginMenus();
     TaskEdit1->refresh();
@@ -384,7 +393,7 @@ void TForm1::New1Click()
 
 void TForm1::startNewDocument()
 {
-    document_.create(settings_);
+    document_.create(settings_, localeMeasure());
     documentReplaced();
     StatusBar1->clearMessage();
     runHooks(kHookNew);

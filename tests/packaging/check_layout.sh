@@ -10,7 +10,7 @@ fail() { echo "$*"; exit 1; }
 
 for f in bin/vorn bin/vorncalc bin/legacyin bin/legacyout bin/csvin bin/csvout bin/vornprint \
          lib/kerfwise/vornedit.so lib/kerfwise/libkw_comlite.so lib/kerfwise/vorn.plugins \
-         share/kerfwise/Demo.vnt share/kerfwise/Kitchen.vnt share/kerfwise/Manual.pdf; do
+         share/kerfwise/Demo.vnt share/kerfwise/Kitchen.vnt share/kerfwise/Bookcase-inches.vnt share/kerfwise/Manual.pdf; do
   [ -f "$prefix/$f" ] || fail "not installed: $prefix/$f"
 done
 [ "$(readlink "$prefix/bin/kerfwise")" = vorn ] || fail "bin/kerfwise does not start the host"

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMenu>
 #include <QScreen>
 #include <QToolButton>
@@ -92,6 +93,27 @@ TEST_F(MainWindow, NewClearsTheStatusBarsMessageAndIsUntitled)
     form.New1Click();
     EXPECT_TRUE(form.StatusBar1->currentMessage().isEmpty());
     EXPECT_EQ(form.windowTitle(), "Kerfwise - Untitled");
+}
+
+// A shop in the United States starts in inches to 1/16; one in Britain, whose
+// locale is imperial too, in millimetres.
+TEST_F(MainWindow, NewTasksInAUsLocaleMeasureInSixteenthsOfAnInch)
+{
+    const QLocale before;
+    const struct {
+        const char* locale;
+        int32_t fraction;
+    } cases[] = {{"en_US", 16}, {"en_GB", 0}, {"de_DE", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QLocale::setDefault(QLocale(c.locale));
+        auto& form = start();
+        EXPECT_EQ(form.document().history()->Task()->LengthFraction(), c.fraction);
+        form.New1Click();
+        EXPECT_EQ(form.document().history()->Task()->LengthFraction(), c.fraction);
+        form_.reset();
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(MainWindow, TextsFollowTheLanguage)

@@ -1,11 +1,11 @@
 #include "vorncalc/best/BestLayout.h"
 
 #include <algorithm>
-#include <cmath>
 #include <tuple>
 #include <vector>
 
 #include "vorncalc/greedy/GreedyFill.h"
+#include "vorncalc/model/Bound.h"
 #include "vorncalc/model/Guillotine.h"
 #include "vorncalc/model/LayoutCheck.h"
 
@@ -54,12 +54,7 @@ int64_t FewestBoards(const TCQuestion& question)
 {
     if (question.Raws.size() != 1 || question.Raws[0].XSize == kInfinite || question.Raws[0].YSize == kInfinite)
         return 0;
-    double area = 0;
-    for (const TCPartRecord& part : question.Parts)
-        if (part.Quantity > 0)
-            area += static_cast<double>(part.XSize) * part.YSize * part.Quantity;
-    const double board = static_cast<double>(question.Raws[0].XSize) * question.Raws[0].YSize;
-    return static_cast<int64_t>(std::ceil(area / board - 1e-9));
+    return QuestionBound(question).Boards;
 }
 
 TBestLayout::TBestLayout(const TCQuestion& question, int32_t stages)

@@ -29,8 +29,9 @@ struct TLayoutScore {
 
 TLayoutScore ScoreLayout(const TCQuestion& question, const TCSolution& layout);
 
-// With one kind of board of finite size, the boards the pieces' area needs
-// at least; 0 otherwise.
+// With one kind of board of finite size, where the boards' count alone
+// orders layouts, the boards every layout needs at least (QuestionBound);
+// 0 otherwise.
 int64_t FewestBoards(const TCQuestion& question);
 
 class TBestLayout {
@@ -52,7 +53,7 @@ public:
 
     bool Have() const { return FHave; }
     // A layout that places every piece on FewestBoards boards: no layout
-    // can be better.
+    // needs fewer boards, and the search ends.
     bool AtBound() const { return FAtBound; }
     TCSolution* Layout() { return FBest.get(); }
     const TLayoutScore& Score() const { return FScore; }
