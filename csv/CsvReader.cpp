@@ -18,7 +18,7 @@ std::string joinProblems(const std::vector<Problem>& problems) {
     std::string text;
     for (const Problem& p : problems) {
         if (!text.empty()) text += '\n';
-        text += Describe(p);
+        text += Describe(p).English();
     }
     return text;
 }
@@ -54,8 +54,9 @@ void checkUtf8(std::string_view text) {
     for (size_t i = 0; i < text.size();) {
         const size_t n = utf8Length(text, i);
         if (n == 0)
-            throw CsvError({{line, column, "the text is not UTF-8; save the file as UTF-8 text, or choose the code page it is in "
-                                          "(Windows-1252, GBK)"}});
+            throw CsvError({{line, column,
+                             {KW_TRANSLATABLE("csv::Import", "the text is not UTF-8; save the file as UTF-8 text, or choose the code "
+                                                     "page it is in (Windows-1252, GBK)")}}});
         if (endsLine(text, i)) ++line, column = 0;
         ++column;
         i += n;
@@ -67,10 +68,11 @@ void checkUtf8(std::string_view text) {
 CsvError::CsvError(std::vector<Problem> problems)
     : std::runtime_error(joinProblems(problems)), problems_(std::move(problems)) {}
 
-std::string Describe(const Problem& p) {
-    std::string where = "line " + std::to_string(p.line);
-    if (p.column > 0) where += ", column " + std::to_string(p.column);
-    return where + ": " + p.message;
+kw::Message Describe(const Problem& p) {
+    if (p.column > 0)
+        return {KW_TRANSLATABLE("csv::Import", "line %1, column %2: %3"),
+                {std::to_string(p.line), std::to_string(p.column), p.message}};
+    return {KW_TRANSLATABLE("csv::Import", "line %1: %2"), {std::to_string(p.line), p.message}};
 }
 
 char DetectSeparator(std::string_view text) {
@@ -124,7 +126,7 @@ CsvTable ReadCsv(std::string_view text) {
             next();
             for (;;) {
                 if (i >= text.size())
-                    throw CsvError({{fieldLine, fieldColumn, "a quoted field is never closed"}});
+                    throw CsvError({{fieldLine, fieldColumn, {KW_TRANSLATABLE("csv::Import", "a quoted field is never closed")}}});
                 const char c = next();
                 if (c != '"') {
                     field += c;
@@ -135,7 +137,7 @@ CsvTable ReadCsv(std::string_view text) {
                 }
             }
             if (i < text.size() && text[i] != sep && text[i] != '\n' && text[i] != '\r')
-                throw CsvError({{line, column, "text after the closing quote of a field"}});
+                throw CsvError({{line, column, {KW_TRANSLATABLE("csv::Import", "text after the closing quote of a field")}}});
         } else {
             while (i < text.size() && text[i] != sep && text[i] != '\n' && text[i] != '\r') field += next();
         }

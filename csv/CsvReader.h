@@ -8,16 +8,18 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Translatable.h"
+
 namespace csv {
 
 // A problem at a line and column (both counted from 1) of the input.
 struct Problem {
     int line = 0;
     int column = 0;
-    std::string message;
+    kw::Message message;
 };
 
-// Refused input; what() lists every problem, one per line.
+// Refused input; what() lists every problem in English, one per line.
 class CsvError : public std::runtime_error {
 public:
     explicit CsvError(std::vector<Problem> problems);
@@ -28,7 +30,7 @@ private:
 };
 
 // "line 4, column 3: ..."
-std::string Describe(const Problem& p);
+kw::Message Describe(const Problem& p);
 
 struct CsvRecord {
     std::vector<std::string> fields;

@@ -40,7 +40,7 @@ Problem problemAt(std::string_view bytes, size_t offset, const std::string& conv
     const int column = 1 + static_cast<int>(std::count_if(lastLine.begin(), lastLine.end(), [](char c) {
                            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
                        }));
-    return {line, column, std::string("the text is not ") + title + "; choose the code page the file is in"};
+    return {line, column, {KW_TRANSLATABLE("csv::Import", "the text is not %1; choose the code page the file is in"), {title}}};
 }
 
 }  // namespace

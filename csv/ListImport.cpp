@@ -98,31 +98,31 @@ std::string folded(const std::string& text) {
     return t;
 }
 
-const char* columnTitle(Column c) {
+kw::Message columnTitle(Column c) {
     switch (c) {
-    case Column::Name: return "name";
-    case Column::Length: return "length";
-    case Column::Width: return "width";
-    case Column::Thickness: return "thickness";
-    case Column::Quantity: return "quantity";
-    case Column::Material: return "material";
-    case Column::Grain: return "grain";
-    case Column::Rotate: return "rotate";
-    case Column::Kerf: return "kerf";
-    case Column::MinCut: return "min cut";
-    case Column::UseFirst: return "use first";
-    case Column::BandTop: return "band top";
-    case Column::BandBottom: return "band bottom";
-    case Column::BandLeft: return "band left";
-    case Column::BandRight: return "band right";
-    case Column::TrimLeft: return "trim left";
-    case Column::TrimRight: return "trim right";
-    case Column::TrimTop: return "trim top";
-    case Column::TrimBottom: return "trim bottom";
-    case Column::ExtraLength: return "extra length";
+    case Column::Name: return {KW_TRANSLATABLE("csv::Import", "name")};
+    case Column::Length: return {KW_TRANSLATABLE("csv::Import", "length")};
+    case Column::Width: return {KW_TRANSLATABLE("csv::Import", "width")};
+    case Column::Thickness: return {KW_TRANSLATABLE("csv::Import", "thickness")};
+    case Column::Quantity: return {KW_TRANSLATABLE("csv::Import", "quantity")};
+    case Column::Material: return {KW_TRANSLATABLE("csv::Import", "material")};
+    case Column::Grain: return {KW_TRANSLATABLE("csv::Import", "grain")};
+    case Column::Rotate: return {KW_TRANSLATABLE("csv::Import", "rotate")};
+    case Column::Kerf: return {KW_TRANSLATABLE("csv::Import", "kerf")};
+    case Column::MinCut: return {KW_TRANSLATABLE("csv::Import", "min cut")};
+    case Column::UseFirst: return {KW_TRANSLATABLE("csv::Import", "use first")};
+    case Column::BandTop: return {KW_TRANSLATABLE("csv::Import", "band top")};
+    case Column::BandBottom: return {KW_TRANSLATABLE("csv::Import", "band bottom")};
+    case Column::BandLeft: return {KW_TRANSLATABLE("csv::Import", "band left")};
+    case Column::BandRight: return {KW_TRANSLATABLE("csv::Import", "band right")};
+    case Column::TrimLeft: return {KW_TRANSLATABLE("csv::Import", "trim left")};
+    case Column::TrimRight: return {KW_TRANSLATABLE("csv::Import", "trim right")};
+    case Column::TrimTop: return {KW_TRANSLATABLE("csv::Import", "trim top")};
+    case Column::TrimBottom: return {KW_TRANSLATABLE("csv::Import", "trim bottom")};
+    case Column::ExtraLength: return {KW_TRANSLATABLE("csv::Import", "extra length")};
     case Column::Ignore: break;
     }
-    return "ignored";
+    return {KW_TRANSLATABLE("csv::Import", "ignored")};
 }
 
 std::optional<bool> readYesNo(const std::string& text) {
@@ -212,10 +212,10 @@ bool isLeftOutSilently(const std::string& header, Column c, ListKind kind) {
 }
 
 // "columns not imported: Pos (column 1), Notes (column 9)" for the columns
-// with a header or content that the items do not keep; empty when none.
-std::string notImportedWarning(const CsvTable& table, const std::vector<Column>& mapping, ListKind kind) {
+// with a header or content that the items do not keep; none when none.
+std::optional<kw::Message> notImportedWarning(const CsvTable& table, const std::vector<Column>& mapping, ListKind kind) {
     const std::vector<std::string>& header = table.records.front().fields;
-    std::string list;
+    std::vector<kw::Message> columns;
     for (size_t c = 0; c < mapping.size(); ++c) {
         const std::string title = c < header.size() ? kw::trimmed(header[c]) : std::string();
         if (isImported(mapping[c], kind) || isLeftOutSilently(title, mapping[c], kind)) continue;
@@ -224,16 +224,22 @@ std::string notImportedWarning(const CsvTable& table, const std::vector<Column>&
                                                                   return !kw::trimmed(fieldAt(r, c)).empty();
                                                               });
         if (!hasContent) continue;
-        if (!list.empty()) list += ", ";
-        list += (title.empty() ? std::string() : title + " ") + "(column " + std::to_string(c + 1) + ")";
+        const std::string number = std::to_string(c + 1);
+        const kw::Message column = title.empty()
+                                       ? kw::Message{KW_TRANSLATABLE("csv::Import", "(column %1)"), {number}}
+                                       : kw::Message{KW_TRANSLATABLE("csv::Import", "%1 (column %2)"), {title, number}};
+        columns.push_back(column);
     }
-    return list.empty() ? list : "columns not imported: " + list;
+    if (columns.empty()) return std::nullopt;
+    kw::Message joined = columns.front();
+    for (size_t i = 1; i < columns.size(); ++i) joined = {KW_TRANSLATABLE("csv::Import", "%1, %2"), {joined, columns[i]}};
+    return kw::Message{KW_TRANSLATABLE("csv::Import", "columns not imported: %1"), {joined}};
 }
 
 // For a task that has raws: a warning per material of the parts that no raw
 // is of (a thickness column missing in one list, a name spelt another way),
 // since the optimiser leaves such parts out. items and lines run in step.
-std::vector<std::string> materialsWithoutRaws(const kw::ITask& task, const std::vector<ListItem>& items,
+std::vector<kw::Message> materialsWithoutRaws(const kw::ITask& task, const std::vector<ListItem>& items,
                                               const std::vector<int>& lines) {
     const auto raws = task.Raws();
     if (raws->Count() == 0) return {};
@@ -254,14 +260,22 @@ std::vector<std::string> materialsWithoutRaws(const kw::ITask& task, const std::
         else
             ++m->kinds;
     }
-    std::vector<std::string> warnings;
+    std::vector<kw::Message> warnings;
     for (const Missing& m : missing) {
-        const std::string name = m.first->material.empty() ? "no material" : "'" + m.first->material + "'";
-        warnings.push_back("no raw in the task is of " + name + ", " +
-                           kw::WriteGeneral(task.ToDisplay(m.first->zSize), kw::NumberNotation{}) + " " +
-                           task.LengthUnit() + " thick: " + std::to_string(m.kinds) + " part kind" +
-                           (m.kinds == 1 ? "" : "s") + " (the first on line " + std::to_string(m.line) +
-                           ") cannot be cut until one is added");
+        const kw::Message name = m.first->material.empty()
+                                     ? kw::Message{KW_TRANSLATABLE("csv::Import", "no material")}
+                                     : kw::Message{"'" + m.first->material + "'"};
+        const std::string thickness =
+            kw::WriteGeneral(task.ToDisplay(m.first->zSize), kw::NumberNotation{}) + " " + task.LengthUnit();
+        const std::string line = std::to_string(m.line);
+        warnings.push_back(
+            m.kinds == 1
+                ? kw::Message{KW_TRANSLATABLE("csv::Import", "no raw in the task is of %1, %2 thick: 1 part kind (the first on "
+                                                     "line %3) cannot be cut until one is added"),
+                              {name, thickness, line}}
+                : kw::Message{KW_TRANSLATABLE("csv::Import", "no raw in the task is of %1, %2 thick: %4 part kinds (the first on "
+                                                     "line %3) cannot be cut until one is added"),
+                              {name, thickness, line, std::to_string(m.kinds)}});
     }
     return warnings;
 }
@@ -308,7 +322,7 @@ public:
             }
         }
         if (kind == ListKind::Raws) checkTrims(item);
-        if (kind == ListKind::Bands && item.name.empty()) refuse(columnOf(Column::Name), "the band's name is missing");
+        if (kind == ListKind::Bands && item.name.empty()) refuse(columnOf(Column::Name), {KW_TRANSLATABLE("csv::Import", "the band's name is missing")});
         return item;
     }
 
@@ -323,17 +337,18 @@ private:
     void checkTrims(const ListItem& item) {
         if (item.xSize > 0 && int64_t{item.trimLeft} + item.trimRight >= item.xSize)
             refuse(columnOf(Column::TrimLeft) < mapping_.size() ? columnOf(Column::TrimLeft) : columnOf(Column::TrimRight),
-                   "the left and right trims leave nothing of the length");
+                   {KW_TRANSLATABLE("csv::Import", "the left and right trims leave nothing of the length")});
         if (item.ySize > 0 && int64_t{item.trimTop} + item.trimBottom >= item.ySize)
             refuse(columnOf(Column::TrimTop) < mapping_.size() ? columnOf(Column::TrimTop) : columnOf(Column::TrimBottom),
-                   "the top and bottom trims leave nothing of the width");
+                   {KW_TRANSLATABLE("csv::Import", "the top and bottom trims leave nothing of the width")});
     }
 
-    void refuse(size_t column, const std::string& why) {
-        const std::string title = column < header_.size() && !kw::trimmed(header_[column]).empty()
-                                      ? kw::trimmed(header_[column])
+    void refuse(size_t column, const kw::Message& why) {
+        const kw::Message title = column < header_.size() && !kw::trimmed(header_[column]).empty()
+                                      ? kw::Message{kw::trimmed(header_[column])}
                                       : columnTitle(mapping_[column]);
-        problems_.push_back({lineAt(record_, column), static_cast<int>(column) + 1, "(" + title + ") " + why});
+        problems_.push_back({lineAt(record_, column), static_cast<int>(column) + 1,
+                             {KW_TRANSLATABLE("csv::Import", "(%1) %2"), {title, why}}});
     }
 
     // A length or width; a raw's may be unlimited ("Infinite", as csvout
@@ -342,13 +357,14 @@ private:
     int32_t boardSize(size_t column, const std::string& text, ListKind kind) {
         if (!isUnlimited(text)) return size(column, text, kind != ListKind::Bands);
         if (kind == ListKind::Raws) return -1;
-        refuse(column, kind == ListKind::Parts ? "a part's size cannot be unlimited" : "a band's width cannot be unlimited");
+        refuse(column, kind == ListKind::Parts ? kw::Message{KW_TRANSLATABLE("csv::Import", "a part's size cannot be unlimited")}
+                                               : kw::Message{KW_TRANSLATABLE("csv::Import", "a band's width cannot be unlimited")});
         return 0;
     }
 
     int32_t size(size_t column, const std::string& text, bool required) {
         if (kw::trimmed(text).empty()) {
-            if (required) refuse(column, "the size is missing");
+            if (required) refuse(column, {KW_TRANSLATABLE("csv::Import", "the size is missing")});
             return 0;
         }
         const NumberReading n = readLength(text);
@@ -357,7 +373,7 @@ private:
             return 0;
         }
         if (required && *n.value <= 0) {
-            refuse(column, "the size must be above 0");
+            refuse(column, {KW_TRANSLATABLE("csv::Import", "the size must be above 0")});
             return 0;
         }
         return units(column, text, *n.value);
@@ -381,7 +397,7 @@ private:
         if (style.fraction <= 0) return ReadDecimal(text, mark_);
         const std::string t = kw::trimmed(text);
         const bool shopNotation = t.find_first_of("/'\"") != std::string::npos;
-        if (shopNotation && t.starts_with('-')) return {{}, "'" + t + "' is negative"};
+        if (shopNotation && t.starts_with('-')) return {{}, {KW_TRANSLATABLE("csv::Import", "'%1' is negative"), {t}}};
         std::optional<double> value;
         if (shopNotation) {
             const kw::LengthRead read =
@@ -392,12 +408,13 @@ private:
             if (!decimal.value) return decimal;
             value = decimal.value;
         }
-        if (!value) return {{}, "'" + t + "' is not a length"};
+        if (!value) return {{}, {KW_TRANSLATABLE("csv::Import", "'%1' is not a length"), {t}}};
         const kw::NearestLengths near = kw::NearestFractions(*value, style.fraction);
         if (near.below != near.above) {
             const auto shown = [&](double v) { return kw::WriteLength(v, style, kw::NumberNotation{}); };
-            return {{}, "'" + t + "' is no whole number of 1/" + std::to_string(style.fraction) + " inch: write " +
-                            shown(near.below) + " or " + shown(near.above)};
+            return {{},
+                    {KW_TRANSLATABLE("csv::Import", "'%1' is no whole number of 1/%2 inch: write %3 or %4"),
+                     {t, std::to_string(style.fraction), shown(near.below), shown(near.above)}}};
         }
         return {*value, {}};
     }
@@ -407,12 +424,14 @@ private:
         try {
             units = task_.FromDisplay(display);
         } catch (const kw::StoreError&) {
-            refuse(column, "'" + kw::trimmed(text) + "' is too large");
+            refuse(column, {KW_TRANSLATABLE("csv::Import", "'%1' is too large"), {kw::trimmed(text)}});
             return 0;
         }
         if (units == 0 && display > 0)
-            refuse(column, "'" + kw::trimmed(text) + "' is 0 in the task's units; the smallest length it holds is " +
-                               kw::WriteGeneral(task_.ToDisplay(1), kw::NumberNotation{}) + " " + task_.LengthUnit());
+            refuse(column,
+                   {KW_TRANSLATABLE("csv::Import", "'%1' is 0 in the task's units; the smallest length it holds is %2"),
+                    {kw::trimmed(text), kw::WriteGeneral(task_.ToDisplay(1), kw::NumberNotation{}) + " " +
+                                            task_.LengthUnit()}});
         return units;
     }
 
@@ -426,7 +445,7 @@ private:
             return empty;
         }
         if (kind == ListKind::Parts && *n.value < 1) {
-            refuse(column, "the quantity must be at least 1");
+            refuse(column, {KW_TRANSLATABLE("csv::Import", "the quantity must be at least 1")});
             return empty;
         }
         return static_cast<int32_t>(*n.value);
@@ -435,7 +454,7 @@ private:
     bool yesNo(size_t column, const std::string& text, bool empty) {
         if (kw::trimmed(text).empty()) return empty;
         const auto v = readYesNo(text);
-        if (!v) refuse(column, "'" + kw::trimmed(text) + "' is neither yes nor no");
+        if (!v) refuse(column, {KW_TRANSLATABLE("csv::Import", "'%1' is neither yes nor no"), {kw::trimmed(text)}});
         return v.value_or(empty);
     }
 
@@ -545,7 +564,7 @@ void RememberMapping(kw::SettingsStore& settings, const std::vector<std::string>
     settings.flush();
 }
 
-std::string DropLinesAboveHeader(CsvTable& table, const MappingOf& mappingOf) {
+std::optional<kw::Message> DropLinesAboveHeader(CsvTable& table, const MappingOf& mappingOf) {
     // Title lines are few; a header further down is not looked for.
     constexpr size_t kMostTitleLines = 20;
     // Whatever the list's kind, so that the preview need not be read again
@@ -561,23 +580,23 @@ std::string DropLinesAboveHeader(CsvTable& table, const MappingOf& mappingOf) {
     if (header == searched) header = std::find_if(table.records.begin(), table.records.end(), [](const CsvRecord& r) {
         return !blank(r);
     });
-    if (header == table.records.end()) return {};
+    if (header == table.records.end()) return std::nullopt;
     std::vector<int> lines;
     for (auto r = table.records.begin(); r != header; ++r)
         if (!blank(*r)) lines.push_back(r->lines.front());
     table.records.erase(table.records.begin(), header);
-    if (lines.empty()) return {};
-    const std::string which = lines.size() == 1 ? "line " + std::to_string(lines.front())
-                                                : "lines " + std::to_string(lines.front()) + " to " +
-                                                      std::to_string(lines.back());
-    return which + " above the header " + (lines.size() == 1 ? "is" : "are") + " not imported";
+    if (lines.empty()) return std::nullopt;
+    if (lines.size() == 1)
+        return kw::Message{KW_TRANSLATABLE("csv::Import", "line %1 above the header is not imported"), {std::to_string(lines.front())}};
+    return kw::Message{KW_TRANSLATABLE("csv::Import", "lines %1 to %2 above the header are not imported"),
+                       {std::to_string(lines.front()), std::to_string(lines.back())}};
 }
 
 ListReading ReadList(const CsvTable& table, const std::vector<Column>& mapping, const kw::ITask& task,
                      ListKind kind) {
     ListReading out;
     if (table.records.empty()) {
-        out.problems.push_back({1, 0, "the file is empty; the first line names the columns"});
+        out.problems.push_back({1, 0, {KW_TRANSLATABLE("csv::Import", "the file is empty; the first line names the columns")}});
         return out;
     }
     const std::vector<std::string>& header = table.records.front().fields;
@@ -586,17 +605,18 @@ ListReading ReadList(const CsvTable& table, const std::vector<Column>& mapping, 
     for (Column needed : needs)
         if (std::find(mapping.begin(), mapping.end(), needed) == mapping.end())
             out.problems.push_back({table.records.front().lines.empty() ? 1 : table.records.front().lines[0], 0,
-                                    std::string("no column holds the ") + columnTitle(needed)});
+                                    {KW_TRANSLATABLE("csv::Import", "no column holds the %1"), {columnTitle(needed)}}});
     for (size_t c = 0; c < mapping.size(); ++c)
         if (mapping[c] != Column::Ignore && std::find(mapping.begin(), mapping.begin() + static_cast<long>(c),
                                                       mapping[c]) != mapping.begin() + static_cast<long>(c))
             out.problems.push_back({1, static_cast<int>(c) + 1,
-                                    std::string("a second column holds the ") + columnTitle(mapping[c])});
+                                    {KW_TRANSLATABLE("csv::Import", "a second column holds the %1"), {columnTitle(mapping[c])}}});
     if (!out.problems.empty()) return out;
     if (kind != ListKind::Bands && std::find(mapping.begin(), mapping.end(), Column::Quantity) == mapping.end())
-        out.warnings.push_back(kind == ListKind::Parts ? "no quantity column: every quantity is 1"
-                                                       : "no quantity column: every stock is unlimited");
-    if (const std::string w = notImportedWarning(table, mapping, kind); !w.empty()) out.warnings.push_back(w);
+        out.warnings.push_back(kind == ListKind::Parts
+                                   ? kw::Message{KW_TRANSLATABLE("csv::Import", "no quantity column: every quantity is 1")}
+                                   : kw::Message{KW_TRANSLATABLE("csv::Import", "no quantity column: every stock is unlimited")});
+    if (auto w = notImportedWarning(table, mapping, kind)) out.warnings.push_back(std::move(*w));
 
     std::vector<std::string> numbers;
     for (size_t r = 1; r < table.records.size(); ++r)
@@ -610,9 +630,9 @@ ListReading ReadList(const CsvTable& table, const std::vector<Column>& mapping, 
         if (blank(record)) continue;
         if (hasFieldsPast(record, header.size())) {
             out.problems.push_back({record.lines.front(), 0,
-                                    "the row has " + std::to_string(record.fields.size()) +
-                                        " fields where the header has " + std::to_string(header.size()) +
-                                        ": a separator too many (a decimal comma in a comma-separated file?)"});
+                                    {KW_TRANSLATABLE("csv::Import", "the row has %1 fields where the header has %2: a separator too "
+                                                     "many (a decimal comma in a comma-separated file?)"),
+                                     {std::to_string(record.fields.size()), std::to_string(header.size())}}});
             continue;
         }
         RowReader reader(record, mapping, header, task, out.mark, out.problems);
@@ -621,10 +641,11 @@ ListReading ReadList(const CsvTable& table, const std::vector<Column>& mapping, 
     }
     if (!out.problems.empty()) out.items.clear();
     if (kind == ListKind::Parts) {
-        for (const std::string& w : materialsWithoutRaws(task, out.items, itemLines)) out.warnings.push_back(w);
+        for (kw::Message& w : materialsWithoutRaws(task, out.items, itemLines)) out.warnings.push_back(std::move(w));
         for (const std::string& band : newBands(task, out.items))
-            out.warnings.push_back("the task has no band '" + band + "': it is added with thickness 0 "
-                                   "(a bands list gives its sizes)");
+            out.warnings.push_back({KW_TRANSLATABLE("csv::Import", "the task has no band '%1': it is added with thickness 0 "
+                                                       "(a bands list gives its sizes)"),
+                                    {band}});
     }
     return out;
 }
@@ -682,7 +703,7 @@ std::vector<std::string> ImportCsvFile(const std::string& csvPath, const std::st
         throw std::runtime_error("Cannot read '" + csvPath + "': " + e.what());
     }
     CsvTable table = ReadCsv(ToUtf8(text, encoding));
-    const std::string dropped = DropLinesAboveHeader(table, [&](const std::vector<std::string>& header) {
+    const std::optional<kw::Message> dropped = DropLinesAboveHeader(table, [&](const std::vector<std::string>& header) {
         return mapping.empty() ? GuessMapping(header) : mapping;
     });
     const auto task = kw::CoTask::Create();
@@ -693,8 +714,10 @@ std::vector<std::string> ImportCsvFile(const std::string& csvPath, const std::st
     if (!list.problems.empty()) throw CsvError(list.problems);
     AppendToTask(*task, list.items, kind);
     kw::store::saveTaskFile(*task, taskPath, taskReadLimit);
-    if (!dropped.empty()) list.warnings.insert(list.warnings.begin(), dropped);
-    return list.warnings;
+    if (dropped) list.warnings.insert(list.warnings.begin(), *dropped);
+    std::vector<std::string> warnings;
+    for (const kw::Message& w : list.warnings) warnings.push_back(w.English());
+    return warnings;
 }
 
 }  // namespace csv

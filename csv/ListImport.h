@@ -15,6 +15,7 @@
 #include "csv/Numbers.h"
 #include "platform/FileRead.h"
 #include "platform/SettingsStore.h"
+#include "platform/Translatable.h"
 
 namespace csv {
 
@@ -64,8 +65,8 @@ using MappingOf = std::function<std::vector<Column>(const std::vector<std::strin
 // thickness, width or extra length (a bands list); without such a record,
 // the first that is not blank. Returns a warning naming the dropped lines
 // that held text ("lines 1 to 2 above the header are not imported"), or
-// empty.
-std::string DropLinesAboveHeader(CsvTable& table, const MappingOf& mappingOf);
+// none.
+std::optional<kw::Message> DropLinesAboveHeader(CsvTable& table, const MappingOf& mappingOf);
 
 // One row of the list in the task's internal units. A band's thickness is
 // zSize, its width ySize.
@@ -84,7 +85,7 @@ struct ListItem {
 struct ListReading {
     std::vector<ListItem> items;
     std::vector<Problem> problems;  // every refused row, by line and column
-    std::vector<std::string> warnings;  // what was assumed for the whole file
+    std::vector<kw::Message> warnings;  // what was assumed for the whole file
     DecimalMark mark = DecimalMark::Unknown;
 };
 
@@ -115,7 +116,7 @@ void AppendToTask(kw::ITask& task, const std::vector<ListItem>& items, ListKind 
 // or, on any problem, none (then throws CsvError listing every problem).
 // mapping empty: from the header. A task file that would grow past
 // taskReadLimit, which the task file reader refuses, is not written
-// (StoreError). Returns the warnings.
+// (StoreError). Returns the warnings in English.
 std::vector<std::string> ImportCsvFile(const std::string& csvPath, const std::string& taskPath, ListKind kind,
                                        const std::vector<Column>& mapping = {},
                                        std::uintmax_t taskReadLimit = kw::kMaxFileSize,

@@ -68,23 +68,25 @@ DecimalMark DetectDecimalMark(const std::vector<std::string>& numbers) {
 
 NumberReading ReadDecimal(std::string_view text, DecimalMark mark) {
     const std::string_view t = trim(text);
-    const std::string quoted = "'" + std::string(t) + "'";
+    const std::string number(t);
     const Shape s = shapeOf(t);
     if (!s.number) {
-        if (t.starts_with('-') && shapeOf(t.substr(1)).number) return {{}, quoted + " is negative"};
+        if (t.starts_with('-') && shapeOf(t.substr(1)).number) return {{}, {KW_TRANSLATABLE("csv::Import", "'%1' is negative"), {number}}};
         if (t.find_first_of(".,") != t.find_last_of(".,"))
-            return {{}, quoted + " has thousands separators; write the number without them"};
-        return {{}, quoted + " is not a number"};
+            return {{}, {KW_TRANSLATABLE("csv::Import", "'%1' has thousands separators; write the number without them"), {number}}};
+        return {{}, {KW_TRANSLATABLE("csv::Import", "'%1' is not a number"), {number}}};
     }
     if (s.mark != 0) {
         if (mark == DecimalMark::Unknown && ambiguous(s))
-            return {{}, quoted + " is ambiguous: it reads as " + std::string(s.before) + "." +
-                            std::string(s.after) + " or as " + std::string(s.before) + std::string(s.after) +
-                            "; write it without a thousands separator or with another number of decimals"};
+            return {{},
+                    {KW_TRANSLATABLE("csv::Import", "'%1' is ambiguous: it reads as %2 or as %3; write it without a thousands "
+                                                     "separator or with another number of decimals"),
+                     {number, std::string(s.before) + "." + std::string(s.after),
+                      std::string(s.before) + std::string(s.after)}}};
         if (mark != DecimalMark::Unknown && markOf(s.mark) != mark)
-            return {{}, quoted + " has a decimal " + (s.mark == ',' ? "comma" : "point") +
-                            " while the file's numbers use a decimal " +
-                            (mark == DecimalMark::Comma ? "comma" : "point")};
+            return {{}, mark == DecimalMark::Comma
+                            ? kw::Message{KW_TRANSLATABLE("csv::Import", "'%1' has a decimal point while the file's numbers use a decimal comma"), {number}}
+                            : kw::Message{KW_TRANSLATABLE("csv::Import", "'%1' has a decimal comma while the file's numbers use a decimal point"), {number}}};
     }
     const std::string plain = std::string(s.before.empty() ? "0" : s.before) + "." +
                               std::string(s.after.empty() ? "0" : s.after);
@@ -93,9 +95,11 @@ NumberReading ReadDecimal(std::string_view text, DecimalMark mark) {
 
 NumberReading ReadWhole(std::string_view text) {
     const std::string_view t = trim(text);
-    if (t.size() > 1 && t.starts_with('-') && allDigits(t.substr(1))) return {{}, "'" + std::string(t) + "' is negative"};
-    if (t.empty() || !allDigits(t)) return {{}, "'" + std::string(t) + "' is not a whole number"};
-    if (t.size() > 9) return {{}, "'" + std::string(t) + "' is too large"};
+    const std::string number(t);
+    if (t.size() > 1 && t.starts_with('-') && allDigits(t.substr(1)))
+        return {{}, {KW_TRANSLATABLE("csv::Import", "'%1' is negative"), {number}}};
+    if (t.empty() || !allDigits(t)) return {{}, {KW_TRANSLATABLE("csv::Import", "'%1' is not a whole number"), {number}}};
+    if (t.size() > 9) return {{}, {KW_TRANSLATABLE("csv::Import", "'%1' is too large"), {number}}};
     return {parsePlain(std::string(t)), {}};
 }
 

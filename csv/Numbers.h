@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Translatable.h"
+
 namespace csv {
 
 enum class DecimalMark { Unknown, Point, Comma };
@@ -18,7 +20,7 @@ DecimalMark DetectDecimalMark(const std::vector<std::string>& numbers);
 
 struct NumberReading {
     std::optional<double> value;
-    std::string problem;  // why there is no value
+    kw::Message problem;  // why there is no value
 };
 
 // A number >= 0 with the file's decimal mark; blanks around it are allowed.

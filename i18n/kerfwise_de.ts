@@ -56,6 +56,265 @@ Neu laden und die Änderungen hier verwerfen, mit dem Auftrag dieses Fensters ü
     </message>
 </context>
 <context>
+    <name>csv::Import</name>
+    <message>
+        <source>the text is not UTF-8; save the file as UTF-8 text, or choose the code page it is in (Windows-1252, GBK)</source>
+        <translation>der Text ist kein UTF-8; speichern Sie die Datei als UTF-8-Text oder wählen Sie ihre Codepage (Windows-1252, GBK)</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>a quoted field is never closed</source>
+        <translation>ein Feld in Anführungszeichen wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>text after the closing quote of a field</source>
+        <translation>Text nach dem schließenden Anführungszeichen eines Feldes</translation>
+    </message>
+    <message>
+        <source>the text is not %1; choose the code page the file is in</source>
+        <translation>der Text ist nicht %1; wählen Sie die Codepage der Datei</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>thickness</source>
+        <translation>Dicke</translation>
+    </message>
+    <message>
+        <source>quantity</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>grain</source>
+        <translation>Maserung</translation>
+    </message>
+    <message>
+        <source>rotate</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>kerf</source>
+        <translation>Schnittfuge</translation>
+    </message>
+    <message>
+        <source>min cut</source>
+        <translation>Mindestschnitt</translation>
+    </message>
+    <message>
+        <source>use first</source>
+        <translation>Zuerst verwenden</translation>
+    </message>
+    <message>
+        <source>band top</source>
+        <translation>Kantenband oben</translation>
+    </message>
+    <message>
+        <source>band bottom</source>
+        <translation>Kantenband unten</translation>
+    </message>
+    <message>
+        <source>band left</source>
+        <translation>Kantenband links</translation>
+    </message>
+    <message>
+        <source>band right</source>
+        <translation>Kantenband rechts</translation>
+    </message>
+    <message>
+        <source>trim left</source>
+        <translation>Besäumung links</translation>
+    </message>
+    <message>
+        <source>trim right</source>
+        <translation>Besäumung rechts</translation>
+    </message>
+    <message>
+        <source>trim top</source>
+        <translation>Besäumung oben</translation>
+    </message>
+    <message>
+        <source>trim bottom</source>
+        <translation>Besäumung unten</translation>
+    </message>
+    <message>
+        <source>extra length</source>
+        <translation>Zugabe</translation>
+    </message>
+    <message>
+        <source>ignored</source>
+        <translation>ignoriert</translation>
+    </message>
+    <message>
+        <source>(column %1)</source>
+        <translation>(Spalte %1)</translation>
+    </message>
+    <message>
+        <source>%1 (column %2)</source>
+        <translation>%1 (Spalte %2)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>columns not imported: %1</source>
+        <translation>nicht importierte Spalten: %1</translation>
+    </message>
+    <message>
+        <source>no material</source>
+        <translation>kein Material</translation>
+    </message>
+    <message>
+        <source>no raw in the task is of %1, %2 thick: 1 part kind (the first on line %3) cannot be cut until one is added</source>
+        <translation>keine Platte im Auftrag ist aus %1, %2 dick: 1 Teileart (die erste in Zeile %3) kann erst zugeschnitten werden, wenn eine hinzugefügt ist</translation>
+    </message>
+    <message>
+        <source>no raw in the task is of %1, %2 thick: %4 part kinds (the first on line %3) cannot be cut until one is added</source>
+        <translation>keine Platte im Auftrag ist aus %1, %2 dick: %4 Teilearten (die erste in Zeile %3) können erst zugeschnitten werden, wenn eine hinzugefügt ist</translation>
+    </message>
+    <message>
+        <source>the band&apos;s name is missing</source>
+        <translation>der Name des Kantenbands fehlt</translation>
+    </message>
+    <message>
+        <source>the left and right trims leave nothing of the length</source>
+        <translation>die linke und rechte Besäumung lassen von der Länge nichts übrig</translation>
+    </message>
+    <message>
+        <source>the top and bottom trims leave nothing of the width</source>
+        <translation>die obere und untere Besäumung lassen von der Breite nichts übrig</translation>
+    </message>
+    <message>
+        <source>(%1) %2</source>
+        <translation>(%1) %2</translation>
+    </message>
+    <message>
+        <source>a part&apos;s size cannot be unlimited</source>
+        <translation>ein Teilemaß kann nicht unbegrenzt sein</translation>
+    </message>
+    <message>
+        <source>a band&apos;s width cannot be unlimited</source>
+        <translation>die Breite eines Kantenbands kann nicht unbegrenzt sein</translation>
+    </message>
+    <message>
+        <source>the size is missing</source>
+        <translation>das Maß fehlt</translation>
+    </message>
+    <message>
+        <source>the size must be above 0</source>
+        <translation>das Maß muss größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is negative</source>
+        <translation>„%1“ ist negativ</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a length</source>
+        <translation>„%1“ ist keine Länge</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no whole number of 1/%2 inch: write %3 or %4</source>
+        <translation>„%1“ ist kein ganzzahliges Vielfaches von 1/%2 Zoll: schreiben Sie %3 oder %4</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too large</source>
+        <translation>„%1“ ist zu groß</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is 0 in the task&apos;s units; the smallest length it holds is %2</source>
+        <translation>„%1“ ist in den Einheiten des Auftrags 0; die kleinste darstellbare Länge ist %2</translation>
+    </message>
+    <message>
+        <source>the quantity must be at least 1</source>
+        <translation>die Anzahl muss mindestens 1 sein</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither yes nor no</source>
+        <translation>„%1“ ist weder ja noch nein</translation>
+    </message>
+    <message>
+        <source>line %1 above the header is not imported</source>
+        <translation>Zeile %1 über der Kopfzeile wird nicht importiert</translation>
+    </message>
+    <message>
+        <source>lines %1 to %2 above the header are not imported</source>
+        <translation>die Zeilen %1 bis %2 über der Kopfzeile werden nicht importiert</translation>
+    </message>
+    <message>
+        <source>the file is empty; the first line names the columns</source>
+        <translation>die Datei ist leer; die erste Zeile benennt die Spalten</translation>
+    </message>
+    <message>
+        <source>no column holds the %1</source>
+        <translation>keine Spalte enthält: %1</translation>
+    </message>
+    <message>
+        <source>a second column holds the %1</source>
+        <translation>eine zweite Spalte enthält: %1</translation>
+    </message>
+    <message>
+        <source>no quantity column: every quantity is 1</source>
+        <translation>keine Spalte für die Anzahl: jede Anzahl ist 1</translation>
+    </message>
+    <message>
+        <source>no quantity column: every stock is unlimited</source>
+        <translation>keine Spalte für die Anzahl: jeder Bestand ist unbegrenzt</translation>
+    </message>
+    <message>
+        <source>the row has %1 fields where the header has %2: a separator too many (a decimal comma in a comma-separated file?)</source>
+        <translation>die Zeile hat %1 Felder, die Kopfzeile %2: ein Trennzeichen zu viel (ein Dezimalkomma in einer kommagetrennten Datei?)</translation>
+    </message>
+    <message>
+        <source>the task has no band &apos;%1&apos;: it is added with thickness 0 (a bands list gives its sizes)</source>
+        <translation>der Auftrag hat kein Kantenband „%1“: es wird mit der Dicke 0 hinzugefügt (eine Kantenbandliste gibt seine Maße an)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has thousands separators; write the number without them</source>
+        <translation>„%1“ hat Tausendertrennzeichen; schreiben Sie die Zahl ohne sie</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>„%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is ambiguous: it reads as %2 or as %3; write it without a thousands separator or with another number of decimals</source>
+        <translation>„%1“ ist mehrdeutig: es liest sich als %2 oder als %3; schreiben Sie es ohne Tausendertrennzeichen oder mit einer anderen Anzahl Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has a decimal point while the file&apos;s numbers use a decimal comma</source>
+        <translation>„%1“ hat einen Dezimalpunkt, die Zahlen der Datei aber ein Dezimalkomma</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has a decimal comma while the file&apos;s numbers use a decimal point</source>
+        <translation>„%1“ hat ein Dezimalkomma, die Zahlen der Datei aber einen Dezimalpunkt</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number</source>
+        <translation>„%1“ ist keine ganze Zahl</translation>
+    </message>
+</context>
+<context>
     <name>csvin::TForm1</name>
     <message>
         <source>(ignore)</source>

@@ -56,6 +56,265 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     </message>
 </context>
 <context>
+    <name>csv::Import</name>
+    <message>
+        <source>the text is not UTF-8; save the file as UTF-8 text, or choose the code page it is in (Windows-1252, GBK)</source>
+        <translation>the text is not UTF-8; save the file as UTF-8 text, or choose the code page it is in (Windows-1252, GBK)</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>line %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>a quoted field is never closed</source>
+        <translation>a quoted field is never closed</translation>
+    </message>
+    <message>
+        <source>text after the closing quote of a field</source>
+        <translation>text after the closing quote of a field</translation>
+    </message>
+    <message>
+        <source>the text is not %1; choose the code page the file is in</source>
+        <translation>the text is not %1; choose the code page the file is in</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>length</source>
+        <translation>length</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>width</translation>
+    </message>
+    <message>
+        <source>thickness</source>
+        <translation>thickness</translation>
+    </message>
+    <message>
+        <source>quantity</source>
+        <translation>quantity</translation>
+    </message>
+    <message>
+        <source>material</source>
+        <translation>material</translation>
+    </message>
+    <message>
+        <source>grain</source>
+        <translation>grain</translation>
+    </message>
+    <message>
+        <source>rotate</source>
+        <translation>rotate</translation>
+    </message>
+    <message>
+        <source>kerf</source>
+        <translation>kerf</translation>
+    </message>
+    <message>
+        <source>min cut</source>
+        <translation>min cut</translation>
+    </message>
+    <message>
+        <source>use first</source>
+        <translation>use first</translation>
+    </message>
+    <message>
+        <source>band top</source>
+        <translation>band top</translation>
+    </message>
+    <message>
+        <source>band bottom</source>
+        <translation>band bottom</translation>
+    </message>
+    <message>
+        <source>band left</source>
+        <translation>band left</translation>
+    </message>
+    <message>
+        <source>band right</source>
+        <translation>band right</translation>
+    </message>
+    <message>
+        <source>trim left</source>
+        <translation>trim left</translation>
+    </message>
+    <message>
+        <source>trim right</source>
+        <translation>trim right</translation>
+    </message>
+    <message>
+        <source>trim top</source>
+        <translation>trim top</translation>
+    </message>
+    <message>
+        <source>trim bottom</source>
+        <translation>trim bottom</translation>
+    </message>
+    <message>
+        <source>extra length</source>
+        <translation>extra length</translation>
+    </message>
+    <message>
+        <source>ignored</source>
+        <translation>ignored</translation>
+    </message>
+    <message>
+        <source>(column %1)</source>
+        <translation>(column %1)</translation>
+    </message>
+    <message>
+        <source>%1 (column %2)</source>
+        <translation>%1 (column %2)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>columns not imported: %1</source>
+        <translation>columns not imported: %1</translation>
+    </message>
+    <message>
+        <source>no material</source>
+        <translation>no material</translation>
+    </message>
+    <message>
+        <source>no raw in the task is of %1, %2 thick: 1 part kind (the first on line %3) cannot be cut until one is added</source>
+        <translation>no raw in the task is of %1, %2 thick: 1 part kind (the first on line %3) cannot be cut until one is added</translation>
+    </message>
+    <message>
+        <source>no raw in the task is of %1, %2 thick: %4 part kinds (the first on line %3) cannot be cut until one is added</source>
+        <translation>no raw in the task is of %1, %2 thick: %4 part kinds (the first on line %3) cannot be cut until one is added</translation>
+    </message>
+    <message>
+        <source>the band&apos;s name is missing</source>
+        <translation>the band&apos;s name is missing</translation>
+    </message>
+    <message>
+        <source>the left and right trims leave nothing of the length</source>
+        <translation>the left and right trims leave nothing of the length</translation>
+    </message>
+    <message>
+        <source>the top and bottom trims leave nothing of the width</source>
+        <translation>the top and bottom trims leave nothing of the width</translation>
+    </message>
+    <message>
+        <source>(%1) %2</source>
+        <translation>(%1) %2</translation>
+    </message>
+    <message>
+        <source>a part&apos;s size cannot be unlimited</source>
+        <translation>a part&apos;s size cannot be unlimited</translation>
+    </message>
+    <message>
+        <source>a band&apos;s width cannot be unlimited</source>
+        <translation>a band&apos;s width cannot be unlimited</translation>
+    </message>
+    <message>
+        <source>the size is missing</source>
+        <translation>the size is missing</translation>
+    </message>
+    <message>
+        <source>the size must be above 0</source>
+        <translation>the size must be above 0</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is negative</source>
+        <translation>&apos;%1&apos; is negative</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a length</source>
+        <translation>&apos;%1&apos; is not a length</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no whole number of 1/%2 inch: write %3 or %4</source>
+        <translation>&apos;%1&apos; is no whole number of 1/%2 inch: write %3 or %4</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too large</source>
+        <translation>&apos;%1&apos; is too large</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is 0 in the task&apos;s units; the smallest length it holds is %2</source>
+        <translation>&apos;%1&apos; is 0 in the task&apos;s units; the smallest length it holds is %2</translation>
+    </message>
+    <message>
+        <source>the quantity must be at least 1</source>
+        <translation>the quantity must be at least 1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither yes nor no</source>
+        <translation>&apos;%1&apos; is neither yes nor no</translation>
+    </message>
+    <message>
+        <source>line %1 above the header is not imported</source>
+        <translation>line %1 above the header is not imported</translation>
+    </message>
+    <message>
+        <source>lines %1 to %2 above the header are not imported</source>
+        <translation>lines %1 to %2 above the header are not imported</translation>
+    </message>
+    <message>
+        <source>the file is empty; the first line names the columns</source>
+        <translation>the file is empty; the first line names the columns</translation>
+    </message>
+    <message>
+        <source>no column holds the %1</source>
+        <translation>no column holds the %1</translation>
+    </message>
+    <message>
+        <source>a second column holds the %1</source>
+        <translation>a second column holds the %1</translation>
+    </message>
+    <message>
+        <source>no quantity column: every quantity is 1</source>
+        <translation>no quantity column: every quantity is 1</translation>
+    </message>
+    <message>
+        <source>no quantity column: every stock is unlimited</source>
+        <translation>no quantity column: every stock is unlimited</translation>
+    </message>
+    <message>
+        <source>the row has %1 fields where the header has %2: a separator too many (a decimal comma in a comma-separated file?)</source>
+        <translation>the row has %1 fields where the header has %2: a separator too many (a decimal comma in a comma-separated file?)</translation>
+    </message>
+    <message>
+        <source>the task has no band &apos;%1&apos;: it is added with thickness 0 (a bands list gives its sizes)</source>
+        <translation>the task has no band &apos;%1&apos;: it is added with thickness 0 (a bands list gives its sizes)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has thousands separators; write the number without them</source>
+        <translation>&apos;%1&apos; has thousands separators; write the number without them</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>&apos;%1&apos; is not a number</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is ambiguous: it reads as %2 or as %3; write it without a thousands separator or with another number of decimals</source>
+        <translation>&apos;%1&apos; is ambiguous: it reads as %2 or as %3; write it without a thousands separator or with another number of decimals</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has a decimal point while the file&apos;s numbers use a decimal comma</source>
+        <translation>&apos;%1&apos; has a decimal point while the file&apos;s numbers use a decimal comma</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has a decimal comma while the file&apos;s numbers use a decimal point</source>
+        <translation>&apos;%1&apos; has a decimal comma while the file&apos;s numbers use a decimal point</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number</source>
+        <translation>&apos;%1&apos; is not a whole number</translation>
+    </message>
+</context>
+<context>
     <name>csvin::TForm1</name>
     <message>
         <source>(ignore)</source>

@@ -56,6 +56,265 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     </message>
 </context>
 <context>
+    <name>csv::Import</name>
+    <message>
+        <source>the text is not UTF-8; save the file as UTF-8 text, or choose the code page it is in (Windows-1252, GBK)</source>
+        <translation>文本不是 UTF-8 编码；请将文件另存为 UTF-8 文本，或选择文件所用的代码页（Windows-1252、GBK）</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>第 %1 行，第 %2 列：%3</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>a quoted field is never closed</source>
+        <translation>带引号的字段没有结束引号</translation>
+    </message>
+    <message>
+        <source>text after the closing quote of a field</source>
+        <translation>字段的结束引号后还有文本</translation>
+    </message>
+    <message>
+        <source>the text is not %1; choose the code page the file is in</source>
+        <translation>文本不是 %1 编码；请选择文件所用的代码页</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>length</source>
+        <translation>长度</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>thickness</source>
+        <translation>厚度</translation>
+    </message>
+    <message>
+        <source>quantity</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>material</source>
+        <translation>材料</translation>
+    </message>
+    <message>
+        <source>grain</source>
+        <translation>纹理</translation>
+    </message>
+    <message>
+        <source>rotate</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>kerf</source>
+        <translation>锯缝</translation>
+    </message>
+    <message>
+        <source>min cut</source>
+        <translation>最小切割尺寸</translation>
+    </message>
+    <message>
+        <source>use first</source>
+        <translation>优先使用</translation>
+    </message>
+    <message>
+        <source>band top</source>
+        <translation>上封边</translation>
+    </message>
+    <message>
+        <source>band bottom</source>
+        <translation>下封边</translation>
+    </message>
+    <message>
+        <source>band left</source>
+        <translation>左封边</translation>
+    </message>
+    <message>
+        <source>band right</source>
+        <translation>右封边</translation>
+    </message>
+    <message>
+        <source>trim left</source>
+        <translation>左修边</translation>
+    </message>
+    <message>
+        <source>trim right</source>
+        <translation>右修边</translation>
+    </message>
+    <message>
+        <source>trim top</source>
+        <translation>上修边</translation>
+    </message>
+    <message>
+        <source>trim bottom</source>
+        <translation>下修边</translation>
+    </message>
+    <message>
+        <source>extra length</source>
+        <translation>加长量</translation>
+    </message>
+    <message>
+        <source>ignored</source>
+        <translation>忽略</translation>
+    </message>
+    <message>
+        <source>(column %1)</source>
+        <translation>（第 %1 列）</translation>
+    </message>
+    <message>
+        <source>%1 (column %2)</source>
+        <translation>%1（第 %2 列）</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>columns not imported: %1</source>
+        <translation>未导入的列：%1</translation>
+    </message>
+    <message>
+        <source>no material</source>
+        <translation>无材料</translation>
+    </message>
+    <message>
+        <source>no raw in the task is of %1, %2 thick: 1 part kind (the first on line %3) cannot be cut until one is added</source>
+        <translation>作业中没有 %1、厚 %2 的原材料：1 种零件（第一种在第 %3 行）在添加此类原材料之前无法开料</translation>
+    </message>
+    <message>
+        <source>no raw in the task is of %1, %2 thick: %4 part kinds (the first on line %3) cannot be cut until one is added</source>
+        <translation>作业中没有 %1、厚 %2 的原材料：%4 种零件（第一种在第 %3 行）在添加此类原材料之前无法开料</translation>
+    </message>
+    <message>
+        <source>the band&apos;s name is missing</source>
+        <translation>缺少封边名称</translation>
+    </message>
+    <message>
+        <source>the left and right trims leave nothing of the length</source>
+        <translation>左右修边之和不小于长度，板材长度无剩余</translation>
+    </message>
+    <message>
+        <source>the top and bottom trims leave nothing of the width</source>
+        <translation>上下修边之和不小于宽度，板材宽度无剩余</translation>
+    </message>
+    <message>
+        <source>(%1) %2</source>
+        <translation>（%1）%2</translation>
+    </message>
+    <message>
+        <source>a part&apos;s size cannot be unlimited</source>
+        <translation>零件尺寸不能为无限</translation>
+    </message>
+    <message>
+        <source>a band&apos;s width cannot be unlimited</source>
+        <translation>封边宽度不能为无限</translation>
+    </message>
+    <message>
+        <source>the size is missing</source>
+        <translation>缺少尺寸</translation>
+    </message>
+    <message>
+        <source>the size must be above 0</source>
+        <translation>尺寸必须大于 0</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is negative</source>
+        <translation>“%1”为负数</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a length</source>
+        <translation>“%1”不是长度</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no whole number of 1/%2 inch: write %3 or %4</source>
+        <translation>“%1”不是 1/%2 英寸的整数倍：请写 %3 或 %4</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too large</source>
+        <translation>“%1”太大</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is 0 in the task&apos;s units; the smallest length it holds is %2</source>
+        <translation>“%1”按作业的单位为 0；作业可表示的最小长度为 %2</translation>
+    </message>
+    <message>
+        <source>the quantity must be at least 1</source>
+        <translation>数量至少为 1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither yes nor no</source>
+        <translation>“%1”既不是“是”也不是“否”</translation>
+    </message>
+    <message>
+        <source>line %1 above the header is not imported</source>
+        <translation>表头上方的第 %1 行不导入</translation>
+    </message>
+    <message>
+        <source>lines %1 to %2 above the header are not imported</source>
+        <translation>表头上方的第 %1 至 %2 行不导入</translation>
+    </message>
+    <message>
+        <source>the file is empty; the first line names the columns</source>
+        <translation>文件为空；第一行应为各列的名称</translation>
+    </message>
+    <message>
+        <source>no column holds the %1</source>
+        <translation>没有一列是“%1”</translation>
+    </message>
+    <message>
+        <source>a second column holds the %1</source>
+        <translation>又有一列是“%1”</translation>
+    </message>
+    <message>
+        <source>no quantity column: every quantity is 1</source>
+        <translation>没有数量列：每种数量均为 1</translation>
+    </message>
+    <message>
+        <source>no quantity column: every stock is unlimited</source>
+        <translation>没有数量列：每种库存均为无限</translation>
+    </message>
+    <message>
+        <source>the row has %1 fields where the header has %2: a separator too many (a decimal comma in a comma-separated file?)</source>
+        <translation>该行有 %1 个字段，而表头有 %2 个：多了一个分隔符（逗号分隔的文件中使用了小数逗号？）</translation>
+    </message>
+    <message>
+        <source>the task has no band &apos;%1&apos;: it is added with thickness 0 (a bands list gives its sizes)</source>
+        <translation>作业中没有封边“%1”：将以厚度 0 添加（封边列表可提供其尺寸）</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has thousands separators; write the number without them</source>
+        <translation>“%1”含有千位分隔符；请去掉分隔符</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>“%1”不是数字</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is ambiguous: it reads as %2 or as %3; write it without a thousands separator or with another number of decimals</source>
+        <translation>“%1”有歧义：可读作 %2 或 %3；请去掉千位分隔符，或改变小数位数</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has a decimal point while the file&apos;s numbers use a decimal comma</source>
+        <translation>“%1”使用小数点，而文件中的数字使用小数逗号</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has a decimal comma while the file&apos;s numbers use a decimal point</source>
+        <translation>“%1”使用小数逗号，而文件中的数字使用小数点</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number</source>
+        <translation>“%1”不是整数</translation>
+    </message>
+</context>
+<context>
     <name>csvin::TForm1</name>
     <message>
         <source>(ignore)</source>

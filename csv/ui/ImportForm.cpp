@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "i18n/Translations.h"
 #include "platform/FileRead.h"
 
 namespace csvin {
@@ -170,7 +171,7 @@ void TForm1::LoadFile(const QString& path) {
         table_ = csv::ReadCsv(csv::ToUtf8(readFile(path), encoding()));
     } catch (const csv::CsvError& e) {
         table_ = {};
-        for (const auto& p : e.problems()) Problems->addItem(QString::fromStdString(csv::Describe(p)));
+        for (const auto& p : e.problems()) Problems->addItem(kw::translated(csv::Describe(p)));
         ImportButton->setEnabled(false);
         return;
     }
@@ -228,10 +229,10 @@ void TForm1::check() {
     if (!task_ || table_.records.empty()) return;
     Problems->clear();
     const csv::ListReading list = csv::ReadList(table_, mapping(), *task_, kind());
-    for (const auto& p : list.problems) Problems->addItem(QString::fromStdString(csv::Describe(p)));
+    for (const auto& p : list.problems) Problems->addItem(kw::translated(csv::Describe(p)));
     QStringList warnings;
-    if (!droppedLines_.empty()) warnings << tr("Warning: %1").arg(QString::fromStdString(droppedLines_));
-    for (const std::string& w : list.warnings) warnings << tr("Warning: %1").arg(QString::fromStdString(w));
+    if (droppedLines_) warnings << tr("Warning: %1").arg(kw::translated(*droppedLines_));
+    for (const kw::Message& w : list.warnings) warnings << tr("Warning: %1").arg(kw::translated(w));
     Warnings->setText(warnings.join('\n'));
     Warnings->setVisible(!warnings.isEmpty());
     items_ = list.items;

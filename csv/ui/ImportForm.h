@@ -63,7 +63,7 @@ private:
     std::shared_ptr<kw::SettingsStore> settings_;
     std::shared_ptr<kw::ITask> task_;
     csv::CsvTable table_;  // from the header on
-    std::string droppedLines_;  // the warning of DropLinesAboveHeader
+    std::optional<kw::Message> droppedLines_;  // the warning of DropLinesAboveHeader
     std::vector<csv::ListItem> items_;
     bool shown_ = false;
 };

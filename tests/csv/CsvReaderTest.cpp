@@ -94,7 +94,7 @@ TEST(NumbersTest, ReadsEitherDecimalMarkAndRefusesWhatCouldMeanBoth) {
         SCOPED_TRACE(c.text);
         const NumberReading r = ReadDecimal(c.text, c.mark);
         EXPECT_EQ(r.value, c.value);
-        EXPECT_EQ(r.problem.empty(), c.value.has_value()) << r.problem;
+        EXPECT_EQ(r.problem.English().empty(), c.value.has_value()) << r.problem.English();
     }
     EXPECT_EQ(DetectDecimalMark({"1.500", "600", "2,5"}), DecimalMark::Comma);
     EXPECT_EQ(DetectDecimalMark({"1.500", "720"}), DecimalMark::Unknown);

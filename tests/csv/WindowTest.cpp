@@ -14,6 +14,7 @@
 #include "csv/ui/ImportForm.h"
 #include "legacy/ui/PluginMain.h"
 #include "platform/GuardedApplication.h"
+#include "tests/support/InLanguage.h"
 #include "tests/support/TestSupport.h"
 
 namespace csv {
@@ -108,6 +109,17 @@ TEST_F(ImportWindowTest, EveryRefusedRowIsListedAndNothingIsImported) {
     EXPECT_FALSE(form->ImportButton->isEnabled());
     form->ImportButton->click();
     EXPECT_EQ(partCount(), 0);
+}
+
+// The reader's refusals and warnings are shown in the user's language, the
+// file's own header and text filled in as they are.
+TEST_F(ImportWindowTest, RefusalsAndWarningsAreShownInTheUsersLanguage) {
+    const kw_test::InLanguage german(kw::Language::German);
+    auto form = open("Stückliste\nname,length,width\nA,100,50\nB,x,50\n");
+    ASSERT_EQ(form->Problems->count(), 1);
+    EXPECT_EQ(form->Problems->item(0)->text(), "Zeile 4, Spalte 2: (length) „x“ ist keine Zahl");
+    EXPECT_EQ(form->Warnings->text(), "Warnung: Zeile 1 über der Kopfzeile wird nicht importiert\n"
+                                      "Warnung: keine Spalte für die Anzahl: jede Anzahl ist 1");
 }
 
 TEST_F(ImportWindowTest, AnImportWhoseSaveFailedAppendsItsRowsOnceWhenTriedAgain) {
