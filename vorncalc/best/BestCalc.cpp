@@ -102,6 +102,28 @@ double GenerationBytes(const TCQuestion& question, const TSearchStart& s)
     return std::max(s.Range, 1) * wanted * 4 * blocks * perCandidate;
 }
 
+// A thread of the lender's for the time it lives; without a lender always
+// granted.
+class TLease {
+public:
+    TLease(TThreadLender* lender, size_t start, const std::function<bool()>& giveUp)
+        : FLender(lender && lender->Borrow(start, giveUp) ? lender : nullptr), FGranted(!lender || FLender)
+    {
+    }
+    TLease(const TLease&) = delete;
+    TLease& operator=(const TLease&) = delete;
+    ~TLease()
+    {
+        if (FLender)
+            FLender->Return();
+    }
+    explicit operator bool() const { return FGranted; }
+
+private:
+    TThreadLender* FLender;
+    bool FGranted;
+};
+
 }  // namespace
 
 TBestCalc::TBestCalc(TCQuestion question, TBestParams params, const TSearchControl& control)
@@ -409,6 +431,9 @@ bool TBestCalc::Run()
         for (size_t i = next++; endless || i < starts.size(); i = next++) {
             if (ended(i, FWork))
                 break;
+            const TLease lease(Lender, i, [&] { return ended(i, FWork); });
+            if (!lease)
+                break;
             try {
                 runStart(i);
             } catch (...) {
@@ -433,13 +458,16 @@ bool TBestCalc::Run()
     if (repeats && FBest && !FControl.Stopped && !FControl.FinishNow && (!timed || Clock::now() < end)) {
         // The best layout cut with as few patterns as give its board area,
         // from its own patterns.
-        TPatternSearch search(FQuestion, 0, false, FParams.Stages);
-        if (search.Usable()) {
-            search.Adopt(*FBest);
-            search.Stop = [&] { return FControl.Stopped || FControl.FinishNow || (timed && Clock::now() >= end); };
-            TCQuestion question = FQuestion;
-            offer(FBestStart, search.Cover(question, kCoverNodes,
-                                           solverMilliseconds(end, std::numeric_limits<double>::infinity()), true));
+        const auto stop = [&] { return FControl.Stopped || FControl.FinishNow || (timed && Clock::now() >= end); };
+        if (const TLease lease(Lender, starts.size(), stop); lease) {
+            TPatternSearch search(FQuestion, 0, false, FParams.Stages);
+            if (search.Usable()) {
+                search.Adopt(*FBest);
+                search.Stop = stop;
+                TCQuestion question = FQuestion;
+                offer(FBestStart, search.Cover(question, kCoverNodes,
+                                               solverMilliseconds(end, std::numeric_limits<double>::infinity()), true));
+            }
         }
     }
     if (FControl.Stopped) {

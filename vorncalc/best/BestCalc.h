@@ -18,8 +18,8 @@
 // no more guillotine stages per pattern (so with Stages a start's layout may
 // be dropped).
 //
-// Starts run on Threads threads. With one thread and a work limit the
-// result does not depend on timing.
+// Starts run on Threads threads (each lent by the Lender, if any). With one
+// thread and a work limit the result does not depend on timing.
 #pragma once
 
 #include <atomic>
@@ -84,6 +84,18 @@ struct TSearchControl {
     std::atomic<bool> Stopped{false};    // end without a result
 };
 
+// Lends a search its threads start by start, where several searches share
+// them (see TThreadShare).
+class TThreadLender {
+public:
+    virtual ~TThreadLender() = default;
+    // Waits until the start (an index into the series; 0 the first) may run
+    // on a thread (true) or giveUp returns true (false). Every true is
+    // followed by one Return.
+    virtual bool Borrow(size_t start, const std::function<bool()>& giveUp) = 0;
+    virtual void Return() = 0;
+};
+
 class TBestCalc {
 public:
     TBestCalc(TCQuestion question, TBestParams params, const TSearchControl& control);
@@ -91,6 +103,9 @@ public:
     const TCQuestion& Question() const { return FQuestion; }
     // Called, under a lock, on the thread that found a better layout.
     std::function<void(const TLayoutScore&)> OnImproved;
+    // With a lender, each start (and the final cut with fewer patterns)
+    // runs only on a thread it lends; Threads still bounds the starts at once.
+    TThreadLender* Lender = nullptr;
 
     // True when it ended with a layout (or nothing to lay out); false when
     // stopped.
