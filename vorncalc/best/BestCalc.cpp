@@ -102,6 +102,10 @@ double GenerationBytes(const TCQuestion& question, const TSearchStart& s)
     return std::max(s.Range, 1) * wanted * 4 * blocks * perCandidate;
 }
 
+// Whether this thread runs a start on a thread lent to it, so that it may
+// pause in favour of another search's start.
+thread_local bool tLent = false;
+
 // A thread of the lender's for the time it lives; without a lender always
 // granted.
 class TLease {
@@ -109,11 +113,13 @@ public:
     TLease(TThreadLender* lender, size_t start, const std::function<bool()>& giveUp)
         : FLender(lender && lender->Borrow(start, giveUp) ? lender : nullptr), FGranted(!lender || FLender)
     {
+        tLent = FLender != nullptr;
     }
     TLease(const TLease&) = delete;
     TLease& operator=(const TLease&) = delete;
     ~TLease()
     {
+        tLent = false;
         if (FLender)
             FLender->Return();
     }
@@ -271,9 +277,16 @@ bool TBestCalc::Run()
                 atBound = true;
         }
     };
-    const auto ended = [&](size_t i, int64_t work) {
+    const auto over = [&](size_t i, int64_t work) {
         return failed || FControl.Stopped || atBound ||
                (i > 0 && (FControl.FinishNow || outOfTime() || limited(work)));
+    };
+    // The running starts ask this often, so a start on a lent thread may
+    // pause here for another search's.
+    const auto ended = [&](size_t i, int64_t work) {
+        if (tLent && Lender)
+            Lender->Yield([&] { return over(i, work); });
+        return over(i, work);
     };
     // With a time or work limit the series goes on past its end with
     // pattern searches of further seeds and squeezes, so the time left is

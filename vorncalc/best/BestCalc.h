@@ -94,6 +94,10 @@ public:
     // followed by one Return.
     virtual bool Borrow(size_t start, const std::function<bool()>& giveUp) = 0;
     virtual void Return() = 0;
+    // Called now and then by a running start on a lent thread: the thread
+    // may pause here while a start of another search has it, until it is
+    // lent again (or giveUp returns true, when the start is to end anyway).
+    virtual void Yield(const std::function<bool()>& giveUp) = 0;
 };
 
 class TBestCalc {

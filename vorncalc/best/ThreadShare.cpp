@@ -14,6 +14,7 @@ public:
         return FShare.Borrow(*this, start, giveUp);
     }
     void Return() override { FShare.Return(*this); }
+    void Yield(const std::function<bool()>& giveUp) override { FShare.Yield(*this, giveUp); }
 
     // Thread seconds up to now: the finished starts' and those running.
     double Used(double now) const { return Done + Running * now - RunningSince; }
@@ -70,7 +71,12 @@ bool TThreadShare::IsNext(bool first, uint64_t ticket) const
 bool TThreadShare::Borrow(TMember& member, size_t start, const std::function<bool()>& giveUp)
 {
     std::unique_lock lock(FMutex);
-    const bool first = start == 0;
+    return Take(lock, member, start == 0, giveUp, false);
+}
+
+bool TThreadShare::Take(std::unique_lock<std::mutex>& lock, TMember& member, bool first,
+                        const std::function<bool()>& giveUp, bool evenOnGiveUp)
+{
     const uint64_t ticket = FTickets++;
     FWaiting.push_back({&member, first, ticket});
     const auto leaveQueue = [&] {
@@ -82,6 +88,8 @@ bool TThreadShare::Borrow(TMember& member, size_t start, const std::function<boo
     constexpr auto kPoll = std::chrono::milliseconds(10);
     for (;;) {
         if (giveUp()) {
+            if (evenOnGiveUp)
+                break;
             leaveQueue();
             return false;
         }
@@ -100,6 +108,11 @@ bool TThreadShare::Borrow(TMember& member, size_t start, const std::function<boo
 void TThreadShare::Return(TMember& member)
 {
     const std::lock_guard lock(FMutex);
+    Give(member);
+}
+
+void TThreadShare::Give(TMember& member)
+{
     // Which running start ended does not change the time used so far; the
     // mean beginning keeps the sum right for those still running.
     const double begun = member.RunningSince / member.Running;
@@ -108,6 +121,33 @@ void TThreadShare::Return(TMember& member)
     --member.Running;
     ++FFree;
     FChanged.notify_all();
+}
+
+void TThreadShare::Yield(TMember& member, const std::function<bool()>& giveUp)
+{
+    // A start keeps its thread for a slice at least; between slices the
+    // test costs a look at the clock.
+    constexpr auto kSlice = std::chrono::milliseconds(50);
+    thread_local Clock::time_point nextLook{};
+    const Clock::time_point now = Clock::now();
+    if (now < nextLook)
+        return;
+    nextLook = now + kSlice;
+    std::unique_lock lock(FMutex);
+    const double seconds = Seconds();
+    const double mine = member.Used(seconds) / member.Weight;
+    const bool firstsWaiting =
+        std::any_of(FMembers.begin(), FMembers.end(), [](const TMember& m) { return !m.FirstDone; });
+    const bool other = std::any_of(FWaiting.begin(), FWaiting.end(), [&](const TWaiting& w) {
+        return w.Member != &member &&
+               (w.First || (!firstsWaiting && w.Member->Used(seconds) / w.Member->Weight < mine));
+    });
+    if (!other)
+        return;
+    // A start that is to end anyway keeps running to its end, so it takes a
+    // thread back even then (for a moment one more than the share has).
+    Give(member);
+    Take(lock, member, false, giveUp, true);
 }
 
 }  // namespace vorncalc

@@ -3,8 +3,10 @@
 // at once than there are threads. A free thread goes first to a search that
 // has not yet run its first start (a quick greedy layout), so that every
 // search has a layout soon; only then to further starts, of the search that
-// has had the least thread time for its weight. A search that ends leaves
-// its threads to the others.
+// has had the least thread time for its weight. Long starts pause now and
+// then (Yield) when another search's start waits and should go first, so
+// the time is shared by the weights even when there are more searches than
+// threads. A search that ends leaves its threads to the others.
 #pragma once
 
 #include <chrono>
@@ -37,6 +39,12 @@ private:
 
     bool Borrow(TMember& member, size_t start, const std::function<bool()>& giveUp);
     void Return(TMember& member);
+    void Yield(TMember& member, const std::function<bool()>& giveUp);
+    // Waits for a thread (under the lock) and takes it; on giveUp gives up
+    // (false), or takes it all the same when evenOnGiveUp.
+    bool Take(std::unique_lock<std::mutex>& lock, TMember& member, bool first, const std::function<bool()>& giveUp,
+              bool evenOnGiveUp);
+    void Give(TMember& member);
     // Whether the waiting borrow is the one the next free thread goes to.
     bool IsNext(bool first, uint64_t ticket) const;
     double Seconds() const;
