@@ -11,6 +11,7 @@
 
 #include "contract/Bands.h"
 #include "contract/Material.h"
+#include "cutstats/TaskBound.h"
 #include "cutstats/BandTotals.h"
 #include "cutstats/Summary.h"
 #include "i18n/SummaryWords.h"
@@ -47,7 +48,7 @@ constexpr QRgb kBannerRed = 0xc00000;
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 QString length(const kw::ITask& task, int32_t v) {
-    return qs(vornedit::FormatLength(v < 0 ? -1.0 : task.ToDisplay(v), task.Decimals()));
+    return qs(vornedit::FormatLength(v < 0 ? -1.0 : task.ToDisplay(v), kw::LengthStyleOf(task)));
 }
 
 QString percent(double rate) { return qs(vornedit::FormatFixed(rate * 100, 2)) + "%"; }
@@ -554,6 +555,7 @@ void TReport::summaryPages(TPageWriter& pages) const {
 
     const auto list = task.Jobs();
     const auto groups = jobsByMaterial(task);
+    const std::vector<cutstats::MaterialBound> bounds = cutstats::MaterialBounds(task);
     if (groups.empty()) flowTable(pages, TReport::tr("Jobs"), jobColumns(), {});
     for (const MaterialJobs& group : groups) {
         std::vector<QStringList> jobs;
@@ -575,6 +577,12 @@ void TReport::summaryPages(TPageWriter& pages) const {
                             qs(vornedit::FormatFixed(g.partArea, 2)) + area,
                             percent(g.rawArea > 0 ? g.partArea / g.rawArea : 0)),
                    pages.font(kTextPt, true));
+        const auto bound = std::find_if(bounds.begin(), bounds.end(), [&](const cutstats::MaterialBound& m) {
+            return group.key == kw::MaterialKeyOf(m.spec, m.zSize);
+        });
+        if (bound != bounds.end() && bound->bound.Boards > 0)
+            lineOnPage(pages, TReport::tr("Fewest boards possible for %1: %2").arg(group.name).arg(bound->bound.Boards),
+                       pages.font(kTextPt));
     }
 }
 

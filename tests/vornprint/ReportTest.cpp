@@ -385,6 +385,8 @@ TEST(VornprintBatch, LeftOutPartsKerfTotalsPerMaterialGridNumbersAndNoSmallType)
                             R"(Jobs: Oak, 19\.0 mm No\. Job .* 2 Job 2 .* )"
                             R"(Total Oak, 19\.0 mm: 1 boards, board area 5\.80 \S+, part area 0\.57 \S+, rate 9\.78%)"})
         EXPECT_TRUE(QRegularExpression(row).match(first).hasMatch()) << row << "\n" << first.toStdString();
+    // Under each material's total, the fewest boards its parts need.
+    EXPECT_TRUE(first.contains("Fewest boards possible for Oak, 19.0 mm: 1")) << first.toStdString();
 
     const QString job1 = pdfText(pdf, 2, 2), job2 = pdfText(pdf, 3, 3);
     EXPECT_TRUE(job1.contains("Saw: kerf 4.0 mm, minimum cut 10.0 mm")) << job1.toStdString();

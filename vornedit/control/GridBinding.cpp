@@ -151,6 +151,11 @@ void TGridBinding::Report(CellStore result, const std::string& text) {
     case CellStore::Stored: return;
     case CellStore::NotANumber: message = kw::numberProblemText(typed, kw::NumberRead::NotANumber); break;
     case CellStore::Ambiguous: message = kw::numberProblemText(typed, kw::NumberRead::Ambiguous); break;
+    case CellStore::Inexact: {
+        const kw::LengthStyle style = kw::LengthStyleOf(*task());
+        message = kw::lengthProblemText(typed, kw::ReadLength(text, style, kw::displayNotation()), style);
+        break;
+    }
     case CellStore::Refused: message = controlText(kValueRefused); break;
     case CellStore::UnknownBand: message = controlText(kUnknownBand).arg(typed); break;
     case CellStore::BadTrim: message = controlText(kBadTrim); break;
@@ -184,6 +189,7 @@ void TGridBinding::SetEditText(int col, int row, const QString& value) {
         const CellStore result = StoreCell(*t, index, kind, text);
         // Told when the cell is left: the text may still become valid.
         const bool refused = result == CellStore::NotANumber || result == CellStore::Ambiguous ||
+                             result == CellStore::Inexact ||
                              result == CellStore::UnknownBand || result == CellStore::BadTrim ||
                              result == CellStore::InsideTrims;
         if (refused) typedProblem_ = TypedProblem{result, text};

@@ -37,6 +37,9 @@ constexpr int kDesignWidth = 662;
 constexpr int kDesignHeight = 419;
 constexpr int kLeftWidth = 257;
 constexpr int kRawsHeight = 185;
+// The width of the grids' pane is kept across runs under this name.
+constexpr char kPaneSection[] = "taskedit";
+constexpr char kPaneWidth[] = "Grid Pane Width";
 constexpr int kHeaderHeight = 25;
 constexpr int kTabBarHeight = 21;
 constexpr int kTabMargin = 40;
@@ -273,6 +276,9 @@ TTaskEdit::~TTaskEdit() {
     Logic.reset();
     RawColumns.Save(*settings_);
     PartColumns.Save(*settings_);
+    // A pane dragged shut is not kept: the grids would be gone at every start.
+    if (const int width = Splitter2->sizes().value(0); width > 0)
+        settings_->writeInt(kPaneSection, kPaneWidth, width);
     settings_->flush();
 }
 
@@ -400,7 +406,10 @@ void TTaskEdit::buildWindow() {
 
     Splitter2->addWidget(Panel1);
     Splitter2->addWidget(right);
-    Splitter2->setSizes({kLeftWidth, kDesignWidth - kLeftWidth});
+    // The pane keeps the width it had last; the view takes the rest, and the
+    // splitter fits both into the control once it is laid out.
+    const int paneWidth = std::max(1, settings_->readInt(kPaneSection, kPaneWidth, kLeftWidth));
+    Splitter2->setSizes({paneWidth, kDesignWidth - kLeftWidth});
     // A larger control gives the extra room to the parts grid and the view.
     Splitter2->setStretchFactor(0, 0);
     Splitter2->setStretchFactor(1, 1);
