@@ -3,6 +3,7 @@
 // now" at any moment writing a complete layout.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <random>
@@ -66,6 +67,34 @@ TEST(ThreadShareTest, FirstStartsGoFirstAndASearchThatLeavesIsNotWaitedFor)
     second.join();
     firstOfB.join();
     EXPECT_EQ(order, (std::vector<std::string>{"B 0", "B 0 ends", "A 1"}));
+}
+
+// One thread: A's long start pauses for B's waiting start, as B has had
+// less time, and goes on once B's start has ended.
+TEST(ThreadShareTest, ALongStartPausesForTheWaitingStartOfASearchThatHadLessTime)
+{
+    TThreadShare share(1);
+    TThreadLender& a = share.Join(1);
+    TThreadLender& b = share.Join(1);
+    const auto never = [] { return false; };
+    for (TThreadLender* first : {&a, &b}) {
+        ASSERT_TRUE(first->Borrow(0, never));
+        first->Return();
+    }
+    ASSERT_TRUE(a.Borrow(1, never));
+    std::atomic<bool> bRan{false}, bEnded{false};
+    std::jthread other([&] {
+        ASSERT_TRUE(b.Borrow(1, never));
+        bRan = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        bEnded = true;
+        b.Return();
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    EXPECT_FALSE(bRan) << "B waits while A holds the thread";
+    a.Yield(never);
+    EXPECT_TRUE(bEnded) << "A went on only after B's start";
+    a.Return();
 }
 
 // Three materials, each with its own boards (kerf 3) and parts of random
