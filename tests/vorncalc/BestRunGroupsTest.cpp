@@ -158,13 +158,13 @@ TEST(BestRunGroupsTest, WithAWorkLimitEachGroupGetsWhatItsSearchAloneOnOneThread
     ASSERT_EQ(questions.size(), 3u);
     std::vector<std::unique_ptr<TBestCalc>> alone;
     std::vector<TQuestionLayout> layouts;
-    TSearchControl control;
+    const TSearchLimits limits;
     for (size_t g = 0; g < questions.size(); ++g) {
         TBestParams params;
         params.TimeLimit = 0;
         params.Threads = 1;
         params.WorkLimit = kWork * 12 * static_cast<int64_t>(g + 1) / 72;
-        alone.push_back(std::make_unique<TBestCalc>(questions[g], params, control));
+        alone.push_back(std::make_unique<TBestCalc>(questions[g], params, limits));
         ASSERT_TRUE(alone.back()->Run());
         layouts.push_back({&questions[g], alone.back()->Result()});
     }
@@ -196,13 +196,14 @@ TEST(BestRunGroupsTest, FinishNowAtAnyMomentWritesACompleteLayoutOfEveryGroup)
         params.TimeLimit = 600;
         params.Threads = 2;
         TBestRun run(task, params);
-        run.Control.FinishNow = microseconds < 0;
+        if (microseconds < 0)
+            run.Limits.RequestFinish();
         bool finished = false;
         {
             std::jthread search([&] { finished = run.Run(); });
             if (microseconds >= 0) {
                 std::this_thread::sleep_for(std::chrono::microseconds(microseconds));
-                run.Control.FinishNow = true;
+                run.Limits.RequestFinish();
             }
         }
         ASSERT_TRUE(finished);

@@ -9,6 +9,7 @@
 #include "vorncalc/model/LayoutCheck.h"
 #include "vorncalc/model/MaterialGroups.h"
 #include "vorncalc/model/ResultWriter.h"
+#include "vorncalc/pattern/PatternSearch.h"
 
 namespace vorncalc {
 
@@ -110,7 +111,7 @@ bool TBestRun::Run()
     TTaskProgress progress(groups, OnImproved);
     std::vector<std::unique_ptr<TBestCalc>> searches;
     for (size_t g = 0; g < groups; ++g) {
-        auto search = std::make_unique<TBestCalc>(FQuestions[g], GroupParams(g, wanted), Control);
+        auto search = std::make_unique<TBestCalc>(FQuestions[g], GroupParams(g, wanted), Limits);
         search->Lender = &share.Join(static_cast<double>(std::max<int64_t>(Wanted(FQuestions[g]), 1)));
         search->OnImproved = [&progress, g, s = search.get()](const TLayoutScore& score) {
             progress.Improved(g, score, s->Result() ? PartsArea(*s->Result()) : 0);
@@ -128,9 +129,10 @@ bool TBestRun::Run()
                 } catch (...) {
                     // A failed group (out of memory) ends the others too.
                     errors[g] = std::current_exception();
-                    Control.Stopped = true;
+                    Limits.RequestStop();
                 }
                 share.Leave(*searches[g]->Lender);
+                ReleaseThreadSolver();
             });
     }
     for (const std::exception_ptr& error : errors)
@@ -138,7 +140,7 @@ bool TBestRun::Run()
             std::rethrow_exception(error);
     for (const auto& search : searches)
         FWork += search->Work();
-    if (Control.Stopped || std::find(finished.begin(), finished.end(), 0) != finished.end())
+    if (Limits.StopRequested() || std::find(finished.begin(), finished.end(), 0) != finished.end())
         return false;
 
     std::vector<TQuestionLayout> layouts;

@@ -33,7 +33,8 @@ public:
     // A better layout of the whole task was found (every group has one):
     // its boards and use rate. Called on the thread that found it.
     std::function<void(int64_t boards, double rate)> OnImproved;
-    TSearchControl Control;
+    // Asked by every group's search (TBestCalc); a stop request writes nothing.
+    TSearchLimits Limits;
     TCalcTexts Texts;  // the job names it writes
 
     // Searches and writes. True when it ended with the layouts written (or
