@@ -17,6 +17,7 @@ const char* suffixOf(csv::ExportKind kind) {
     case csv::ExportKind::Parts: return "-parts.csv";
     case csv::ExportKind::Raws: return "-raws.csv";
     case csv::ExportKind::Bands: return "-bands.csv";
+    case csv::ExportKind::Layout: return "-layout.csv";
     case csv::ExportKind::Cuts: break;
     }
     return "-cuts.csv";
