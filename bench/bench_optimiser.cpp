@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "bench/BenchCsv.h"
-#include "vorncalc/Calc.h"
+#include "vorncalc/beam/Calc.h"
 
 using namespace vorncalc;
 

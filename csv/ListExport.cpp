@@ -16,9 +16,10 @@ namespace csv {
 
 namespace {
 
-// The spreadsheet format of a number written with decimals digits after the
-// point.
+// The spreadsheet format that shows a number as text shows it: with as many
+// decimals, or as a fraction of an inch ("23 3/4").
 std::string formatFor(const std::string& text) {
+    if (text.find('/') != std::string::npos) return "# ?\?/?\?";
     const size_t point = text.find('.');
     return point == std::string::npos ? "0" : "0." + std::string(text.size() - point - 1, '0');
 }
@@ -53,7 +54,8 @@ public:
     }
 
 private:
-    // pointText is the value as written with '.'.
+    // pointText is the value as written with '.'; a task in inches with
+    // fractions writes them ("23 3/4", as csvin reads them).
     Cell decimal(double value, std::string pointText) const {
         std::string format = formatFor(pointText);
         std::replace(pointText.begin(), pointText.end(), '.', mark_);
@@ -205,11 +207,11 @@ Table layoutTable(const kw::ITask& task, const cutstats::MinOffcut& min, const W
 // and the bands to order.
 Table totalsTable(const kw::ITask& task, const cutstats::MinOffcut& min, const Writer& w) {
     Table out("Totals", {"Material", "Thickness", "Boards", "Use"});
-    const std::vector<cutstats::MaterialUse> uses = cutstats::ComputeMaterialUse(task);
-    for (const cutstats::MaterialUse& u : uses)
-        out.rows.push_back({u.specText, w.length(u.material.ZSize), number(u.boards), w.percent(u.use())});
-    const cutstats::MaterialUse all = cutstats::TotalUse(uses);
-    out.rows.push_back({"Total", "", number(all.boards), w.percent(all.use())});
+    for (const cutstats::MaterialUse& u : cutstats::ComputeMaterialUse(task))
+        out.rows.push_back({u.specText, w.length(u.material.ZSize), number(u.figures.rawNumber),
+                            w.percent(cutstats::UseOf(u.figures))});
+    const cutstats::SummaryFigures all = cutstats::ComputeSummary(task);
+    out.rows.push_back({"Total", "", number(all.rawNumber), w.percent(cutstats::UseOf(all))});
     const cutstats::SawFigures saw = cutstats::TaskSawStats(task, min);
     out.rows.push_back({});
     out.headings.push_back(out.rows.size());

@@ -1,7 +1,5 @@
-// How much of each material the task's layouts use: the boards laid out and
-// the share of their area that the parts take, counted as the Summary counts
-// them (repeats included, the parts at the size the saw cuts, an unlimited
-// side of a raw as far as its job reaches).
+// How much of each material the task's layouts use: the Summary's figures
+// over the jobs of each material.
 #pragma once
 
 #include <cstdint>
@@ -10,22 +8,20 @@
 
 #include "contract/Material.h"
 #include "contract/TaskStore.h"
+#include "cutstats/Summary.h"
 
 namespace cutstats {
 
 struct MaterialUse {
     kw::MaterialKey material;
     std::string specText;  // the Spec of the material's first raw, as typed
-    int64_t boards = 0;
-    double boardArea = 0, partArea = 0;  // internal units squared
-    // The parts' share of the boards (0 without boards).
-    double use() const { return boardArea > 0 ? partArea / boardArea : 0; }
+    SummaryFigures figures;
 };
 
 // Materials in the order of their first job; jobs without a raw count in none.
 std::vector<MaterialUse> ComputeMaterialUse(const kw::ITask& task);
 
-// The rows added up (no material): the task's boards and use.
-MaterialUse TotalUse(const std::vector<MaterialUse>& rows);
+// The parts' share of the boards' area (0 without boards), the Summary's rate.
+double UseOf(const SummaryFigures& f);
 
 }  // namespace cutstats

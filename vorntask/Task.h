@@ -54,6 +54,10 @@ public:
     void setAreaUnit(const std::string& v) override { areaUnit_ = v; }
     bool SizesAreFinished() const override { return sizesAreFinished_; }
     void setSizesAreFinished(bool v) override { sizesAreFinished_ = v; }
+    int32_t LengthFraction() const override { return lengthFraction_; }
+    void setLengthFraction(int32_t v) override;
+    bool LengthInFeet() const override { return lengthInFeet_; }
+    void setLengthInFeet(bool v) override { lengthInFeet_ = v; }
     double TaskRate() const override;
 
     static constexpr int32_t kMaxDecimals = 9;
@@ -77,6 +81,8 @@ private:
     std::string lengthUnit_ = "mm";
     std::string areaUnit_ = "m";
     bool sizesAreFinished_ = false;
+    int32_t lengthFraction_ = 0;
+    bool lengthInFeet_ = false;
 };
 
 }  // namespace kw::store

@@ -16,8 +16,8 @@
 #include "contract/TaskStore.h"
 #include "cutstats/CutTree.h"
 #include "cutstats/JobCheck.h"
-#include "vorncalc/BestRun.h"
-#include "vorncalc/CalcSession.h"
+#include "vorncalc/best/BestRun.h"
+#include "vorncalc/app/CalcSession.h"
 
 namespace cutstats {
 void PrintTo(const SawCut& c, std::ostream* os)

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "QuestionBuilder.h"
-#include "vorncalc/CalcData.h"
+#include "vorncalc/model/CalcData.h"
 
 namespace vorncalc {
 namespace {

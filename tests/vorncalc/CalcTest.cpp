@@ -7,7 +7,7 @@
 #include "QuestionBuilder.h"
 #include "TaskBuilder.h"
 #include "contract/TaskStore.h"
-#include "vorncalc/Calc.h"
+#include "vorncalc/beam/Calc.h"
 
 namespace vorncalc {
 namespace {

@@ -1,6 +1,6 @@
 // The calculation window driven offscreen: start-up checks, a finished run,
 // Stop, closing during a search, the search range and the stored settings.
-#include "vorncalc/Unit1.h"
+#include "vorncalc/app/Unit1.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -23,7 +23,7 @@
 
 #include "i18n/Translations.h"
 #include "tests/support/FileCases.h"
-#include "vorncalc/LinkLabel.h"
+#include "vorncalc/app/LinkLabel.h"
 
 namespace vorncalc {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "vorncalc/Guillotine.h"
+#include "vorncalc/model/Guillotine.h"
 
 namespace vorncalc {
 namespace {

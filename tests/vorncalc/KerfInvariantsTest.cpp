@@ -5,8 +5,8 @@
 #include <random>
 
 #include "QuestionBuilder.h"
-#include "vorncalc/Calc.h"
-#include "vorncalc/LayoutCheck.h"
+#include "vorncalc/beam/Calc.h"
+#include "vorncalc/model/LayoutCheck.h"
 
 namespace vorncalc {
 namespace {

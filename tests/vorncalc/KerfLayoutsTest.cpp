@@ -8,8 +8,8 @@
 #include "QuestionBuilder.h"
 #include "TaskBuilder.h"
 #include "contract/TaskStore.h"
-#include "vorncalc/Calc.h"
-#include "vorncalc/CalcSession.h"
+#include "vorncalc/beam/Calc.h"
+#include "vorncalc/app/CalcSession.h"
 
 namespace vorncalc {
 namespace {

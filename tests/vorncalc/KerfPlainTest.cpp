@@ -5,7 +5,7 @@
 #include <bit>
 
 #include "QuestionBuilder.h"
-#include "vorncalc/Calc.h"
+#include "vorncalc/beam/Calc.h"
 
 namespace vorncalc {
 namespace {

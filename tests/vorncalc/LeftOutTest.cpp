@@ -3,7 +3,7 @@
 
 #include "TaskBuilder.h"
 #include "contract/TaskStore.h"
-#include "vorncalc/LeftOut.h"
+#include "vorncalc/model/LeftOut.h"
 
 namespace vorncalc {
 namespace {

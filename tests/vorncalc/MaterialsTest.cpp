@@ -8,8 +8,8 @@
 #include "TaskBuilder.h"
 #include "contract/Material.h"
 #include "contract/TaskStore.h"
-#include "vorncalc/CalcSession.h"
-#include "vorncalc/MaterialGroups.h"
+#include "vorncalc/app/CalcSession.h"
+#include "vorncalc/model/MaterialGroups.h"
 
 namespace vorncalc {
 namespace {

@@ -7,10 +7,10 @@
 #include <algorithm>
 
 #include "QuestionBuilder.h"
-#include "vorncalc/BestCalc.h"
-#include "vorncalc/Guillotine.h"
-#include "vorncalc/LayoutCheck.h"
-#include "vorncalc/PatternSearch.h"
+#include "vorncalc/best/BestCalc.h"
+#include "vorncalc/model/Guillotine.h"
+#include "vorncalc/model/LayoutCheck.h"
+#include "vorncalc/pattern/PatternSearch.h"
 
 namespace vorncalc {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "TaskBuilder.h"
 #include "contract/TaskStore.h"
-#include "vorncalc/CalcSession.h"
+#include "vorncalc/app/CalcSession.h"
 
 namespace vorncalc {
 namespace {

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "vorncalc/CalcData.h"
+#include "vorncalc/model/CalcData.h"
 
 namespace vorncalc::testing {
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "QuestionBuilder.h"
-#include "vorncalc/BestCalc.h"
-#include "vorncalc/LayoutCheck.h"
-#include "vorncalc/StripSearch.h"
+#include "vorncalc/best/BestCalc.h"
+#include "vorncalc/model/LayoutCheck.h"
+#include "vorncalc/strip/StripSearch.h"
 
 namespace vorncalc {
 namespace {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
+#include <QTranslator>
 
 #include "platform/SettingsStore.h"
 #include "tests/support/FixedBorder.h"
@@ -88,6 +89,44 @@ TEST_F(PropertiesTest, ShowsDisplayUnitsAndStoresRoundedInternalUnits) {
     EXPECT_EQ(task->DefaultMinCutSize(), 50);
     EXPECT_EQ(task->DefaultType(), kw::kTypeCube);
     EXPECT_TRUE(settings->readBool("taskedit", "DefaultCube", false));
+}
+
+// Choosing sixteenths on a task of scale 100 refines its unit: every length
+// keeps its value, the kerf typed as a fraction is exact, and the dialog
+// shows the task's fractions when it opens again.
+TEST_F(PropertiesTest, ChoosingInchesWithFractionsKeepsEveryLengthExact) {
+    const auto raw = task->Raws()->Add();
+    raw->setXSize(9600);
+    raw->setCutWidth(12);
+    EXPECT_FALSE(runDialog([&](TForm1& d) {
+        EXPECT_FALSE(d.FeetBox->isEnabled());
+        d.FractionBox->setCurrentIndex(d.FractionBox->findData(16));
+        EXPECT_TRUE(d.FeetBox->isEnabled());
+        d.FeetBox->setChecked(true);
+        d.CutWidthEdit->setText("1/8");
+        d.MinCutSizeEdit->setText("1' 1/2\"");
+        d.accept();
+    }));
+    EXPECT_EQ(task->LengthFraction(), 16);
+    EXPECT_TRUE(task->LengthInFeet());
+    EXPECT_EQ(task->Scale() % 64, 0);
+    const int32_t perInch = task->Scale();
+    EXPECT_EQ(raw->XSize(), 96 * perInch);
+    EXPECT_EQ(raw->CutWidth(), perInch * 12 / 100);
+    EXPECT_EQ(task->DefaultCutWidth(), perInch / 8);
+    EXPECT_EQ(task->DefaultMinCutSize(), perInch * 25 / 2);
+    EXPECT_EQ(settings->readInt("taskedit", "LengthFraction", 0), 16);
+
+    QString shown;
+    EXPECT_TRUE(runDialog([&](TForm1& d) {
+        shown = d.MinCutSizeEdit->text();
+        d.CutWidthEdit->setText("0.1");
+        d.accept();
+        d.reject();
+    }));
+    EXPECT_EQ(shown, "1' 1/2\"");
+    EXPECT_EQ(messages, QStringList{"Cut Width: '0.1' is no whole number of 1/16 inch: write 1/16\" or 1/8\"."});
+    EXPECT_EQ(task->DefaultCutWidth(), perInch / 8);
 }
 
 TEST_F(PropertiesTest, OkWithABadNumberNamesTheBoxAndKeepsTheDialogOpen) {
@@ -310,8 +349,58 @@ TEST(Summary, FiguresOfTheExample) {
     EXPECT_EQ(again.geometry().width(), 500);
 }
 
+TEST(Summary, BoardsUsedAgainstTheFewestEachMaterialNeeds) {
+    auto h = makeHistory(1000, 1000);
+    auto t = h->Task();
+    t->Raws()->Item(0)->setSpec("Birch");
+    auto oak = t->Raws()->Add();
+    oak->Assign(*t->Raws()->Item(0));
+    oak->setSpec("Oak");
+    // Larger than half the board each way: a board each.
+    auto part = addPart(*t, 600, 600);
+    part->setSpec("Birch");
+    part->setPlanNumber(3);
+    auto j = addJob(*t, 4);
+    addCut(*j, {0, 0, 600, 600});
+    auto settings = std::shared_ptr<kw::SettingsStore>(kw::makeMemorySettingsStore());
+    TForm2 f(nullptr, settings);
+    f.ShowTask(*t);
+    EXPECT_FALSE(f.BoundLabel->isHidden());
+    EXPECT_EQ(f.BoundLabel->text().toStdString(),
+              "Boards Used = 4, Fewest Possible = 3\nBirch: 4 used, fewest possible 3");
+}
+
 // Finished sizes: the 500 x 500 part with a 10 thick band on top is cut
 // 500 x 490, and the rate counts that, as the task's rate does.
+// The figure lines come from the catalogue under the window's own name, so
+// that its translations apply; a translation may move the unit before the figure.
+TEST(Summary, FigureLinesAreTranslatedAsTheWindowsTexts) {
+    class Catalogue : public QTranslator {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* source, const char*, int) const override {
+            if (QByteArray(context) != "vornedit::TForm2") return {};
+            if (QByteArray(source) == "Total Raw Area = %1 %2") return "%2: %1";
+            if (QByteArray(source) == "Total Rate = %1") return "Rate %1";
+            return {};
+        }
+    } catalogue;
+    QCoreApplication::installTranslator(&catalogue);
+    auto h = makeHistory(2000, 1000);
+    auto t = h->Task();
+    t->setUnitRateLength(1000000);
+    t->setUnitRateArea(1);
+    t->setAreaUnit("m x m");
+    addPart(*t, 500, 500);
+    addCut(*addJob(*t, 3), {0, 0, 500, 500});
+    TForm2 f(nullptr, std::shared_ptr<kw::SettingsStore>(kw::makeMemorySettingsStore()));
+    f.ShowTask(*t);
+    QCoreApplication::removeTranslator(&catalogue);
+    EXPECT_EQ(f.Label1->text(), "m\u00b2: 6.00");
+    EXPECT_EQ(f.Label5->text(), "Rate 12.50%");
+    EXPECT_EQ(f.Label2->text(), "Total Raw Number = 3");
+}
+
 TEST(Summary, PartAreaIsTheCutSizeOfFinishedParts) {
     auto h = makeHistory(2000, 1000);
     auto t = h->Task();
@@ -323,7 +412,7 @@ TEST(Summary, PartAreaIsTheCutSizeOfFinishedParts) {
     auto j = addJob(*t, 3);
     addCut(*j, {0, 0, 500, 490});
     addCut(*j, {510, 0, 500, 490});
-    const SummaryFigures f = ComputeSummary(*t);
+    const cutstats::SummaryFigures f = cutstats::ComputeSummary(*t);
     EXPECT_DOUBLE_EQ(f.partArea, 6 * 500.0 * 490 / 1000000);
     EXPECT_DOUBLE_EQ(f.partArea / f.rawArea, t->TaskRate());
 }
@@ -406,7 +495,7 @@ TEST(Summary, ListsUsedRawsInOrderAndCountsUnlimitedOnesAsLaidOut) {
     j->setRepeat(1);
     j->setXSize(1000);
     j->setYSize(3000);
-    const SummaryFigures f = ComputeSummary(*t);
+    const cutstats::SummaryFigures f = cutstats::ComputeSummary(*t);
     ASSERT_EQ(f.rows.size(), 2u);
     EXPECT_EQ(f.rows[0].rawIndex, 0);
     EXPECT_EQ(f.rows[0].boards, 3);

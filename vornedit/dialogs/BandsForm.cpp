@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "contract/Bands.h"
-#include "vornedit/control/LayoutDrawing.h"
+#include "vornedit/view/LayoutDrawing.h"
 #include "vornedit/dialogs/PropertiesForm.h"
 
 namespace vornedit {
@@ -105,7 +105,7 @@ void TBandsForm::LoadFromTask() {
         const auto b = bands->Item(r);
         setCell(r, kName, b->Name(), Qt::AlignLeft | Qt::AlignVCenter);
         for (int c = kThickness; c < kColumnCount; ++c)
-            setCell(r, c, FormatFixed(t->ToDisplay(lengthOf(*b, c)), t->Decimals()), Qt::AlignRight | Qt::AlignVCenter);
+            setCell(r, c, FormatFixed(t->ToDisplay(lengthOf(*b, c)), kw::LengthStyleOf(*t)), Qt::AlignRight | Qt::AlignVCenter);
     }
     if (current >= 0 && current < bands->Count()) BandTable->setCurrentCell(current, BandTable->currentColumn());
     FinishedBox->setChecked(t->SizesAreFinished());
@@ -156,7 +156,7 @@ void TBandsForm::CellChanged(QTableWidgetItem* item) {
     }
     int32_t v = 0;
     try {
-        const double shown = ParseDecimal(text);
+        const double shown = ParseLength(text, kw::LengthStyleOf(*task()));
         if (shown < 0) throw std::invalid_argument(tr("A length must not be negative.").toStdString());
         v = task()->FromDisplay(shown);
     } catch (const std::exception& e) {

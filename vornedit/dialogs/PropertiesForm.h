@@ -3,6 +3,7 @@
 // in it is also kept as the defaults for new tasks.
 #pragma once
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <memory>
 
 #include "contract/TaskStore.h"
+#include "platform/LengthText.h"
 #include "platform/SettingsStore.h"
 
 namespace vornedit {
@@ -45,6 +47,12 @@ public:
     QLineEdit* AreaUnitEdit;
     QComboBox* AreaUnitBox;
     QSpinBox* DecEdit;
+    // Decimals, or inches to 1/8 .. 1/64 (the item's data is the fraction).
+    QComboBox* FractionBox;
+    QCheckBox* FeetBox;
+
+    // The lengths' style the dialog's choices make.
+    kw::LengthStyle Style() const;
 
 private:
     std::shared_ptr<kw::SettingsStore> settings_;
@@ -54,6 +62,9 @@ private:
 // std::invalid_argument naming the text when it is not a number or is
 // ambiguous in that notation.
 double ParseDecimal(const QString& text);
+// A length in style (kw::ReadLength), throwing as ParseDecimal does; a
+// length finer than the style's fraction is refused with the nearest two.
+double ParseLength(const QString& text, const kw::LengthStyle& style);
 int32_t ParseInteger(const QString& text);
 
 }  // namespace vornedit

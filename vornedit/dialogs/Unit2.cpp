@@ -9,15 +9,15 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
-#include <numeric>
 
 #include "contract/Bands.h"
 #include "cutstats/BandTotals.h"
+#include "cutstats/TaskBound.h"
 #include "cutstats/SawStats.h"
+#include "i18n/SummaryWords.h"
 #include "i18n/UserNotation.h"
-#include "vornedit/control/GridCells.h"
-#include "vornedit/control/LayoutDrawing.h"
+#include "vornedit/view/GridCells.h"
+#include "vornedit/view/LayoutDrawing.h"
 #include "vornedit/logic/Common.h"
 
 namespace vornedit {
@@ -27,10 +27,6 @@ namespace {
 constexpr const char* kSection = "taskedit";
 constexpr int kStoredColumns = 8;
 
-// A raw's extent that a job actually lays out: an unlimited (negative) size
-// counts as the job's size in that direction.
-double laidOut(int32_t rawSize, int32_t jobSize) { return rawSize < 0 ? jobSize : rawSize; }
-
 QLabel* figureLabel(const char* name, QWidget* parent) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
@@ -38,63 +34,6 @@ QLabel* figureLabel(const char* name, QWidget* parent) {
 }
 
 }  // namespace
-
-SummaryFigures ComputeSummary(const kw::ITask& task) {
-    std::vector<int32_t> all(static_cast<size_t>(task.Jobs()->Count()));
-    std::iota(all.begin(), all.end(), 0);
-    return ComputeSummary(task, all);
-}
-
-SummaryFigures ComputeSummary(const kw::ITask& task, const std::vector<int32_t>& jobIndices) {
-    SummaryFigures f;
-    const auto raws = task.Raws();
-    const auto parts = task.Parts();
-    const auto jobs = task.Jobs();
-    std::vector<int64_t> boards(static_cast<size_t>(raws->Count()), 0);
-    double rawArea = 0, partArea = 0;
-    for (const int32_t j : jobIndices) {
-        const auto job = jobs->Item(j);
-        const int32_t t = job->Repeat();
-        // A job without a raw holds no board.
-        if (job->RawIndex() >= 0 && job->RawIndex() < raws->Count()) {
-            const auto r = raws->Item(job->RawIndex());
-            boards[static_cast<size_t>(job->RawIndex())] += t;
-            f.rawNumber += t;
-            rawArea += laidOut(r->XSize(), job->XSize()) * laidOut(r->YSize(), job->YSize()) * t;
-        }
-        const auto cuts = job->Cuts();
-        for (int32_t c = 0; c < cuts->Count(); ++c) {
-            const auto p = parts->Item(cuts->Item(c)->PartIndex());
-            f.partNumber += t;
-            // What the saw takes from the board: the band is not board.
-            partArea += static_cast<double>(kw::CutXSize(task, *p)) * kw::CutYSize(task, *p) * t;
-        }
-    }
-    const double s = task.Scale();
-    double r = s * s * task.UnitRateLength() / task.UnitRateArea();
-    // Rates of 0 would divide by zero or by infinity; show plain squared
-    // display units then.
-    if (!std::isfinite(r) || r <= 0) r = s * s > 0 ? s * s : 1;
-    f.rawArea = rawArea / r;
-    f.partArea = partArea / r;
-    for (size_t i = 0; i < boards.size(); ++i)
-        if (boards[i] > 0)
-            f.rows.push_back({static_cast<int32_t>(i), static_cast<int32_t>(boards[i])});
-    return f;
-}
-
-SummaryTexts FormatSummary(const SummaryFigures& f, const std::string& areaUnit) {
-    const kw::NumberNotation notation = kw::displayNotation();
-    const QString unit = QString::fromStdString(AreaUnitText(areaUnit));
-    const auto fixed = [&](double v) { return QString::fromStdString(kw::WriteFixed(v, 2, notation)); };
-    const auto text = [](const QString& t) { return t.toStdString(); };
-    return {text(TForm2::tr("Total Raw Area = %1 %2").arg(fixed(f.rawArea), unit)),
-            text(TForm2::tr("Total Raw Number = %1").arg(f.rawNumber)),
-            text(TForm2::tr("Total Part Area = %1 %2").arg(fixed(f.partArea), unit)),
-            text(TForm2::tr("Total Part Number = %1").arg(f.partNumber)),
-            text(TForm2::tr("Total Rate = %1").arg(f.rawArea > 0 ? fixed(f.partArea / f.rawArea * 100) + "%"
-                                                                 : QStringLiteral("0%")))};
-}
 
 TForm2::TForm2(QWidget* parent, std::shared_ptr<kw::SettingsStore> settings)
     : QDialog(parent), settings_(std::move(settings)) {
@@ -121,6 +60,9 @@ TForm2::TForm2(QWidget* parent, std::shared_ptr<kw::SettingsStore> settings)
     grid->addWidget(Label6, 2, 0);
     grid->addWidget(Label7, 2, 1);
     grid->addWidget(Label8, 3, 0, 1, 3);
+    BoundLabel = figureLabel("BoundLabel", group);
+    BoundLabel->setWordWrap(true);
+    grid->addWidget(BoundLabel, 4, 0, 1, 3);
 
     ListView1 = new QTreeWidget(this);
     ListView1->setObjectName("ListView1");
@@ -208,6 +150,23 @@ void TForm2::showSaw(const kw::ITask& task) {
                         .arg(length(min.length), length(min.width), list.isEmpty() ? tr("none") : list));
 }
 
+void TForm2::showBound(const kw::ITask& task) {
+    const std::vector<cutstats::MaterialBound> bounds = cutstats::MaterialBounds(task);
+    const int64_t least = cutstats::TotalBound(bounds);
+    BoundLabel->setVisible(least > 0);
+    int64_t used = 0;
+    for (const cutstats::MaterialBound& m : bounds) used += m.used;
+    QStringList lines{tr("Boards Used = %1, Fewest Possible = %2").arg(used).arg(least)};
+    if (bounds.size() > 1)
+        for (const cutstats::MaterialBound& m : bounds)
+            if (m.bound.Boards > 0)
+                lines << tr("%1: %2 used, fewest possible %3")
+                             .arg(QString::fromStdString(m.spec))
+                             .arg(m.used)
+                             .arg(m.bound.Boards);
+    BoundLabel->setText(lines.join('\n'));
+}
+
 void TForm2::showBands(const kw::ITask& task) {
     BandList->clear();
     const std::vector<kw::BandTotal> totals = kw::BandTotals(task);
@@ -227,22 +186,24 @@ void TForm2::showBands(const kw::ITask& task) {
 }
 
 void TForm2::ShowTask(const kw::ITask& task) {
-    const SummaryFigures f = ComputeSummary(task);
-    const SummaryTexts t = FormatSummary(f, task.AreaUnit());
+    const cutstats::SummaryFigures f = cutstats::ComputeSummary(task);
+    const cutstats::SummaryTexts t =
+        cutstats::FormatSummary(f, AreaUnitText(task.AreaUnit()), kw::translatedSummaryWords());
     Label1->setText(QString::fromStdString(t.rawArea));
     Label2->setText(QString::fromStdString(t.rawNumber));
     Label3->setText(QString::fromStdString(t.partArea));
     Label4->setText(QString::fromStdString(t.partNumber));
     Label5->setText(QString::fromStdString(t.rate));
     showSaw(task);
+    showBound(task);
     showBands(task);
 
     ListView1->clear();
     const auto raws = task.Raws();
-    const double s = task.Scale();
     const auto size = [&](int32_t v) {
         return QString::fromStdString(v < 0 ? std::string(kInfiniteText)
-                                            : kw::WriteFixed(v / s, task.Decimals(), kw::displayNotation()));
+                                            : kw::WriteLength(task.ToDisplay(v), kw::LengthStyleOf(task),
+                                                              kw::displayNotation()));
     };
     int no = 0;
     for (const auto& row : f.rows) {

@@ -7,35 +7,12 @@
 #include <QTreeWidget>
 #include <memory>
 #include <set>
-#include <string>
-#include <vector>
 
 #include "contract/TaskStore.h"
+#include "cutstats/Summary.h"
 #include "platform/SettingsStore.h"
 
 namespace vornedit {
-
-// The figures of the summary, computed from the task.
-struct SummaryRow {
-    int32_t rawIndex;
-    int32_t boards;
-};
-struct SummaryFigures {
-    double rawArea = 0;   // in area units
-    double partArea = 0;  // of the parts' cut sizes, as the job rates count
-    int64_t rawNumber = 0;
-    int64_t partNumber = 0;
-    std::vector<SummaryRow> rows;  // raws in list order whose board count is above 0
-};
-SummaryFigures ComputeSummary(const kw::ITask& task);
-// The figures of the given jobs only (indices into the task's jobs).
-SummaryFigures ComputeSummary(const kw::ITask& task, const std::vector<int32_t>& jobIndices);
-
-// The five figure lines ("Total Raw Area = 6.00 m2", ..., "Total Rate = 25.00%").
-struct SummaryTexts {
-    std::string rawArea, rawNumber, partArea, partNumber, rate;
-};
-SummaryTexts FormatSummary(const SummaryFigures& f, const std::string& areaUnit);
 
 class TForm2 : public QDialog {
     Q_OBJECT
@@ -55,6 +32,8 @@ public:
     QLabel* Label6;  // saw cuts
     QLabel* Label7;  // total cut length
     QLabel* Label8;  // offcuts
+    // The boards used against the fewest any layout needs, per material.
+    QLabel* BoundLabel;
     QTreeWidget* ListView1;
     // Per edge band in use: its edges, pieces and metres; hidden when no
     // placed piece has a band.
@@ -64,6 +43,7 @@ public:
 private:
     void showSaw(const kw::ITask& task);
     void showBands(const kw::ITask& task);
+    void showBound(const kw::ITask& task);
     // Whether the width of list column i comes from the user, now or in
     // an earlier showing; the others fit their contents.
     bool userWidth(int column) const;
