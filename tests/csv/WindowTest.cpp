@@ -137,6 +137,23 @@ TEST(ExportWindowTest, WritesTheChosenListToTheFileTheUserNames) {
     EXPECT_NE(dir.read("job-raws.csv").find("1,Birch,"), std::string::npos);
 }
 
+// A name ending in .xlsx gets a workbook of the chosen list.
+TEST(ExportWindowTest, ANameEndingInXlsxGetsAWorkbookOfTheLayout) {
+    kw::test::TempDir dir;
+    std::filesystem::copy_file(KW_SAMPLE_TASK, dir.file("Demo.vnt"));
+    csvout::TForm1 form(q(dir.file("Demo.vnt")), kw::makeMemorySettingsStore());
+    QString proposed;
+    form.SaveDialog1.runner = [&](legacy::OpenDialog& d) {
+        proposed = d.FileName;
+        d.FileName = q(dir.file("Demo.xlsx"));
+        return true;
+    };
+    form.LayoutButton->setChecked(true);
+    form.ExportButton->click();
+    EXPECT_EQ(proposed, q(dir.file("Demo-layout.csv")));
+    EXPECT_EQ(dir.read("Demo.xlsx").substr(0, 2), "PK");
+}
+
 struct ProgramRun {
     int exitCode;
     std::string errors;
