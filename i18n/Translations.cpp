@@ -96,4 +96,11 @@ QString translated(const Message& message)
     return QString::fromStdString(FillPattern(pattern.toStdString(), args));
 }
 
+QString errorText(const std::exception& error)
+{
+    if (const auto* withMessage = dynamic_cast<const TranslatableError*>(&error))
+        return translated(withMessage->message());
+    return QString::fromUtf8(error.what());
+}
+
 }  // namespace kw

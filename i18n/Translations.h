@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <exception>
 
 #include "platform/Language.h"
 #include "platform/Translatable.h"
@@ -24,5 +25,9 @@ QString catalogueText(Language language, const char* context, const char* source
 // A message of Qt-free code in the installed catalogue's language: its
 // pattern translated, then its arguments, each translated too.
 QString translated(const Message& message);
+
+// The text of an error for a window: translated where the error carries its
+// message (TranslatableError), else its what() as it is.
+QString errorText(const std::exception& error);
 
 }  // namespace kw

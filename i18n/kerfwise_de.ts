@@ -491,10 +491,6 @@ Neu laden und die Änderungen hier verwerfen, mit dem Auftrag dieses Fensters ü
         <translation>In eine CSV-Datei exportieren</translation>
     </message>
     <message>
-        <source>CSV files (*.csv)|*.csv|All files (*)|*</source>
-        <translation>CSV-Dateien (*.csv)|*.csv|Alle Dateien (*)|*</translation>
-    </message>
-    <message>
         <source>Write</source>
         <translation>Schreiben</translation>
     </message>
@@ -521,6 +517,21 @@ Neu laden und die Änderungen hier verwerfen, mit dem Auftrag dieses Fensters ü
     <message>
         <source>the edge bands with pieces and metres</source>
         <translation>die Kantenbänder mit Stückzahl und Metern</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)|*.csv|Spreadsheet workbooks (*.xlsx)|*.xlsx|All files (*)|*</source>
+        <translation>CSV-Dateien (*.csv)|*.csv|Tabellenarbeitsmappen (*.xlsx)|*.xlsx|Alle Dateien (*)|*</translation>
+    </message>
+    <message>
+        <source>the layout: each piece placed and each offcut</source>
+        <translation>das Schnittbild: jedes platzierte Teil und jedes Reststück</translation>
+    </message>
+</context>
+<context>
+    <name>kw::GuardedApplication</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
@@ -599,6 +610,85 @@ Neu laden und die Änderungen hier verwerfen, mit dem Auftrag dieses Fensters ü
     <message>
         <source>&apos;%1&apos; is no whole number of 1/%2 inch: write %3 or %4.</source>
         <translation>„%1“ ist kein ganzes Vielfaches von 1/%2 Zoll: Schreiben Sie %3 oder %4.</translation>
+    </message>
+</context>
+<context>
+    <name>kw::TaskFile</name>
+    <message>
+        <source>Cannot read task file &apos;%1&apos;: %2</source>
+        <translation>Die Auftragsdatei „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>expected a whole number from %1 to %2</source>
+        <translation>erwartet wird eine ganze Zahl von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>expected an object</source>
+        <translation>erwartet wird ein Objekt</translation>
+    </message>
+    <message>
+        <source>expected true or false</source>
+        <translation>erwartet wird true oder false</translation>
+    </message>
+    <message>
+        <source>expected a text</source>
+        <translation>erwartet wird ein Text</translation>
+    </message>
+    <message>
+        <source>expected a list</source>
+        <translation>erwartet wird eine Liste</translation>
+    </message>
+    <message>
+        <source>%1 (an index into bands)</source>
+        <translation>%1 (ein Index in die Kantenbänder)</translation>
+    </message>
+    <message>
+        <source>refers to a band, but the task has no bands</source>
+        <translation>verweist auf ein Kantenband, aber der Auftrag hat keine Kantenbänder</translation>
+    </message>
+    <message>
+        <source>%1 and %2 together (%3) must be smaller than %4 (%5)</source>
+        <translation>%1 und %2 zusammen (%3) müssen kleiner sein als %4 (%5)</translation>
+    </message>
+    <message>
+        <source>%1 (an index into raws)</source>
+        <translation>%1 (ein Index in die Platten)</translation>
+    </message>
+    <message>
+        <source>expected a number above 0</source>
+        <translation>erwartet wird eine Zahl größer als 0</translation>
+    </message>
+    <message>
+        <source>%1 (an index into parts)</source>
+        <translation>%1 (ein Index in die Teile)</translation>
+    </message>
+    <message>
+        <source>refers to a part, but the task has no parts</source>
+        <translation>verweist auf ein Teil, aber der Auftrag hat keine Teile</translation>
+    </message>
+    <message>
+        <source>expected one of 1, 2, 4, 8, 16, 32</source>
+        <translation>erwartet wird einer der Werte 1, 2, 4, 8, 16, 32</translation>
+    </message>
+    <message>
+        <source>%1 (an index into the job&apos;s cuts)</source>
+        <translation>%1 (ein Index in die Zuschnitte des Schnittbilds)</translation>
+    </message>
+    <message>
+        <source>not a Kerfwise task file (expected &quot;%1&quot;)</source>
+        <translation>keine Kerfwise-Auftragsdatei (erwartet wird „%1“)</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>the file was written by a newer version of Kerfwise (format version %1)</source>
+        <translation>die Datei wurde von einer neueren Version von Kerfwise geschrieben (Formatversion %1)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -876,6 +966,44 @@ Das Handbuch ist die Datei
     <message>
         <source>Kerfwise 2006 - cutting plans for boards - www.kerfwise.example</source>
         <translation>Kerfwise 2006 - Zuschnittpläne für Platten - www.kerfwise.example</translation>
+    </message>
+    <message>
+        <source>Export ...</source>
+        <translation>Exportieren ...</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Layout as a spreadsheet workbook (*.xlsx)</source>
+        <translation>Schnittbild als Tabellenarbeitsmappe (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Layout as CSV (*.csv)</source>
+        <translation>Schnittbild als CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Report as PDF (*.pdf)</source>
+        <translation>Bericht als PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Drawing for machines, DXF (*.dxf)</source>
+        <translation>Zeichnung für Maschinen, DXF (*.dxf)</translation>
+    </message>
+    <message>
+        <source>Drawing of each job, SVG (*.svg)</source>
+        <translation>Zeichnung jedes Schnittbilds, SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Kerfwise exports to files ending in .xlsx, .csv, .pdf, .dxf or .svg; &quot;%1&quot; is none of them.</source>
+        <translation>Kerfwise exportiert in Dateien mit der Endung .xlsx, .csv, .pdf, .dxf oder .svg; „%1“ hat keine davon.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported to &quot;%1&quot;:
+%2</source>
+        <translation>Nach „%1“ wurde nichts exportiert:
+%2</translation>
     </message>
 </context>
 <context>
@@ -1919,6 +2047,10 @@ Das Handbuch ist die Datei
     <message>
         <source>Cutting plan</source>
         <translation>Zuschnittplan</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>

@@ -491,10 +491,6 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
         <translation>Export to a CSV file</translation>
     </message>
     <message>
-        <source>CSV files (*.csv)|*.csv|All files (*)|*</source>
-        <translation>CSV files (*.csv)|*.csv|All files (*)|*</translation>
-    </message>
-    <message>
         <source>Write</source>
         <translation>Write</translation>
     </message>
@@ -521,6 +517,21 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     <message>
         <source>the edge bands with pieces and metres</source>
         <translation>the edge bands with pieces and metres</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)|*.csv|Spreadsheet workbooks (*.xlsx)|*.xlsx|All files (*)|*</source>
+        <translation>CSV files (*.csv)|*.csv|Spreadsheet workbooks (*.xlsx)|*.xlsx|All files (*)|*</translation>
+    </message>
+    <message>
+        <source>the layout: each piece placed and each offcut</source>
+        <translation>the layout: each piece placed and each offcut</translation>
+    </message>
+</context>
+<context>
+    <name>kw::GuardedApplication</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -599,6 +610,85 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     <message>
         <source>&apos;%1&apos; is no whole number of 1/%2 inch: write %3 or %4.</source>
         <translation>&apos;%1&apos; is no whole number of 1/%2 inch: write %3 or %4.</translation>
+    </message>
+</context>
+<context>
+    <name>kw::TaskFile</name>
+    <message>
+        <source>Cannot read task file &apos;%1&apos;: %2</source>
+        <translation>Cannot read task file &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>expected a whole number from %1 to %2</source>
+        <translation>expected a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>expected an object</source>
+        <translation>expected an object</translation>
+    </message>
+    <message>
+        <source>expected true or false</source>
+        <translation>expected true or false</translation>
+    </message>
+    <message>
+        <source>expected a text</source>
+        <translation>expected a text</translation>
+    </message>
+    <message>
+        <source>expected a list</source>
+        <translation>expected a list</translation>
+    </message>
+    <message>
+        <source>%1 (an index into bands)</source>
+        <translation>%1 (an index into bands)</translation>
+    </message>
+    <message>
+        <source>refers to a band, but the task has no bands</source>
+        <translation>refers to a band, but the task has no bands</translation>
+    </message>
+    <message>
+        <source>%1 and %2 together (%3) must be smaller than %4 (%5)</source>
+        <translation>%1 and %2 together (%3) must be smaller than %4 (%5)</translation>
+    </message>
+    <message>
+        <source>%1 (an index into raws)</source>
+        <translation>%1 (an index into raws)</translation>
+    </message>
+    <message>
+        <source>expected a number above 0</source>
+        <translation>expected a number above 0</translation>
+    </message>
+    <message>
+        <source>%1 (an index into parts)</source>
+        <translation>%1 (an index into parts)</translation>
+    </message>
+    <message>
+        <source>refers to a part, but the task has no parts</source>
+        <translation>refers to a part, but the task has no parts</translation>
+    </message>
+    <message>
+        <source>expected one of 1, 2, 4, 8, 16, 32</source>
+        <translation>expected one of 1, 2, 4, 8, 16, 32</translation>
+    </message>
+    <message>
+        <source>%1 (an index into the job&apos;s cuts)</source>
+        <translation>%1 (an index into the job&apos;s cuts)</translation>
+    </message>
+    <message>
+        <source>not a Kerfwise task file (expected &quot;%1&quot;)</source>
+        <translation>not a Kerfwise task file (expected &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>missing</translation>
+    </message>
+    <message>
+        <source>the file was written by a newer version of Kerfwise (format version %1)</source>
+        <translation>the file was written by a newer version of Kerfwise (format version %1)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -876,6 +966,44 @@ Open it with a PDF viewer.</translation>
     <message>
         <source>Kerfwise 2006 - cutting plans for boards - www.kerfwise.example</source>
         <translation>Kerfwise 2006 - cutting plans for boards - www.kerfwise.example</translation>
+    </message>
+    <message>
+        <source>Export ...</source>
+        <translation>Export ...</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Layout as a spreadsheet workbook (*.xlsx)</source>
+        <translation>Layout as a spreadsheet workbook (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Layout as CSV (*.csv)</source>
+        <translation>Layout as CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Report as PDF (*.pdf)</source>
+        <translation>Report as PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Drawing for machines, DXF (*.dxf)</source>
+        <translation>Drawing for machines, DXF (*.dxf)</translation>
+    </message>
+    <message>
+        <source>Drawing of each job, SVG (*.svg)</source>
+        <translation>Drawing of each job, SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Kerfwise exports to files ending in .xlsx, .csv, .pdf, .dxf or .svg; &quot;%1&quot; is none of them.</source>
+        <translation>Kerfwise exports to files ending in .xlsx, .csv, .pdf, .dxf or .svg; &quot;%1&quot; is none of them.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported to &quot;%1&quot;:
+%2</source>
+        <translation>Nothing was exported to &quot;%1&quot;:
+%2</translation>
     </message>
 </context>
 <context>
@@ -1919,6 +2047,10 @@ Open it with a PDF viewer.</translation>
     <message>
         <source>Cutting plan</source>
         <translation>Cutting plan</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>

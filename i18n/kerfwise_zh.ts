@@ -490,10 +490,6 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
         <translation>导出到 CSV 文件</translation>
     </message>
     <message>
-        <source>CSV files (*.csv)|*.csv|All files (*)|*</source>
-        <translation>CSV 文件 (*.csv)|*.csv|全部文件 (*)|*</translation>
-    </message>
-    <message>
         <source>Write</source>
         <translation>写出</translation>
     </message>
@@ -520,6 +516,21 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     <message>
         <source>the edge bands with pieces and metres</source>
         <translation>封边条及其件数和米数</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)|*.csv|Spreadsheet workbooks (*.xlsx)|*.xlsx|All files (*)|*</source>
+        <translation>CSV 文件 (*.csv)|*.csv|电子表格工作簿 (*.xlsx)|*.xlsx|全部文件 (*)|*</translation>
+    </message>
+    <message>
+        <source>the layout: each piece placed and each offcut</source>
+        <translation>排版图：每个已排零件和每块余料</translation>
+    </message>
+</context>
+<context>
+    <name>kw::GuardedApplication</name>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
     </message>
 </context>
 <context>
@@ -598,6 +609,85 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     <message>
         <source>&apos;%1&apos; is no whole number of 1/%2 inch: write %3 or %4.</source>
         <translation>“%1”不是 1/%2 英寸的整数倍：请写作 %3 或 %4。</translation>
+    </message>
+</context>
+<context>
+    <name>kw::TaskFile</name>
+    <message>
+        <source>Cannot read task file &apos;%1&apos;: %2</source>
+        <translation>无法读取作业文件“%1”：%2</translation>
+    </message>
+    <message>
+        <source>expected a whole number from %1 to %2</source>
+        <translation>应为 %1 到 %2 之间的整数</translation>
+    </message>
+    <message>
+        <source>expected an object</source>
+        <translation>应为对象</translation>
+    </message>
+    <message>
+        <source>expected true or false</source>
+        <translation>应为 true 或 false</translation>
+    </message>
+    <message>
+        <source>expected a text</source>
+        <translation>应为文本</translation>
+    </message>
+    <message>
+        <source>expected a list</source>
+        <translation>应为列表</translation>
+    </message>
+    <message>
+        <source>%1 (an index into bands)</source>
+        <translation>%1（封边的序号）</translation>
+    </message>
+    <message>
+        <source>refers to a band, but the task has no bands</source>
+        <translation>引用了封边，但作业中没有封边</translation>
+    </message>
+    <message>
+        <source>%1 and %2 together (%3) must be smaller than %4 (%5)</source>
+        <translation>%1 与 %2 之和（%3）必须小于 %4（%5）</translation>
+    </message>
+    <message>
+        <source>%1 (an index into raws)</source>
+        <translation>%1（原材料的序号）</translation>
+    </message>
+    <message>
+        <source>expected a number above 0</source>
+        <translation>应为大于 0 的数</translation>
+    </message>
+    <message>
+        <source>%1 (an index into parts)</source>
+        <translation>%1（零件的序号）</translation>
+    </message>
+    <message>
+        <source>refers to a part, but the task has no parts</source>
+        <translation>引用了零件，但作业中没有零件</translation>
+    </message>
+    <message>
+        <source>expected one of 1, 2, 4, 8, 16, 32</source>
+        <translation>应为 1、2、4、8、16、32 之一</translation>
+    </message>
+    <message>
+        <source>%1 (an index into the job&apos;s cuts)</source>
+        <translation>%1（该作业中零件的序号）</translation>
+    </message>
+    <message>
+        <source>not a Kerfwise task file (expected &quot;%1&quot;)</source>
+        <translation>不是 Kerfwise 作业文件（应为“%1”）</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>缺失</translation>
+    </message>
+    <message>
+        <source>the file was written by a newer version of Kerfwise (format version %1)</source>
+        <translation>该文件由更新版本的 Kerfwise 写入（格式版本 %1）</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
@@ -875,6 +965,44 @@ Open it with a PDF viewer.</source>
     <message>
         <source>Kerfwise 2006 - cutting plans for boards - www.kerfwise.example</source>
         <translation>Kerfwise 2006 - 板材下料方案 - www.kerfwise.example</translation>
+    </message>
+    <message>
+        <source>Export ...</source>
+        <translation>导出 ...</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Layout as a spreadsheet workbook (*.xlsx)</source>
+        <translation>排版图，电子表格工作簿 (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Layout as CSV (*.csv)</source>
+        <translation>排版图，CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Report as PDF (*.pdf)</source>
+        <translation>报表，PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Drawing for machines, DXF (*.dxf)</source>
+        <translation>机器用图纸，DXF (*.dxf)</translation>
+    </message>
+    <message>
+        <source>Drawing of each job, SVG (*.svg)</source>
+        <translation>每个作业的图纸，SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Kerfwise exports to files ending in .xlsx, .csv, .pdf, .dxf or .svg; &quot;%1&quot; is none of them.</source>
+        <translation>Kerfwise 可导出为扩展名为 .xlsx、.csv、.pdf、.dxf 或 .svg 的文件；“%1”不是其中之一。</translation>
+    </message>
+    <message>
+        <source>Nothing was exported to &quot;%1&quot;:
+%2</source>
+        <translation>没有导出任何内容到“%1”：
+%2</translation>
     </message>
 </context>
 <context>
@@ -1918,6 +2046,10 @@ Open it with a PDF viewer.</source>
     <message>
         <source>Cutting plan</source>
         <translation>下料方案</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
     </message>
 </context>
 <context>

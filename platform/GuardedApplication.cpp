@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "i18n/Translations.h"
+
 namespace kw {
 
 GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -10,8 +12,8 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        Boxes.message(activeWindow(), ModalBoxes::Icon::Error, QStringLiteral("Error"),
-                      QString::fromUtf8(e.what()));
+        Boxes.message(activeWindow(), ModalBoxes::Icon::Error, translate("kw::GuardedApplication", "Error"),
+                      errorText(e));
     }
     return false;
 }

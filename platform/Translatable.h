@@ -35,6 +35,14 @@ struct Message {
 
 // pattern with %1..%9 replaced by args[0..8], in one pass, so that an
 // argument holding "%2" stays as it is.
+// Mixed into an exception whose text the catalogues carry: what() is the
+// English text, message() the same for kw::translated.
+class TranslatableError {
+public:
+    virtual ~TranslatableError() = default;
+    virtual const Message& message() const = 0;
+};
+
 std::string FillPattern(const std::string& pattern, const std::vector<std::string>& args);
 
 }  // namespace kw

@@ -93,7 +93,7 @@ int main(int argc, char** argv)
         if (!files.isEmpty())
             form->openDocument(kw::CommandLine::localPath(QFileInfo(files.first()).absoluteFilePath()));
     } catch (const std::exception& e) {
-        app.Boxes.message(nullptr, kw::ModalBoxes::Icon::Error, "Kerfwise 2006", QString::fromUtf8(e.what()));
+        app.Boxes.message(nullptr, kw::ModalBoxes::Icon::Error, "Kerfwise 2006", kw::errorText(e));
         if (!form)
             return 1;
     }

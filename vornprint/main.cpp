@@ -151,7 +151,8 @@ int main(int argc, char** argv) {
         report = built;
         labels = std::make_shared<vornprint::TLabelSheets>(checkedLabels(*task, faults, args[0]));
     } catch (const std::exception& e) {
-        app.Boxes.message(nullptr, kw::ModalBoxes::Icon::Error, "Error", QString::fromUtf8(e.what()));
+        app.Boxes.message(nullptr, kw::ModalBoxes::Icon::Error, QCoreApplication::translate("vornprint", "Error"),
+                          kw::errorText(e));
         return 1;
     }
     vornprint::TForm1 form(report, labels);

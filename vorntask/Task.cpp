@@ -168,7 +168,7 @@ void TaskImpl::LoadFromFile(const std::string& path)
     try {
         text = readRegularFile(path);
     } catch (const std::runtime_error& e) {
-        throw StoreError("Cannot read task file '" + path + "': " + e.what());
+        throw store::TaskFileError({KW_TRANSLATABLE("kw::TaskFile", "Cannot read task file '%1': %2"), {path, std::string(e.what())}});
     }
     readTaskText(text, path, *this);
 }

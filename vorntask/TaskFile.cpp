@@ -20,7 +20,7 @@ constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
 // A problem at a place in the document, e.g. "raws[2].xSize".
 struct Problem {
     std::string where;
-    std::string what;
+    Message what;
 };
 
 template <class T>
@@ -283,9 +283,9 @@ bool sameList(const IItemList<T>& a, const IItemList<T>& b, const Same& same)
     return true;
 }
 
-std::string range(int64_t min, int64_t max)
+Message range(int64_t min, int64_t max)
 {
-    return "expected a whole number from " + std::to_string(min) + " to " + std::to_string(max);
+    return {KW_TRANSLATABLE("kw::TaskFile", "expected a whole number from %1 to %2"), {std::to_string(min), std::to_string(max)}};
 }
 
 // Reads documents: each step knows where it is for the message.
@@ -316,7 +316,7 @@ public:
     static void readFields(const Fields<T>& fields, const Json& in, const std::string& where, T& obj)
     {
         if (!in.is_object())
-            throw Problem{where, "expected an object"};
+            throw Problem{where, {KW_TRANSLATABLE("kw::TaskFile", "expected an object")}};
         for (const auto& f : fields.ints) {
             if (auto it = in.find(f.key); it != in.end()) {
                 // The place is named only for a message: most files have none.
@@ -329,14 +329,14 @@ public:
         for (const auto& f : fields.bools) {
             if (auto it = in.find(f.key); it != in.end()) {
                 if (!it->is_boolean())
-                    throw Problem{where + "." + f.key, "expected true or false"};
+                    throw Problem{where + "." + f.key, {KW_TRANSLATABLE("kw::TaskFile", "expected true or false")}};
                 (obj.*f.set)(it->template get<bool>());
             }
         }
         for (const auto& f : fields.texts) {
             if (auto it = in.find(f.key); it != in.end()) {
                 if (!it->is_string())
-                    throw Problem{where + "." + f.key, "expected a text"};
+                    throw Problem{where + "." + f.key, {KW_TRANSLATABLE("kw::TaskFile", "expected a text")}};
                 (obj.*f.set)(it->template get<std::string>());
             }
         }
@@ -351,7 +351,7 @@ public:
             return;
         std::string at = where.empty() ? key : where + "." + key;
         if (!it->is_array())
-            throw Problem{at, "expected a list"};
+            throw Problem{at, {KW_TRANSLATABLE("kw::TaskFile", "expected a list")}};
         for (size_t i = 0; i < it->size(); ++i)
             read((*it)[i], at + "[" + std::to_string(i) + "]");
     }
@@ -368,9 +368,9 @@ public:
         for (const auto& [key, band] : edges) {
             if (band < bandCount)
                 continue;
-            throw Problem{where + "." + key, bandCount > 0
-                                                   ? range(-1, bandCount - 1) + " (an index into bands)"
-                                                   : "refers to a band, but the task has no bands"};
+            throw Problem{where + "." + key,
+                          bandCount > 0 ? Message{KW_TRANSLATABLE("kw::TaskFile", "%1 (an index into bands)"), {range(-1, bandCount - 1)}}
+                                        : Message{KW_TRANSLATABLE("kw::TaskFile", "refers to a band, but the task has no bands")}};
         }
     }
 
@@ -393,8 +393,8 @@ public:
             if (total == 0 || a.size < 0 || total < a.size)
                 continue;
             throw Problem{where + "." + (a.trims[1] > 0 ? a.second : a.first),
-                          std::string(a.first) + " and " + a.second + " together (" + std::to_string(total) +
-                              ") must be smaller than " + a.sizeKey + " (" + std::to_string(a.size) + ")"};
+                          {KW_TRANSLATABLE("kw::TaskFile", "%1 and %2 together (%3) must be smaller than %4 (%5)"),
+                           {a.first, a.second, std::to_string(total), a.sizeKey, std::to_string(a.size)}}};
         }
     }
 
@@ -402,10 +402,10 @@ public:
     {
         readFields(jobFields(), in, where, job);
         if (job.RawIndex() >= rawCount)
-            throw Problem{where + ".rawIndex", range(-1, rawCount - 1) + " (an index into raws)"};
+            throw Problem{where + ".rawIndex", {KW_TRANSLATABLE("kw::TaskFile", "%1 (an index into raws)"), {range(-1, rawCount - 1)}}};
         if (auto it = in.find("zoom"); it != in.end()) {
             if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() <= 0)
-                throw Problem{where + ".zoom", "expected a number above 0"};
+                throw Problem{where + ".zoom", {KW_TRANSLATABLE("kw::TaskFile", "expected a number above 0")}};
             job.setZoom(it->get<double>());
         }
         auto cuts = job.Cuts();
@@ -413,18 +413,18 @@ public:
             auto cut = cuts->Add();
             readFields(cutFields(), c, at, *cut);
             if (cut->PartIndex() < 0 || cut->PartIndex() >= partCount)
-                throw Problem{at + ".partIndex", partCount > 0
-                                                     ? range(0, partCount - 1) + " (an index into parts)"
-                                                     : "refers to a part, but the task has no parts"};
+                throw Problem{at + ".partIndex",
+                              partCount > 0 ? Message{KW_TRANSLATABLE("kw::TaskFile", "%1 (an index into parts)"), {range(0, partCount - 1)}}
+                                            : Message{KW_TRANSLATABLE("kw::TaskFile", "refers to a part, but the task has no parts")}};
             const int32_t d = cut->Direction();
             if (d & (d - 1))
-                throw Problem{at + ".direction", "expected one of 1, 2, 4, 8, 16, 32"};
+                throw Problem{at + ".direction", {KW_TRANSLATABLE("kw::TaskFile", "expected one of 1, 2, 4, 8, 16, 32")}};
         });
         const int32_t cutCount = cuts->Count();
         for (int32_t i = 0; i < cutCount; ++i) {
             if (cuts->Item(i)->GroupId() < -1 || cuts->Item(i)->GroupId() >= cutCount)
                 throw Problem{where + ".cuts[" + std::to_string(i) + "].groupId",
-                              range(-1, cutCount - 1) + " (an index into the job's cuts)"};
+                              {KW_TRANSLATABLE("kw::TaskFile", "%1 (an index into the job's cuts)"), {range(-1, cutCount - 1)}}};
         }
         auto spaces = job.Spaces();
         readList(in, "spaces", where, [&](const Json& s, const std::string& at) {
@@ -435,16 +435,17 @@ public:
     static void readTask(const Json& doc, ITask& task)
     {
         if (!doc.is_object())
-            throw Problem{"top level", "expected an object"};
+            throw Problem{"top level", {KW_TRANSLATABLE("kw::TaskFile", "expected an object")}};
         auto format = doc.find("format");
         if (format == doc.end() || *format != kTaskFormat)
-            throw Problem{"format", std::string("not a Kerfwise task file (expected \"") + kTaskFormat + "\")"};
+            throw Problem{"format", {KW_TRANSLATABLE("kw::TaskFile", "not a Kerfwise task file (expected \"%1\")"), {kTaskFormat}}};
         auto version = doc.find("version");
         if (version == doc.end())
-            throw Problem{"version", "missing"};
+            throw Problem{"version", {KW_TRANSLATABLE("kw::TaskFile", "missing")}};
         if (wholeNumber(*version, "version", 1, kMaxInt) > kTaskFormatVersion)
-            throw Problem{"version", "the file was written by a newer version of Kerfwise (format version " +
-                                         version->dump() + ")"};
+            throw Problem{"version",
+                          {KW_TRANSLATABLE("kw::TaskFile", "the file was written by a newer version of Kerfwise (format version %1)"),
+                           {version->dump()}}};
         readFields(taskFields(), doc, "top level", task);
         auto bands = task.Bands();
         readList(doc, "bands", "", [&](const Json& b, const std::string& at) {
@@ -603,17 +604,19 @@ bool sameTask(const ITask& a, const ITask& b)
 
 void readTaskText(const std::string& text, const std::string& name, ITask& task)
 {
-    const std::string prefix = "Cannot read task file '" + name + "': ";
+    const auto refuse = [&](Message why) {
+        return TaskFileError({KW_TRANSLATABLE("kw::TaskFile", "Cannot read task file '%1': %2"), {name, std::move(why)}});
+    };
     // Read into a new task so that a failure leaves the caller's task alone.
     TaskImpl loaded;
     try {
         Reader::readTask(parseNestingLimited(text), loaded);
     } catch (const Problem& p) {
-        throw StoreError(prefix + p.where + ": " + p.what);
+        throw refuse({KW_TRANSLATABLE("kw::TaskFile", "%1: %2"), {p.where, p.what}});
     } catch (const nlohmann::json::exception& e) {
-        throw StoreError(prefix + withoutPrefix(e.what()));
+        throw refuse(withoutPrefix(e.what()));
     } catch (const StoreError& e) {
-        throw StoreError(prefix + e.what());
+        throw refuse(std::string(e.what()));
     }
     task.Assign(loaded);
 }
@@ -628,7 +631,7 @@ std::string writeTaskText(const ITask& task, const std::string& name)
         TaskImpl check;
         Reader::readTask(doc, check);
     } catch (const Problem& p) {
-        throw StoreError("Cannot save task file '" + name + "': " + p.where + ": " + p.what);
+        throw StoreError("Cannot save task file '" + name + "': " + p.where + ": " + p.what.English());
     }
     return text;
 }

@@ -199,6 +199,23 @@ TEST_F(CalcWindowTest, UnreadableTaskFileShowsTheStoreMessageAndEnds) {
     EXPECT_EQ(bytes(path), QByteArray("{ not a task"));
 }
 
+// The reader's reason reaches the user in the window's language, the file's
+// place and name filled in.
+TEST_F(CalcWindowTest, ATaskFileOfAnotherFormatIsRefusedInTheWindowsLanguage) {
+    const QString path = dir.filePath("other.vnt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"format": "other", "version": 1})");
+    file.close();
+
+    auto form = openForm(path);
+
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].caption, QStringLiteral("错误"));
+    EXPECT_EQ(desktop.messages[0].text,
+              QStringLiteral("无法读取作业文件“%1”：format：不是 Kerfwise 作业文件（应为“kerfwise-task”）").arg(path));
+}
+
 TEST_F(CalcWindowTest, ProtectedLockedLongNamedAndLinkedTaskFiles) {
     const std::string task = bytes(writeTask()).toStdString();
     for (const kw::test::FileCase c : kw::test::kAllFileCases) {

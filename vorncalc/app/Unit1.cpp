@@ -422,7 +422,7 @@ void TForm1::showMessage(Desktop::Icon icon, const QString& caption, const QStri
 }
 
 void TForm1::showError(const std::exception& error) {
-    showMessage(Desktop::Icon::Error, tr("Error"), QString::fromStdString(error.what()));
+    showMessage(Desktop::Icon::Error, tr("Error"), kw::errorText(error));
 }
 
 void TForm1::endProgram() {
