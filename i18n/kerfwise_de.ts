@@ -1403,6 +1403,21 @@ Das Handbuch ist die Datei
     </message>
 </context>
 <context>
+    <name>vornedit::GridCells</name>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Rect</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Cube</source>
+        <translation>Quader</translation>
+    </message>
+</context>
+<context>
     <name>vornedit::StatusTexts</name>
     <message>
         <source>Task Rate:%1</source>

@@ -1403,6 +1403,21 @@ Open it with a PDF viewer.</translation>
     </message>
 </context>
 <context>
+    <name>vornedit::GridCells</name>
+    <message>
+        <source>Line</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Rect</source>
+        <translation>Rect</translation>
+    </message>
+    <message>
+        <source>Cube</source>
+        <translation>Cube</translation>
+    </message>
+</context>
+<context>
     <name>vornedit::StatusTexts</name>
     <message>
         <source>Task Rate:%1</source>

@@ -1402,6 +1402,21 @@ Open it with a PDF viewer.</source>
     </message>
 </context>
 <context>
+    <name>vornedit::GridCells</name>
+    <message>
+        <source>Line</source>
+        <translation>线材</translation>
+    </message>
+    <message>
+        <source>Rect</source>
+        <translation>板材</translation>
+    </message>
+    <message>
+        <source>Cube</source>
+        <translation>块材</translation>
+    </message>
+</context>
+<context>
     <name>vornedit::StatusTexts</name>
     <message>
         <source>Task Rate:%1</source>

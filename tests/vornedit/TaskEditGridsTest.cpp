@@ -6,8 +6,10 @@
 #include <QTest>
 
 #include "platform/SettingsStore.h"
+#include "tests/support/InLanguage.h"
 #include "tests/vornedit/TaskEditFixture.h"
 #include "vornedit/view/GridCells.h"
+#include "vornedit/control/GridWidgets.h"
 #include "vornedit/control/QtCanvas.h"
 #include "vornedit/control/TaskEditImpl1.h"
 
@@ -144,6 +146,22 @@ TEST(GridCells, TextsByColumnKind) {
         EXPECT_EQ(c.raw ? RawCellText(*t, 0, c.kind) : PartCellText(*t, 0, c.kind), c.text);
     }
     EXPECT_EQ(RawCellText(*t, 1, kRawName), "");
+}
+
+// The type cells and lists speak the user's language, and a type typed in
+// it, in any letter case, is the type it names.
+TEST_F(GridsTest, TypesAreShownAndTypedInTheUsersLanguage) {
+    const kw_test::InLanguage german(kw::Language::German);
+    auto h = makeHistory();
+    h->Task()->Raws()->Item(0)->setRawType(kw::kTypeLine);
+    edit.reset();
+    edit = std::make_unique<TTaskEdit>(nullptr, settings);
+    edit->setTaskHistory(h);
+    EXPECT_EQ(edit->RawCellText(0, kRawType), "Linie");
+    ASSERT_EQ(edit->ComboBox1->count(), 3);
+    EXPECT_EQ(edit->ComboBox1->itemText(2), "Quader");
+    edit->DrawGrid1SetEditText(*edit->DrawGrid1, kTypeColumn, 1, "quader");
+    EXPECT_EQ(h->Task()->Raws()->Item(0)->RawType(), kw::kTypeCube);
 }
 
 TEST_F(GridsTest, TabBarAddsDeletesAndClearsJobs) {

@@ -344,11 +344,13 @@ const TColSetting* TRawGridBinding::Column(int col) const {
 
 std::string TRawGridBinding::CellText(int32_t index, int kind) const {
     const auto t = task();
-    return t ? vornedit::RawCellText(*t, index, kind) : std::string();
+    if (!t) return {};
+    const std::string text = vornedit::RawCellText(*t, index, kind);
+    return kind == kTypeColumn ? ShownTypeText(text) : text;
 }
 
 CellStore TRawGridBinding::StoreCell(kw::ITask& t, int32_t index, int kind, const std::string& text) {
-    return StoreRawCell(t, index, kind, text, host_.numbers());
+    return StoreRawCell(t, index, kind, kind == kTypeColumn ? TypedTypeText(text) : text, host_.numbers());
 }
 
 bool TRawGridBinding::IsCheckColumn(int kind) const { return IsRawCheckColumn(kind); }
@@ -466,11 +468,13 @@ const TColSetting* TPartGridBinding::Column(int col) const {
 
 std::string TPartGridBinding::CellText(int32_t index, int kind) const {
     const auto t = task();
-    return t ? vornedit::PartCellText(*t, index, kind) : std::string();
+    if (!t) return {};
+    const std::string text = vornedit::PartCellText(*t, index, kind);
+    return kind == kTypeColumn ? ShownTypeText(text) : text;
 }
 
 CellStore TPartGridBinding::StoreCell(kw::ITask& t, int32_t index, int kind, const std::string& text) {
-    return StorePartCell(t, index, kind, text, host_.numbers());
+    return StorePartCell(t, index, kind, kind == kTypeColumn ? TypedTypeText(text) : text, host_.numbers());
 }
 
 bool TPartGridBinding::IsCheckColumn(int kind) const { return IsPartCheckColumn(kind); }

@@ -19,6 +19,27 @@ void PlaceTypeList(QComboBox& list, const TDrawGrid& grid, int col, int row, int
     list.raise();
 }
 
+QStringList TypeNames() {
+    QStringList names;
+    for (int32_t type : {kw::kTypeLine, kw::kTypeRect, kw::kTypeCube})
+        names << QString::fromStdString(ShownTypeText(TypeText(type)));
+    return names;
+}
+
+std::string ShownTypeText(const std::string& typeText) {
+    if (typeText.empty()) return typeText;
+    return QCoreApplication::translate("vornedit::GridCells", typeText.c_str()).toStdString();
+}
+
+std::string TypedTypeText(const std::string& typed) {
+    const QString text = QString::fromStdString(typed);
+    for (int32_t type : {kw::kTypeLine, kw::kTypeRect, kw::kTypeCube}) {
+        const std::string english = TypeText(type);
+        if (text.compare(QString::fromStdString(ShownTypeText(english)), Qt::CaseInsensitive) == 0) return english;
+    }
+    return typed;
+}
+
 int TypeListIndex(const QComboBox& list) {
     return list.isEditable() ? list.findText(list.currentText(), Qt::MatchFixedString) : list.currentIndex();
 }

@@ -19,6 +19,15 @@ inline constexpr int kTypeColumn = 1;
 
 void PlaceTypeList(QComboBox& list, const TDrawGrid& grid, int col, int row, int type);
 
+// The names of the types 0, 1, 2 in the user's language, as the type cells
+// and lists show them.
+QStringList TypeNames();
+// A type cell's text (TypeText) in the user's language.
+std::string ShownTypeText(const std::string& typeText);
+// Text typed into a type cell: a shown name, in any letter case, as the
+// English name the cell is stored by; any other text as it is.
+std::string TypedTypeText(const std::string& typed);
+
 // The type a type list names: its selected entry or, in an editable list,
 // the entry whose text is typed, in any letter case; -1 when it names none.
 int TypeListIndex(const QComboBox& list);

@@ -65,7 +65,7 @@ QFrame* gridPanel(TDrawGrid* grid, QComboBox* types, QWidget* parent) {
     grid->setParent(panel);
     lay->addWidget(grid);
     types->setParent(grid->viewport());
-    types->addItems({"Line", "Rect", "Cube"});
+    types->addItems(TypeNames());
     types->hide();
     return panel;
 }

@@ -30,7 +30,7 @@ TPopOutForm::TPopOutForm(QWidget* parent, std::shared_ptr<kw::SettingsStore> set
     list_ = new QComboBox(grid_->viewport());
     list_->setObjectName(listName);
     list_->setEditable(editableList);
-    list_->addItems({"Line", "Rect", "Cube"});
+    list_->addItems(TypeNames());
     list_->hide();
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {

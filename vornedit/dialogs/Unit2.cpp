@@ -16,6 +16,7 @@
 #include "cutstats/SawStats.h"
 #include "i18n/SummaryWords.h"
 #include "i18n/UserNotation.h"
+#include "vornedit/control/GridWidgets.h"
 #include "vornedit/view/GridCells.h"
 #include "vornedit/view/LayoutDrawing.h"
 #include "vornedit/logic/Common.h"
@@ -211,7 +212,7 @@ void TForm2::ShowTask(const kw::ITask& task) {
         auto* item = new QTreeWidgetItem(ListView1);
         item->setText(0, QString::number(++no));
         item->setText(1, QString::number(row.rawIndex + 1));
-        item->setText(2, QString::fromStdString(TypeText(r->RawType())));
+        item->setText(2, QString::fromStdString(ShownTypeText(TypeText(r->RawType()))));
         item->setText(3, QString::fromStdString(r->Spec()));
         item->setText(4, QString::fromStdString(r->Name()));
         item->setText(5, size(r->XSize()));

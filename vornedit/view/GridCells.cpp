@@ -1,6 +1,7 @@
 #include "vornedit/view/GridCells.h"
 
 #include "contract/Lengths.h"
+#include "platform/Translatable.h"
 
 #include "vornedit/view/GridEdit.h"
 #include "vornedit/view/LayoutDrawing.h"
@@ -17,9 +18,9 @@ std::string yesNo(bool b) { return b ? kYesText : kNoText; }
 
 std::string TypeText(int32_t type) {
     switch (type) {
-    case kw::kTypeLine: return "Line";
-    case kw::kTypeRect: return "Rect";
-    case kw::kTypeCube: return "Cube";
+    case kw::kTypeLine: return KW_TRANSLATABLE_TEXT("vornedit::GridCells", "Line");
+    case kw::kTypeRect: return KW_TRANSLATABLE_TEXT("vornedit::GridCells", "Rect");
+    case kw::kTypeCube: return KW_TRANSLATABLE_TEXT("vornedit::GridCells", "Cube");
     default: return "";
     }
 }

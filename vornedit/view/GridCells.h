@@ -13,6 +13,7 @@ inline constexpr const char* kYesText = "Yes";
 inline constexpr const char* kNoText = "No";
 
 // "Line", "Rect", "Cube" for the types 0, 1, 2; empty for another value.
+// The Qt side shows them translated under the context "vornedit::GridCells".
 std::string TypeText(int32_t type);
 
 // The name of band index of the task; empty for -1 (no band) or an index
