@@ -613,6 +613,37 @@ Neu laden und die Änderungen hier verwerfen, mit dem Auftrag dieses Fensters ü
     </message>
 </context>
 <context>
+    <name>kw::Task</name>
+    <message>
+        <source>Cannot change the type or sizes of %1 %2: layouts use it %3 times</source>
+        <translation>Typ und Maße von %1 %2 lassen sich nicht ändern: %3-mal in Schnittbildern verwendet</translation>
+    </message>
+    <message>
+        <source>Cannot change the type or sizes of this %1: layouts use it %2 times</source>
+        <translation>Typ und Maße (%1) lassen sich nicht ändern: %2-mal in Schnittbildern verwendet</translation>
+    </message>
+    <message>
+        <source>raw</source>
+        <translation>Platte</translation>
+    </message>
+    <message>
+        <source>part</source>
+        <translation>Teil</translation>
+    </message>
+    <message>
+        <source>The task&apos;s lengths are too large for a finer internal unit (%1 times %2)</source>
+        <translation>Die Längen des Auftrags sind zu groß für eine feinere interne Einheit (%1 mal %2)</translation>
+    </message>
+    <message>
+        <source>The length is not a number</source>
+        <translation>Die Länge ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>The length %1 is too large for this task</source>
+        <translation>Die Länge %1 ist zu groß für diesen Auftrag</translation>
+    </message>
+</context>
+<context>
     <name>kw::TaskFile</name>
     <message>
         <source>Cannot read task file &apos;%1&apos;: %2</source>
@@ -689,6 +720,10 @@ Neu laden und die Änderungen hier verwerfen, mit dem Auftrag dieses Fensters ü
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save task file &apos;%1&apos;: %2</source>
+        <translation>Die Auftragsdatei „%1“ kann nicht gespeichert werden: %2</translation>
     </message>
 </context>
 <context>

@@ -613,6 +613,37 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     </message>
 </context>
 <context>
+    <name>kw::Task</name>
+    <message>
+        <source>Cannot change the type or sizes of %1 %2: layouts use it %3 times</source>
+        <translation>Cannot change the type or sizes of %1 %2: layouts use it %3 times</translation>
+    </message>
+    <message>
+        <source>Cannot change the type or sizes of this %1: layouts use it %2 times</source>
+        <translation>Cannot change the type or sizes of this %1: layouts use it %2 times</translation>
+    </message>
+    <message>
+        <source>raw</source>
+        <translation>raw</translation>
+    </message>
+    <message>
+        <source>part</source>
+        <translation>part</translation>
+    </message>
+    <message>
+        <source>The task&apos;s lengths are too large for a finer internal unit (%1 times %2)</source>
+        <translation>The task&apos;s lengths are too large for a finer internal unit (%1 times %2)</translation>
+    </message>
+    <message>
+        <source>The length is not a number</source>
+        <translation>The length is not a number</translation>
+    </message>
+    <message>
+        <source>The length %1 is too large for this task</source>
+        <translation>The length %1 is too large for this task</translation>
+    </message>
+</context>
+<context>
     <name>kw::TaskFile</name>
     <message>
         <source>Cannot read task file &apos;%1&apos;: %2</source>
@@ -689,6 +720,10 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save task file &apos;%1&apos;: %2</source>
+        <translation>Cannot save task file &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>

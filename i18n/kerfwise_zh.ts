@@ -612,6 +612,37 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     </message>
 </context>
 <context>
+    <name>kw::Task</name>
+    <message>
+        <source>Cannot change the type or sizes of %1 %2: layouts use it %3 times</source>
+        <translation>无法更改%1 %2 的类型或尺寸：作业中已使用 %3 次</translation>
+    </message>
+    <message>
+        <source>Cannot change the type or sizes of this %1: layouts use it %2 times</source>
+        <translation>无法更改此%1的类型或尺寸：作业中已使用 %2 次</translation>
+    </message>
+    <message>
+        <source>raw</source>
+        <translation>原材料</translation>
+    </message>
+    <message>
+        <source>part</source>
+        <translation>零件</translation>
+    </message>
+    <message>
+        <source>The task&apos;s lengths are too large for a finer internal unit (%1 times %2)</source>
+        <translation>作业的长度太大，无法换用更精细的内部单位（%1 乘 %2）</translation>
+    </message>
+    <message>
+        <source>The length is not a number</source>
+        <translation>长度不是数字</translation>
+    </message>
+    <message>
+        <source>The length %1 is too large for this task</source>
+        <translation>长度 %1 对此作业太大</translation>
+    </message>
+</context>
+<context>
     <name>kw::TaskFile</name>
     <message>
         <source>Cannot read task file &apos;%1&apos;: %2</source>
@@ -688,6 +719,10 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     <message>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot save task file &apos;%1&apos;: %2</source>
+        <translation>无法保存作业文件“%1”：%2</translation>
     </message>
 </context>
 <context>

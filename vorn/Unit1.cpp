@@ -19,6 +19,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "i18n/Translations.h"
 #include "cutstats/JobCheck.h"
 #include "platform/IniFile.h"
 #include "platform/SettingsStore.h"
@@ -537,7 +538,7 @@ void TForm1::runExport(const QString& file, bool allowFaults)
         const Running running(*this, tr("Export"));
         run = runner_.launcher().runWriter(program, call.arguments);
     } catch (const std::exception& e) {
-        showError(tr("Export"), QString::fromUtf8(e.what()));
+        showError(tr("Export"), kw::errorText(e));
         return;
     }
     if (run.succeeded())

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "vorntask/StoreMessageError.h"
+
 namespace kw::store {
 
 void throwIndexError(const char* kind, int32_t index, int32_t count)
@@ -20,9 +22,11 @@ void checkUnused(const char* kind, int32_t slot, int32_t used, int32_t oldValue,
 {
     if (used == 0 || oldValue == newValue)
         return;
-    std::string which = slot >= 0 ? std::string(kind) + " " + std::to_string(slot) : std::string("this ") + kind;
-    throw StoreError("Cannot change the type or sizes of " + which + ": layouts use it " +
-                     std::to_string(used) + " times");
+    if (slot >= 0)
+        throw StoreMessageError({KW_TRANSLATABLE("kw::Task", "Cannot change the type or sizes of %1 %2: layouts use it %3 times"),
+                                 {Message{"kw::Task", kind}, std::to_string(slot), std::to_string(used)}});
+    throw StoreMessageError({KW_TRANSLATABLE("kw::Task", "Cannot change the type or sizes of this %1: layouts use it %2 times"),
+                             {Message{"kw::Task", kind}, std::to_string(used)}});
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "contract/TaskStore.h"
+#include "platform/Translatable.h"
 #include "vorntask/ItemList.h"
 
 #include <memory>
@@ -66,7 +67,7 @@ private:
 
 class RawImpl final : public SizedItem<IRaw> {
 public:
-    RawImpl() : SizedItem("raw") {}
+    RawImpl() : SizedItem(KW_TRANSLATABLE_TEXT("kw::Task", "raw")) {}
     int32_t RawType() const override { return type_; }
     void setRawType(int32_t v) override { setSized(type_, v); }
     int32_t StockNumber() const override { return stockNumber_; }
@@ -104,7 +105,7 @@ private:
 
 class PartImpl final : public SizedItem<IPart> {
 public:
-    PartImpl() : SizedItem("part") {}
+    PartImpl() : SizedItem(KW_TRANSLATABLE_TEXT("kw::Task", "part")) {}
     int32_t PartType() const override { return type_; }
     void setPartType(int32_t v) override { setSized(type_, v); }
     int32_t DirID() const override { return dirID_; }

@@ -4,6 +4,8 @@
 #include <limits>
 #include <string>
 
+#include "vorntask/StoreMessageError.h"
+
 namespace kw {
 namespace {
 
@@ -15,8 +17,9 @@ public:
     int32_t operator()(int32_t v) const {
         const int64_t scaled = v * factor_;
         if (scaled < std::numeric_limits<int32_t>::min() || scaled > std::numeric_limits<int32_t>::max())
-            throw StoreError("The task's lengths are too large for a finer internal unit (" +
-                             std::to_string(v) + " times " + std::to_string(factor_) + ")");
+            throw store::StoreMessageError(
+                {KW_TRANSLATABLE("kw::Task", "The task's lengths are too large for a finer internal unit (%1 times %2)"),
+                 {std::to_string(v), std::to_string(factor_)}});
         return static_cast<int32_t>(scaled);
     }
     // A size, negative for unlimited.

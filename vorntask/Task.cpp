@@ -96,13 +96,13 @@ int32_t TaskImpl::FromDisplay(double d) const
 {
     // std::nearbyint rounds half to even in the default rounding mode.
     if (std::isnan(d))
-        throw StoreError("The length is not a number");
+        throw store::StoreMessageError({KW_TRANSLATABLE("kw::Task", "The length is not a number")});
     double v = std::nearbyint(d * scale_);
     if (std::isinf(v) || v < std::numeric_limits<int32_t>::min() ||
         v > std::numeric_limits<int32_t>::max()) {
-        std::ostringstream text;
-        text << "The length " << d << " is too large for this task";
-        throw StoreError(text.str());
+        std::ostringstream length;
+        length << d;
+        throw store::StoreMessageError({KW_TRANSLATABLE("kw::Task", "The length %1 is too large for this task"), {length.str()}});
     }
     return static_cast<int32_t>(v);
 }
@@ -168,7 +168,7 @@ void TaskImpl::LoadFromFile(const std::string& path)
     try {
         text = readRegularFile(path);
     } catch (const std::runtime_error& e) {
-        throw store::TaskFileError({KW_TRANSLATABLE("kw::TaskFile", "Cannot read task file '%1': %2"), {path, std::string(e.what())}});
+        throw store::StoreMessageError({KW_TRANSLATABLE("kw::TaskFile", "Cannot read task file '%1': %2"), {path, std::string(e.what())}});
     }
     readTaskText(text, path, *this);
 }

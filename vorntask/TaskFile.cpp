@@ -605,7 +605,7 @@ bool sameTask(const ITask& a, const ITask& b)
 void readTaskText(const std::string& text, const std::string& name, ITask& task)
 {
     const auto refuse = [&](Message why) {
-        return TaskFileError({KW_TRANSLATABLE("kw::TaskFile", "Cannot read task file '%1': %2"), {name, std::move(why)}});
+        return StoreMessageError({KW_TRANSLATABLE("kw::TaskFile", "Cannot read task file '%1': %2"), {name, std::move(why)}});
     };
     // Read into a new task so that a failure leaves the caller's task alone.
     TaskImpl loaded;
@@ -631,7 +631,8 @@ std::string writeTaskText(const ITask& task, const std::string& name)
         TaskImpl check;
         Reader::readTask(doc, check);
     } catch (const Problem& p) {
-        throw StoreError("Cannot save task file '" + name + "': " + p.where + ": " + p.what.English());
+        throw StoreMessageError({KW_TRANSLATABLE("kw::TaskFile", "Cannot save task file '%1': %2"),
+                                 {name, Message{KW_TRANSLATABLE("kw::TaskFile", "%1: %2"), {p.where, p.what}}}});
     }
     return text;
 }
@@ -642,7 +643,7 @@ void saveTaskFile(const ITask& task, const std::string& path, std::uintmax_t rea
     try {
         writeFileAtomically(path, text, readLimit);
     } catch (const std::system_error& e) {
-        throw StoreError("Cannot save task file '" + path + "': " + e.what());
+        throw StoreMessageError({KW_TRANSLATABLE("kw::TaskFile", "Cannot save task file '%1': %2"), {path, std::string(e.what())}});
     }
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "contract/TaskStore.h"
-#include "platform/Translatable.h"
+#include "vorntask/StoreMessageError.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,16 +17,6 @@ using Json = nlohmann::ordered_json;
 inline constexpr const char* kTaskFormat = "kerfwise-task";
 inline constexpr int kTaskFormatVersion = 1;
 
-// A task file that cannot be read, its text for the catalogues too.
-class TaskFileError : public StoreError, public TranslatableError {
-public:
-    explicit TaskFileError(Message message) : StoreError(message.English()), message_(std::move(message)) {}
-    const Message& message() const override { return message_; }
-
-private:
-    Message message_;
-};
-
 // Every stored property of the task; derived values are left out.
 Json taskToJson(const ITask& task);
 
@@ -35,7 +25,7 @@ Json taskToJson(const ITask& task);
 // window and is no change of the task.
 bool sameTask(const ITask& a, const ITask& b);
 
-// Replaces task with the task in text. On any problem throws TaskFileError
+// Replaces task with the task in text. On any problem throws StoreMessageError
 // "Cannot read task file '<name>': <where>: <what>" and leaves task as it was.
 void readTaskText(const std::string& text, const std::string& name, ITask& task);
 

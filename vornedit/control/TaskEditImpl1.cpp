@@ -919,7 +919,7 @@ void TTaskEdit::guarded(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& e) {
-        showMessage(kErrorCaption, QString::fromStdString(e.what()));
+        showMessage(kErrorCaption, kw::errorText(e));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "contract/Bands.h"
+#include "i18n/Translations.h"
 #include "vornedit/view/LayoutDrawing.h"
 #include "vornedit/dialogs/PropertiesForm.h"
 
@@ -160,7 +161,7 @@ void TBandsForm::CellChanged(QTableWidgetItem* item) {
         if (shown < 0) throw std::invalid_argument(tr("A length must not be negative.").toStdString());
         v = task()->FromDisplay(shown);
     } catch (const std::exception& e) {
-        message_(this, tr("Error"), QString::fromStdString(e.what()));
+        message_(this, tr("Error"), kw::errorText(e));
         LoadFromTask();
         return;
     }
