@@ -18,6 +18,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -421,9 +422,8 @@ private:
         bool SmallRaw = false;
         TCBlock Block;
     };
-    // What a child still to build is booked at: its entry, and half as much
-    // for the room the list grows by.
-    static constexpr int64_t kPendingBytes = 3 * int64_t{sizeof(TEntry)} / 2;
+    // What a child still to build is booked at: its entry.
+    static constexpr int64_t kPendingBytes = int64_t{sizeof(TEntry)};
     struct TParent {
         std::unique_ptr<const TCSolution> Solution;
         const TCSolution* Source = nullptr;
@@ -447,7 +447,9 @@ private:
     void CheckLowMemory();
     void DropParents();
 
-    mutable std::vector<TEntry> FItems;
+    // A deque grows without moving what it holds: millions of children
+    // never need twice their room at once.
+    mutable std::deque<TEntry> FItems;
     mutable std::vector<TParent> FParents;
 };
 

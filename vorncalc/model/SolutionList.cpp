@@ -34,10 +34,6 @@ std::shared_ptr<TMemoryBudget> MachineMemoryBudget()
 TCSolutionList::TCSolutionList(TCQuestion& question, bool allowOffcut, bool goodOrder, int32_t width)
     : Width(width), Question(question), GoodOrder(goodOrder), AllowOffcut(allowOffcut)
 {
-    // A wide beam grows its list as candidates come; a range typed as
-    // billions reserves nothing it does not use.
-    constexpr int32_t kMostReserved = 4096;
-    FItems.reserve(static_cast<size_t>(std::clamp(width, 1, kMostReserved)));
 }
 
 TCSolutionList::~TCSolutionList()
