@@ -419,6 +419,7 @@ private:
         int32_t LeftoverCount = 0;
         int32_t AddOrder = 0;
         int32_t Parent = -1;
+        uint32_t Hash = 0;  // a child's state hash, its low half
         bool SmallRaw = false;
         TCBlock Block;
     };
@@ -428,7 +429,6 @@ private:
         std::unique_ptr<const TCSolution> Solution;
         const TCSolution* Source = nullptr;
         uint64_t Hash = 0;
-        bool Hashed = false;
         int64_t Booked = 0;
     };
 
@@ -443,7 +443,7 @@ private:
     double RateOf(const TEntry& e) const { return e.Solution ? e.Solution->Rate : e.Rate; }
     bool Before(const TEntry& a, const TEntry& b) const;
     // Duplicate test of a closed solution against a listed entry.
-    bool SameAs(TEntry& e, TCSolution& s, uint64_t hash) const;
+    bool SameAs(const TEntry& e, TCSolution& s, uint64_t hash) const;
     void CheckLowMemory();
     void DropParents();
 

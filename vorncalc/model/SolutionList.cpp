@@ -104,22 +104,13 @@ TCSolution& TCSolutionList::Items(int32_t i) const
     return Built(e);
 }
 
-bool TCSolutionList::SameAs(TEntry& e, TCSolution& s, uint64_t hash) const
+bool TCSolutionList::SameAs(const TEntry& e, TCSolution& s, uint64_t hash) const
 {
     if (e.Solution)
         return e.Solution->ListedHash() == hash && e.Solution->SameState(s);
-    TParent& parent = FParents[static_cast<size_t>(e.Parent)];
-    if (!parent.Hashed) {
-        parent.Hash = parent.Solution->StateHash();
-        parent.Hashed = true;
-    }
-    const size_t p = static_cast<size_t>(e.Block.Part);
-    const size_t position = parent.Solution->RawLeft.size() + p;
-    const int32_t before = parent.Solution->PartLeft[p];
-    const int32_t taken = e.Block.Columns * e.Block.Rows;
-    const uint64_t childHash =
-        parent.Hash - TCSolution::HashEntry(position, before) + TCSolution::HashEntry(position, before - taken);
-    return childHash == hash && s.SameStateLess(*parent.Solution, e.Block.Part, taken);
+    const TParent& parent = FParents[static_cast<size_t>(e.Parent)];
+    return e.Hash == static_cast<uint32_t>(hash) &&
+           s.SameStateLess(*parent.Solution, e.Block.Part, e.Block.Columns * e.Block.Rows);
 }
 
 void TCSolutionList::AddCandidate(std::unique_ptr<TCSolution> solution, bool smallRaw)
@@ -160,6 +151,7 @@ void TCSolutionList::AddChild(const TCSolution& parent, const TCBlock& block, bo
         TParent& kept = FParents.emplace_back();
         kept.Solution = std::make_unique<const TCSolution>(parent);
         kept.Source = &parent;
+        kept.Hash = parent.StateHash();
         kept.Booked = parent.Bytes();
         Take(kept.Booked);
     }
@@ -176,6 +168,11 @@ void TCSolutionList::AddChild(const TCSolution& parent, const TCBlock& block, bo
     e.Parent = static_cast<int32_t>(FParents.size() - 1);
     e.SmallRaw = smallRaw;
     e.Block = block;
+    // The state hash moves by the one count the block changes.
+    const size_t position = parent.RawLeft.size() + static_cast<size_t>(block.Part);
+    const int32_t before = parent.PartLeft[static_cast<size_t>(block.Part)];
+    e.Hash = static_cast<uint32_t>(FParents.back().Hash - TCSolution::HashEntry(position, before) +
+                                   TCSolution::HashEntry(position, before - block.Columns * block.Rows));
     Take(kPendingBytes);
     CheckLowMemory();
 }
