@@ -100,7 +100,7 @@ Figures RunCase(const Case& c)
                c.strategy.fastMode);
     calc.SearchRange = c.range;
     if (c.generations > 0)
-        calc.OnPendingEvents = [&calc, &c] { calc.Stopped = calc.Generations() >= c.generations; };
+        calc.Limits.Until = [&calc, &c](int64_t) { return calc.Generations() >= c.generations; };
     const auto start = std::chrono::steady_clock::now();
     calc.Run();
     Figures f;
