@@ -147,7 +147,10 @@ void TCSolutionList::AddChild(const TCSolution& parent, const TCBlock& block, bo
     ++Question.CreatedSolutions;
     if (!FItems.empty() && !parent.Finished && !parent.IsCanonicalWith(Question, block.Part))
         return;
-    if (FParents.empty() || FParents.back().Source != &parent) {
+    // The kept copy holds the parent's open pattern, so a solution at the
+    // same address with the same open pattern is the same parent.
+    if (FParents.empty() || FParents.back().Source != &parent ||
+        FParents.back().Solution->Jobs.Last() != parent.Jobs.Last()) {
         TParent& kept = FParents.emplace_back();
         kept.Solution = std::make_unique<const TCSolution>(parent);
         kept.Source = &parent;
