@@ -52,6 +52,9 @@ void TaskImpl::Assign(const ITask& s)
     lengthUnit_ = s.LengthUnit();
     areaUnit_ = s.AreaUnit();
     sizesAreFinished_ = s.SizesAreFinished();
+    cutPrice_ = s.CutPrice();
+    currency_ = s.Currency();
+    stockTaken_ = s.StockTaken();
 }
 
 void TaskImpl::setScale(int32_t v)

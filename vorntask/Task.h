@@ -54,6 +54,12 @@ public:
     void setAreaUnit(const std::string& v) override { areaUnit_ = v; }
     bool SizesAreFinished() const override { return sizesAreFinished_; }
     void setSizesAreFinished(bool v) override { sizesAreFinished_ = v; }
+    double CutPrice() const override { return cutPrice_; }
+    void setCutPrice(double v) override { cutPrice_ = v; }
+    std::string Currency() const override { return currency_; }
+    void setCurrency(const std::string& v) override { currency_ = v; }
+    bool StockTaken() const override { return stockTaken_; }
+    void setStockTaken(bool v) override { stockTaken_ = v; }
     double TaskRate() const override;
 
     static constexpr int32_t kMaxDecimals = 9;
@@ -77,6 +83,9 @@ private:
     std::string lengthUnit_ = "mm";
     std::string areaUnit_ = "m";
     bool sizesAreFinished_ = false;
+    double cutPrice_ = 0;
+    std::string currency_;
+    bool stockTaken_ = false;
 };
 
 }  // namespace kw::store
