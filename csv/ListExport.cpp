@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "cutstats/BandTotals.h"
+#include "cutstats/Costs.h"
 
 #include "csv/FormulaGuard.h"
 #include "platform/AtomicFile.h"
@@ -30,6 +31,7 @@ public:
         const auto end = std::to_chars(text, text + sizeof text, m, std::chars_format::fixed, 2).ptr;
         return withMark(std::string(text, end));
     }
+    std::string money(double v) const { return withMark(cutstats::MoneyText(v)); }
     std::string line(const std::vector<std::string>& fields) const { return CsvLine(fields, style_.separator); }
 
 private:
@@ -145,6 +147,31 @@ std::string cutsCsv(const kw::ITask& task, const cutstats::MinOffcut& min, const
     return out;
 }
 
+// Costs are headed with the task's currency, when it has one.
+std::string costsCsv(const kw::ITask& task, const Writer& w) {
+    const std::string unit = task.Currency().empty() ? "" : " (" + task.Currency() + ")";
+    std::string out = w.line({"Material", "Thickness", "Boards", "Remnants", "Boards cost" + unit, "Band metres",
+                              "Band cost" + unit, "Cut metres", "Cut cost" + unit, "Total" + unit});
+    const cutstats::CostTable table = cutstats::ComputeCosts(task);
+    cutstats::MaterialCost sum;
+    for (const cutstats::MaterialCost& r : table.rows) {
+        out += w.line({r.specText, w.length(r.thickness), std::to_string(r.boards), std::to_string(r.remnants),
+                       w.money(r.boardCost), w.metres(r.bandMetres), w.money(r.bandCost), w.metres(r.cutMetres),
+                       w.money(r.cutCost), w.money(r.total())});
+        sum.boards += r.boards;
+        sum.remnants += r.remnants;
+        sum.boardCost += r.boardCost;
+        sum.bandMetres += r.bandMetres;
+        sum.bandCost += r.bandCost;
+        sum.cutMetres += r.cutMetres;
+        sum.cutCost += r.cutCost;
+    }
+    out += w.line({"Total", "", std::to_string(sum.boards), std::to_string(sum.remnants), w.money(sum.boardCost),
+                   w.metres(sum.bandMetres), w.money(sum.bandCost), w.metres(sum.cutMetres), w.money(sum.cutCost),
+                   w.money(sum.total())});
+    return out;
+}
+
 }  // namespace
 
 CsvStyle StyleFor(const kw::NumberNotation& notation) {
@@ -180,6 +207,7 @@ std::string ExportCsv(const kw::ITask& task, ExportKind kind, const cutstats::Mi
     case ExportKind::Raws: body = rawsCsv(task, w); break;
     case ExportKind::Cuts: body = cutsCsv(task, min, w); break;
     case ExportKind::Bands: body = bandsCsv(task, w); break;
+    case ExportKind::Costs: body = costsCsv(task, w); break;
     }
     return "\xEF\xBB\xBF" + body;
 }

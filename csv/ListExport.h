@@ -13,7 +13,7 @@
 
 namespace csv {
 
-enum class ExportKind { Parts, Raws, Cuts, Bands };
+enum class ExportKind { Parts, Raws, Cuts, Bands, Costs };
 
 struct CsvStyle {
     char separator = ',';
@@ -31,7 +31,9 @@ std::string CsvLine(const std::vector<std::string>& fields, char separator = ','
 // per job, board, repeat and each cut's part, position, size and turn; then
 // per job and in all the saw cuts, cut length and offcuts above min. The
 // bands: each band's name and sizes, which a bands import reads back, and its
-// edges, pieces and metres in the task's jobs.
+// edges, pieces and metres in the task's jobs. The costs: per material the
+// boards (remnants among them), band metres and cut metres with their costs,
+// and the total.
 std::string ExportCsv(const kw::ITask& task, ExportKind kind, const cutstats::MinOffcut& min,
                       const CsvStyle& style = {});
 

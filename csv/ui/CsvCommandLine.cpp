@@ -92,16 +92,17 @@ int RunCsvIn(int argc, char** argv) {
 }
 
 int RunCsvOut(int argc, char** argv) {
-    CommandLine line("csvout", "Writes the parts list, the raws list, the cut list or the edge bands of a Kerfwise "
+    CommandLine line("csvout", "Writes the parts list, the raws list, the cut list, the edge bands or the costs of a Kerfwise "
                                "task file as CSV.");
     const QCommandLineOption batch("batch", "Write TASK.vnt's list into OUT.csv without a window.");
     const QCommandLineOption parts("parts", "Write the parts list (the default).");
     const QCommandLineOption raws("raws", "Write the raws list.");
     const QCommandLineOption cuts("cuts", "Write the cut list with the saw cuts and offcuts.");
     const QCommandLineOption bands("bands", "Write the edge bands with their sizes, pieces and metres.");
-    for (const auto* o : {&batch, &parts, &raws, &cuts, &bands}) line.parser.addOption(*o);
+    const QCommandLineOption costs("costs", "Write per material what the boards, bands and saw cuts cost.");
+    for (const auto* o : {&batch, &parts, &raws, &cuts, &bands, &costs}) line.parser.addOption(*o);
     line.parser.addPositionalArgument("files", "The task file; with --batch, TASK.vnt and OUT.csv.",
-                                      "[--] TASK.vnt | --batch [--parts|--raws|--cuts|--bands] [--] TASK.vnt OUT.csv");
+                                      "[--] TASK.vnt | --batch [--parts|--raws|--cuts|--bands|--costs] [--] TASK.vnt OUT.csv");
     if (const auto status = line.readMain(argc, argv)) return *status;
     const QStringList files = line.parser.positionalArguments();
     if (!line.parser.isSet(batch)) {
@@ -110,11 +111,12 @@ int RunCsvOut(int argc, char** argv) {
     }
     if (files.size() != 2) return line.fail("--batch takes two files, TASK.vnt and OUT.csv");
     if (int(line.parser.isSet(parts)) + int(line.parser.isSet(raws)) + int(line.parser.isSet(cuts)) +
-            int(line.parser.isSet(bands)) > 1)
-        return line.fail("--parts, --raws, --cuts and --bands exclude each other");
+            int(line.parser.isSet(bands)) + int(line.parser.isSet(costs)) > 1)
+        return line.fail("--parts, --raws, --cuts, --bands and --costs exclude each other");
     const csv::ExportKind kind = line.parser.isSet(raws)    ? csv::ExportKind::Raws
                                  : line.parser.isSet(cuts)  ? csv::ExportKind::Cuts
                                  : line.parser.isSet(bands) ? csv::ExportKind::Bands
+                                 : line.parser.isSet(costs) ? csv::ExportKind::Costs
                                                             : csv::ExportKind::Parts;
     try {
         const std::string taskPath = CommandLine::localPath(files[0]);

@@ -6,7 +6,7 @@ namespace csvui {
 
 // csvin TASK.vnt | csvin --batch IN.csv TASK.vnt [--raws|--bands]
 int RunCsvIn(int argc, char** argv);
-// csvout TASK.vnt | csvout --batch TASK.vnt OUT.csv [--parts|--raws|--cuts|--bands]
+// csvout TASK.vnt | csvout --batch TASK.vnt OUT.csv [--parts|--raws|--cuts|--bands|--costs]
 int RunCsvOut(int argc, char** argv);
 
 }  // namespace csvui

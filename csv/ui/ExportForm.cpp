@@ -17,6 +17,7 @@ const char* suffixOf(csv::ExportKind kind) {
     case csv::ExportKind::Parts: return "-parts.csv";
     case csv::ExportKind::Raws: return "-raws.csv";
     case csv::ExportKind::Bands: return "-bands.csv";
+    case csv::ExportKind::Costs: return "-costs.csv";
     case csv::ExportKind::Cuts: break;
     }
     return "-cuts.csv";
@@ -47,12 +48,15 @@ TForm1::TForm1(const QString& taskPath, std::shared_ptr<kw::SettingsStore> setti
     CutsButton->setObjectName("CutsButton");
     BandsButton = new QRadioButton(tr("the edge bands with pieces and metres"), group);
     BandsButton->setObjectName("BandsButton");
+    CostsButton = new QRadioButton(tr("the costs of boards, bands and saw cuts"), group);
+    CostsButton->setObjectName("CostsButton");
     PartsButton->setChecked(true);
     auto* choices = new QVBoxLayout(group);
     choices->addWidget(PartsButton);
     choices->addWidget(RawsButton);
     choices->addWidget(CutsButton);
     choices->addWidget(BandsButton);
+    choices->addWidget(CostsButton);
 
     ExportButton = new QPushButton(tr("Export..."), this);
     ExportButton->setObjectName("ExportButton");
@@ -75,6 +79,7 @@ csv::ExportKind TForm1::kind() const {
     if (RawsButton->isChecked()) return csv::ExportKind::Raws;
     if (CutsButton->isChecked()) return csv::ExportKind::Cuts;
     if (BandsButton->isChecked()) return csv::ExportKind::Bands;
+    if (CostsButton->isChecked()) return csv::ExportKind::Costs;
     return csv::ExportKind::Parts;
 }
 

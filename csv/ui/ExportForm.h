@@ -30,6 +30,7 @@ public:
     QRadioButton* RawsButton;
     QRadioButton* CutsButton;
     QRadioButton* BandsButton;
+    QRadioButton* CostsButton;
     QPushButton* ExportButton;
     QPushButton* CancelButton;
 
