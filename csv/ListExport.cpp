@@ -153,19 +153,12 @@ std::string costsCsv(const kw::ITask& task, const Writer& w) {
     std::string out = w.line({"Material", "Thickness", "Boards", "Remnants", "Boards cost" + unit, "Band metres",
                               "Band cost" + unit, "Cut metres", "Cut cost" + unit, "Total" + unit});
     const cutstats::CostTable table = cutstats::ComputeCosts(task);
-    cutstats::MaterialCost sum;
     for (const cutstats::MaterialCost& r : table.rows) {
         out += w.line({r.specText, w.length(r.thickness), std::to_string(r.boards), std::to_string(r.remnants),
                        w.money(r.boardCost), w.metres(r.bandMetres), w.money(r.bandCost), w.metres(r.cutMetres),
                        w.money(r.cutCost), w.money(r.total())});
-        sum.boards += r.boards;
-        sum.remnants += r.remnants;
-        sum.boardCost += r.boardCost;
-        sum.bandMetres += r.bandMetres;
-        sum.bandCost += r.bandCost;
-        sum.cutMetres += r.cutMetres;
-        sum.cutCost += r.cutCost;
     }
+    const cutstats::MaterialCost sum = table.sum();
     out += w.line({"Total", "", std::to_string(sum.boards), std::to_string(sum.remnants), w.money(sum.boardCost),
                    w.metres(sum.bandMetres), w.money(sum.bandCost), w.metres(sum.cutMetres), w.money(sum.cutCost),
                    w.money(sum.total())});

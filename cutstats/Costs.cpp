@@ -11,16 +11,18 @@ namespace cutstats {
 
 bool IsRemnant(const kw::IRaw& raw) { return raw.UseFirst() && !raw.StockId().empty(); }
 
-double CostTable::total() const {
-    double sum = 0;
-    for (const MaterialCost& r : rows) sum += r.total();
-    return sum;
-}
-
-int64_t CostTable::remnants() const {
-    int64_t sum = 0;
-    for (const MaterialCost& r : rows) sum += r.remnants;
-    return sum;
+MaterialCost CostTable::sum() const {
+    MaterialCost s;
+    for (const MaterialCost& r : rows) {
+        s.boards += r.boards;
+        s.remnants += r.remnants;
+        s.boardCost += r.boardCost;
+        s.bandMetres += r.bandMetres;
+        s.bandCost += r.bandCost;
+        s.cutMetres += r.cutMetres;
+        s.cutCost += r.cutCost;
+    }
+    return s;
 }
 
 CostTable ComputeCosts(const kw::ITask& task) {
@@ -59,6 +61,17 @@ CostTable ComputeCosts(const kw::ITask& task) {
         }
     }
     return table;
+}
+
+bool HasPrices(const kw::ITask& task) {
+    if (task.CutPrice() > 0) return true;
+    const auto raws = task.Raws();
+    for (int32_t i = 0; i < raws->Count(); ++i)
+        if (raws->Item(i)->Price() > 0) return true;
+    const auto bands = task.Bands();
+    for (int32_t i = 0; i < bands->Count(); ++i)
+        if (bands->Item(i)->Price() > 0) return true;
+    return false;
 }
 
 std::string MoneyText(double v) {

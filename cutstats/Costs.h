@@ -31,11 +31,15 @@ struct MaterialCost {
 struct CostTable {
     // Materials in the order of their first job.
     std::vector<MaterialCost> rows;
-    double total() const;
-    int64_t remnants() const;
+    // The rows added up (no material).
+    MaterialCost sum() const;
 };
 
 CostTable ComputeCosts(const kw::ITask& task);
+
+// Whether any price is set (a raw's, a band's or the cut price): only then
+// do the windows and the report show the costs.
+bool HasPrices(const kw::ITask& task);
 
 // A price or cost with two decimals and '.' as the decimal mark ("1234.50").
 std::string MoneyText(double v);

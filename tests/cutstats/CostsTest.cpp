@@ -81,9 +81,12 @@ TEST_F(CostsTest, BoardsBandsAndCutsOfEachMaterialTimesTheirPrices) {
     EXPECT_EQ(hdf.boards, 2);
     EXPECT_EQ(hdf.remnants, 0);
     EXPECT_DOUBLE_EQ(hdf.total(), 25 + 0.8 + 1.6);
-    EXPECT_DOUBLE_EQ(t.total(), 124.8 + 27.4);
-    EXPECT_EQ(t.remnants(), 1);
-    EXPECT_EQ(MoneyText(t.total()), "152.20");
+    const MaterialCost sum = t.sum();
+    EXPECT_EQ(sum.boards, 6);
+    EXPECT_EQ(sum.remnants, 1);
+    EXPECT_DOUBLE_EQ(sum.bandMetres, 2.4);
+    EXPECT_DOUBLE_EQ(sum.total(), 124.8 + 27.4);
+    EXPECT_EQ(MoneyText(sum.total()), "152.20");
 }
 
 TEST_F(CostsTest, APricedRemnantCostsItsPriceAndAJobWithoutRepeatsNothing) {

@@ -486,6 +486,42 @@ TEST(Summary, ListsEachBandInUseWithItsEdgesPiecesAndMetres) {
     EXPECT_TRUE(f.BandsLabel->isHidden());
 }
 
+// The band scenario above priced: two boards at 30.00 and Oak at 2.00 a
+// metre; no cut price. Without any price the table is hidden.
+TEST(Summary, CostsOfAPricedTaskPerMaterialAndInAll) {
+    auto h = makeHistory();
+    auto t = h->Task();
+    t->setLengthUnit("mm");
+    t->setCurrency("EUR");
+    auto oak = t->Bands()->Add();
+    oak->setExtraLength(30);
+    auto door = addPart(*t, 600, 400);
+    door->setBandTop(0);
+    door->setBandBottom(0);
+    auto j = addJob(*t, 2);
+    for (int i = 0; i < 3; ++i) addCut(*j, {i * 610, 0, 600, 400});
+    t->Raws()->Item(0)->setSpec("Birch");
+    auto settings = std::shared_ptr<kw::SettingsStore>(kw::makeMemorySettingsStore());
+    TForm2 f(nullptr, settings);
+    f.ShowTask(*t);
+    EXPECT_TRUE(f.CostList->isHidden());
+    EXPECT_TRUE(f.CostsLabel->isHidden());
+
+    t->Raws()->Item(0)->setPrice(30);
+    oak->setPrice(2);
+    f.ShowTask(*t);
+    EXPECT_FALSE(f.CostList->isHidden());
+    EXPECT_EQ(f.CostsLabel->text(), "Costs (EUR) :");
+    ASSERT_EQ(f.CostList->topLevelItemCount(), 2);
+    // 12 edges of 630 mm: 7.56 m at 2.00.
+    const QStringList birch = {"Birch, 18.00", "2", "0", "60.00", "15.12", "0.00", "75.12"};
+    const QStringList total = {"Total", "2", "0", "60.00", "15.12", "0.00", "75.12"};
+    for (int c = 0; c < 7; ++c) {
+        EXPECT_EQ(f.CostList->topLevelItem(0)->text(c), birch[c]);
+        EXPECT_EQ(f.CostList->topLevelItem(1)->text(c), total[c]);
+    }
+}
+
 TEST(Summary, NoJobsShowsZeros) {
     auto h = makeHistory();
     auto t = h->Task();
