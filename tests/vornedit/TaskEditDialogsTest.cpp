@@ -100,6 +100,7 @@ TEST_F(PropertiesTest, OkWithABadNumberNamesTheBoxAndKeepsTheDialogOpen) {
         {"MinCutSizeEdit", "1,500", "Min Cut Size: '1,500' is ambiguous: write the decimal point as '.' and "
                                     "no group separator (',')."},
         {"LengthUnitEdit", "2.5", "Length Unit: '2.5' is not a number."},
+        {"CutPriceEdit", "-1", "Price per Metre of Cut: a price must not be negative."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.box);
@@ -125,6 +126,20 @@ TEST_F(PropertiesTest, OkWithABadNumberNamesTheBoxAndKeepsTheDialogOpen) {
         EXPECT_EQ(task->DefaultCutWidth(), 150);
         messages.clear();
     }
+}
+
+TEST_F(PropertiesTest, TheCostsPageSetsTheCutPriceAndTheCurrency) {
+    task->setCutPrice(0.4);
+    QString shown;
+    runDialog([&](TForm1& d) {
+        shown = d.CutPriceEdit->text();
+        d.CutPriceEdit->setText("0.75");
+        d.CurrencyEdit->setText(" EUR ");
+        d.accept();
+    });
+    EXPECT_EQ(shown, "0.4");
+    EXPECT_DOUBLE_EQ(task->CutPrice(), 0.75);
+    EXPECT_EQ(task->Currency(), "EUR");
 }
 
 TEST_F(PropertiesTest, StoredDefaultsGiveANewTaskTheUnitsChosen) {
@@ -247,6 +262,19 @@ TEST_F(BandsDialogTest, AddAndEditBandsEachChangeOneUndoStep) {
     for (int i = 0; i < 3; ++i) edit->Undo1Click();
     EXPECT_EQ(task->Bands()->Count(), 1);
     EXPECT_EQ(task->Bands()->Item(0)->Name(), "Band 1");
+}
+
+// A price is a plain number per metre, not a length in the task's scale.
+TEST_F(BandsDialogTest, APricePerMetreIsStoredAsTypedAndANegativeOneRefused) {
+    task->Bands()->Add()->setName("Oak");
+    run([&](TBandsForm& f) {
+        type(f, 0, TBandsForm::kPrice, "1.25");
+        EXPECT_EQ(f.BandTable->item(0, TBandsForm::kPrice)->text(), "1.25");
+        type(f, 0, TBandsForm::kPrice, "-2");
+        EXPECT_EQ(f.BandTable->item(0, TBandsForm::kPrice)->text(), "1.25");
+    });
+    EXPECT_DOUBLE_EQ(task->Bands()->Item(0)->Price(), 1.25);
+    EXPECT_EQ(messages, QStringList{"A price must not be negative."});
 }
 
 TEST_F(BandsDialogTest, DeletingABandClearsItsEdgesAndRenumbersTheRestUndoably) {

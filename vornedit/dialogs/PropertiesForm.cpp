@@ -66,7 +66,7 @@ TForm1::TForm1(QWidget* parent, std::shared_ptr<kw::SettingsStore> settings)
     setObjectName("Form1");
     setWindowTitle(tr("Properties"));
 
-    auto* tabs = new QTabWidget(this);
+    auto* tabs = tabs_ = new QTabWidget(this);
     auto* page = new QWidget;
     tabs->addTab(page, tr("General"));
     auto* pageLay = new QVBoxLayout(page);
@@ -128,6 +128,15 @@ TForm1::TForm1(QWidget* parent, std::shared_ptr<kw::SettingsStore> settings)
     pageLay->addWidget(unitGroup);
     pageLay->addStretch(1);
 
+    auto* costPage = new QWidget;
+    tabs->addTab(costPage, tr("Costs"));
+    auto* costLay = new QFormLayout(costPage);
+    CutPriceEdit = lineEdit("CutPriceEdit", "0", costPage);
+    CutPriceEdit->setMinimumWidth(numberWidth);
+    CurrencyEdit = lineEdit("CurrencyEdit", "", costPage);
+    costLay->addRow(tr("Price per Metre of Cut :"), CutPriceEdit);
+    costLay->addRow(tr("Currency :"), CurrencyEdit);
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName("OKButton");
     buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
@@ -141,6 +150,14 @@ TForm1::TForm1(QWidget* parent, std::shared_ptr<kw::SettingsStore> settings)
     lay->addWidget(buttons);
 }
 
+// The box's page is brought up first, so that the focus can go to it.
+void TForm1::focusBox(QLineEdit* box) const {
+    for (int i = 0; i < tabs_->count(); ++i)
+        if (tabs_->widget(i)->isAncestorOf(box)) tabs_->setCurrentIndex(i);
+    box->setFocus();
+    box->selectAll();
+}
+
 QString TForm1::FirstProblem() const {
     const struct {
         QLineEdit* box;
@@ -150,16 +167,20 @@ QString TForm1::FirstProblem() const {
                  {CutLengthEdit, tr("Cut Length"), false},
                  {MinCutSizeEdit, tr("Min Cut Size"), false},
                  {LengthUnitEdit, tr("Length Unit"), true},
-                 {AreaUnitEdit, tr("Area Unit"), true}};
+                 {AreaUnitEdit, tr("Area Unit"), true},
+                 {CutPriceEdit, tr("Price per Metre of Cut"), false}};
     for (const auto& b : boxes) {
         const std::string text = b.box->text().toStdString();
         const kw::NumberRead read = b.whole ? kw::ReadInteger(text, kw::displayNotation())
                                             : kw::ReadDecimal(text, kw::displayNotation());
         if (!read.ok()) {
-            b.box->setFocus();
-            b.box->selectAll();
+            focusBox(b.box);
             return tr("%1: %2").arg(b.name, kw::numberProblemText(b.box->text(), read.problem));
         }
+    }
+    if (ParseDecimal(CutPriceEdit->text()) < 0) {
+        focusBox(CutPriceEdit);
+        return tr("Price per Metre of Cut: a price must not be negative.");
     }
     return {};
 }
@@ -201,6 +222,8 @@ void TForm1::LoadFrom(const kw::ITask& task, int32_t scale) {
     LengthUnitBox->setCurrentText(QString::fromStdString(task.LengthUnit()));
     AreaUnitBox->setCurrentText(QString::fromStdString(task.AreaUnit()));
     DecEdit->setValue(task.Decimals());
+    CutPriceEdit->setText(QString::fromStdString(kw::WriteGeneral(task.CutPrice(), kw::displayNotation())));
+    CurrencyEdit->setText(QString::fromStdString(task.Currency()));
 }
 
 void TForm1::ApplyTo(kw::ITask& task, int32_t scale) const {
@@ -220,6 +243,8 @@ void TForm1::ApplyTo(kw::ITask& task, int32_t scale) const {
     task.setLengthUnit(LengthUnitBox->currentText().toStdString());
     task.setAreaUnit(AreaUnitBox->currentText().toStdString());
     task.setDecimals(DecEdit->value());
+    task.setCutPrice(ParseDecimal(CutPriceEdit->text()));
+    task.setCurrency(CurrencyEdit->text().trimmed().toStdString());
 }
 
 void TForm1::StoreDefaults() const {

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <memory>
@@ -45,8 +46,15 @@ public:
     QLineEdit* AreaUnitEdit;
     QComboBox* AreaUnitBox;
     QSpinBox* DecEdit;
+    // The "Costs" page: what a metre of saw cut costs, and the currency of
+    // every price.
+    QLineEdit* CutPriceEdit;
+    QLineEdit* CurrencyEdit;
 
 private:
+    void focusBox(QLineEdit* box) const;
+
+    QTabWidget* tabs_;
     std::shared_ptr<kw::SettingsStore> settings_;
 };
 

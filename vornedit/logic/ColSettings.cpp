@@ -14,7 +14,7 @@ constexpr const char* kPartCount = "Part Columns Count";
 constexpr std::array<const char*, kRawColTypeCount> kRawCaptions = {
     "No.", "Type", "Spec", "Name", "X-Size", "Y-Size", "Z-Size", "Stock Number",
     "Left Number", "Used Number", "Cut Width", "Cut Length", "Min Cut Size", "Use First",
-    "Trim Left", "Trim Right", "Trim Top", "Trim Bottom",
+    "Trim Left", "Trim Right", "Trim Top", "Trim Bottom", "Price",
 };
 
 constexpr std::array<const char*, kPartColTypeCount> kPartCaptions = {
