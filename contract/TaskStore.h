@@ -339,6 +339,14 @@ public:
     // so that they are not taken twice.
     virtual bool StockTaken() const = 0;
     virtual void setStockTaken(bool v) = 0;
+    // 0: lengths in decimals of the length unit; 8, 16, 32 or 64: in inches
+    // to this fraction of an inch, Scale then being a multiple of it so that
+    // every fraction is exact. Other values throw StoreError.
+    virtual int32_t LengthFraction() const = 0;
+    virtual void setLengthFraction(int32_t v) = 0;
+    // With fractions: lengths of a foot and more shown as feet and inches.
+    virtual bool LengthInFeet() const = 0;
+    virtual void setLengthInFeet(bool v) = 0;
     // Area of all cuts / area of all boards, each job weighted by Repeat.
     virtual double TaskRate() const = 0;
 };

@@ -20,8 +20,8 @@ class Writer {
 public:
     Writer(const kw::ITask& task, const CsvStyle& style) : task_(task), style_(style) {}
 
-    std::string length(int32_t v) const { return v < 0 ? std::string("Infinite") : withMark(cutstats::DisplayLength(task_, v)); }
-    std::string cutLength(int64_t v) const { return withMark(cutstats::DisplayLength(task_, v)); }
+    std::string length(int32_t v) const { return v < 0 ? std::string("Infinite") : shown(v); }
+    std::string cutLength(int64_t v) const { return shown(v); }
     std::string offcuts(const std::vector<cutstats::OffcutSize>& o) const {
         return cutstats::OffcutList(task_, o, style_.decimalMark);
     }
@@ -35,6 +35,9 @@ public:
     std::string line(const std::vector<std::string>& fields) const { return CsvLine(fields, style_.separator); }
 
 private:
+    // A task in inches with fractions writes them ("23 3/4", as csvin reads
+    // them); a length between its fractions keeps its exact decimals.
+    std::string shown(int64_t v) const { return withMark(cutstats::DisplayLength(task_, v)); }
     std::string withMark(std::string text) const {
         std::replace(text.begin(), text.end(), '.', style_.decimalMark);
         return text;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "contract/Lengths.h"
 #include "contract/Material.h"
 #include "csv/FormulaGuard.h"
 #include "platform/NumberText.h"
@@ -320,7 +321,7 @@ private:
             if (required) refuse(column, "the size is missing");
             return 0;
         }
-        const NumberReading n = ReadDecimal(text, mark_);
+        const NumberReading n = readLength(text);
         if (!n.value) {
             refuse(column, n.problem);
             return 0;
@@ -335,12 +336,40 @@ private:
     // A kerf or minimum cut: 0 or more; empty is the task's default.
     std::optional<int32_t> sawSize(size_t column, const std::string& text) {
         if (kw::trimmed(text).empty()) return std::nullopt;
-        const NumberReading n = ReadDecimal(text, mark_);
+        const NumberReading n = readLength(text);
         if (!n.value) {
             refuse(column, n.problem);
             return std::nullopt;
         }
         return units(column, text, *n.value);
+    }
+
+    // A length >= 0. A task in inches with fractions also reads "23 3/4",
+    // "1' 11-3/4\"" and the like, and refuses a length between its fractions.
+    NumberReading readLength(const std::string& text) const {
+        const kw::LengthStyle style = kw::LengthStyleOf(task_);
+        if (style.fraction <= 0) return ReadDecimal(text, mark_);
+        const std::string t = kw::trimmed(text);
+        const bool shopNotation = t.find_first_of("/'\"") != std::string::npos;
+        if (shopNotation && t.starts_with('-')) return {{}, "'" + t + "' is negative"};
+        std::optional<double> value;
+        if (shopNotation) {
+            const kw::LengthRead read =
+                kw::ReadLength(t, style, kw::NumberNotation{mark_ == DecimalMark::Comma ? "," : ".", ""});
+            if (read.ok() || read.problem == kw::LengthRead::Inexact) value = read.value;
+        } else {
+            NumberReading decimal = ReadDecimal(text, mark_);
+            if (!decimal.value) return decimal;
+            value = decimal.value;
+        }
+        if (!value) return {{}, "'" + t + "' is not a length"};
+        const kw::NearestLengths near = kw::NearestFractions(*value, style.fraction);
+        if (near.below != near.above) {
+            const auto shown = [&](double v) { return kw::WriteLength(v, style, kw::NumberNotation{}); };
+            return {{}, "'" + t + "' is no whole number of 1/" + std::to_string(style.fraction) + " inch: write " +
+                            shown(near.below) + " or " + shown(near.above)};
+        }
+        return {*value, {}};
     }
 
     int32_t units(size_t column, const std::string& text, double display) {

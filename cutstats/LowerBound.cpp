@@ -12,7 +12,7 @@ __extension__ typedef __int128 Wide;
 
 int64_t CeilDiv(Wide a, Wide b) { return static_cast<int64_t>((a + b - 1) / b); }
 
-bool Open(int64_t side) { return side <= 0 || side >= kOpenEnd; }
+bool Open(int64_t side) { return side < 0 || side >= kOpenEnd; }
 
 // A piece lying one way, each side grown by one kerf. Two pieces a kerf
 // apart never overlap once each is grown by the kerf to the right and
@@ -74,6 +74,8 @@ BoardBound FewestBoards(const BoundQuestion& question)
             open = true;
             continue;
         }
+        if (board.XSize == 0 || board.YSize == 0)
+            continue;
         mostX = std::max(mostX, board.XSize + kerf);
         mostY = std::max(mostY, board.YSize + kerf);
         mostArea = std::max(mostArea, Wide{board.XSize + kerf} * (board.YSize + kerf));

@@ -17,7 +17,7 @@ struct BoundPiece {
     bool Turned = true;    // may lie turned by 90 degrees
 };
 
-// The usable size of a board (inside its trims); a side of 0 or less, or of
+// The usable size of a board (inside its trims); a negative side, or one of
 // kOpenEnd, has no far edge.
 struct BoundBoard {
     int64_t XSize = 0;

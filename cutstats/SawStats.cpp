@@ -1,5 +1,7 @@
 #include "cutstats/SawStats.h"
 
+#include "contract/Lengths.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -102,6 +104,10 @@ SawFigures TaskSawStats(const kw::ITask& task, const MinOffcut& min) {
 
 std::string DisplayLength(const kw::ITask& task, int64_t v) {
     const int64_t scale = std::max(1, task.Scale());
+    if (task.LengthFraction() > 0) {
+        std::string text = kw::WriteLength(static_cast<double>(v) / scale, kw::LengthStyleOf(task), kw::NumberNotation{});
+        if (!text.starts_with("\u2248")) return text;
+    }
     // More decimals than the task shows where fewer would round the value.
     int decimals = std::clamp(task.Decimals(), 0, 9);
     for (int64_t power = 1, d = 0; d < 9; ++d, power *= 10)

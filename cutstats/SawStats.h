@@ -65,7 +65,8 @@ SawFigures TaskSawStats(const kw::ITask& task, const MinOffcut& min);
 
 // v internal units as display units with the task's decimals ("16340.0"),
 // or as many more as the exact value needs; '.' as the decimal mark
-// whatever the locale.
+// whatever the locale. A task in inches with fractions shows them
+// ("23 3/4"), and the exact decimals for a length between its fractions.
 std::string DisplayLength(const kw::ITask& task, int64_t v);
 
 // "600.0 × 300.0 (2), 450.0 × 120.0 (1)"; empty without offcuts. Offcuts of

@@ -27,11 +27,15 @@ struct ModalBoxes {
     std::function<QString(QFileDialog&)> chooseFile = [](QFileDialog& dialog) {
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
-    // Opens a file or web address with the system's default handler.
+    // Opens a file or web address with the system's default handler; false
+    // when it could not, a file with no program for its type included.
     std::function<bool(const QUrl&)> openUrl = openWithSystem;
 
     static void showMessageBox(QWidget* parent, Icon icon, const QString& caption, const QString& text);
     static bool openWithSystem(const QUrl& url);
+    // False for a local file whose type the desktop has no program for;
+    // true when that cannot be told (no association tool) or for addresses.
+    static bool hasDefaultProgram(const QUrl& url);
 };
 
 }  // namespace kw

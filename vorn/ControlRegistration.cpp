@@ -6,13 +6,15 @@
 #include <stdexcept>
 
 #include "platform/ComRegistry.h"
+#include "vorn/SuiteFiles.h"
 #include "vornedit/control/vornedit_TLB.h"
 
 namespace vorn {
 
-std::string controlLibraryIn(const std::string& folder)
+std::string controlLibraryIn(const std::string& programFolder)
 {
-    return folder + "vornedit.so";
+    const char kLibrary[] = "vornedit.so";
+    return findSuiteFile(programFolder, SuiteRoom::Libraries, kLibrary).value_or(programFolder + kLibrary);
 }
 
 void registerControlLibrary(const std::string& path)

@@ -1,4 +1,4 @@
-// Registration of the editor control library that ships beside the host.
+// Registration of the editor control library that ships with the host.
 #pragma once
 
 #include <string>
@@ -9,8 +9,10 @@ class SettingsStore;
 
 namespace vorn {
 
-// The control library's file in folder (which ends with a separator).
-std::string controlLibraryIn(const std::string& folder);
+// The control library that comes with the host in programFolder (which ends
+// with a separator): beside it, else in the install's library folder; the
+// one beside it when neither is there.
+std::string controlLibraryIn(const std::string& programFolder);
 
 // Registers the control library at path by calling its DllRegisterServer.
 // Throws std::runtime_error naming the library when it cannot be loaded or

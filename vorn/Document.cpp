@@ -14,11 +14,11 @@ Document::Document(std::string scratchPath, std::string openFilesFolder)
 {
 }
 
-void Document::create(const kw::SettingsStore& settings)
+void Document::create(const kw::SettingsStore& settings, LocaleMeasure measure)
 {
     // The editor control records the first step when it is handed the history.
     auto history = kw::CoTaskHistory::Create();
-    applyNewTaskDefaults(settings, *history->Task());
+    applyNewTaskDefaults(settings, *history->Task(), measure);
     history->MarkSaved();
     history_ = std::move(history);
     fileName_ = scratchPath_;

@@ -9,6 +9,7 @@
 #include "contract/TaskStore.h"
 #include "platform/DiskStamp.h"
 #include "platform/OpenFileRecord.h"
+#include "vorn/NewTaskDefaults.h"
 
 namespace kw {
 class SettingsStore;
@@ -36,7 +37,7 @@ public:
     void compareWithSaved() { modified_ = history_->Modified(); }
 
     // A fresh task with the user's new-task defaults, kept in the scratch file.
-    void create(const kw::SettingsStore& settings);
+    void create(const kw::SettingsStore& settings, LocaleMeasure measure = LocaleMeasure::Metric);
     // Replaces the document by the file's task. On failure throws and keeps
     // the current document exactly as it was.
     void open(const std::string& path);

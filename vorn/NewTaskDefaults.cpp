@@ -3,7 +3,9 @@
 #include <charconv>
 
 #include "contract/TaskStore.h"
+#include "platform/LengthText.h"
 #include "platform/SettingsStore.h"
+#include "vorntask/Rescale.h"
 
 namespace vorn {
 namespace {
@@ -23,8 +25,16 @@ double readDisplayLength(const kw::SettingsStore& settings, const char* name, do
 
 }  // namespace
 
-void applyNewTaskDefaults(const kw::SettingsStore& settings, kw::ITask& task)
+void applyNewTaskDefaults(const kw::SettingsStore& settings, kw::ITask& task, LocaleMeasure measure)
 {
+    const bool imperial = measure == LocaleMeasure::Imperial;
+    const int32_t fraction = settings.readInt(kSection, "LengthFraction", imperial ? 16 : 0);
+    const bool inches = kw::IsLengthFraction(fraction);
+    if (inches) {
+        task.setScale(kw::kImperialScale);
+        task.setLengthFraction(fraction);
+        task.setLengthInFeet(settings.readBool(kSection, "LengthInFeet", false));
+    }
     // Each set flag assigns its type in this order, so the last set one wins.
     const struct {
         const char* name;
@@ -40,11 +50,12 @@ void applyNewTaskDefaults(const kw::SettingsStore& settings, kw::ITask& task)
     task.setDefaultCutWidth(task.FromDisplay(readDisplayLength(settings, "DefaultCutWidth", 0)));
     task.setDefaultCutLength(task.FromDisplay(readDisplayLength(settings, "DefaultCutLength", -1)));
     task.setDefaultMinCutSize(task.FromDisplay(readDisplayLength(settings, "DefaultMinCutSize", 0)));
-    task.setUnitRateLength(settings.readInt(kSection, "UnitRateLength", 1000000));
+    // 144 square inches make a square foot.
+    task.setUnitRateLength(settings.readInt(kSection, "UnitRateLength", inches ? 144 : 1000000));
     task.setUnitRateArea(settings.readInt(kSection, "UnitRateArea", 1));
     // The Properties dialog stores each unit under its own name.
-    task.setLengthUnit(settings.readString(kSection, "LengthUnit", "mm"));
-    task.setAreaUnit(settings.readString(kSection, "AreaUnit", "m"));
+    task.setLengthUnit(settings.readString(kSection, "LengthUnit", inches ? "in" : "mm"));
+    task.setAreaUnit(settings.readString(kSection, "AreaUnit", inches ? "ft" : "m"));
 }
 
 }  // namespace vorn

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <filesystem>
+#include <stdexcept>
 
 #include "platform/IniFile.h"
 
@@ -32,6 +33,27 @@ std::optional<int> PluginEntry::type() const
 std::string pluginListPath(const std::string& programPath)
 {
     return programPath + ".plugins";
+}
+
+const std::string& PluginListFiles::current() const
+{
+    std::error_code error;
+    return std::filesystem::exists(user, error) ? user : installed;
+}
+
+void PluginListFiles::prepareUserList() const
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::exists(user, error))
+        return;
+    const fs::path folder = fs::path(user).parent_path();
+    if (!folder.empty())
+        fs::create_directories(folder, error);
+    if (!error && fs::exists(installed, error))
+        fs::copy_file(installed, user, error);
+    if (error)
+        throw std::runtime_error("Cannot create the plug-in list '" + user + "': " + error.message());
 }
 
 std::string listedLocation(const std::string& location, const std::string& folder)

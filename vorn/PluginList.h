@@ -44,6 +44,23 @@ struct PluginEntry {
 };
 
 std::string pluginListPath(const std::string& programPath);
+
+// The list the host reads and the manager writes: the user's own once there
+// is one, else the installed default. The user's list begins as a copy of
+// the default when it is first written, rather than both being read and
+// merged: so a default entry the user removed or moved stays removed or
+// moved, and the file the manager shows is the one the host runs.
+struct PluginListFiles {
+    std::string user;       // in the user's config folder
+    std::string installed;  // the default that comes with the suite
+
+    // The file the list is read from.
+    const std::string& current() const;
+    // Before the user's list is written: makes its folder, and copies the
+    // installed list there when the user has none yet. Throws
+    // std::runtime_error naming the file when that fails.
+    void prepareUserList() const;
+};
 // A location as the list keeps it: below folder (the program's folder, with
 // its final separator) relative to it, so a moved or copied install runs
 // its own plug-ins; anything else as it is.

@@ -1,5 +1,7 @@
 #include "vorn/Unit1.h"
 
+#include <filesystem>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -7,6 +9,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -20,6 +23,7 @@
 #include "vorn/CheckLayouts.h"
 #include "vorn/FileQuestions.h"
 #include "vorn/StatusLine.h"
+#include "vorn/SuiteFiles.h"
 #include "vorn/Unit2.h"
 #include "vorn/Unit3.h"
 
@@ -38,6 +42,14 @@ QString qs(const std::string& text)
     return QString::fromStdString(text);
 }
 
+// Shops in the United States measure in inches; the other imperial locales'
+// shops work in millimetres.
+LocaleMeasure localeMeasure()
+{
+    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? LocaleMeasure::Imperial
+                                                                      : LocaleMeasure::Metric;
+}
+
 // The platform's keys for a command; some desktops have none for Save As
 // and Quit, which then take the common ones.
 QKeySequence standardKeys(QKeySequence::StandardKey key, const QKeySequence& fallback)
@@ -52,6 +64,7 @@ TForm1::TForm1(kw::SettingsStore& settings, const EditorControlFactory& makeEdit
     : QMainWindow(parent),
       settings_(settings),
       paths_(std::move(paths)),
+      recentFiles_(settings),
       document_(paths_.scratchPath, paths_.openFilesFolder),
       runner_(document_, launcher,
               [this](const std::string& program, const ProgramRun& run) { pluginFailed(program, run); })
@@ -74,9 +87,9 @@ TForm1::TForm1(kw::SettingsStore& settings, const EditorControlFactory& makeEdit
     statusLabel_->installEventFilter(this);
     setStatusBar(StatusBar1);
 
-    Form2 = new TForm2(pluginListPath(paths_.programPath), modal, this);
+    Form2 = new TForm2(pluginLists(), programFolder(), modal, this);
 
-    document_.create(settings_);
+    document_.create(settings_, localeMeasure());
     TaskEdit1->setTaskHistory(document_.history());
     loadPluginMenus();
     TaskEdit1->refresh();
@@ -130,6 +143,9 @@ void TForm1::createMenus()
     Save1 = action(File1, tr("Save"), "Save1", &TForm1::Save1Click, QKeySequence::Save);
     SaveAs1 = action(File1, tr("Save As"), "SaveAs1", &TForm1::SaveAs1Click,
                      standardKeys(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
+    RecentFiles1 = menu(File1, tr("Recent Files"), "RecentFiles1");
+    connect(RecentFiles1, &QMenu::aboutToShow, this, &TForm1::fillRecentFiles);
+    fillRecentFiles();
     File1->addSeparator();
     Import1 = menu(File1, tr("Imports ..."), "Import1");
     Import1->menuAction()->setEnabled(false);
@@ -224,10 +240,63 @@ void TForm1::createDialogs()
     SaveDialog1 = dialog("SaveDialog1", QFileDialog::AcceptSave);
 }
 
+// Newest first, numbered for the keyboard; a file that has gone since stays
+// listed until chosen (a removable disk may come back). The menu is filled
+// as it opens, never while one of its commands runs.
+void TForm1::fillRecentFiles()
+{
+    RecentFiles1->clear();
+    int number = 0;
+    for (const std::string& file : recentFiles_.files()) {
+        const QFileInfo info(qs(file));
+        ++number;
+        const QString key = number < 10 ? QString("&%1").arg(number) : QString::number(number);
+        QAction* a = RecentFiles1->addAction(tr("%1  %2  (%3)").arg(key, info.fileName(), info.absolutePath()));
+        connect(a, &QAction::triggered, this, [this, path = qs(file)] { openRecentFile(path); });
+    }
+    RecentFiles1->addSeparator();
+    QAction* clear = RecentFiles1->addAction(tr("Clear Recent Files"));
+    clear->setObjectName("ClearRecentFiles1");
+    connect(clear, &QAction::triggered, this, [this] {
+        recentFiles_.clear();
+        recentFilesChanged();
+    });
+    recentFilesChanged();
+}
+
+void TForm1::recentFilesChanged()
+{
+    RecentFiles1->menuAction()->setEnabled(!recentFiles_.files().empty());
+}
+
+void TForm1::openRecentFile(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        recentFiles_.remove(path.toStdString());
+        recentFilesChanged();
+        showError(tr("Warning"), tr("The file \"%1\" is no longer there; it has been taken off the recent files.")
+                                     .arg(path));
+        return;
+    }
+    if (promptSave())
+        openDocument(path.toStdString());
+}
+
+// The user's own list once the manager has written one, else the list that
+// came with the suite.
+PluginListFiles TForm1::pluginLists() const
+{
+    const std::string beside = pluginListPath(paths_.programPath);
+    const std::string installed =
+        findSuiteFile(programFolder(), SuiteRoom::Libraries, std::filesystem::path(beside).filename().string())
+            .value_or(beside);
+    return {paths_.userPluginListPath.empty() ? installed : paths_.userPluginListPath, installed};
+}
+
 // The list is read once, at start; the manager's changes show at the next.
 void TForm1::loadPluginMenus()
 {
-    kw::IniFile file(pluginListPath(paths_.programPath));
+    kw::IniFile file(pluginLists().current());
     const PluginMenus menus = PluginMenus::build(readPluginEntries(file));
     hooks_ = menus.hooks;
     if (menus.calculate) {
@@ -324,7 +393,7 @@ void TForm1::New1Click()
 
 void TForm1::startNewDocument()
 {
-    document_.create(settings_);
+    document_.create(settings_, localeMeasure());
     documentReplaced();
     StatusBar1->clearMessage();
     runHooks(kHookNew);
@@ -343,7 +412,7 @@ void TForm1::ToolButton12Click()
 {
     if (!promptSave())
         return;
-    openDocument(programFolder() + "Demo.vnt");
+    openDocument(findSuiteFile(programFolder(), SuiteRoom::Data, "Demo.vnt").value_or(programFolder() + "Demo.vnt"));
 }
 
 // A file that cannot be loaded throws before anything is replaced, so the
@@ -353,6 +422,8 @@ void TForm1::openDocument(const std::string& path)
     if (document_.openElsewhere(path) && !FileQuestions(modal, this).openAnyway(qs(path)))
         return;
     document_.open(path);
+    recentFiles_.add(path);
+    recentFilesChanged();
     documentReplaced();
     runHooks(kHookOpen);
 }
@@ -398,6 +469,8 @@ bool TForm1::saveAsDialog()
     if (document_.openElsewhere(file.toStdString()) && !FileQuestions(modal, this).saveAnyway(file))
         return false;
     document_.saveAs(file.toStdString());
+    recentFiles_.add(file.toStdString());
+    recentFilesChanged();
     setWindowTitle(tr("KerfWise 2006 \"%1\"").arg(qs(document_.fileName())));
     documentSaved();
     return true;
@@ -516,9 +589,23 @@ void TForm1::PluginsManage1Click()
     modal.exec(*Form2);
 }
 
+// Without a program for PDF files the click would do nothing visible: the
+// user is told where the manual is, to open it another way.
 void TForm1::UserManual1Click()
 {
-    modal.openUrl(QUrl::fromLocalFile(qs(programFolder() + "Manual.pdf")));
+    const char kManual[] = "Manual.pdf";
+    const auto manual = findSuiteFile(programFolder(), SuiteRoom::Data, kManual);
+    if (!manual) {
+        QStringList places;
+        for (const std::string& place : suiteCandidates(programFolder(), SuiteRoom::Data, kManual))
+            places << qs(place);
+        showError(tr("Warning"), tr("The user manual is not installed. It is looked for as:\n%1").arg(places.join('\n')));
+        return;
+    }
+    if (!modal.openUrl(QUrl::fromLocalFile(qs(*manual))))
+        showError(tr("Warning"), tr("The user manual could not be opened: no program to show PDF files is set up "
+                                    "on this system.\n\nThe manual is the file\n%1\nOpen it with a PDF viewer.")
+                                     .arg(qs(*manual)));
 }
 
 void TForm1::About1Click()

@@ -14,6 +14,7 @@
 #include "vorn/Modal.h"
 #include "vorn/PluginList.h"
 #include "vorn/PluginRunner.h"
+#include "vorn/RecentFiles.h"
 
 class QAction;
 class QFileDialog;
@@ -38,6 +39,7 @@ struct HostPaths {
     std::string scratchPath;               // the file of a new, untitled document
     std::string logoTextPath = "Logo.txt"; // the status line, from the current directory
     std::string openFilesFolder;           // records of the files this user's windows have open
+    std::string userPluginListPath;        // the plug-in list the user edits (default: the installed one)
 };
 
 class TForm1 : public QMainWindow {
@@ -66,6 +68,7 @@ public:
     QAction* Open1;
     QAction* Save1;
     QAction* SaveAs1;
+    QMenu* RecentFiles1;
     QMenu* Import1;
     QMenu* Export1;
     QAction* Print1;
@@ -132,6 +135,10 @@ private:
     void createMenus();
     void createToolBar();
     void createDialogs();
+    void fillRecentFiles();
+    void recentFilesChanged();
+    void openRecentFile(const QString& path);
+    PluginListFiles pluginLists() const;
     void loadPluginMenus();
     void addPluginCommand(QMenu* menu, const PluginEntry& entry);
     void bindPluginCommand(QAction* action, const PluginEntry& entry);
@@ -172,6 +179,7 @@ private:
 
     kw::SettingsStore& settings_;
     HostPaths paths_;
+    RecentFiles recentFiles_;
     Document document_;
     PluginRunner runner_;
     std::array<std::vector<std::string>, kHookListCount> hooks_;

@@ -31,8 +31,8 @@ W* named(W* widget, const char* name)
 
 }  // namespace
 
-TForm2::TForm2(std::string listPath, Modal& modal, QWidget* parent)
-    : QDialog(parent), listPath_(std::move(listPath)), modal_(modal)
+TForm2::TForm2(PluginListFiles lists, std::string programFolder, Modal& modal, QWidget* parent)
+    : QDialog(parent), lists_(std::move(lists)), programFolder_(std::move(programFolder)), modal_(modal)
 {
     setObjectName("Form2");
     setWindowTitle(tr("Plugins Manage"));
@@ -115,13 +115,6 @@ TForm2::TForm2(std::string listPath, Modal& modal, QWidget* parent)
     connect(Button3, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-// The host's folder: the list file is the program's path with ".plugins".
-std::string TForm2::programFolder() const
-{
-    const auto slash = listPath_.find_last_of('/');
-    return slash == std::string::npos ? std::string() : listPath_.substr(0, slash + 1);
-}
-
 std::vector<PluginEntry> TForm2::rows() const
 {
     std::vector<PluginEntry> entries;
@@ -144,7 +137,7 @@ void TForm2::FormShow()
 {
     ComboBox1->setFocus();
     ListView1->clear();
-    for (const PluginEntry& entry : readPluginEntries(kw::IniFile(listPath_)))
+    for (const PluginEntry& entry : readPluginEntries(kw::IniFile(lists_.current())))
         addRow(entry);
 }
 
@@ -159,7 +152,7 @@ void TForm2::Button1Click()
 {
     const QString file = modal_.chooseFile(*OpenDialog1);
     if (!file.isEmpty())
-        Edit2->setText(QString::fromStdString(listedLocation(file.toStdString(), programFolder())));
+        Edit2->setText(QString::fromStdString(listedLocation(file.toStdString(), programFolder_)));
 }
 
 void TForm2::Button4Click()
@@ -209,7 +202,8 @@ void TForm2::moveSelected(int step)
 void TForm2::Button2Click()
 {
     ComboBox1->setFocus();
-    kw::IniFile file(listPath_);
+    lists_.prepareUserList();
+    kw::IniFile file(lists_.user);
     writePluginEntries(file, rows());
     file.save();
     accept();

@@ -1,5 +1,6 @@
 // The plug-in manager: edits the plug-in list file, which the host reads at
-// its next start.
+// its next start. It shows the list the host runs and writes the user's own
+// (a copy of the installed one the first time).
 #pragma once
 
 #include <string>
@@ -24,7 +25,9 @@ namespace vorn {
 class TForm2 : public QDialog {
     Q_OBJECT
 public:
-    TForm2(std::string listPath, Modal& modal, QWidget* parent = nullptr);
+    // programFolder (with its final separator) is the host's, against which
+    // locations are kept relative.
+    TForm2(PluginListFiles lists, std::string programFolder, Modal& modal, QWidget* parent = nullptr);
 
     // The rows as entries, in list order.
     std::vector<PluginEntry> rows() const;
@@ -62,9 +65,9 @@ protected:
 private:
     void addRow(const PluginEntry& entry);
     void moveSelected(int step);
-    std::string programFolder() const;
 
-    std::string listPath_;
+    PluginListFiles lists_;
+    std::string programFolder_;
     Modal& modal_;
 };
 

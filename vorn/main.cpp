@@ -1,6 +1,6 @@
 // The host program: one main window around the task editor control.
 //   vorn [--] [task.vnt]
-//   vorn --register-control   registers the control beside the program, ends
+//   vorn --register-control   registers the control that comes with the program, ends
 //   vorn --help | --version
 #include <cstdio>
 #include <exception>
@@ -49,7 +49,7 @@ int main(int argc, char** argv)
 {
     kw::CommandLine line("vorn", "Kerfwise 2006: plans how stock boards are cut into parts.");
     const QCommandLineOption registerOption("register-control",
-                                            "Registers the editor control beside the program and ends.");
+                                            "Registers the editor control that comes with the program and ends.");
     line.parser.addOption(registerOption);
     line.parser.addPositionalArgument("task", "A task file (.vnt) to open.", "[--] [task]");
     if (const auto status = line.readMain(argc, argv))
@@ -77,6 +77,11 @@ int main(int argc, char** argv)
     // runtime folder windows do not see each other's files.
     if (const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation); !runtime.isEmpty())
         paths.openFilesFolder = QDir(runtime).filePath("kerfwise-open").toStdString();
+    // The installed plug-in list is read-only; the user's edits go to his
+    // config folder.
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    paths.userPluginListPath =
+        QDir(config).filePath("kerfwise/" + QFileInfo(program).fileName() + ".plugins").toStdString();
 
     auto settings = kw::makeUserSettingsStore();
     vorn::ProcessLauncher launcher;

@@ -4,12 +4,6 @@
 
 namespace vornprint {
 
-std::string BandCode(int32_t band) {
-    std::string code;
-    for (int64_t n = band; n >= 0; n = n / 26 - 1) code.insert(code.begin(), static_cast<char>('A' + n % 26));
-    return code;
-}
-
 std::vector<BandMark> BandMarksOf(const QRect& box, const kw::EdgeBands& bands, int width) {
     const int across = std::max(1, std::min(width, std::min(box.width(), box.height()) / 3));
     std::vector<BandMark> marks;

@@ -14,11 +14,9 @@
 
 #include "contract/Bands.h"
 #include "contract/TaskStore.h"
+#include "vornprint/BandCode.h"
 
 namespace vornprint {
-
-// "A" .. "Z", then "AA", "AB", ...; empty for -1.
-std::string BandCode(int32_t band);
 
 // The ink of the marks and letters: a dark blue, apart from the black
 // outlines and the red saw cuts.

@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainterPath>
-#include <QRegion>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "cutstats/CutTree.h"
@@ -42,6 +42,23 @@ QStringList TwoLines(const QString& name, const QFontMetrics& fm) {
 }
 
 }  // namespace
+
+// Nothing is smaller than 8 pt but the number of a part too small for an
+// 8 pt number, which gets it in 6 pt.
+JobFonts JobPageFonts() {
+    return {ReportFont(14, true), ReportFont(8, true), ReportFont(6), ReportFont(8), ReportFont(8)};
+}
+
+vornedit::LayoutGeometry FitLayout(const kw::IJob& job, const QRect& area) {
+    vornedit::LayoutGeometry g;
+    g.Zoom = std::max(0.0, std::min((area.width() - 2) / static_cast<double>(job.XSize()),
+                                    (area.height() - 2) / static_cast<double>(job.YSize())));
+    g.W = area.width();
+    g.H = static_cast<int>(std::lround(job.YSize() * g.Zoom)) + 2;
+    g.CenterX = job.XSize() / 2;
+    g.CenterY = job.YSize() / 2;
+    return g;
+}
 
 TJobDrawing::TJobDrawing(const kw::ITask& task, const kw::IJob& job, const vornedit::LayoutGeometry& geometry,
                          const cutstats::JobSawFigures& saw, QPaintDevice& device, const JobFonts& fonts)
@@ -256,28 +273,30 @@ void TJobDrawing::paintPart(QPainter& painter, size_t cut) const {
 }
 
 // The strips trimmed off the board's edges, hatched: no part lies there.
+// Each hatching line is cut to its strip by hand rather than by a clip
+// region, which the SVG generator does not keep.
 void TJobDrawing::paintTrims(QPainter& painter, const cutstats::Rect& board) const {
     const auto raw = task_.Raws()->Item(job_.RawIndex());
     const int32_t left = raw->TrimLeft(), right = raw->TrimRight(), top = raw->TrimTop();
     const int32_t bottom = raw->YSize() >= 0 ? raw->TrimBottom() : 0;
-    QRegion strips;
+    const int step = std::max(4, QFontMetrics(fonts_.caption, &device_).height() / 5);
+    painter.save();
+    painter.setPen(QPen(kTrimInk, std::max(1, step / 4)));
     for (const cutstats::Rect& r : {cutstats::Rect{0, 0, left, board.ySize},
                                     cutstats::Rect{board.xSize - right, 0, right, board.ySize},
                                     cutstats::Rect{0, 0, board.xSize, top},
-                                    cutstats::Rect{0, board.ySize - bottom, board.xSize, bottom}})
-        if (r.xSize > 0 && r.ySize > 0) strips += boxOf(r).adjusted(0, 0, 1, 1);
-    if (strips.isEmpty()) return;
-    const QRect area = strips.boundingRect();
-    const int step = std::max(4, QFontMetrics(fonts_.caption, &device_).height() / 5);
-    painter.save();
-    painter.setClipRegion(strips);
-    painter.fillRect(area, QColor(0xD8, 0xD8, 0xD8));
-    painter.setPen(QPen(kTrimInk, std::max(1, step / 4)));
-    // Lines x + y = k on one grid, so that the strips' hatching meets at
-    // the corners.
-    const int first = (area.left() + area.top()) / step * step;
-    for (int k = first; k <= area.right() + area.bottom() + step; k += step)
-        painter.drawLine(k - area.bottom() - 1, area.bottom() + 1, k - area.top() + 1, area.top() - 1);
+                                    cutstats::Rect{0, board.ySize - bottom, board.xSize, bottom}}) {
+        if (r.xSize <= 0 || r.ySize <= 0) continue;
+        const QRect strip = boxOf(r).adjusted(0, 0, 1, 1);
+        painter.fillRect(strip, QColor(0xD8, 0xD8, 0xD8));
+        // Lines x + y = k on one grid, so that the strips' hatching meets
+        // at the corners.
+        const int x0 = strip.left(), x1 = strip.right() + 1, y0 = strip.top(), y1 = strip.bottom() + 1;
+        for (int k = (x0 + y0) / step * step; k <= x1 + y1; k += step) {
+            const int from = std::max(x0, k - y1), to = std::min(x1, k - y0);
+            if (from < to) painter.drawLine(from, k - from, to, k - to);
+        }
+    }
     painter.restore();
 }
 

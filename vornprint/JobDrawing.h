@@ -14,7 +14,7 @@
 
 #include "contract/TaskStore.h"
 #include "cutstats/SawStats.h"
-#include "vornedit/control/ViewGeometry.h"
+#include "vornedit/view/ViewGeometry.h"
 #include "vornprint/BandMarks.h"
 #include "vornprint/CutLabels.h"
 
@@ -27,6 +27,13 @@ struct JobFonts {
     QFont caption;  // names, sizes, offcut labels
     QFont saw;      // the numbers of the saw cuts
 };
+
+// The fonts of the drawing on a job page of the report.
+JobFonts JobPageFonts();
+
+// The layout fitted into area, as large as it goes; the height shrinks to
+// the layout's own.
+vornedit::LayoutGeometry FitLayout(const kw::IJob& job, const QRect& area);
 
 class TJobDrawing {
 public:

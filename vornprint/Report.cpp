@@ -11,17 +11,19 @@
 
 #include "contract/Bands.h"
 #include "contract/Material.h"
+#include "cutstats/TaskBound.h"
 #include "cutstats/BandTotals.h"
 #include "cutstats/Costs.h"
 #include "cutstats/Summary.h"
 #include "i18n/SummaryWords.h"
-#include "vornedit/control/GridCells.h"
-#include "vornedit/control/LayoutDrawing.h"
+#include "vornedit/view/GridCells.h"
+#include "vornedit/view/LayoutDrawing.h"
 #include "vornedit/logic/Common.h"
 #include "vorncalc/model/LeftOut.h"
 #include "vorncalc/model/MaterialGroups.h"
 #include "platform/SettingsStore.h"
 #include "vornprint/JobDrawing.h"
+#include "vornprint/JobLegend.h"
 #include "vornprint/ReportPages.h"
 
 namespace vornprint {
@@ -35,10 +37,6 @@ constexpr double kHeadingPt = 11;
 constexpr double kJobTitlePt = 12;
 constexpr double kTextPt = 9;
 constexpr double kTablePt = 8;
-constexpr double kLayoutPt = 8;
-constexpr double kSmallNumberPt = 8;
-constexpr double kTinyNumberPt = 6;
-constexpr double kPartNumberPt = 14;
 constexpr double kGapPt = 6;
 // The layout keeps at least this share of a job page; a longer parts table
 // goes on to further pages.
@@ -51,7 +49,7 @@ constexpr QRgb kBannerRed = 0xc00000;
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 QString length(const kw::ITask& task, int32_t v) {
-    return qs(vornedit::FormatLength(v < 0 ? -1.0 : task.ToDisplay(v), task.Decimals()));
+    return qs(vornedit::FormatLength(v < 0 ? -1.0 : task.ToDisplay(v), kw::LengthStyleOf(task)));
 }
 
 QString percent(double rate) { return qs(vornedit::FormatFixed(rate * 100, 2)) + "%"; }
@@ -85,70 +83,6 @@ std::shared_ptr<kw::IRaw> rawOf(const kw::ITask& task, const kw::IJob& job) {
 
 bool hasLayout(const kw::ITask& task, const kw::IJob& job) {
     return rawOf(task, job) && job.XSize() > 0 && job.YSize() > 0;
-}
-
-// The layout fitted into area, as large as it goes; the height shrinks to
-// the layout's own.
-vornedit::LayoutGeometry fitGeometry(const kw::IJob& job, const QRect& area) {
-    vornedit::LayoutGeometry g;
-    g.Zoom = std::max(0.0, std::min((area.width() - 2) / static_cast<double>(job.XSize()),
-                                    (area.height() - 2) / static_cast<double>(job.YSize())));
-    g.W = area.width();
-    g.H = static_cast<int>(std::lround(job.YSize() * g.Zoom)) + 2;
-    g.CenterX = job.XSize() / 2;
-    g.CenterY = job.YSize() / 2;
-    return g;
-}
-
-// The labels of one job's cuts at one scale: every part carries its number
-// in the parts grid; the legend names the kinds whose name shows nowhere in
-// the drawing.
-struct JobLabelling {
-    std::vector<CutLabel> labels;        // per cut
-    std::vector<int32_t> numberedParts;  // kinds shown without their name, in number order
-    std::vector<int32_t> bands;          // the bands marked, in band order
-    bool grainArrows = false;
-
-    // The numbers shown alone and the bands' letters, a line each.
-    QString legend(const kw::ITask& task) const {
-        QStringList entries;
-        for (const int32_t p : numberedParts) {
-            const auto part = task.Parts()->Item(p);
-            entries << QString("%1 = %2").arg(qs(part->Mark()), OneLine(qs(part->Name())));
-        }
-        QStringList lines;
-        if (!entries.isEmpty()) lines << TReport::tr("Numbers in the drawing: ") + entries.join(";  ");
-        if (!bands.empty())
-            lines << TReport::tr("Edge bands, a thick line inside the banded edge: ") + OneLine(qs(BandKey(task, bands)));
-        return lines.join(QChar::LineSeparator);
-    }
-};
-
-JobFonts labelFonts(const TPageWriter& pages) {
-    return {pages.font(kPartNumberPt, true), pages.font(kSmallNumberPt, true), pages.font(kTinyNumberPt),
-            pages.font(kLayoutPt), pages.font(kLayoutPt)};
-}
-
-JobLabelling labelCuts(const kw::ITask& task, const kw::IJob& job, const vornedit::LayoutGeometry& g,
-                       QPaintDevice& device, const JobFonts& fonts, const cutstats::JobSawFigures& saw) {
-    const TJobDrawing drawing(task, job, g, saw, device, fonts);
-    JobLabelling out;
-    out.labels = drawing.Labels();
-    out.grainArrows = drawing.HasGrainArrows();
-    out.bands = drawing.BandsShown();
-    const auto cuts = job.Cuts();
-    std::vector<int32_t> kinds = drawing.Kinds();
-    std::sort(kinds.begin(), kinds.end());
-    for (const int32_t p : kinds) {
-        bool named = false, numbered = false;
-        for (int32_t i = 0; i < cuts->Count(); ++i) {
-            if (cuts->Item(i)->PartIndex() != p) continue;
-            named = named || out.labels[static_cast<size_t>(i)] == CutLabel::Caption;
-            numbered = numbered || out.labels[static_cast<size_t>(i)] != CutLabel::None;
-        }
-        if (numbered && !named) out.numberedParts.push_back(p);
-    }
-    return out;
 }
 
 // Rows of a job's parts table, in the order of the parts grid.
@@ -285,7 +219,7 @@ JobPlan planJob(const TPageWriter& pages, QPaintDevice& device, const kw::ITask&
     const QFont tableFont = pages.font(kTablePt);
     const int rh = pages.rowHeight(tableFont);
     const QFont legendFont = pages.font(kTablePt);
-    const JobFonts fonts = labelFonts(pages);
+    const JobFonts fonts = JobPageFonts();
     const int keyHeight = keyRowHeight(pages, fonts);
     JobPlan plan;
     int legendRoom = 0;
@@ -296,8 +230,8 @@ JobPlan planJob(const TPageWriter& pages, QPaintDevice& device, const kw::ITask&
         const int tableHeight = tableRows == 0 || rows == 0 ? 0 : (rows + 1) * rh;
         plan.area = QRect(body.left(), pages.y, body.width(),
                           std::max(1, avail - keyHeight - legendRoom - tableHeight - 2 * gap));
-        plan.geometry = fitGeometry(job, plan.area);
-        plan.labelling = labelCuts(task, job, plan.geometry, device, fonts, saw);
+        plan.geometry = FitLayout(job, plan.area);
+        plan.labelling = LabelCuts(task, job, plan.geometry, device, fonts, saw);
         plan.legend = plan.labelling.legend(task);
         plan.legendHeight = plan.legend.isEmpty() ? 0 : pages.wrappedHeight(plan.legend, legendFont);
         if (plan.legendHeight <= legendRoom) break;
@@ -651,6 +585,7 @@ void TReport::summaryPages(TPageWriter& pages) const {
 
     const auto list = task.Jobs();
     const auto groups = jobsByMaterial(task);
+    const std::vector<cutstats::MaterialBound> bounds = cutstats::MaterialBounds(task);
     if (groups.empty()) flowTable(pages, TReport::tr("Jobs"), jobColumns(), {});
     for (const MaterialJobs& group : groups) {
         std::vector<QStringList> jobs;
@@ -672,6 +607,12 @@ void TReport::summaryPages(TPageWriter& pages) const {
                             qs(vornedit::FormatFixed(g.partArea, 2)) + area,
                             percent(g.rawArea > 0 ? g.partArea / g.rawArea : 0)),
                    pages.font(kTextPt, true));
+        const auto bound = std::find_if(bounds.begin(), bounds.end(), [&](const cutstats::MaterialBound& m) {
+            return group.key == kw::MaterialKeyOf(m.spec, m.zSize);
+        });
+        if (bound != bounds.end() && bound->bound.Boards > 0)
+            lineOnPage(pages, TReport::tr("Fewest boards possible for %1: %2").arg(group.name).arg(bound->bound.Boards),
+                       pages.font(kTextPt));
     }
 }
 
@@ -689,10 +630,10 @@ void TReport::jobPages(TPageWriter& pages, int32_t jobIndex) const {
     if (hasLayout(task, *job)) {
         plan = planJob(pages, pages.device(), task, *job, partRowsOf(*job).size(), saw);
         if (QPainter* p = pages.painter())
-            drawJob(*p, pages.device(), task, *job, plan, labelFonts(pages), saw);
+            drawJob(*p, pages.device(), task, *job, plan, JobPageFonts(), saw);
         pages.y = plan.area.top() + plan.geometry.H;
         pages.skip(kGapPt);
-        drawKey(pages, labelFonts(pages), plan.labelling.grainArrows);
+        drawKey(pages, JobPageFonts(), plan.labelling.grainArrows);
         if (!plan.legend.isEmpty()) pages.wrappedText(plan.legend, pages.font(kTablePt));
     } else {
         pages.textLine(TReport::tr("No board is laid out in this job."), pages.font(kTextPt));

@@ -56,7 +56,9 @@ int TPageWriter::px(double points) const {
     return static_cast<int>(std::lround(points * device_.logicalDpiY() / 72.0));
 }
 
-QFont TPageWriter::font(double points, bool bold) const {
+QFont TPageWriter::font(double points, bool bold) const { return ReportFont(points, bold); }
+
+QFont ReportFont(double points, bool bold) {
     QFont f;
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(points);

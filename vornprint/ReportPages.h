@@ -41,6 +41,9 @@ private:
 // line the height of one line.
 QString OneLine(const QString& text);
 
+// A sans-serif font of the size in points, as the report sets its texts.
+QFont ReportFont(double points, bool bold = false);
+
 struct TableColumn {
     QString title;
     int stretch;  // share of the table's width

@@ -3,6 +3,11 @@
 // vornprint --batch [--paper A4|Letter|A3] [--labels] [--allow-faults] [--] TASK.vnt OUT.pdf
 //                                         write the report (or the part
 //                                         labels) as PDF, no window
+// vornprint --batch [--allow-faults] [--] TASK.vnt OUT.dxf
+//                                         write the plan as one DXF drawing
+// vornprint --batch [--allow-faults] [--] TASK.vnt OUT.svg
+//                                         write each job's drawing as an SVG
+//                                         picture: OUT-1.svg, OUT-2.svg, ...
 // vornprint --help | --version
 // The task file is only read. A task with a job that fails the layout check
 // is not printed: the batch mode names each fault on stderr and ends with
@@ -19,9 +24,11 @@
 #include "i18n/UserNotation.h"
 #include "platform/CommandLine.h"
 #include "platform/GuardedApplication.h"
+#include "vornprint/JobSvg.h"
 #include "vornprint/LabelSheets.h"
 #include "vornprint/Report.h"
 #include "platform/UserSettingsStore.h"
+#include "vornprint/TaskDxf.h"
 #include "vornprint/Unit1.h"
 
 namespace {
@@ -62,7 +69,8 @@ vornprint::TLabelSheets checkedLabels(const kw::ITask& task, const std::vector<k
 
 int main(int argc, char** argv) {
     kw::CommandLine line("vornprint", "Prints the cutting report of a task.");
-    const QCommandLineOption batchOption("batch", "Write the report as PDF without a window.");
+    const QCommandLineOption batchOption(
+        "batch", "Write the report as PDF without a window, or the plan as DXF or SVG (by OUT's extension).");
     const QCommandLineOption paperOption("paper", "Paper: A4, Letter or A3 (default A4).", "paper", "A4");
     line.parser.addOption(batchOption);
     line.parser.addOption(paperOption);
@@ -72,12 +80,12 @@ int main(int argc, char** argv) {
         "allow-faults", "Print a task whose layouts fail the check, each faulty job page marked \"NOT A CUTTING PLAN\".");
     line.parser.addOption(allowFaultsOption);
     line.parser.addPositionalArgument("task", "The task file.", "[--] TASK.vnt");
-    line.parser.addPositionalArgument("pdf", "With --batch: the PDF file to write.", "[OUT.pdf]");
+    line.parser.addPositionalArgument("pdf", "With --batch: the PDF, DXF or SVG file to write.", "[OUT.pdf|OUT.dxf|OUT.svg]");
     if (const auto status = line.readMain(argc, argv)) return *status;
     const QStringList args = line.parser.positionalArguments();
     const bool batch = line.parser.isSet(batchOption);
     if (args.size() != (batch ? 2 : 1))
-        return line.fail(batch ? "--batch takes a task file and a PDF file" : "one task file is needed");
+        return line.fail(batch ? "--batch takes a task file and an output file" : "one task file is needed");
     const auto paper = vornprint::PaperByName(line.parser.value(paperOption));
     if (!paper) return line.fail("--paper takes A4, Letter or A3, not '" + line.parser.value(paperOption) + "'");
 
@@ -96,12 +104,28 @@ int main(int argc, char** argv) {
                                      "(--allow-faults prints it marked as such)\n");
                 return kNotACuttingPlan;
             }
+            const QString format = QFileInfo(args[1]).suffix().toLower();
+            const cutstats::MinOffcut min = cutstats::ReadMinOffcut(*kw::makeUserSettingsStore(), *task);
+            if ((format == "dxf" || format == "svg") && line.parser.isSet(labelsOption))
+                return line.fail("--labels writes PDF only");
+            if (format == "dxf") {
+                if (vornprint::DxfUnitsOf(task->LengthUnit()) == vornprint::DxfUnits::Unitless)
+                    std::fprintf(stderr, "vornprint: DXF has no code for the length unit '%s': the drawing is written without a unit\n",
+                                 task->LengthUnit().c_str());
+                const std::string error =
+                    vornprint::WriteDxf(*task, min, faults, kw::CommandLine::localPath(args[1]));
+                return error.empty() ? 0 : fail(error);
+            }
+            if (format == "svg") {
+                const std::string error = vornprint::WriteJobSvgs(*task, min, faults, args[1]);
+                return error.empty() ? 0 : fail(error);
+            }
             if (line.parser.isSet(labelsOption)) {
                 const std::string error = vornprint::WriteLabelsPdf(checkedLabels(*task, faults, args[0]), args[1], *paper);
                 return error.empty() ? 0 : fail(error);
             }
             vornprint::TReport report(task, QFileInfo(args[0]).fileName(), QDate::currentDate());
-            report.setMinOffcut(cutstats::ReadMinOffcut(*kw::makeUserSettingsStore(), *task));
+            report.setMinOffcut(min);
             report.setFaults(faults);
             const std::string error = vornprint::WritePdf(report, args[1], *paper);
             if (!error.empty()) return fail(error);

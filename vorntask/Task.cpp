@@ -1,6 +1,7 @@
 #include "vorntask/Task.h"
 
 #include "platform/FileRead.h"
+#include "platform/LengthText.h"
 #include "vorntask/TaskFile.h"
 
 #include <cmath>
@@ -55,13 +56,30 @@ void TaskImpl::Assign(const ITask& s)
     cutPrice_ = s.CutPrice();
     currency_ = s.Currency();
     stockTaken_ = s.StockTaken();
+    lengthFraction_ = s.LengthFraction();
+    lengthInFeet_ = s.LengthInFeet();
 }
 
 void TaskImpl::setScale(int32_t v)
 {
     if (v <= 0)
         throw StoreError("Scale must be a positive number, not " + std::to_string(v));
+    if (lengthFraction_ > 0 && v % lengthFraction_ != 0)
+        throw StoreError("Scale must be a multiple of " + std::to_string(lengthFraction_) +
+                         " while lengths are in 1/" + std::to_string(lengthFraction_) + " inch, not " +
+                         std::to_string(v));
     scale_ = v;
+}
+
+void TaskImpl::setLengthFraction(int32_t v)
+{
+    if (v != 0 && !IsLengthFraction(v))
+        throw StoreError("The fraction of an inch must be 8, 16, 32 or 64 (or 0 for decimals), not " +
+                         std::to_string(v));
+    if (v > 0 && scale_ % v != 0)
+        throw StoreError("1/" + std::to_string(v) + " inch needs a scale that is a multiple of " +
+                         std::to_string(v) + ", not " + std::to_string(scale_));
+    lengthFraction_ = v;
 }
 
 void TaskImpl::setDecimals(int32_t v)

@@ -60,6 +60,10 @@ public:
     void setCurrency(const std::string& v) override { currency_ = v; }
     bool StockTaken() const override { return stockTaken_; }
     void setStockTaken(bool v) override { stockTaken_ = v; }
+    int32_t LengthFraction() const override { return lengthFraction_; }
+    void setLengthFraction(int32_t v) override;
+    bool LengthInFeet() const override { return lengthInFeet_; }
+    void setLengthInFeet(bool v) override { lengthInFeet_ = v; }
     double TaskRate() const override;
 
     static constexpr int32_t kMaxDecimals = 9;
@@ -86,6 +90,8 @@ private:
     double cutPrice_ = 0;
     std::string currency_;
     bool stockTaken_ = false;
+    int32_t lengthFraction_ = 0;
+    bool lengthInFeet_ = false;
 };
 
 }  // namespace kw::store

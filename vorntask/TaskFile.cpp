@@ -84,12 +84,14 @@ const Fields<ITask>& taskFields()
             {"defaultMinCutSize", &ITask::DefaultMinCutSize, &ITask::setDefaultMinCutSize},
             {"unitRateLength", &ITask::UnitRateLength, &ITask::setUnitRateLength},
             {"unitRateArea", &ITask::UnitRateArea, &ITask::setUnitRateArea},
+            {"lengthFraction", &ITask::LengthFraction, &ITask::setLengthFraction, 0, 64, 0},
         },
         {
             {"showSizes", &ITask::ShowSizes, &ITask::setShowSizes},
             {"showCaptions", &ITask::ShowCaptions, &ITask::setShowCaptions},
             {"sizesAreFinished", &ITask::SizesAreFinished, &ITask::setSizesAreFinished, false},
             {"stockTaken", &ITask::StockTaken, &ITask::setStockTaken, false},
+            {"lengthInFeet", &ITask::LengthInFeet, &ITask::setLengthInFeet, false},
         },
         {
             {"lengthUnit", &ITask::LengthUnit, &ITask::setLengthUnit},

@@ -3,6 +3,7 @@
 // them.
 //   vorntask-dump <task file>
 #include "contract/Bands.h"
+#include "contract/Lengths.h"
 #include "contract/TaskStore.h"
 #include "vorntask/DumpTable.h"
 
@@ -23,6 +24,8 @@ std::string length(const ITask& task, int32_t v)
 {
     if (v < 0)
         return "Infinite";
+    if (task.LengthFraction() > 0)
+        return kw::WriteLength(task.ToDisplay(v), kw::LengthStyleOf(task), kw::NumberNotation{});
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", task.Decimals(), task.ToDisplay(v));
     return text;
@@ -161,6 +164,9 @@ int main(int argc, char** argv)
         task->LoadFromFile(argv[1]);
         std::cout << "Task " << argv[1] << ": lengths in " << task->LengthUnit() << ", scale " << task->Scale()
                   << ", decimals " << task->Decimals()
+                  << (task->LengthFraction() > 0 ? ", inches to 1/" + std::to_string(task->LengthFraction()) +
+                                                       (task->LengthInFeet() ? " with feet" : "")
+                                                 : std::string())
                   << (task->SizesAreFinished() ? ", finished sizes (parts are cut smaller by their bands)" : "")
                   << "\n\n";
         printBands(*task);

@@ -71,6 +71,53 @@ TEST(ExportTest, TheSampleListsSurviveARoundTrip) {
     }
 }
 
+// The inch sample with feet: its lists are written in feet, inches and
+// sixteenths and read back to the same internal units; a length between
+// sixteenths or a negative one is refused naming what to write.
+TEST(ExportTest, AnInchTaskWritesFractionsAndReadsThemBack) {
+    kw::test::TempDir dir;
+    const auto sample = kw::CoTask::Create();
+    sample->LoadFromFile(KW_INCH_SAMPLE_TASK);
+    sample->setLengthInFeet(true);
+    const auto target = kw::CoTask::Create();
+    target->Assign(*sample);
+    target->Jobs()->Clear();
+    target->Parts()->Clear();
+    target->SaveToFile(dir.file("task.vnt"));
+    const std::string csv = ExportCsv(*sample, ExportKind::Parts, {});
+    EXPECT_NE(csv.find(",Side,Birch plywood 3/4,\"5' 11 1/4\"\"\",\"11 1/4\"\"\",\"3/4\"\"\",2,"), std::string::npos) << csv;
+    ImportCsvFile(dir.write("list.csv", csv), dir.file("task.vnt"), ListKind::Parts);
+    const auto back = kw::CoTask::Create();
+    back->LoadFromFile(dir.file("task.vnt"));
+    ASSERT_EQ(back->Parts()->Count(), sample->Parts()->Count());
+    for (int32_t i = 0; i < sample->Parts()->Count(); ++i) {
+        const auto a = sample->Parts()->Item(i), b = back->Parts()->Item(i);
+        EXPECT_EQ(std::tuple(b->XSize(), b->YSize(), b->ZSize()), std::tuple(a->XSize(), a->YSize(), a->ZSize()))
+            << a->Name();
+    }
+
+    const std::string before = dir.read("task.vnt");
+    const struct {
+        std::string csv, message;
+    } refused[] = {
+        {"name,length,width\nA,23.7,11\n",
+         "line 2, column 2: (length) '23.7' is no whole number of 1/16 inch: write 1' 11 11/16\" or 1' 11 3/4\""},
+        {"name,length,width\nA,23 1/32,11\n", "line 2, column 2: (length) '23 1/32' is no whole number of 1/16"},
+        {"name,length,width\nA,-1 1/2,11\n", "line 2, column 2: (length) '-1 1/2' is negative"},
+        {"name,length,width\nA,1' x,11\n", "line 2, column 2: (length) '1' x' is not a length"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.csv);
+        try {
+            ImportCsvFile(dir.write("in.csv", c.csv), dir.file("task.vnt"), ListKind::Parts);
+            ADD_FAILURE() << "imported";
+        } catch (const CsvError& e) {
+            EXPECT_EQ(std::string(e.what()).substr(0, c.message.size()), c.message);
+        }
+        EXPECT_EQ(dir.read("task.vnt"), before);
+    }
+}
+
 // A task with three bands, parts banded on different edges and one trimmed
 // raw: its bands, parts and raws lists read into a task without them give
 // the same bands with their sizes, the same band on each edge and the same

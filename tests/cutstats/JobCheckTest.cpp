@@ -268,3 +268,29 @@ TEST(JobCheckTest, PassesTheOptimisersLayoutsOfSeveralMaterials)
 
 }  // namespace
 }  // namespace kw
+
+namespace kw {
+namespace {
+
+// The inch sample: a bookcase in sixteenths whose shipped layouts pass the
+// check, every length of them a whole number of sixteenths.
+TEST(JobCheck, TheInchSampleIsLaidOutInSixteenthsAndPasses)
+{
+    const auto task = CoTask::Create();
+    task->LoadFromFile(KW_INCH_SAMPLE_TASK);
+    ASSERT_EQ(task->LengthFraction(), 16);
+    const int32_t sixteenth = task->Scale() / 16;
+    ASSERT_GT(task->Jobs()->Count(), 0);
+    EXPECT_TRUE(CheckJobs(*task).empty());
+    for (int32_t j = 0; j < task->Jobs()->Count(); ++j) {
+        const auto cuts = task->Jobs()->Item(j)->Cuts();
+        for (int32_t c = 0; c < cuts->Count(); ++c)
+            for (const int32_t v : {cuts->Item(c)->X(), cuts->Item(c)->Y(), cuts->Item(c)->XSize()})
+                EXPECT_EQ(v % sixteenth, 0) << v;
+    }
+    for (int32_t p = 0; p < task->Parts()->Count(); ++p)
+        EXPECT_EQ(task->Parts()->Item(p)->LeftNumber(), 0) << task->Parts()->Item(p)->Name();
+}
+
+}  // namespace
+}  // namespace kw

@@ -50,7 +50,8 @@ TEST(LowerBoundTest, EachMethodOnPiecesWithAKnownFewestBoards)
         // Wide only lying along X; may they not turn, they stack 3 to a board.
         {"wide, not turned", {{square}, {{60, 30, 7, true, false}}}, {3, Method::WidePieces}},
         {"tall, not turned", {{square}, {{30, 60, 7, true, false}}}, {3, Method::TallPieces}},
-        {"open board", {{{100, 0}}, {{60, 60, 9}}}, {1, Method::OpenBoard}},
+        {"open board", {{{100, -1}}, {{60, 60, 9}}}, {1, Method::OpenBoard}},
+        {"board without room", {{{100, 0}}, {{60, 60, 9}}}, {0, Method::None}},
         {"too large for every board", {{square}, {{101, 10, 5, true, true}}}, {0, Method::None}},
         {"no board", {{}, {{10, 10, 1}}}, {0, Method::None}},
     };

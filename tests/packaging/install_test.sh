@@ -1,9 +1,10 @@
 #!/bin/sh
 # Installs the build tree into a temporary prefix, then checks the desktop
-# entry, the AppStream metadata and that the installed host's folder holds
-# the suite.   install_test.sh BUILD_DIR
+# entry, the AppStream metadata and the layout of the installed suite.
+#   install_test.sh BUILD_DIR
 set -eu
 build=$1
+here=$(dirname "$0")
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 export XDG_CONFIG_HOME="$tmp/config"
@@ -15,14 +16,11 @@ entry="$prefix/share/applications/org.kerfwise.Kerfwise.desktop"
 for f in "$entry" \
          "$prefix/share/metainfo/org.kerfwise.Kerfwise.metainfo.xml" \
          "$prefix/share/mime/packages/org.kerfwise.Kerfwise.xml" \
-         "$prefix/share/icons/hicolor/scalable/apps/org.kerfwise.Kerfwise.svg" \
-         "$prefix/bin/vorn" "$prefix/bin/csvin" "$prefix/bin/csvout" "$prefix/bin/vorn.plugins" \
-         "$prefix/bin/Demo.vnt" "$prefix/bin/Kitchen.vnt"; do
+         "$prefix/share/icons/hicolor/scalable/apps/org.kerfwise.Kerfwise.svg"; do
   [ -e "$f" ] || { echo "not installed: $f"; exit 1; }
 done
+sh "$here/check_layout.sh" "$prefix"
 grep -qx "Exec=$prefix/bin/vorn %f" "$entry" || { echo "the desktop entry does not start the installed host:"; cat "$entry"; exit 1; }
-# Locations are relative to the host's folder, so a moved install runs its own plug-ins.
-grep -qx "Location=csvin" "$prefix/bin/vorn.plugins" || { echo "csvin is not in the plug-in list"; exit 1; }
 
 missing=""
 if command -v desktop-file-validate >/dev/null; then

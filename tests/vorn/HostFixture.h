@@ -2,6 +2,8 @@
 // dialogs and a stand-in or real editor control.
 #pragma once
 
+#include <unistd.h>
+
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -75,8 +77,11 @@ class HostFixture : public ::testing::Test {
 public:
     void SetUp() override
     {
+        // Named by the process too: test runs of other build trees may use
+        // the same temporary folder at the same time.
         dir_ = fs::temp_directory_path() /
-               (std::string("vorn-host-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               (std::string("vorn-host-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "data");
     }
@@ -89,7 +94,9 @@ public:
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
     std::string programPath() const { return path("vorn"); }
 
+    // The list installed beside the program, and the user's own.
     void writePluginList(const std::string& text) { std::ofstream(programPath() + ".plugins") << text; }
+    std::string userPluginList() const { return path("config/kerfwise/vorn.plugins"); }
 
     virtual vorn::EditorControlFactory editorFactory()
     {
@@ -112,7 +119,8 @@ public:
     {
         auto form = std::make_unique<vorn::TForm1>(
             *settings_, editorFactory(), launcher_,
-            vorn::HostPaths{programPath(), path("data/vorn.vnt"), path("Logo.txt"), path("open-files")});
+            vorn::HostPaths{programPath(), path("data/vorn.vnt"), path("Logo.txt"), path("open-files"),
+                            userPluginList()});
         form->modal.exec = [this](QDialog& dialog) { return answer(dialog); };
         form->modal.chooseFile = [this](QFileDialog& dialog) {
             return answer(dialog) == QDialog::Accepted ? chosenFile_ : QString();

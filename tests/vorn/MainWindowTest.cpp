@@ -1,13 +1,19 @@
 #include <QAction>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMenu>
 #include <QScreen>
 #include <QToolButton>
 
 #include <QStatusBar>
 
+#include <QTreeWidget>
+
 #include "HostFixture.h"
 #include "i18n/Translations.h"
+#include "platform/IniFile.h"
+#include "vorn/SuiteFiles.h"
+#include "vorn/Unit2.h"
 #include "tests/support/FileCases.h"
 
 namespace vorn_test {
@@ -87,6 +93,27 @@ TEST_F(MainWindow, NewClearsTheStatusBarsMessageAndIsUntitled)
     form.New1Click();
     EXPECT_TRUE(form.StatusBar1->currentMessage().isEmpty());
     EXPECT_EQ(form.windowTitle(), "Kerfwise - Untitled");
+}
+
+// A shop in the United States starts in inches to 1/16; one in Britain, whose
+// locale is imperial too, in millimetres.
+TEST_F(MainWindow, NewTasksInAUsLocaleMeasureInSixteenthsOfAnInch)
+{
+    const QLocale before;
+    const struct {
+        const char* locale;
+        int32_t fraction;
+    } cases[] = {{"en_US", 16}, {"en_GB", 0}, {"de_DE", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QLocale::setDefault(QLocale(c.locale));
+        auto& form = start();
+        EXPECT_EQ(form.document().history()->Task()->LengthFraction(), c.fraction);
+        form.New1Click();
+        EXPECT_EQ(form.document().history()->Task()->LengthFraction(), c.fraction);
+        form_.reset();
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(MainWindow, TextsFollowTheLanguage)
@@ -340,6 +367,7 @@ TEST_F(MainWindow, PluginListBuildsTheMenus)
 TEST_F(MainWindow, HelpEntriesOpenTheManualAndTheSite)
 {
     settings_->writeString("vorn", "Domestic Site Address", "https://local.example/");
+    std::ofstream(path("Manual.pdf")) << "%PDF-";
     auto& form = start();
     form.UserManual1Click();
     form.ToolButton13Click();
@@ -349,6 +377,101 @@ TEST_F(MainWindow, HelpEntriesOpenTheManualAndTheSite)
     EXPECT_EQ(opened[1].host(), "www.kerfwise.example");
     EXPECT_EQ(opened[2], QUrl("https://local.example/"));
     EXPECT_EQ(form.DomesticSite1->text(), "https://local.example/");
+}
+
+// Without a PDF viewer, or without the manual, the command still shows
+// something: where the manual is, or where it was looked for.
+TEST_F(MainWindow, UserManualSaysWhereItIsWhenItCannotBeOpened)
+{
+    auto& form = start();
+    expectButton(QMessageBox::Ok);
+    form.UserManual1Click();
+    EXPECT_TRUE(opened.empty());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].caption, "Warning");
+    for (const std::string& place : vorn::suiteCandidates(form.programFolder(), vorn::SuiteRoom::Data, "Manual.pdf"))
+        EXPECT_TRUE(shown[0].text.contains(QString::fromStdString(place))) << shown[0].text.toStdString();
+
+    std::ofstream(path("Manual.pdf")) << "%PDF-";
+    form.modal.openUrl = [this](const QUrl& url) {
+        opened.push_back(url);
+        return false;
+    };
+    expectButton(QMessageBox::Ok);
+    form.UserManual1Click();
+    ASSERT_EQ(opened.size(), 1u);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(shown[1].text.contains("no program to show PDF files")) << shown[1].text.toStdString();
+    EXPECT_TRUE(shown[1].text.contains(QString::fromStdString(path("Manual.pdf"))));
+    EXPECT_TRUE(allAnswersUsed());
+}
+
+TEST_F(MainWindow, RecentFilesListOpenedAndSavedTasksNewestFirstAcrossStarts)
+{
+    const std::string a = writeTask("a.vnt", "job a");
+    const std::string b = writeTask("b.vnt", "job b");
+    const auto entries = [this] {
+        emit form_->RecentFiles1->aboutToShow();
+        QStringList texts;
+        for (QAction* action : form_->RecentFiles1->actions())
+            texts << action->text();
+        return texts;
+    };
+    const QString folder = QString::fromStdString(dir_.string());
+    auto& form = start();
+    EXPECT_FALSE(form.RecentFiles1->menuAction()->isEnabled());
+    for (const std::string& file : {a, b, a}) {
+        expectFile(file);
+        form.Open1Click();
+    }
+    expectFile(path("c.vnt"));
+    form.SaveAs1Click();
+    EXPECT_TRUE(form.RecentFiles1->menuAction()->isEnabled());
+    EXPECT_EQ(entries(), (QStringList{"&1  c.vnt  (" + folder + ")", "&2  a.vnt  (" + folder + ")",
+                                      "&3  b.vnt  (" + folder + ")", "", "Clear Recent Files"}));
+
+    // The next start offers them; a file gone since is said so and dropped.
+    start();
+    fs::remove(b);
+    ASSERT_EQ(entries().size(), 5);
+    shown.clear();
+    expectButton(QMessageBox::Ok);
+    form_->RecentFiles1->actions()[2]->trigger();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].text.contains(QString::fromStdString(b))) << shown[0].text.toStdString();
+    EXPECT_TRUE(form_->document().untitled());
+    EXPECT_EQ(entries().size(), 4);
+
+    form_->RecentFiles1->actions()[1]->trigger();
+    EXPECT_EQ(form_->document().fileName(), a);
+    EXPECT_EQ(form_->document().task().Jobs()->Item(0)->Name(), "job a");
+    EXPECT_TRUE(entries().front().startsWith("&1  a.vnt"));
+
+    form_->findChild<QAction*>("ClearRecentFiles1")->trigger();
+    EXPECT_FALSE(form_->RecentFiles1->menuAction()->isEnabled());
+    EXPECT_TRUE(allAnswersUsed());
+}
+
+// The installed list is the default; the manager writes the user's own,
+// which the host reads from then on.
+TEST_F(MainWindow, ThePluginManagerWritesTheUsersListAndLeavesTheInstalledOne)
+{
+    writePluginList("[Root]\nCount=1\n[Plugin[0]]\nTypeId=1\nPluginName=Optimise\nLocation=/calc\n");
+    const std::string installed = programPath() + ".plugins";
+    auto& form = start();
+    EXPECT_TRUE(form.Go1->isEnabled());
+    expectDialog([](QDialog& dialog) {
+        auto& manager = static_cast<vorn::TForm2&>(dialog);
+        manager.FormShow();
+        manager.ListView1->setCurrentItem(manager.ListView1->topLevelItem(0));
+        manager.Button5Click();
+        manager.Button2Click();
+        return int(QDialog::Accepted);
+    });
+    form.PluginsManage1Click();
+    EXPECT_EQ(vorn::readPluginEntries(kw::IniFile(installed)).size(), 1u);
+    EXPECT_TRUE(vorn::readPluginEntries(kw::IniFile(userPluginList())).empty());
+    EXPECT_FALSE(start().Go1->isEnabled());
 }
 
 TEST_F(MainWindow, TheSplashShowsOnceWhenTheWindowFirstShows)

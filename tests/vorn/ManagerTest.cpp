@@ -33,7 +33,8 @@ protected:
                                 "[Plugin[1]]\nTypeId=3\nTypeName=Data Import Plugin\nPluginName=In\nLocation=/in\n"
                                 "[Plugin[2]]\nTypeId=4\nTypeName=Data Export Plugin\nPluginName=Out\nLocation=/out\n";
         original_ = fileText();
-        form_ = std::make_unique<vorn::TForm2>(path_, modal_);
+        form_ = std::make_unique<vorn::TForm2>(vorn::PluginListFiles{path_, path_},
+                                               fs::temp_directory_path().string() + "/", modal_);
         form_->FormShow();
     }
     void TearDown() override { fs::remove(path_); }

@@ -30,6 +30,35 @@ TEST_F(NewTaskDefaults, WithNothingStored)
     EXPECT_EQ(task->AreaUnit(), "m");
 }
 
+TEST_F(NewTaskDefaults, AnImperialLocaleMeasuresInInchesToASixteenthUntilTheUserChooses)
+{
+    auto task = kw::CoTask::Create();
+    vorn::applyNewTaskDefaults(*settings_, *task, vorn::LocaleMeasure::Imperial);
+    EXPECT_EQ(task->LengthFraction(), 16);
+    EXPECT_FALSE(task->LengthInFeet());
+    EXPECT_EQ(task->Scale() % 64, 0);
+    EXPECT_EQ(task->LengthUnit(), "in");
+    EXPECT_EQ(task->AreaUnit(), "ft");
+    EXPECT_EQ(task->UnitRateLength(), 144);
+    EXPECT_EQ(task->DefaultCutLength(), -task->Scale());
+
+    // Decimals chosen in the Properties dialog win over the locale.
+    settings_->writeInt("taskedit", "LengthFraction", 0);
+    task = kw::CoTask::Create();
+    vorn::applyNewTaskDefaults(*settings_, *task, vorn::LocaleMeasure::Imperial);
+    EXPECT_EQ(task->LengthFraction(), 0);
+    EXPECT_EQ(task->Scale(), 100);
+    EXPECT_EQ(task->LengthUnit(), "mm");
+
+    settings_->writeInt("taskedit", "LengthFraction", 32);
+    settings_->writeBool("taskedit", "LengthInFeet", true);
+    settings_->writeString("taskedit", "DefaultCutWidth", "0.125");
+    task = apply();
+    EXPECT_EQ(task->LengthFraction(), 32);
+    EXPECT_TRUE(task->LengthInFeet());
+    EXPECT_EQ(task->DefaultCutWidth(), task->Scale() / 8);
+}
+
 TEST_F(NewTaskDefaults, StoredValuesEachUnderItsOwnName)
 {
     settings_->writeString("taskedit", "DefaultCutWidth", "2.5");

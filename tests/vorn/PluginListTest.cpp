@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/IniFile.h"
+#include "tests/support/TestSupport.h"
 #include "vorn/PluginList.h"
 
 namespace {
@@ -144,6 +145,44 @@ TEST(PluginLocations, BelowTheProgramFolderTheyAreKeptRelativeAndResolvedAgainst
     for (const auto& r : read)
         EXPECT_EQ(vorn::resolveLocation(r.listed, base), r.resolved) << r.listed;
     fs::remove_all(folder);
+}
+
+// The user's list starts as a copy of the installed one when first written;
+// from then on the host reads the user's list only.
+TEST(PluginListFiles, TheUsersListIsACopyOfTheInstalledOneOnceWritten)
+{
+    const kw::test::TempDir dir;
+    const std::string installed = dir.write("installed.plugins", "; the suite's list\n[Root]\nCount=1\n"
+                                                                 "[Plugin[0]]\nTypeId=1\nPluginName=Go\n");
+    const vorn::PluginListFiles lists{dir.file("config/kerfwise/vorn.plugins"), installed};
+    EXPECT_EQ(lists.current(), installed);
+
+    lists.prepareUserList();
+    EXPECT_EQ(lists.current(), lists.user);
+    EXPECT_EQ(dir.read("config/kerfwise/vorn.plugins"), dir.read("installed.plugins"));
+    {
+        kw::IniFile file(lists.user);
+        vorn::writePluginEntries(file, {});
+        file.save();
+    }
+    lists.prepareUserList();  // the user's edits are not copied over again
+    EXPECT_TRUE(vorn::readPluginEntries(kw::IniFile(lists.current())).empty());
+    EXPECT_EQ(vorn::readPluginEntries(kw::IniFile(installed)).size(), 1u);
+}
+
+TEST(PluginListFiles, WithoutAnInstalledListTheUsersStartsEmptyAndAnUnwritableFolderThrows)
+{
+    const kw::test::TempDir dir;
+    const vorn::PluginListFiles lists{dir.file("config/vorn.plugins"), dir.file("none.plugins")};
+    lists.prepareUserList();
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("config")));
+    EXPECT_EQ(lists.current(), lists.installed);
+
+    dir.write("file", "");
+    const vorn::PluginListFiles blocked{dir.file("file/vorn.plugins"), dir.file("none.plugins")};
+    EXPECT_NE(kw::test::errorOf<std::runtime_error>([&] { blocked.prepareUserList(); })
+                  .find("Cannot create the plug-in list '" + blocked.user + "'"),
+              std::string::npos);
 }
 
 }  // namespace

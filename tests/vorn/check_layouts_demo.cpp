@@ -41,7 +41,8 @@ int main(int argc, char** argv)
     vorn::ProcessLauncher launcher;
     vorn::TForm1 form(
         *settings, [&](QWidget* parent) { return vorn::createTaskEdit(parent, *registry); }, launcher,
-        vorn::HostPaths{folder + "vorn", folder + "untitled.vnt", folder + "Logo.txt", folder + "open-files"});
+        vorn::HostPaths{folder + "vorn", folder + "untitled.vnt", folder + "Logo.txt", folder + "open-files",
+                        folder + "vorn.plugins"});
     form.resize(1100, 700);
     form.show();
     form.openDocument(task);

@@ -1,9 +1,11 @@
 // The headless mode: arguments, failures and what it writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "TaskBuilder.h"
@@ -161,6 +163,49 @@ TEST_F(BatchTest, WritesTheLayoutIntoTheFileAndNamesThePartsLeftOut)
     }
     EXPECT_EQ(pieces, 8);
     EXPECT_NE(run.out.find("jobs " + std::to_string(jobs->Count()) + ", "), std::string::npos);
+    // The pieces placed fill less than one board.
+    EXPECT_NE(run.out.find("\n1 board; at least 1 is needed\n"), std::string::npos) << run.out;
+}
+
+// A task in inches to 1/64 with a 1/64 inch kerf: the layouts written back
+// hold every length as a whole number of 1/64 inch, and the kerf exactly.
+TEST_F(BatchTest, AnInchTaskWithA64thKerfIsLaidOutAndReadBackExactly)
+{
+    constexpr int32_t kPerInch = 1600, k64th = kPerInch / 64;
+    {
+        const auto task = kw::CoTask::Create();
+        task->setScale(kPerInch);
+        task->setLengthFraction(64);
+        AddRaw(*task, 48 * kPerInch, 24 * kPerInch, -1)->setCutWidth(k64th);
+        // 23 63/64 x 11 61/64: two across a 48 inch board only with a 1/64 kerf.
+        AddPart(*task, "Shelf", 23 * kPerInch + 63 * k64th, 11 * kPerInch + 61 * k64th, 4);
+        task->SaveToFile(file);
+    }
+    const BatchRun run = Batch({"--batch", file, "--fast"});
+    ASSERT_EQ(run.status, kBatchOk) << run.err;
+
+    const auto task = kw::CoTask::Create();
+    task->LoadFromFile(file);
+    EXPECT_EQ(task->LengthFraction(), 64);
+    EXPECT_EQ(task->Raws()->Item(0)->CutWidth(), k64th);
+    ASSERT_EQ(task->Jobs()->Count(), 1);
+    const auto cuts = task->Jobs()->Item(0)->Cuts();
+    ASSERT_EQ(cuts->Count(), 4);
+    std::set<int32_t> xEnds{0}, yEnds{0}, xs, ys;
+    for (int32_t c = 0; c < cuts->Count(); ++c) {
+        const auto cut = cuts->Item(c);
+        for (const int32_t v : {cut->X(), cut->Y(), cut->XSize(), cut->YSize()})
+            EXPECT_EQ(v % k64th, 0) << v;
+        xs.insert(cut->X());
+        ys.insert(cut->Y());
+        xEnds.insert(cut->X() + cut->XSize() + k64th);
+        yEnds.insert(cut->Y() + cut->YSize() + k64th);
+    }
+    // Each cut starts at the board's edge or one kerf after another cut,
+    // and the four lie in more than one row or column.
+    EXPECT_TRUE(std::includes(xEnds.begin(), xEnds.end(), xs.begin(), xs.end()));
+    EXPECT_TRUE(std::includes(yEnds.begin(), yEnds.end(), ys.begin(), ys.end()));
+    EXPECT_GT(xs.size() + ys.size(), 2u);
 }
 
 TEST_F(BatchTest, JobNamesFollowTheLanguage)

@@ -9,6 +9,7 @@
 #include "vorncalc/best/BestRun.h"
 #include "vorncalc/beam/Calc.h"
 #include "vorncalc/greedy/GreedyFill.h"
+#include "vorncalc/model/Bound.h"
 #include "vorncalc/model/Guillotine.h"
 #include "vorncalc/model/LayoutCheck.h"
 
@@ -71,6 +72,29 @@ TEST(BestCalcTest, SmallInstancesAreSolvedToTheirOptimum)
         EXPECT_EQ(CheckLayout(best.Question(), *best.Result()), "");
         EXPECT_EQ(best.Score().Unplaced, 0);
         EXPECT_EQ(best.Score().Boards, c.boards);
+        // Each is tight: its lower bound is its optimum.
+        EXPECT_EQ(QuestionBound(c.question).Boards, c.boards);
+    }
+}
+
+TEST(BestCalcTest, TheLowerBoundIsNeverAboveALayoutsBoards)
+{
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        TCQuestion q = RandomQuestion(seed, 3 + static_cast<int32_t>(seed % 6), false);
+        for (TCRawRecord& raw : q.Raws) {
+            raw.CutWidth = static_cast<int32_t>(seed % 4);
+            raw.Quantity = -1;
+        }
+        q.Parts[0].DirYX = seed % 2 == 0;
+        TSearchControl control;
+        TBestCalc best(q, WorkLimited(20000), control);
+        ASSERT_TRUE(best.Run());
+        ASSERT_NE(best.Result(), nullptr);
+        ASSERT_EQ(best.Score().Unplaced, 0);
+        const cutstats::BoardBound bound = QuestionBound(q);
+        EXPECT_GT(bound.Boards, 0);
+        EXPECT_LE(bound.Boards, best.Score().Boards);
     }
 }
 

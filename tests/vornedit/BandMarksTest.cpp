@@ -5,8 +5,8 @@
 
 #include "tests/vornedit/RecordingCanvas.h"
 #include "tests/vornedit/TaskEditFixture.h"
-#include "vornedit/control/GridEdit.h"
-#include "vornedit/control/LayoutDrawing.h"
+#include "vornedit/view/GridEdit.h"
+#include "vornedit/view/LayoutDrawing.h"
 
 using namespace vornedit;
 using namespace kw::test;

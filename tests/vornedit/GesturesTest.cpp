@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/vornedit/TaskEditFixture.h"
-#include "vornedit/control/Gestures.h"
+#include "vornedit/view/Gestures.h"
 
 using namespace vornedit;
 

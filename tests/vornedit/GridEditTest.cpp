@@ -5,9 +5,9 @@
 #include <tuple>
 
 #include "contract/Bands.h"
-#include "vornedit/control/GridCells.h"
-#include "vornedit/control/GridEdit.h"
-#include "vornedit/control/LayoutDrawing.h"
+#include "vornedit/view/GridCells.h"
+#include "vornedit/view/GridEdit.h"
+#include "vornedit/view/LayoutDrawing.h"
 
 using namespace vornedit;
 
@@ -133,6 +133,39 @@ TEST_F(CellStoreTest, OneNotationForTypingAndShowingNumbers) {
     EXPECT_EQ(FormatGeneral(2.5), "2,5");  // the status bar's figures
     kw::setDisplayNotation(before);
     EXPECT_EQ(RawCellText(*task, 0, kRawXSize), "2440.50");
+}
+
+// An inch task reads the shop's notations into exact internal units, shows
+// them back as fractions, and refuses a length between its sixteenths.
+TEST_F(CellStoreTest, InchTasksReadAndShowFractions) {
+    task->setScale(1600);
+    task->setLengthFraction(16);
+    task->setLengthInFeet(true);
+    const struct {
+        int kind;
+        const char* typed;
+        CellStore result;
+        int32_t units;
+        const char* shown;
+    } cases[] = {
+        {kRawXSize, "8'", CellStore::Stored, 153600, "8' 0\""},
+        {kRawYSize, "-1", CellStore::Stored, -1, "Infinite"},
+        {kRawCutWidth, "1/8", CellStore::Stored, 200, "1/8\""},
+        {kRawTrimLeft, "0.5", CellStore::Stored, 800, "1/2\""},
+        {kRawXSize, "1' 11-3/4\"", CellStore::Stored, 38000, "1' 11 3/4\""},
+        {kRawXSize, "23.7", CellStore::Inexact, 38000, "1' 11 3/4\""},
+        {kRawCutWidth, "1/64", CellStore::Inexact, 200, "1/8\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(rawStore(c.kind, c.typed), c.result);
+        EXPECT_EQ(RawCellText(*task, 0, c.kind), c.shown);
+    }
+    EXPECT_EQ(raw->XSize(), 38000);
+    EXPECT_EQ(raw->CutWidth(), 200);
+    EXPECT_TRUE(parts(kPartXSize, "23 3/4"));
+    EXPECT_EQ(part->XSize(), 38000);
+    EXPECT_EQ(PartCellText(*task, 0, kPartXSize), "1' 11 3/4\"");
 }
 
 TEST_F(CellStoreTest, FailuresKeepTheValueAndStillCommit) {

@@ -7,7 +7,7 @@
 
 #include "cutstats/JobCheck.h"
 #include "tests/vornedit/TaskEditFixture.h"
-#include "vornedit/control/JobChecks.h"
+#include "vornedit/view/JobChecks.h"
 
 using namespace kw::test;
 

@@ -7,7 +7,7 @@
 
 #include "platform/SettingsStore.h"
 #include "tests/vornedit/TaskEditFixture.h"
-#include "vornedit/control/Gestures.h"
+#include "vornedit/view/Gestures.h"
 #include "vornedit/control/JobTabBar.h"
 #include "vornedit/control/TaskEditImpl1.h"
 #include "vornedit/logic/Common.h"

@@ -90,6 +90,44 @@ TEST_F(PropertiesTest, ShowsDisplayUnitsAndStoresRoundedInternalUnits) {
     EXPECT_TRUE(settings->readBool("taskedit", "DefaultCube", false));
 }
 
+// Choosing sixteenths on a task of scale 100 refines its unit: every length
+// keeps its value, the kerf typed as a fraction is exact, and the dialog
+// shows the task's fractions when it opens again.
+TEST_F(PropertiesTest, ChoosingInchesWithFractionsKeepsEveryLengthExact) {
+    const auto raw = task->Raws()->Add();
+    raw->setXSize(9600);
+    raw->setCutWidth(12);
+    EXPECT_FALSE(runDialog([&](TForm1& d) {
+        EXPECT_FALSE(d.FeetBox->isEnabled());
+        d.FractionBox->setCurrentIndex(d.FractionBox->findData(16));
+        EXPECT_TRUE(d.FeetBox->isEnabled());
+        d.FeetBox->setChecked(true);
+        d.CutWidthEdit->setText("1/8");
+        d.MinCutSizeEdit->setText("1' 1/2\"");
+        d.accept();
+    }));
+    EXPECT_EQ(task->LengthFraction(), 16);
+    EXPECT_TRUE(task->LengthInFeet());
+    EXPECT_EQ(task->Scale() % 64, 0);
+    const int32_t perInch = task->Scale();
+    EXPECT_EQ(raw->XSize(), 96 * perInch);
+    EXPECT_EQ(raw->CutWidth(), perInch * 12 / 100);
+    EXPECT_EQ(task->DefaultCutWidth(), perInch / 8);
+    EXPECT_EQ(task->DefaultMinCutSize(), perInch * 25 / 2);
+    EXPECT_EQ(settings->readInt("taskedit", "LengthFraction", 0), 16);
+
+    QString shown;
+    EXPECT_TRUE(runDialog([&](TForm1& d) {
+        shown = d.MinCutSizeEdit->text();
+        d.CutWidthEdit->setText("0.1");
+        d.accept();
+        d.reject();
+    }));
+    EXPECT_EQ(shown, "1' 1/2\"");
+    EXPECT_EQ(messages, QStringList{"Cut Width: '0.1' is no whole number of 1/16 inch: write 1/16\" or 1/8\"."});
+    EXPECT_EQ(task->DefaultCutWidth(), perInch / 8);
+}
+
 TEST_F(PropertiesTest, OkWithABadNumberNamesTheBoxAndKeepsTheDialogOpen) {
     const struct {
         const char* box;
@@ -336,6 +374,27 @@ TEST(Summary, FiguresOfTheExample) {
     TForm2 again(nullptr, settings);
     EXPECT_EQ(again.ListView1->columnWidth(2), 77);
     EXPECT_EQ(again.geometry().width(), 500);
+}
+
+TEST(Summary, BoardsUsedAgainstTheFewestEachMaterialNeeds) {
+    auto h = makeHistory(1000, 1000);
+    auto t = h->Task();
+    t->Raws()->Item(0)->setSpec("Birch");
+    auto oak = t->Raws()->Add();
+    oak->Assign(*t->Raws()->Item(0));
+    oak->setSpec("Oak");
+    // Larger than half the board each way: a board each.
+    auto part = addPart(*t, 600, 600);
+    part->setSpec("Birch");
+    part->setPlanNumber(3);
+    auto j = addJob(*t, 4);
+    addCut(*j, {0, 0, 600, 600});
+    auto settings = std::shared_ptr<kw::SettingsStore>(kw::makeMemorySettingsStore());
+    TForm2 f(nullptr, settings);
+    f.ShowTask(*t);
+    EXPECT_FALSE(f.BoundLabel->isHidden());
+    EXPECT_EQ(f.BoundLabel->text().toStdString(),
+              "Boards Used = 4, Fewest Possible = 3\nBirch: 4 used, fewest possible 3");
 }
 
 // Finished sizes: the 500 x 500 part with a 10 thick band on top is cut

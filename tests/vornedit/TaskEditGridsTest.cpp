@@ -7,7 +7,7 @@
 
 #include "platform/SettingsStore.h"
 #include "tests/vornedit/TaskEditFixture.h"
-#include "vornedit/control/GridCells.h"
+#include "vornedit/view/GridCells.h"
 #include "vornedit/control/QtCanvas.h"
 #include "vornedit/control/TaskEditImpl1.h"
 
@@ -223,6 +223,35 @@ TEST(TaskEditLifecycle, DestructionSavesTheColumnSets) {
     EXPECT_EQ(again.RawColumns.Item(3).Caption, "Board");
     EXPECT_EQ(again.PartColumns.Item(again.PartColumns.Count() - 1).ColType, kPartUsedNumber);
     EXPECT_EQ(again.DrawGrid2->ColCount(), again.PartColumns.Count());
+}
+
+// The grids' pane keeps the width the user gave it, in a host window of any
+// size; one dragged shut comes back at the width it had before.
+TEST(TaskEditLifecycle, TheGridPaneKeepsItsWidthAcrossRuns) {
+    auto settings = std::shared_ptr<kw::SettingsStore>(kw::makeMemorySettingsStore());
+    const auto shown = [&](int width) {
+        auto edit = std::make_unique<TTaskEdit>(nullptr, settings);
+        edit->resize(width, 600);
+        edit->show();
+        QApplication::processEvents();
+        return edit;
+    };
+    {
+        auto edit = shown(1000);
+        EXPECT_EQ(edit->Splitter2->sizes().value(0), 257);
+        edit->Splitter2->setSizes({480, 517});
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(settings->readInt("taskedit", "Grid Pane Width", 0), 480);
+    for (const int width : {700, 1000, 1600}) {
+        SCOPED_TRACE(width);
+        EXPECT_EQ(shown(width)->Splitter2->sizes().value(0), 480);
+    }
+    {
+        auto edit = shown(1000);
+        edit->Splitter2->setSizes({0, 1000});
+    }
+    EXPECT_EQ(shown(1000)->Splitter2->sizes().value(0), 480);
 }
 
 TEST(DrawGrid, DraggingAHeaderBorderSizesTheColumn) {

@@ -8,8 +8,8 @@
 
 #include "platform/SettingsStore.h"
 #include "tests/vornedit/TaskEditFixture.h"
-#include "vornedit/control/LayoutDrawing.h"
-#include "vornedit/control/ModeSwitch.h"
+#include "vornedit/view/LayoutDrawing.h"
+#include "vornedit/view/ModeSwitch.h"
 #include "vornedit/control/QtCanvas.h"
 #include "vornedit/control/StatusPanes.h"
 #include "vornedit/control/TaskEditImpl1.h"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/vornedit/TaskEditFixture.h"
-#include "vornedit/control/LayoutDrawing.h"
-#include "vornedit/control/ModeSwitch.h"
-#include "vornedit/control/ViewGeometry.h"
+#include "vornedit/view/LayoutDrawing.h"
+#include "vornedit/view/ModeSwitch.h"
+#include "vornedit/view/ViewGeometry.h"
 
 using namespace vornedit;
 using namespace kw::test;

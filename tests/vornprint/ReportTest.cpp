@@ -12,6 +12,7 @@
 
 #include "tests/support/FileCases.h"
 #include "tests/support/TestSupport.h"
+#include "tests/vornprint/BatchRun.h"
 #include "vornprint/BandMarks.h"
 #include "vornprint/JobDrawing.h"
 #include "vornprint/ReportPages.h"
@@ -21,6 +22,8 @@
 
 namespace {
 
+using kw::test::BatchRun;
+using kw::test::runBatch;
 using kw::test::TempDir;
 using vornprint::CutLabel;
 
@@ -109,19 +112,6 @@ std::shared_ptr<kw::ITask> threeJobTask() {
         b.space(*j, 1440, 0, 1000, 1220);
     }
     return b.done();
-}
-
-struct BatchRun {
-    int exitCode;
-    QString errors;
-};
-
-BatchRun runBatch(const QStringList& args) {
-    QProcess p;
-    p.start(KW_VORNPRINT, QStringList{"--batch"} + args);
-    p.waitForFinished(120000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardError())};
 }
 
 // pdfinfo's "Pages:" and "Page size:" lines, and whether page 2 (the first
@@ -395,6 +385,8 @@ TEST(VornprintBatch, LeftOutPartsKerfTotalsPerMaterialGridNumbersAndNoSmallType)
                             R"(Jobs: Oak, 19\.0 mm No\. Job .* 2 Job 2 .* )"
                             R"(Total Oak, 19\.0 mm: 1 boards, board area 5\.80 \S+, part area 0\.57 \S+, rate 9\.78%)"})
         EXPECT_TRUE(QRegularExpression(row).match(first).hasMatch()) << row << "\n" << first.toStdString();
+    // Under each material's total, the fewest boards its parts need.
+    EXPECT_TRUE(first.contains("Fewest boards possible for Oak, 19.0 mm: 1")) << first.toStdString();
 
     const QString job1 = pdfText(pdf, 2, 2), job2 = pdfText(pdf, 3, 3);
     EXPECT_TRUE(job1.contains("Saw: kerf 4.0 mm, minimum cut 10.0 mm")) << job1.toStdString();
@@ -510,9 +502,11 @@ std::shared_ptr<kw::ITask> faultyTask() {
 TEST(VornprintBatch, RefusesATaskThatIsNoCuttingPlanAndLeavesTheOutputAsItWas) {
     TempDir dir;
     faultyTask()->SaveToFile(dir.file("task.vnt"));
-    const QString out = QString::fromStdString(dir.write("out.pdf", "an older report"));
-    for (const QStringList& extra : {QStringList{}, QStringList{"--labels"}}) {
-        SCOPED_TRACE(extra.join(" ").toStdString());
+    const std::pair<const char*, QStringList> cases[] = {
+        {"out.pdf", {}}, {"out.pdf", {"--labels"}}, {"out.dxf", {}}, {"out.svg", {}}};
+    for (const auto& [name, extra] : cases) {
+        SCOPED_TRACE(name + (" " + extra.join(" ")).toStdString());
+        const QString out = QString::fromStdString(dir.write(name, "an older report"));
         const BatchRun run = runBatch(QStringList{QString::fromStdString(dir.file("task.vnt")), out} + extra);
         EXPECT_EQ(run.exitCode, 3);
         // (Qt may add its own warnings about the environment.)
@@ -521,7 +515,8 @@ TEST(VornprintBatch, RefusesATaskThatIsNoCuttingPlanAndLeavesTheOutputAsItWas) {
         EXPECT_EQ(lines[0], "vornprint: Job 2: Shelf is not parked");
         EXPECT_EQ(lines[1], "vornprint: Job 3: Block lies outside the board");
         EXPECT_TRUE(lines[2].contains("nothing written")) << lines[2].toStdString();
-        EXPECT_EQ(dir.read("out.pdf"), "an older report");
+        EXPECT_EQ(dir.read(name), "an older report");
+        EXPECT_FALSE(std::filesystem::exists(dir.file("out-1.svg")));
     }
 }
 
@@ -650,6 +645,24 @@ TEST(VornprintBatch, TheKitchenSampleIsLaidOutInsideItsTrimsAndReportsItsBands) 
     for (const char* band : {"A ABS 2 mm white 2.0 23.0 30.0", "B ABS 0.8 mm white 0.8 23.0 30.0", "C ABS 1 mm oak 1.0 23.0 30.0"})
         EXPECT_TRUE(first.contains(band)) << band << "\n" << first.toStdString();
     EXPECT_GE(pdfText(pdf, 2, 1000).count("trims: left 10.0, right 10.0, top 10.0, bottom 10.0 mm"), task->Jobs()->Count());
+}
+
+// The drawings of a faulty task written anyway: the faulty jobs, and only
+// they, carry their faults above their titles.
+TEST(VornprintBatch, AllowFaultsNamesTheFaultsInTheDxfAndOnEachFaultyJobsSvg) {
+    TempDir dir;
+    faultyTask()->SaveToFile(dir.file("task.vnt"));
+    const QString task = QString::fromStdString(dir.file("task.vnt"));
+    for (const char* out : {"plan.dxf", "plan.svg"}) {
+        const BatchRun run = runBatch({task, QString::fromStdString(dir.file(out)), "--allow-faults"});
+        ASSERT_EQ(run.exitCode, 0) << out << run.errors.toStdString();
+    }
+    const std::string dxf = dir.read("plan.dxf");
+    EXPECT_NE(dxf.find("NOT A CUTTING PLAN: Job 2: Shelf is not parked"), std::string::npos);
+    EXPECT_NE(dxf.find("NOT A CUTTING PLAN: Job 3: Block lies outside the board"), std::string::npos);
+    EXPECT_EQ(dir.read("plan-1.svg").find("NOT A CUTTING PLAN"), std::string::npos);
+    EXPECT_NE(dir.read("plan-2.svg").find("NOT A CUTTING PLAN: Job 2: Shelf is not parked"), std::string::npos);
+    EXPECT_NE(dir.read("plan-3.svg").find("NOT A CUTTING PLAN: Job 3: Block lies outside the board"), std::string::npos);
 }
 
 // One part 400 x 200 with a band on one edge, laid at (100, 100) upright or

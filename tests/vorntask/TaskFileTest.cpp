@@ -80,7 +80,7 @@ std::vector<Property> allProperties()
     Locate<ICut> cut = [](const ITask& t) { return t.Jobs()->Item(0)->Cuts()->Item(1); };
     Locate<ISpace> space = [](const ITask& t) { return t.Jobs()->Item(0)->Spaces()->Item(0); };
     return {
-        taskProperty("Scale", &ITask::Scale, &ITask::setScale, 10),
+        taskProperty("Scale", &ITask::Scale, &ITask::setScale, 320),
         taskProperty("Decimals", &ITask::Decimals, &ITask::setDecimals, 3),
         taskProperty("ViewMode", &ITask::ViewMode, &ITask::setViewMode, 0),
         taskProperty("ShowSizes", &ITask::ShowSizes, &ITask::setShowSizes, false),
@@ -97,6 +97,8 @@ std::vector<Property> allProperties()
         taskProperty("CutPrice", &ITask::CutPrice, &ITask::setCutPrice, 0.35),
         taskProperty("Currency", &ITask::Currency, &ITask::setCurrency, S("€")),
         taskProperty("StockTaken", &ITask::StockTaken, &ITask::setStockTaken, true),
+        taskProperty("LengthFraction", &ITask::LengthFraction, &ITask::setLengthFraction, 64),
+        taskProperty("LengthInFeet", &ITask::LengthInFeet, &ITask::setLengthInFeet, true),
 
         property("band Name", band, &IBand::Name, &IBand::setName, S("白色封边 2")),
         property("band Thickness", band, &IBand::Thickness, &IBand::setThickness, 200),
@@ -277,6 +279,10 @@ TEST_F(TaskFileTest, DamagedFilesAreRefusedAndTheTaskStaysAsItWas)
          "raws[0].trimTop: trimTop and trimBottom together (1000) must be smaller than ySize (1000)"},
         {"trims overflowing together", head + R"("raws": [{"xSize": 10, "trimLeft": 2147483647, "trimRight": 1}]})",
          "together (2147483648) must be smaller than xSize (10)"},
+        {"unknown fraction of an inch", head + R"("scale": 1600, "lengthFraction": 10})",
+         "The fraction of an inch must be 8, 16, 32 or 64"},
+        {"fraction the scale cannot hold", head + R"("lengthFraction": 16})",
+         "1/16 inch needs a scale that is a multiple of 16, not 100"},
         {"bad utf-8", head + "\"lengthUnit\": \"\xff\"}", "parse error"},
         // Valid JSON of 400 KB whose value, once built, overflowed the stack.
         {"deep nesting", head + "\"x\": " + std::string(200000, '[') + std::string(200000, ']') + R"(, "raws": []})",

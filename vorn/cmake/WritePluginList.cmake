@@ -1,9 +1,11 @@
-# Writes the default plug-in list into FOLDER/vorn.plugins unless a list is
-# there already (the user's edits are kept). Locations are relative to the
-# host's folder, so a moved or copied install runs its own plug-ins.
-#   cmake -DFOLDER=... -P WritePluginList.cmake
+# Writes the default plug-in list into FOLDER/vorn.plugins. A list already
+# there is kept unless REPLACE is set: an install replaces its default (the
+# user's edits live in the user's own list), a build tree keeps one edited by
+# hand. Locations are relative to the host's folder, so a moved or copied
+# install runs its own plug-ins.
+#   cmake -DFOLDER=... [-DREPLACE=ON] -P WritePluginList.cmake
 set(list_file "${FOLDER}/vorn.plugins")
-if(EXISTS "${list_file}")
+if(EXISTS "${list_file}" AND NOT REPLACE)
   return()
 endif()
 file(WRITE "${list_file}" "[Root]

@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "contract/TaskStore.h"
+#include "cutstats/TaskBound.h"
 #include "platform/CommandLine.h"
 #include "vorncalc/best/BestRun.h"
 #include "platform/FileLock.h"
@@ -98,6 +99,31 @@ bool RunBestWatchingSignals(TBestRun& run, const kw::StopSignals& stopSignals, b
             (finish ? run.Control.FinishNow : run.Control.Stopped) = true;
     }
     return result.get();
+}
+
+std::string BoardsAndBound(int64_t boards, int64_t least)
+{
+    return std::to_string(boards) + (boards == 1 ? " board" : " boards") + "; at least " + std::to_string(least) +
+           (least == 1 ? " is needed" : " are needed");
+}
+
+// The boards the task's layouts use against the fewest any layout needs, for
+// the whole task and, with several materials, for each of them.
+void WriteBounds(std::ostream& out, const kw::ITask& task)
+{
+    const std::vector<cutstats::MaterialBound> bounds = cutstats::MaterialBounds(task);
+    const int64_t least = cutstats::TotalBound(bounds);
+    if (least == 0)
+        return;
+    int64_t used = 0;
+    for (const cutstats::MaterialBound& m : bounds)
+        used += m.used;
+    out << BoardsAndBound(used, least) << "\n";
+    if (bounds.size() > 1)
+        for (const cutstats::MaterialBound& m : bounds)
+            if (m.bound.Boards > 0)
+                out << "  " << MaterialText(task, m.spec, m.zSize) << ": " << BoardsAndBound(m.used, m.bound.Boards)
+                    << "\n";
 }
 
 int StoppedBySignal(int signal, std::ostream& err)
@@ -256,11 +282,14 @@ int RunBatch(const CalcCommand& command, std::ostream& out, std::ostream& err)
             TBestRun run(task, command.BestParams);
             run.Texts = session.Texts;
             if (command.Progress)
-                run.OnImproved = [&err, start](int64_t boards, double rate) {
+                run.OnImproved = [&err, start, least = cutstats::TotalBound(cutstats::MaterialBounds(*task))](int64_t boards,
+                                                                                                   double rate) {
                     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
                                              std::chrono::steady_clock::now() - start).count();
-                    err << "best so far: " << boards << " boards, rate " << Percent(rate) << ", "
-                        << seconds << " s" << std::endl;
+                    err << "best so far: " << boards << " boards";
+                    if (least > 0)
+                        err << " (at least " << least << ")";
+                    err << ", rate " << Percent(rate) << ", " << seconds << " s" << std::endl;
                 };
             if (!RunBestWatchingSignals(run, stopSignals, command.FinishOnSignal))
                 return StoppedBySignal(stopSignals.received(), err);
@@ -298,6 +327,7 @@ int RunBatch(const CalcCommand& command, std::ostream& out, std::ostream& err)
         out << "jobs " << s.Jobs << ", boards " << s.Boards << ", pieces " << s.Placed << "/"
             << s.Wanted << ", rate " << Percent(s.Rate) << ", searches " << s.Searches << ", "
             << Seconds(s.Seconds) << "\n";
+        WriteBounds(out, *task);
         if (!leftOut.empty()) {
             out << "parts left out:";
             for (size_t i = 0; i < leftOut.size(); ++i)

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "contract/Lengths.h"
 #include "contract/Material.h"
 #include "contract/TaskStore.h"
 #include "platform/AtomicFile.h"
@@ -30,6 +31,8 @@ namespace {
 
 std::string DisplayNumber(const kw::ITask& task, int32_t length)
 {
+    if (task.LengthFraction() > 0)
+        return kw::WriteLength(task.ToDisplay(length), kw::LengthStyleOf(task), kw::NumberNotation{});
     char text[64];
     std::snprintf(text, sizeof text, "%.15g", task.ToDisplay(length));
     return text;
@@ -39,9 +42,14 @@ std::string DisplayNumber(const kw::ITask& task, int32_t length)
 
 std::string MaterialText(const kw::ITask& task, const kw::IPart& part)
 {
-    const std::string spec = kw::TrimBlanks(part.Spec());
+    return MaterialText(task, part.Spec(), part.ZSize());
+}
+
+std::string MaterialText(const kw::ITask& task, const std::string& material, int32_t zSize)
+{
+    const std::string spec = kw::TrimBlanks(material);
     std::string text = spec.empty() ? std::string("no material name") : spec;
-    text.append(", ").append(DisplayNumber(task, part.ZSize()));
+    text.append(", ").append(DisplayNumber(task, zSize));
     if (!task.LengthUnit().empty())
         text.append(" ").append(task.LengthUnit());
     return text.append(" thickness");

@@ -47,6 +47,7 @@ struct CalcSummary {
 
 // "<Spec>, <ZSize> <unit> thickness" of a part, the ZSize in display units.
 std::string MaterialText(const kw::ITask& task, const kw::IPart& part);
+std::string MaterialText(const kw::ITask& task, const std::string& spec, int32_t zSize);
 
 // A length of the task in its display unit, without the unit ("2440",
 // "1220.5"); a negative one is unlimited: "Infinite".

@@ -7,6 +7,7 @@
 #include <exception>
 #include <thread>
 
+#include "cutstats/TaskBound.h"
 #include "vorncalc/best/BestRun.h"
 #include <QCoreApplication>
 
@@ -68,6 +69,7 @@ private:
                       m_options.AllowOffcut, m_options.FastMode};
         TBestRun best(m_task, params);
         best.Texts = m_session.Texts;
+        const int64_t least = cutstats::TotalBound(cutstats::MaterialBounds(*m_task));
         std::atomic<int64_t> boards{0};
         std::atomic<double> rate{0};
         best.OnImproved = [&](int64_t b, double r) {
@@ -99,7 +101,7 @@ private:
                 if (m_reports.taskProgress)
                     m_reports.taskProgress(std::min(static_cast<int32_t>(elapsed * 10), tenths));
                 if (m_reports.status)
-                    m_reports.status(bestStatus(boards, rate, std::max(params.TimeLimit - elapsed, 0.0)));
+                    m_reports.status(bestStatus(boards, least, rate, std::max(params.TimeLimit - elapsed, 0.0)));
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
             }
         } catch (...) {
@@ -115,8 +117,16 @@ private:
         return finished && !best.Control.Stopped;
     }
 
-    static std::string bestStatus(int64_t boards, double rate, double secondsLeft) {
+    static std::string bestStatus(int64_t boards, int64_t least, double rate, double secondsLeft) {
         const QString left = QString::number(std::ceil(secondsLeft), 'f', 0);
+        if (boards > 0 && least > 0)
+            return QCoreApplication::translate("vorncalc::TForm1",
+                                               "Best layout: %1 boards (fewest possible %2), rate %3%, %4 s left")
+                .arg(boards)
+                .arg(least)
+                .arg(rate * 100, 0, 'f', 2)
+                .arg(left)
+                .toStdString();
         if (boards > 0)
             return QCoreApplication::translate("vorncalc::TForm1", "Best layout: %1 boards, rate %2%, %3 s left")
                 .arg(boards)

@@ -11,6 +11,7 @@
 
 #include "vorncalc/beam/Calc.h"
 #include "vorncalc/greedy/GreedyFill.h"
+#include "vorncalc/model/Bound.h"
 #include "vorncalc/model/Guillotine.h"
 #include "vorncalc/model/LayoutCheck.h"
 #include "vorncalc/pattern/PatternSearch.h"
@@ -61,12 +62,7 @@ int64_t FewestBoards(const TCQuestion& question)
 {
     if (question.Raws.size() != 1 || question.Raws[0].XSize == kInfinite || question.Raws[0].YSize == kInfinite)
         return 0;
-    double area = 0;
-    for (const TCPartRecord& part : question.Parts)
-        if (part.Quantity > 0)
-            area += static_cast<double>(part.XSize) * part.YSize * part.Quantity;
-    const double board = static_cast<double>(question.Raws[0].XSize) * question.Raws[0].YSize;
-    return static_cast<int64_t>(std::ceil(area / board - 1e-9));
+    return QuestionBound(question).Boards;
 }
 
 namespace {
@@ -188,8 +184,8 @@ bool TBestCalc::Run()
     const auto limited = [this](int64_t work) {
         return FParams.WorkLimit > 0 && work >= FParams.WorkLimit;
     };
-    // With one kind of board, no layout needs fewer boards than the pieces'
-    // area fills; a layout that reaches that count ends the search.
+    // No layout needs fewer boards than the lower bound; a layout that
+    // reaches it ends the search.
     const int64_t fewestBoards = FewestBoards(FQuestion);
     std::atomic<bool> atBound{false};
     std::mutex mutex;

@@ -46,8 +46,9 @@ struct TLayoutScore {
 
 TLayoutScore ScoreLayout(const TCQuestion& question, const TCSolution& layout);
 
-// With one kind of board of finite size, the boards the pieces' area needs
-// at least; 0 otherwise.
+// With one kind of board of finite size, where the boards' count alone
+// orders layouts, the boards every layout needs at least (QuestionBound);
+// 0 otherwise.
 int64_t FewestBoards(const TCQuestion& question);
 
 struct TSearchStart {

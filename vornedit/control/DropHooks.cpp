@@ -4,7 +4,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 
-#include "vornedit/control/Gestures.h"
+#include "vornedit/view/Gestures.h"
 
 namespace vornedit {
 

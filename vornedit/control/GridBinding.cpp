@@ -6,15 +6,15 @@
 #include <QClipboard>
 #include <QKeyEvent>
 
-#include "vornedit/control/GridCells.h"
-#include "vornedit/control/GridEdit.h"
+#include "vornedit/view/GridCells.h"
+#include "vornedit/view/GridEdit.h"
 #include "vornedit/control/GridWidgets.h"
-#include "vornedit/control/LayoutDrawing.h"
+#include "vornedit/view/LayoutDrawing.h"
 #include "vornedit/control/QtCanvas.h"
-#include "vornedit/control/TaskEditImpl1.h"
 #include "vornedit/dialogs/Unit3.h"
 #include "vornedit/dialogs/Unit5.h"
 #include "vornedit/logic/Common.h"
+#include "vornedit/view/EditSteps.h"
 
 namespace vornedit {
 
@@ -32,6 +32,9 @@ constexpr const char* kNotAllowed = QT_TRANSLATE_NOOP("vornedit::TTaskEdit", "Op
 constexpr const char* kInfiniteEditText = "-1";
 constexpr Color kCurrentRowColor = 16764108;
 const QColor kSilver(192, 192, 192);
+
+// A text of the control, in the user's language.
+QString controlText(const char* source) { return QCoreApplication::translate("vornedit::TTaskEdit", source); }
 
 bool isCommitKey(int key) { return key == Qt::Key_Tab || key == Qt::Key_Return || key == Qt::Key_Enter; }
 
@@ -52,10 +55,10 @@ std::function<void()> keepItem(kw::ITask& t, int32_t index, std::function<std::s
 
 }  // namespace
 
-TGridBinding::TGridBinding(TTaskEdit& edit, TDrawGrid& grid, QComboBox& types, QMenu& menu)
-    : edit_(edit), grid_(grid), types_(types), menu_(menu) {}
+TGridBinding::TGridBinding(TGridHost& host, TDrawGrid& grid, QComboBox& types, QMenu& menu)
+    : host_(host), grid_(grid), types_(types), menu_(menu) {}
 
-std::shared_ptr<kw::ITask> TGridBinding::task() const { return edit_.task(); }
+std::shared_ptr<kw::ITask> TGridBinding::task() const { return host_.task(); }
 
 int TGridBinding::KindOf(int col) const {
     const TColSetting* c = Column(col);
@@ -64,7 +67,7 @@ int TGridBinding::KindOf(int col) const {
 
 void TGridBinding::Attach(TDrawGrid& grid) {
     TDrawGrid* g = &grid;
-    const auto guarded = [this](const std::function<void()>& handler) { edit_.guarded(handler); };
+    const auto guarded = [this](const std::function<void()>& handler) { host_.guarded(handler); };
     grid.OnDrawCell = [this, g, guarded](int c, int r, const QRect& rc, int) {
         guarded([&] { DrawCell(*g, c, r, rc); });
     };
@@ -109,7 +112,7 @@ void TGridBinding::PaintCell(TDrawGrid& grid, int col, int row, const QRect& rec
     p.drawRect(rect.adjusted(-1, -1, 0, 0));
 
     if (row > 0 && col > 0 && IsCheckColumn(column.ColType)) {
-        const QPixmap pic = (text == kYesText ? edit_.Image3 : edit_.Image2)->pixmap();
+        const QPixmap pic = host_.checkPicture(text == kYesText);
         p.drawPixmap((rect.left() + rect.right() + 1 - pic.width()) / 2,
                      (rect.top() + rect.bottom() + 1 - pic.height()) / 2, pic);
         return;
@@ -148,12 +151,17 @@ void TGridBinding::Report(CellStore result, const std::string& text) {
     case CellStore::Stored: return;
     case CellStore::NotANumber: message = kw::numberProblemText(typed, kw::NumberRead::NotANumber); break;
     case CellStore::Ambiguous: message = kw::numberProblemText(typed, kw::NumberRead::Ambiguous); break;
-    case CellStore::Refused: message = TTaskEdit::tr(kValueRefused); break;
-    case CellStore::UnknownBand: message = TTaskEdit::tr(kUnknownBand).arg(typed); break;
-    case CellStore::BadTrim: message = TTaskEdit::tr(kBadTrim); break;
-    case CellStore::InsideTrims: message = TTaskEdit::tr(kInsideTrims); break;
+    case CellStore::Inexact: {
+        const kw::LengthStyle style = kw::LengthStyleOf(*task());
+        message = kw::lengthProblemText(typed, kw::ReadLength(text, style, kw::displayNotation()), style);
+        break;
     }
-    edit_.Modal.message(&edit_, kw::ModalBoxes::Icon::None, TTaskEdit::tr(kErrorCaption), message);
+    case CellStore::Refused: message = controlText(kValueRefused); break;
+    case CellStore::UnknownBand: message = controlText(kUnknownBand).arg(typed); break;
+    case CellStore::BadTrim: message = controlText(kBadTrim); break;
+    case CellStore::InsideTrims: message = controlText(kInsideTrims); break;
+    }
+    host_.modal().message(&host_.form(), kw::ModalBoxes::Icon::None, controlText(kErrorCaption), message);
 }
 
 // An edit that begins on a cell ends the one before it, on whichever grid.
@@ -177,10 +185,11 @@ void TGridBinding::SetEditText(int col, int row, const QString& value) {
     const bool first = !cellEdit_ || !cellEdit_->changed;
     if (cellEdit_) cellEdit_->changed = true;
     const std::string text = value.toStdString();
-    edit_.Steps.Typing(first, [&] {
+    host_.steps().Typing(first, [&] {
         const CellStore result = StoreCell(*t, index, kind, text);
         // Told when the cell is left: the text may still become valid.
         const bool refused = result == CellStore::NotANumber || result == CellStore::Ambiguous ||
+                             result == CellStore::Inexact ||
                              result == CellStore::UnknownBand || result == CellStore::BadTrim ||
                              result == CellStore::InsideTrims;
         if (refused) typedProblem_ = TypedProblem{result, text};
@@ -206,7 +215,7 @@ bool TGridBinding::CommitRefused(int key) {
 
 bool TGridBinding::CancelEdit(const TDrawGrid& grid, int key) {
     if (key != Qt::Key_Escape || !grid.EditorMode()) return false;
-    if (cellEdit_ && cellEdit_->changed) edit_.Steps.Typing(false, cellEdit_->restore);
+    if (cellEdit_ && cellEdit_->changed) host_.steps().Typing(false, cellEdit_->restore);
     typedProblem_.reset();
     cellEdit_.reset();
     return true;
@@ -248,10 +257,11 @@ void TGridBinding::RowMoved(TDrawGrid& grid, int fromIndex, int toIndex) {
     const auto t = task();
     if (!t) return;
     if (t->Jobs()->Count() > 0) {
-        edit_.Modal.message(&edit_, kw::ModalBoxes::Icon::None, TTaskEdit::tr(kErrorCaption), TTaskEdit::tr(kNotAllowed));
+        host_.modal().message(&host_.form(), kw::ModalBoxes::Icon::None, controlText(kErrorCaption),
+                              controlText(kNotAllowed));
         return;
     }
-    edit_.Steps.Step([&] {
+    host_.steps().Step([&] {
         MoveItem(*t, fromIndex - 1, toIndex - 1);
         grid.Invalidate();
     });
@@ -264,7 +274,7 @@ void TGridBinding::DblClick(TDrawGrid& grid) {
     const int kind = KindOf(grid.Col());
     if (IsCheckColumn(kind)) {
         if (row - 1 >= ItemCount(*t)) return;
-        edit_.Steps.Step([&] {
+        host_.steps().Step([&] {
             SetCell(row - 1, kind, CellText(row - 1, kind) == kYesText ? kNoText : kYesText);
         });
         grid.Invalidate();
@@ -291,7 +301,7 @@ void TGridBinding::Paste(TDrawGrid& grid) {
     const auto t = task();
     if (!t) return;
     const std::string text = QApplication::clipboard()->text().toStdString();
-    edit_.Steps.Step([&] {
+    host_.steps().Step([&] {
         WalkPasteText(text, grid.Col(), grid.Row(), [&](int column, int row, const std::string& field) {
             while (ItemCount(*t) < row) AddItem(*t);
             // A field beyond the last column is dropped.
@@ -307,22 +317,22 @@ void TGridBinding::RunEditor(Editor& editor, TDrawGrid& grid, int pasteTag, int 
     QAction* paste = nullptr;
     for (QAction* a : menu_.actions())
         if (a->objectName().startsWith("Paste")) paste = a;
-    editor.TaskHistory = edit_.TaskHistory();
-    editor.RunStep = [this](const std::function<void()>& change) { edit_.Steps.Step(change); };
+    editor.TaskHistory = host_.TaskHistory();
+    editor.RunStep = [this](const std::function<void()>& change) { host_.steps().Step(change); };
     Attach(grid);
     editor.setGridMenu(&menu_);
     paste->setData(pasteTag);
     popOutGrid_ = &grid;
-    edit_.Modal.exec(editor);
+    host_.modal().exec(editor);
     popOutGrid_ = nullptr;
     paste->setData(dockedTag);
 }
 
 // --- raws ---
 
-TRawGridBinding::TRawGridBinding(TTaskEdit& edit, TDrawGrid& grid, QComboBox& types, QMenu& menu,
+TRawGridBinding::TRawGridBinding(TGridHost& host, TDrawGrid& grid, QComboBox& types, QMenu& menu,
                                  TRawColCollection& columns)
-    : TGridBinding(edit, grid, types, menu), columns_(columns) {}
+    : TGridBinding(host, grid, types, menu), columns_(columns) {}
 
 const TColSetting* TRawGridBinding::Column(int col) const {
     return col >= 0 && col < columns_.Count() ? &columns_.Item(col) : nullptr;
@@ -334,7 +344,7 @@ std::string TRawGridBinding::CellText(int32_t index, int kind) const {
 }
 
 CellStore TRawGridBinding::StoreCell(kw::ITask& t, int32_t index, int kind, const std::string& text) {
-    return StoreRawCell(t, index, kind, text, edit_.numbers());
+    return StoreRawCell(t, index, kind, text, host_.numbers());
 }
 
 bool TRawGridBinding::IsCheckColumn(int kind) const { return IsRawCheckColumn(kind); }
@@ -372,7 +382,7 @@ void TRawGridBinding::SelectCell(int col, int row, bool& canSelect) {
 void TRawGridBinding::TypeListChange() {
     const auto t = task();
     const int type = TypeListIndex(types_);
-    if (t && type >= 0) edit_.Steps.Step([&] { t->Raws()->Item(grid_.Row() - 1)->setRawType(type); });
+    if (t && type >= 0) host_.steps().Step([&] { t->Raws()->Item(grid_.Row() - 1)->setRawType(type); });
 }
 
 std::function<void()> TRawGridBinding::KeepItem(kw::ITask& t, int32_t index) {
@@ -409,21 +419,21 @@ void TRawGridBinding::KeyDown(TDrawGrid& grid, int& key) {
         return;
     }
     if (isCommitKey(key)) {
-        edit_.Steps.Step([&] {
+        host_.steps().Step([&] {
             NextTabStop(grid);
             key = 0;
         });
     } else if (key == Qt::Key_Down) {
         if (grid.Row() != grid.RowCount() - 1) return;
         key = 0;
-        edit_.Steps.Step(insertRow);
+        host_.steps().Step(insertRow);
     } else if (key == Qt::Key_Insert) {
         key = 0;
-        edit_.Steps.Step(insertRow);
+        host_.steps().Step(insertRow);
     } else if (key == Qt::Key_Delete) {
         if (raws->Count() < 1) return;
         key = 0;
-        edit_.Steps.Step([&] {
+        host_.steps().Step([&] {
             raws->Delete(grid.Row() - 1);
             grid.Invalidate();
         });
@@ -432,19 +442,19 @@ void TRawGridBinding::KeyDown(TDrawGrid& grid, int& key) {
 
 void TRawGridBinding::RunPopOut() {
     {
-        TForm3 editor(&edit_, edit_.settings_);
+        TForm3 editor(&host_.form(), host_.settings());
         editor.Columns = &columns_;
         editor.NextTabStop = [this](TDrawGrid& g) { NextTabStop(g); };
         RunEditor(editor, *editor.DrawGrid1, 2, 0);
     }
-    edit_.Refresh();
+    host_.Refresh();
 }
 
 // --- parts ---
 
-TPartGridBinding::TPartGridBinding(TTaskEdit& edit, TDrawGrid& grid, QComboBox& types, QComboBox& bands,
+TPartGridBinding::TPartGridBinding(TGridHost& host, TDrawGrid& grid, QComboBox& types, QComboBox& bands,
                                    QMenu& menu, TPartColCollection& columns)
-    : TGridBinding(edit, grid, types, menu), bands_(bands), columns_(columns) {}
+    : TGridBinding(host, grid, types, menu), bands_(bands), columns_(columns) {}
 
 const TColSetting* TPartGridBinding::Column(int col) const {
     return col >= 0 && col < columns_.Count() ? &columns_.Item(col) : nullptr;
@@ -456,7 +466,7 @@ std::string TPartGridBinding::CellText(int32_t index, int kind) const {
 }
 
 CellStore TPartGridBinding::StoreCell(kw::ITask& t, int32_t index, int kind, const std::string& text) {
-    return StorePartCell(t, index, kind, text, edit_.numbers());
+    return StorePartCell(t, index, kind, text, host_.numbers());
 }
 
 bool TPartGridBinding::IsCheckColumn(int kind) const { return IsPartCheckColumn(kind); }
@@ -498,7 +508,7 @@ void TPartGridBinding::BandListChange(const QComboBox& list, const TDrawGrid& gr
     const int kind = KindOf(grid.Col());
     if (!t || !IsPartBandColumn(kind) || list.currentIndex() < 0) return;
     const auto part = t->Parts()->Item(grid.Row() - 1);
-    edit_.Steps.Step([&] { SetPartBand(*part, kind, list.currentIndex() - 1); });
+    host_.steps().Step([&] { SetPartBand(*part, kind, list.currentIndex() - 1); });
 }
 
 // A typed text that names no type is not written, so that a part never
@@ -506,7 +516,7 @@ void TPartGridBinding::BandListChange(const QComboBox& list, const TDrawGrid& gr
 void TPartGridBinding::TypeListChange() {
     const auto t = task();
     const int type = TypeListIndex(types_);
-    if (t && type >= 0) edit_.Steps.Step([&] { t->Parts()->Item(grid_.Row() - 1)->setPartType(type); });
+    if (t && type >= 0) host_.steps().Step([&] { t->Parts()->Item(grid_.Row() - 1)->setPartType(type); });
 }
 
 std::function<void()> TPartGridBinding::KeepItem(kw::ITask& t, int32_t index) {
@@ -537,17 +547,17 @@ void TPartGridBinding::KeyDown(TDrawGrid& grid, int& key) {
     }
     if (isCommitKey(key)) {
         key = 0;
-        edit_.Steps.Step([&] { NextTabStop(grid); });
+        host_.steps().Step([&] { NextTabStop(grid); });
     } else if (key == Qt::Key_Insert) {
         key = 0;
-        edit_.Steps.Step([&] {
+        host_.steps().Step([&] {
             parts->Insert(grid.Row() - 1);
             grid.Invalidate();
         });
     } else if (key == Qt::Key_Delete) {
         if (parts->Count() < 1) return;
         key = 0;
-        edit_.Steps.Step([&] {
+        host_.steps().Step([&] {
             parts->Delete(grid.Row() - 1);
             grid.Invalidate();
         });
@@ -556,10 +566,10 @@ void TPartGridBinding::KeyDown(TDrawGrid& grid, int& key) {
 
 void TPartGridBinding::RunPopOut() {
     {
-        TForm5 editor(&edit_, edit_.settings_);
+        TForm5 editor(&host_.form(), host_.settings());
         editor.Columns = &columns_;
         QObject::connect(editor.BandList, &QComboBox::currentIndexChanged, &editor, [this, &editor] {
-            edit_.guarded([&] { BandListChange(*editor.BandList, *editor.DrawGrid2); });
+            host_.guarded([&] { BandListChange(*editor.BandList, *editor.DrawGrid2); });
         });
         RunEditor(editor, *editor.DrawGrid2, 3, 1);
     }

@@ -15,17 +15,38 @@
 #include <string>
 
 #include "contract/TaskStore.h"
+#include "platform/ModalBoxes.h"
+#include "platform/SettingsStore.h"
+#include "vornedit/control/ControlHost.h"
 #include "vornedit/control/DrawGrid.h"
-#include "vornedit/control/GridEdit.h"
+#include "vornedit/view/GridEdit.h"
 #include "vornedit/logic/ColSettings.h"
 
 namespace vornedit {
 
-class TTaskEdit;
+// What a grid binding needs of the control besides the common services.
+class TGridHost : public virtual TControlHost {
+public:
+    virtual std::shared_ptr<kw::ITaskHistory> TaskHistory() const = 0;
+    // Runs a handler; an error it raises is shown in an error box.
+    virtual void guarded(const std::function<void()>& handler) = 0;
+    // The number reader of the user's locale.
+    virtual NumberReader numbers() const = 0;
+    // Where the pop-out editors keep their values.
+    virtual std::shared_ptr<kw::SettingsStore> settings() const = 0;
+    // Message boxes and modal windows, and the window they belong to.
+    virtual kw::ModalBoxes& modal() = 0;
+    virtual QWidget& form() = 0;
+    // The picture of a ticked or an empty check box.
+    virtual QPixmap checkPicture(bool ticked) const = 0;
+
+protected:
+    ~TGridHost() = default;
+};
 
 class TGridBinding {
 public:
-    TGridBinding(TTaskEdit& edit, TDrawGrid& grid, QComboBox& types, QMenu& menu);
+    TGridBinding(TGridHost& host, TDrawGrid& grid, QComboBox& types, QMenu& menu);
     virtual ~TGridBinding() = default;
 
     // Routes the grid's painting, editing, keys, row moves and double clicks
@@ -127,7 +148,7 @@ protected:
     template <class Editor>
     void RunEditor(Editor& editor, TDrawGrid& grid, int pasteTag, int dockedTag);
 
-    TTaskEdit& edit_;
+    TGridHost& host_;
     TDrawGrid& grid_;
     QComboBox& types_;
     QMenu& menu_;
@@ -137,7 +158,7 @@ protected:
 
 class TRawGridBinding final : public TGridBinding {
 public:
-    TRawGridBinding(TTaskEdit& edit, TDrawGrid& grid, QComboBox& types, QMenu& menu,
+    TRawGridBinding(TGridHost& host, TDrawGrid& grid, QComboBox& types, QMenu& menu,
                     TRawColCollection& columns);
     void DrawCell(TDrawGrid& grid, int col, int row, const QRect& rect) override;
     void GetEditText(int col, int row, QString& value) override;
@@ -165,7 +186,7 @@ private:
 class TPartGridBinding final : public TGridBinding {
 public:
     // bands: the docked grid's band list.
-    TPartGridBinding(TTaskEdit& edit, TDrawGrid& grid, QComboBox& types, QComboBox& bands, QMenu& menu,
+    TPartGridBinding(TGridHost& host, TDrawGrid& grid, QComboBox& types, QComboBox& bands, QMenu& menu,
                      TPartColCollection& columns);
     void DrawCell(TDrawGrid& grid, int col, int row, const QRect& rect) override;
     void GetEditText(int col, int row, QString& value) override;

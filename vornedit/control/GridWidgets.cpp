@@ -4,7 +4,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "vornedit/control/GridEdit.h"
+#include "vornedit/view/GridEdit.h"
 
 namespace vornedit {
 

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "vornedit/control/DrawGrid.h"
-#include "vornedit/control/GridCells.h"
+#include "vornedit/view/GridCells.h"
 
 namespace vornedit {
 

@@ -1,19 +1,21 @@
 #include "vornedit/control/JobTabs.h"
 
+#include <QCoreApplication>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <QStringList>
 #include <cstdlib>
 
-#include "vornedit/control/TaskEditImpl1.h"
+#include "vornedit/logic/LogicEdit.h"
+#include "vornedit/view/EditSteps.h"
 #include "vornedit/logic/JobBook.h"
 
 namespace vornedit {
 
-TJobTabs::TJobTabs(TTaskEdit& edit, TJobTabBar& tabs) : edit_(edit), tabs_(tabs) {}
+TJobTabs::TJobTabs(TJobTabsHost& host, TJobTabBar& tabs) : host_(host), tabs_(tabs) {}
 
 int TJobTabs::AppendJob() {
-    const auto t = edit_.task();
+    const auto t = host_.task();
     const int index = vornedit::AddJob(*t);
     const QSignalBlocker block(&tabs_);
     tabs_.addTab(QString::fromStdString(t->Jobs()->Item(index)->Name()));
@@ -25,12 +27,12 @@ void TJobTabs::Select(int index) {
         const QSignalBlocker block(&tabs_);
         tabs_.setCurrentIndex(index);
     }
-    if (index >= 0) edit_.TabSet1Click();
+    if (index >= 0) host_.TabSet1Click();
 }
 
 void TJobTabs::Rebuild() {
     const int remembered = tabs_.currentIndex();
-    const auto t = edit_.task();
+    const auto t = host_.task();
     t->Refresh();
     {
         const QSignalBlocker block(&tabs_);
@@ -45,7 +47,7 @@ void TJobTabs::Rebuild() {
 }
 
 void TJobTabs::Recheck() {
-    const auto t = edit_.task();
+    const auto t = host_.task();
     if (!t) return;
     const std::vector<int> changed = checks_.Update(*t);
     Batch(static_cast<int>(changed.size()), [&] {
@@ -60,7 +62,8 @@ void TJobTabs::Mark(int job) {
     const auto& faults = checks_.Faults(job);
     QStringList texts;
     for (size_t i = 0; i < std::min(faults.size(), kShown); ++i) texts << QString::fromStdString(faults[i].text);
-    if (faults.size() > kShown) texts << TTaskEdit::tr("... and %1 more").arg(faults.size() - kShown);
+    if (faults.size() > kShown)
+        texts << QCoreApplication::translate("vornedit::TTaskEdit", "... and %1 more").arg(faults.size() - kShown);
     tabs_.setTabToolTip(job, texts.join('\n'));
     tabs_.setMarked(job, !faults.empty());
 }
@@ -92,33 +95,33 @@ void TJobTabs::Caption(const kw::IJobCollection& jobs) {
 }
 
 void TJobTabs::AddJob() {
-    if (!edit_.task()) return;
+    if (!host_.task()) return;
     int index = -1;
-    edit_.Steps.Step([&] { index = AppendJob(); });
+    host_.steps().Step([&] { index = AppendJob(); });
     Select(index);
-    edit_.logic().SetCurrentJob(index);
+    host_.logic().SetCurrentJob(index);
 }
 
 void TJobTabs::DeleteJob() {
-    const auto t = edit_.task();
+    const auto t = host_.task();
     const int index = tabs_.currentIndex();
     if (!t || index < 0) return;
-    edit_.Steps.Step([&] { vornedit::DeleteJob(*t, index); });
+    host_.steps().Step([&] { vornedit::DeleteJob(*t, index); });
     {
         const QSignalBlocker block(&tabs_);
         tabs_.removeTab(index);
         checks_.Erase(index);
     }
-    edit_.logic().SetCurrentJob(tabs_.currentIndex());
-    edit_.Refresh();
+    host_.logic().SetCurrentJob(tabs_.currentIndex());
+    host_.Refresh();
 }
 
 void TJobTabs::ClearJobs() {
-    const auto t = edit_.task();
+    const auto t = host_.task();
     if (!t) return;
-    edit_.Steps.Step([&] { vornedit::ClearJobs(*t); });
-    edit_.logic().SetCurrentJob(-1);
-    edit_.Refresh();
+    host_.steps().Step([&] { vornedit::ClearJobs(*t); });
+    host_.logic().SetCurrentJob(-1);
+    host_.Refresh();
 }
 
 }  // namespace vornedit

@@ -5,16 +5,25 @@
 #include <functional>
 
 #include "contract/TaskStore.h"
-#include "vornedit/control/JobChecks.h"
+#include "vornedit/control/ControlHost.h"
+#include "vornedit/view/JobChecks.h"
 #include "vornedit/control/JobTabBar.h"
 
 namespace vornedit {
 
-class TTaskEdit;
+// What the job tabs need of the control besides the common services.
+class TJobTabsHost : public virtual TControlHost {
+public:
+    // The selected tab changed: the view and the edit logic follow it.
+    virtual void TabSet1Click() = 0;
+
+protected:
+    ~TJobTabsHost() = default;
+};
 
 class TJobTabs {
 public:
-    TJobTabs(TTaskEdit& edit, TJobTabBar& tabs);
+    TJobTabs(TJobTabsHost& host, TJobTabBar& tabs);
 
     // Adds a job that repeats once and its tab, without selecting it;
     // returns its index.
@@ -44,7 +53,7 @@ private:
     // Runs a change of that many tabs.
     void Batch(int changes, const std::function<void()>& change);
 
-    TTaskEdit& edit_;
+    TJobTabsHost& host_;
     TJobTabBar& tabs_;
     TJobChecks checks_;
 };

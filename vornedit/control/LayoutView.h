@@ -6,18 +6,54 @@
 #pragma once
 
 #include <QAction>
+#include <QMenu>
+#include <QString>
+#include <QTabBar>
+#include <QWidget>
 #include <Qt>
 #include <cstdint>
 
+#include "vornedit/control/ControlHost.h"
+
 namespace vornedit {
 
-class TTaskEdit;
+class TDrawGrid;
+class TJobTabs;
+class TStatusPanes;
+
+// What the layout view's controller needs of the control besides the
+// common services.
+class TLayoutViewHost : public virtual TControlHost {
+public:
+    // The job of the selected tab, or null.
+    virtual std::shared_ptr<kw::IJob> selectedJob() const = 0;
+    virtual TJobTabs& jobTabs() = 0;
+    virtual void RedrawLayout() = 0;
+    // Raises the edit logic's LastError when ok is false.
+    virtual void CheckLogicResult(bool ok) = 0;
+    virtual int32_t ScreenToLayoutX(int32_t sx) const = 0;
+    virtual int32_t ScreenToLayoutY(int32_t sy) const = 0;
+    // A message box, once the view has let the mouse go.
+    virtual void showMessage(const QString& caption, const QString& text) = 0;
+
+protected:
+    ~TLayoutViewHost() = default;
+};
+
+// The control's widgets the layout view works with.
+struct TLayoutViewWidgets {
+    TDrawGrid& Raws;        // DrawGrid1
+    TDrawGrid& Parts;       // DrawGrid2
+    QWidget& Surface;       // Image1, the drawing surface
+    QWidget& Panel;         // Panel13, the view around it
+    QTabBar& Tabs;          // TabSet1
+    TStatusPanes& Status;   // StatusBar1
+    QMenu& Menu;            // PopupMenu3
+};
 
 class TLayoutView {
 public:
-    explicit TLayoutView(TTaskEdit& edit);
-    // Hooks the grids, the surface, the drop targets and the view menu.
-    void Connect();
+    TLayoutView(TLayoutViewHost& host, const TLayoutViewWidgets& widgets);
 
     // Dragging a raw from the raws grid onto the view.
     void RawsMouseDown(int x, int y);
@@ -60,7 +96,8 @@ private:
     void redrawAndRecapture();
     bool active() const;
 
-    TTaskEdit& edit_;
+    TLayoutViewHost& host_;
+    TLayoutViewWidgets w_;
 };
 
 }  // namespace vornedit

@@ -13,11 +13,12 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "vornedit/control/Gestures.h"
+#include "vornedit/view/Gestures.h"
+#include "vornedit/control/DropHooks.h"
 #include "vornedit/control/GridWidgets.h"
 #include "vornedit/control/JobTabBar.h"
-#include "vornedit/control/LayoutDrawing.h"
-#include "vornedit/control/ModeSwitch.h"
+#include "vornedit/view/LayoutDrawing.h"
+#include "vornedit/view/ModeSwitch.h"
 #include "vornedit/control/QtCanvas.h"
 #include "vornedit/dialogs/BandsForm.h"
 #include "vornedit/dialogs/PropertiesForm.h"
@@ -36,6 +37,9 @@ constexpr int kDesignWidth = 662;
 constexpr int kDesignHeight = 419;
 constexpr int kLeftWidth = 257;
 constexpr int kRawsHeight = 185;
+// The width of the grids' pane is kept across runs under this name.
+constexpr char kPaneSection[] = "taskedit";
+constexpr char kPaneWidth[] = "Grid Pane Width";
 constexpr int kHeaderHeight = 25;
 constexpr int kTabBarHeight = 21;
 constexpr int kTabMargin = 40;
@@ -65,7 +69,7 @@ QFrame* gridPanel(TDrawGrid* grid, QComboBox* types, QWidget* parent) {
     return panel;
 }
 
-QPixmap checkPicture(bool ticked) {
+QPixmap drawCheckPicture(bool ticked) {
     QPixmap pm(13, 13);
     pm.fill(Qt::white);
     QPainter p(&pm);
@@ -244,14 +248,19 @@ TTaskEdit::TTaskEdit(QWidget* parent, std::shared_ptr<kw::SettingsStore> setting
     };
     buildWindow();
     buildMenus();
-    RawBinding = std::make_unique<TRawGridBinding>(*this, *DrawGrid1, *ComboBox1, *PopupMenu1, RawColumns);
-    PartBinding = std::make_unique<TPartGridBinding>(*this, *DrawGrid2, *ComboBox5, *BandList, *PopupMenu4,
+    // The controllers see the control only through their own interfaces.
+    TGridHost& gridHost = *this;
+    TLayoutViewHost& viewHost = *this;
+    TJobTabsHost& tabsHost = *this;
+    RawBinding = std::make_unique<TRawGridBinding>(gridHost, *DrawGrid1, *ComboBox1, *PopupMenu1, RawColumns);
+    PartBinding = std::make_unique<TPartGridBinding>(gridHost, *DrawGrid2, *ComboBox5, *BandList, *PopupMenu4,
                                                      PartColumns);
-    View = std::make_unique<TLayoutView>(*this);
+    View = std::make_unique<TLayoutView>(
+        viewHost, TLayoutViewWidgets{*DrawGrid1, *DrawGrid2, *Image1, *Panel13, *TabSet1, *StatusBar1, *PopupMenu3});
     // TabSet1 is the job tab bar that buildWindow made.
-    Jobs = std::make_unique<TJobTabs>(*this, static_cast<TJobTabBar&>(*TabSet1));
+    Jobs = std::make_unique<TJobTabs>(tabsHost, static_cast<TJobTabBar&>(*TabSet1));
     connectGrids();
-    View->Connect();
+    connectView();
     Initialize();
 }
 
@@ -267,6 +276,9 @@ TTaskEdit::~TTaskEdit() {
     Logic.reset();
     RawColumns.Save(*settings_);
     PartColumns.Save(*settings_);
+    // A pane dragged shut is not kept: the grids would be gone at every start.
+    if (const int width = Splitter2->sizes().value(0); width > 0)
+        settings_->writeInt(kPaneSection, kPaneWidth, width);
     settings_->flush();
 }
 
@@ -322,11 +334,11 @@ void TTaskEdit::buildWindow() {
     BandList->hide();
     Image2 = new QLabel(parts);
     Image2->setObjectName("Image2");
-    Image2->setPixmap(checkPicture(false));
+    Image2->setPixmap(drawCheckPicture(false));
     Image2->hide();
     Image3 = new QLabel(parts);
     Image3->setObjectName("Image3");
-    Image3->setPixmap(checkPicture(true));
+    Image3->setPixmap(drawCheckPicture(true));
     Image3->hide();
     Splitter1->setSizes({kRawsHeight, kDesignHeight - kRawsHeight});
     Splitter1->setStretchFactor(0, 0);
@@ -394,7 +406,10 @@ void TTaskEdit::buildWindow() {
 
     Splitter2->addWidget(Panel1);
     Splitter2->addWidget(right);
-    Splitter2->setSizes({kLeftWidth, kDesignWidth - kLeftWidth});
+    // The pane keeps the width it had last; the view takes the rest, and the
+    // splitter fits both into the control once it is laid out.
+    const int paneWidth = std::max(1, settings_->readInt(kPaneSection, kPaneWidth, kLeftWidth));
+    Splitter2->setSizes({paneWidth, kDesignWidth - kLeftWidth});
     // A larger control gives the extra room to the parts grid and the view.
     Splitter2->setStretchFactor(0, 0);
     Splitter2->setStretchFactor(1, 1);
@@ -830,6 +845,73 @@ void TTaskEdit::connectGrids() {
                         [this, a] { guarded([&] { Paste1Click(a->data().toInt()); }); });
         }
     }
+}
+
+// The layout view's mouse, drop and menu events go to the handlers of the
+// same names.
+void TTaskEdit::connectView() {
+    DrawGrid1->OnMouseDown = [this](QMouseEvent* m) {
+        const QPoint p = m->position().toPoint();
+        guarded([&] { DrawGrid1MouseDown(p.x(), p.y()); });
+    };
+    DrawGrid1->OnMouseMove = [this](QMouseEvent* m) {
+        const QPoint p = m->position().toPoint();
+        guarded([&] { DrawGrid1MouseMove(m->buttons(), p.x(), p.y()); });
+    };
+    DrawGrid1->OnMouseUp = [this](QMouseEvent*) { guarded([&] { DrawGrid1MouseUp(); }); };
+    DrawGrid2->OnMouseDown = [this](QMouseEvent* m) {
+        const QPoint p = m->position().toPoint();
+        guarded([&] { DrawGrid2MouseDown(p.x(), p.y()); });
+    };
+    DrawGrid2->OnMouseMove = [this](QMouseEvent* m) {
+        const QPoint p = m->position().toPoint();
+        guarded([&] { DrawGrid2MouseMove(m->buttons(), p.x(), p.y()); });
+    };
+    DrawGrid2->OnMouseUp = [this](QMouseEvent*) { guarded([&] { DrawGrid2MouseUp(); }); };
+    DrawGrid1->viewport()->setMouseTracking(true);
+    DrawGrid2->viewport()->setMouseTracking(true);
+
+    Image1->OnMouseDown = [this](QMouseEvent* m) {
+        const QPoint p = m->position().toPoint();
+        guarded([&] { Panel13MouseDown(m->button(), m->modifiers(), p.x(), p.y()); });
+    };
+    Image1->OnMouseMove = [this](QMouseEvent* m) {
+        const QPoint p = m->position().toPoint();
+        guarded([&] {
+            if (Image1->rect().contains(p)) Image1MouseMove();
+            Panel13MouseMove(m->buttons(), m->modifiers(), p.x(), p.y());
+        });
+    };
+    Image1->OnMouseUp = [this](QMouseEvent* m) {
+        const QPoint p = m->position().toPoint();
+        guarded([&] { Panel13MouseUp(p.x(), p.y()); });
+    };
+
+    // Drops: the view takes a raw; the raws grid takes its own drag back;
+    // the parts grid takes only part drags, which never come as platform drags.
+    auto* view = new TDropHooks(Image1, DrawGrid1);
+    view->OnDragOver = [this] { return Image1DragOver(); };
+    view->OnDragDrop = [this] { guarded([&] { Image1DragDrop(); }); };
+    auto* raws = new TDropHooks(DrawGrid1->viewport(), DrawGrid1);
+    raws->OnDragOver = [this] { return DrawGrid1DragOver(); };
+    raws->OnDragDrop = [this] { guarded([&] { DrawGrid1DragDrop(); }); };
+    auto* parts = new TDropHooks(DrawGrid2->viewport(), DrawGrid1);
+    parts->OnDragOver = [this] { return DrawGrid2DragOver(); };
+    parts->OnDragDrop = [this] { guarded([&] { DrawGrid1DragDrop(); }); };
+
+    const auto on = [this](const char* name, void (TTaskEdit::*handler)()) {
+        QObject::connect(PopupMenu3->findChild<QAction*>(name), &QAction::triggered, this,
+                         [this, handler] { guarded([&] { (this->*handler)(); }); });
+    };
+    on("Delete1", &TTaskEdit::Delete1Click);
+    on("DirXY1", &TTaskEdit::DirXY1Click);
+    on("DirYX1", &TTaskEdit::DirYX1Click);
+    on("DirXZ1", &TTaskEdit::DirXZ1Click);
+    on("DirZX1", &TTaskEdit::DirZX1Click);
+    on("DirYZ1", &TTaskEdit::DirYZ1Click);
+    on("DirZY1", &TTaskEdit::DirZY1Click);
+    on("Group1", &TTaskEdit::Group1Click);
+    on("Ungroup1", &TTaskEdit::Ungroup1Click);
 }
 
 void TTaskEdit::guarded(const std::function<void()>& handler) {

@@ -28,14 +28,14 @@
 #include "platform/ModalBoxes.h"
 #include "platform/SettingsStore.h"
 #include "vornedit/control/DrawGrid.h"
-#include "vornedit/control/EditSteps.h"
+#include "vornedit/view/EditSteps.h"
 #include "vornedit/control/GridBinding.h"
-#include "vornedit/control/GridEdit.h"
+#include "vornedit/view/GridEdit.h"
 #include "vornedit/control/JobTabs.h"
-#include "vornedit/control/LayoutDrawing.h"
+#include "vornedit/view/LayoutDrawing.h"
 #include "vornedit/control/LayoutView.h"
 #include "vornedit/control/StatusPanes.h"
-#include "vornedit/control/ViewGeometry.h"
+#include "vornedit/view/ViewGeometry.h"
 #include "vornedit/control/vornedit_TLB.h"
 #include "vornedit/logic/ColSettings.h"
 #include "vornedit/logic/LogicEdit.h"
@@ -100,7 +100,8 @@ private:
     std::vector<QLabel*> pictures_;
 };
 
-class TTaskEdit : public QFrame {
+// The control implements the narrow interfaces its controllers work through.
+class TTaskEdit : public QFrame, private TGridHost, private TLayoutViewHost, private TJobTabsHost {
     Q_OBJECT
 public:
     // settings: where the column sets and the dialogs' values are kept.
@@ -108,12 +109,12 @@ public:
     ~TTaskEdit() override;
 
     // --- operations of the component surface ---
-    std::shared_ptr<kw::ITaskHistory> TaskHistory() const { return taskHistory_; }
+    std::shared_ptr<kw::ITaskHistory> TaskHistory() const override { return taskHistory_; }
     // Hands the history over, checkpoints, raises OnDataChange and refreshes.
     // A null history clears it: the control becomes inert.
     void setTaskHistory(std::shared_ptr<kw::ITaskHistory> history);
     std::shared_ptr<kw::IMaterSpecCollection> MaterSpecs() const { return materSpecs_; }
-    void Refresh();
+    void Refresh() override;
     vornedit::ZoomStyle zoomStyle() const { return zoomStyle_; }
     // Takes effect at the next redraw.
     void setZoomStyle(vornedit::ZoomStyle style) { zoomStyle_ = style; }
@@ -146,22 +147,22 @@ public:
     void FormDestroy();
 
     // --- layout view ---
-    void RedrawLayout();
+    void RedrawLayout() override;
     void ApplyZoom(kw::IJob& job);
     void ClearLayout();
     void UpdateModeSwitch();
     // The mappings of the selected job's view.
     int32_t LayoutToScreenX(int32_t x) const;
     int32_t LayoutToScreenY(int32_t y) const;
-    int32_t ScreenToLayoutX(int32_t sx) const;
-    int32_t ScreenToLayoutY(int32_t sy) const;
+    int32_t ScreenToLayoutX(int32_t sx) const override;
+    int32_t ScreenToLayoutY(int32_t sy) const override;
     QString StatusText(int panel) const;
     bool isDrawing() const { return Drawing; }
     uint8_t switchState() const { return SwitchState; }
-    TLogicEdit& logic() { return *Logic; }
+    TLogicEdit& logic() override { return *Logic; }
 
     // --- handlers ---
-    void TabSet1Click();
+    void TabSet1Click() override;
     void AddJob1Click();
     void DelJob1Click();
     void ClearJob1Click();
@@ -223,7 +224,7 @@ public:
     void Group1Click();
     void Ungroup1Click();
     // Raises the edit logic's LastError after ResetState when ok is false.
-    void CheckLogicResult(bool ok);
+    void CheckLogicResult(bool ok) override;
 
     // Cell texts of item index (0-based) for a column kind; empty past the end.
     std::string RawCellText(int32_t index, int kind) const;
@@ -284,31 +285,35 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
-    friend class TGridBinding;
-    friend class TRawGridBinding;
-    friend class TPartGridBinding;
-    friend class TLayoutView;
-    friend class TJobTabs;
-
     void buildWindow();
     // The first fault of the layout check in LayoutCheck, the selected job's
     // own first; hidden while every job passes.
     void ShowCheck();
     void buildMenus();
     void connectGrids();
+    // Binds the layout view's mouse, drop and menu events to their handlers.
+    void connectView();
     void Initialize();
     void fire(DISPID id);
-    std::shared_ptr<kw::ITask> task() const;
-    // The selected job, or null.
-    std::shared_ptr<kw::IJob> selectedJob() const;
     LayoutGeometry geometry() const;
+
+    // --- what the controllers ask of the control ---
+    std::shared_ptr<kw::ITask> task() const override;
+    TEditSteps& steps() override { return Steps; }
+    // The selected job, or null.
+    std::shared_ptr<kw::IJob> selectedJob() const override;
+    TJobTabs& jobTabs() override { return *Jobs; }
     // A message box; the view lets the mouse go first so that it can be answered.
-    void showMessage(const QString& caption, const QString& text);
+    void showMessage(const QString& caption, const QString& text) override;
     // Runs a handler; an error it raises is shown in an error box, as the
     // framework does for an event handler.
-    void guarded(const std::function<void()>& handler);
+    void guarded(const std::function<void()>& handler) override;
     // The number reader of the user's locale.
-    NumberReader numbers() const;
+    NumberReader numbers() const override;
+    std::shared_ptr<kw::SettingsStore> settings() const override { return settings_; }
+    kw::ModalBoxes& modal() override { return Modal; }
+    QWidget& form() override { return *this; }
+    QPixmap checkPicture(bool ticked) const override { return (ticked ? Image3 : Image2)->pixmap(); }
     // The binding of a menu item's tag, and the grid the tag names.
     TGridBinding& bindingOf(int tag) const;
     TDrawGrid* gridOf(int tag) const;

@@ -10,7 +10,7 @@
 
 #include "contract/TaskStore.h"
 #include "platform/ComLite.h"
-#include "vornedit/control/ZoomStyle.h"
+#include "vornedit/view/ZoomStyle.h"
 
 namespace vornedit {
 

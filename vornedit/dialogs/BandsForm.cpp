@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "contract/Bands.h"
-#include "vornedit/control/LayoutDrawing.h"
+#include "vornedit/view/LayoutDrawing.h"
 #include "vornedit/dialogs/PropertiesForm.h"
 
 namespace vornedit {
@@ -106,7 +106,7 @@ void TBandsForm::LoadFromTask() {
         const auto b = bands->Item(r);
         setCell(r, kName, b->Name(), Qt::AlignLeft | Qt::AlignVCenter);
         for (int c = kThickness; c <= kExtraLength; ++c)
-            setCell(r, c, FormatFixed(t->ToDisplay(lengthOf(*b, c)), t->Decimals()), Qt::AlignRight | Qt::AlignVCenter);
+            setCell(r, c, FormatFixed(t->ToDisplay(lengthOf(*b, c)), kw::LengthStyleOf(*t)), Qt::AlignRight | Qt::AlignVCenter);
         setCell(r, kPrice, FormatFixed(b->Price(), 2), Qt::AlignRight | Qt::AlignVCenter);
     }
     if (current >= 0 && current < bands->Count()) BandTable->setCurrentCell(current, BandTable->currentColumn());
@@ -158,15 +158,14 @@ void TBandsForm::CellChanged(QTableWidgetItem* item) {
     }
     int32_t v = 0;
     try {
-        const double shown = ParseDecimal(text);
-        if (shown < 0)
-            throw std::invalid_argument((column == kPrice ? tr("A price must not be negative.")
-                                                          : tr("A length must not be negative."))
-                                            .toStdString());
         if (column == kPrice) {
-            step([&](kw::ITask& t) { t.Bands()->Item(row)->setPrice(shown); });
+            const double price = ParseDecimal(text);
+            if (price < 0) throw std::invalid_argument(tr("A price must not be negative.").toStdString());
+            step([&](kw::ITask& t) { t.Bands()->Item(row)->setPrice(price); });
             return;
         }
+        const double shown = ParseLength(text, kw::LengthStyleOf(*task()));
+        if (shown < 0) throw std::invalid_argument(tr("A length must not be negative.").toStdString());
         v = task()->FromDisplay(shown);
     } catch (const std::exception& e) {
         message_(this, tr("Error"), QString::fromStdString(e.what()));

@@ -10,13 +10,17 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <charconv>
+#include <numeric>
 #include <stdexcept>
 
+#include "contract/Lengths.h"
 #include "i18n/UserNotation.h"
 #include "platform/FixedWindowLayout.h"
-#include "vornedit/control/LayoutDrawing.h"
-#include "vornedit/control/ViewGeometry.h"
+#include "vornedit/view/LayoutDrawing.h"
+#include "vornedit/view/ViewGeometry.h"
+#include "vorntask/Rescale.h"
 
 namespace vornedit {
 
@@ -52,6 +56,12 @@ std::string storedDouble(double v) {
 double ParseDecimal(const QString& text) {
     const kw::NumberRead read = kw::ReadDecimal(text.toStdString(), kw::displayNotation());
     if (!read.ok()) throw std::invalid_argument(kw::numberProblemText(text, read.problem).toStdString());
+    return read.value;
+}
+
+double ParseLength(const QString& text, const kw::LengthStyle& style) {
+    const kw::LengthRead read = kw::ReadLength(text.toStdString(), style, kw::displayNotation());
+    if (!read.ok()) throw std::invalid_argument(kw::lengthProblemText(text, read, style).toStdString());
     return read.value;
 }
 
@@ -123,6 +133,18 @@ TForm1::TForm1(QWidget* parent, std::shared_ptr<kw::SettingsStore> settings)
     unitLay->addWidget(AreaUnitBox, 2, 2);
     unitLay->addWidget(new QLabel(tr("Dec :"), unitGroup), 3, 0);
     unitLay->addWidget(DecEdit, 3, 1);
+    FractionBox = new QComboBox(unitGroup);
+    FractionBox->setObjectName("FractionBox");
+    FractionBox->addItem(tr("Decimals"), 0);
+    for (const int fraction : kw::kLengthFractions) FractionBox->addItem(tr("Inches to 1/%1").arg(fraction), fraction);
+    FeetBox = new QCheckBox(tr("Feet and inches"), unitGroup);
+    FeetBox->setObjectName("FeetBox");
+    unitLay->addWidget(new QLabel(tr("Lengths :"), unitGroup), 4, 0);
+    unitLay->addWidget(FractionBox, 4, 1);
+    unitLay->addWidget(FeetBox, 4, 2);
+    const auto feetOnlyWithFractions = [this] { FeetBox->setEnabled(FractionBox->currentData().toInt() > 0); };
+    connect(FractionBox, &QComboBox::currentIndexChanged, this, feetOnlyWithFractions);
+    feetOnlyWithFractions();
     unitLay->setColumnStretch(1, 1);
     unitLay->setColumnStretch(2, 1);
     pageLay->addWidget(unitGroup);
@@ -158,6 +180,11 @@ void TForm1::focusBox(QLineEdit* box) const {
     box->selectAll();
 }
 
+kw::LengthStyle TForm1::Style() const {
+    const int fraction = FractionBox->currentData().toInt();
+    return {DecEdit->value(), fraction, fraction > 0 && FeetBox->isChecked()};
+}
+
 QString TForm1::FirstProblem() const {
     const struct {
         QLineEdit* box;
@@ -167,20 +194,28 @@ QString TForm1::FirstProblem() const {
                  {CutLengthEdit, tr("Cut Length"), false},
                  {MinCutSizeEdit, tr("Min Cut Size"), false},
                  {LengthUnitEdit, tr("Length Unit"), true},
-                 {AreaUnitEdit, tr("Area Unit"), true},
-                 {CutPriceEdit, tr("Price per Metre of Cut"), false}};
+                 {AreaUnitEdit, tr("Area Unit"), true}};
     for (const auto& b : boxes) {
-        const std::string text = b.box->text().toStdString();
-        const kw::NumberRead read = b.whole ? kw::ReadInteger(text, kw::displayNotation())
-                                            : kw::ReadDecimal(text, kw::displayNotation());
-        if (!read.ok()) {
+        QString problem;
+        if (b.whole) {
+            const kw::NumberRead read = kw::ReadInteger(b.box->text().toStdString(), kw::displayNotation());
+            if (!read.ok()) problem = kw::numberProblemText(b.box->text(), read.problem);
+        } else {
+            const kw::LengthRead read = kw::ReadLength(b.box->text().toStdString(), Style(), kw::displayNotation());
+            if (!read.ok()) problem = kw::lengthProblemText(b.box->text(), read, Style());
+        }
+        if (!problem.isEmpty()) {
             focusBox(b.box);
-            return tr("%1: %2").arg(b.name, kw::numberProblemText(b.box->text(), read.problem));
+            return tr("%1: %2").arg(b.name, problem);
         }
     }
-    if (ParseDecimal(CutPriceEdit->text()) < 0) {
+    // A price is a plain number, whatever the style of lengths.
+    const kw::NumberRead price = kw::ReadDecimal(CutPriceEdit->text().toStdString(), kw::displayNotation());
+    if (!price.ok() || price.value < 0) {
         focusBox(CutPriceEdit);
-        return tr("Price per Metre of Cut: a price must not be negative.");
+        return tr("%1: %2").arg(tr("Price per Metre of Cut"),
+                                price.ok() ? tr("a price must not be negative.")
+                                           : kw::numberProblemText(CutPriceEdit->text(), price.problem));
     }
     return {};
 }
@@ -211,8 +246,11 @@ void TForm1::LoadFrom(const kw::ITask& task, int32_t scale) {
     default: break;
     }
     for (auto* b : {LineButton, RectButton, CubeButton}) b->setAutoExclusive(true);
+    const kw::LengthStyle style = kw::LengthStyleOf(task);
     const auto general = [&](int32_t v) {
-        return QString::fromStdString(kw::WriteGeneral(static_cast<double>(v) / scale, kw::displayNotation()));
+        const double shown = static_cast<double>(v) / scale;
+        return QString::fromStdString(style.fraction > 0 ? kw::WriteLength(shown, style, kw::displayNotation())
+                                                         : kw::WriteGeneral(shown, kw::displayNotation()));
     };
     CutWidthEdit->setText(general(task.DefaultCutWidth()));
     CutLengthEdit->setText(task.DefaultCutLength() < 0 ? "-1" : general(task.DefaultCutLength()));
@@ -224,6 +262,8 @@ void TForm1::LoadFrom(const kw::ITask& task, int32_t scale) {
     DecEdit->setValue(task.Decimals());
     CutPriceEdit->setText(QString::fromStdString(kw::WriteGeneral(task.CutPrice(), kw::displayNotation())));
     CurrencyEdit->setText(QString::fromStdString(task.Currency()));
+    FractionBox->setCurrentIndex(std::max(0, FractionBox->findData(task.LengthFraction())));
+    FeetBox->setChecked(task.LengthInFeet());
 }
 
 void TForm1::ApplyTo(kw::ITask& task, int32_t scale) const {
@@ -233,7 +273,15 @@ void TForm1::ApplyTo(kw::ITask& task, int32_t scale) const {
         task.setDefaultType(kw::kTypeRect);
     else if (CubeButton->isChecked())
         task.setDefaultType(kw::kTypeCube);
-    const auto internal = [&](QLineEdit* e) { return RoundHalfEven(ParseDecimal(e->text()) * scale); };
+    const kw::LengthStyle style = Style();
+    task.setLengthFraction(0);
+    if (style.fraction > 0 && scale % style.fraction != 0) {
+        kw::RescaleLengths(task, std::lcm(scale, kw::kImperialScale));
+        scale = task.Scale();
+    }
+    task.setLengthFraction(style.fraction);
+    task.setLengthInFeet(style.feet);
+    const auto internal = [&](QLineEdit* e) { return RoundHalfEven(ParseLength(e->text(), style) * scale); };
     task.setDefaultCutWidth(internal(CutWidthEdit));
     task.setDefaultCutLength(internal(CutLengthEdit));
     if (task.DefaultCutLength() < 0) task.setDefaultCutLength(-1);
@@ -253,10 +301,13 @@ void TForm1::StoreDefaults() const {
     s.writeBool(kSection, "DefaultRect", RectButton->isChecked());
     s.writeBool(kSection, "DefaultCube", CubeButton->isChecked());
     try {
-        s.writeString(kSection, "DefaultCutWidth", storedDouble(ParseDecimal(CutWidthEdit->text())));
-        s.writeString(kSection, "DefaultCutLength", storedDouble(ParseDecimal(CutLengthEdit->text())));
+        const kw::LengthStyle style = Style();
+        s.writeInt(kSection, "LengthFraction", style.fraction);
+        s.writeBool(kSection, "LengthInFeet", style.feet);
+        s.writeString(kSection, "DefaultCutWidth", storedDouble(ParseLength(CutWidthEdit->text(), style)));
+        s.writeString(kSection, "DefaultCutLength", storedDouble(ParseLength(CutLengthEdit->text(), style)));
         s.writeString(kSection, "DefaultMinCutSize",
-                      storedDouble(ParseDecimal(MinCutSizeEdit->text())));
+                      storedDouble(ParseLength(MinCutSizeEdit->text(), style)));
         s.writeInt(kSection, "UnitRateLength", ParseInteger(LengthUnitEdit->text()));
         s.writeInt(kSection, "UnitRateArea", ParseInteger(AreaUnitEdit->text()));
         // Each unit text under its own name, so that a new task gets the

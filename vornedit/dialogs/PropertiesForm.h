@@ -3,6 +3,7 @@
 // in it is also kept as the defaults for new tasks.
 #pragma once
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <memory>
 
 #include "contract/TaskStore.h"
+#include "platform/LengthText.h"
 #include "platform/SettingsStore.h"
 
 namespace vornedit {
@@ -50,6 +52,12 @@ public:
     // every price.
     QLineEdit* CutPriceEdit;
     QLineEdit* CurrencyEdit;
+    // Decimals, or inches to 1/8 .. 1/64 (the item's data is the fraction).
+    QComboBox* FractionBox;
+    QCheckBox* FeetBox;
+
+    // The lengths' style the dialog's choices make.
+    kw::LengthStyle Style() const;
 
 private:
     void focusBox(QLineEdit* box) const;
@@ -62,6 +70,9 @@ private:
 // std::invalid_argument naming the text when it is not a number or is
 // ambiguous in that notation.
 double ParseDecimal(const QString& text);
+// A length in style (kw::ReadLength), throwing as ParseDecimal does; a
+// length finer than the style's fraction is refused with the nearest two.
+double ParseLength(const QString& text, const kw::LengthStyle& style);
 int32_t ParseInteger(const QString& text);
 
 }  // namespace vornedit

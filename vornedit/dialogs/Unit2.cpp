@@ -13,11 +13,12 @@
 #include "contract/Bands.h"
 #include "cutstats/BandTotals.h"
 #include "cutstats/Costs.h"
+#include "cutstats/TaskBound.h"
 #include "cutstats/SawStats.h"
 #include "i18n/SummaryWords.h"
 #include "i18n/UserNotation.h"
-#include "vornedit/control/GridCells.h"
-#include "vornedit/control/LayoutDrawing.h"
+#include "vornedit/view/GridCells.h"
+#include "vornedit/view/LayoutDrawing.h"
 #include "vornedit/logic/Common.h"
 
 namespace vornedit {
@@ -60,6 +61,9 @@ TForm2::TForm2(QWidget* parent, std::shared_ptr<kw::SettingsStore> settings)
     grid->addWidget(Label6, 2, 0);
     grid->addWidget(Label7, 2, 1);
     grid->addWidget(Label8, 3, 0, 1, 3);
+    BoundLabel = figureLabel("BoundLabel", group);
+    BoundLabel->setWordWrap(true);
+    grid->addWidget(BoundLabel, 4, 0, 1, 3);
 
     ListView1 = new QTreeWidget(this);
     ListView1->setObjectName("ListView1");
@@ -159,6 +163,23 @@ void TForm2::showSaw(const kw::ITask& task) {
                         .arg(length(min.length), length(min.width), list.isEmpty() ? tr("none") : list));
 }
 
+void TForm2::showBound(const kw::ITask& task) {
+    const std::vector<cutstats::MaterialBound> bounds = cutstats::MaterialBounds(task);
+    const int64_t least = cutstats::TotalBound(bounds);
+    BoundLabel->setVisible(least > 0);
+    int64_t used = 0;
+    for (const cutstats::MaterialBound& m : bounds) used += m.used;
+    QStringList lines{tr("Boards Used = %1, Fewest Possible = %2").arg(used).arg(least)};
+    if (bounds.size() > 1)
+        for (const cutstats::MaterialBound& m : bounds)
+            if (m.bound.Boards > 0)
+                lines << tr("%1: %2 used, fewest possible %3")
+                             .arg(QString::fromStdString(m.spec))
+                             .arg(m.used)
+                             .arg(m.bound.Boards);
+    BoundLabel->setText(lines.join('\n'));
+}
+
 void TForm2::showBands(const kw::ITask& task) {
     BandList->clear();
     const std::vector<kw::BandTotal> totals = kw::BandTotals(task);
@@ -218,15 +239,16 @@ void TForm2::ShowTask(const kw::ITask& task) {
     Label4->setText(QString::fromStdString(t.partNumber));
     Label5->setText(QString::fromStdString(t.rate));
     showSaw(task);
+    showBound(task);
     showBands(task);
     showCosts(task);
 
     ListView1->clear();
     const auto raws = task.Raws();
-    const double s = task.Scale();
     const auto size = [&](int32_t v) {
         return QString::fromStdString(v < 0 ? std::string(kInfiniteText)
-                                            : kw::WriteFixed(v / s, task.Decimals(), kw::displayNotation()));
+                                            : kw::WriteLength(task.ToDisplay(v), kw::LengthStyleOf(task),
+                                                              kw::displayNotation()));
     };
     int no = 0;
     for (const auto& row : f.rows) {

@@ -32,6 +32,8 @@ public:
     QLabel* Label6;  // saw cuts
     QLabel* Label7;  // total cut length
     QLabel* Label8;  // offcuts
+    // The boards used against the fewest any layout needs, per material.
+    QLabel* BoundLabel;
     QTreeWidget* ListView1;
     // Per edge band in use: its edges, pieces and metres; hidden when no
     // placed piece has a band.
@@ -46,6 +48,7 @@ private:
     void showSaw(const kw::ITask& task);
     void showBands(const kw::ITask& task);
     void showCosts(const kw::ITask& task);
+    void showBound(const kw::ITask& task);
     // Whether the width of list column i comes from the user, now or in
     // an earlier showing; the others fit their contents.
     bool userWidth(int column) const;

@@ -31,6 +31,13 @@ std::string FormatLength(double value, int decimals)
     return kw::WithPoint(std::string(buffer.data(), result.ptr), kw::displayNotation());
 }
 
+std::string FormatLength(double value, const kw::LengthStyle& style)
+{
+    if (style.fraction <= 0 || !(value >= 0))
+        return FormatLength(value, style.decimals);
+    return kw::WriteLength(value, style, kw::displayNotation());
+}
+
 std::string FormatCount(int n)
 {
     return n < 0 ? std::string(kInfiniteText) : std::to_string(n);

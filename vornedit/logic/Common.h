@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/LengthText.h"
+
 namespace vornedit {
 
 // Text shown for an unlimited length or count.
@@ -22,6 +24,8 @@ public:
 // value >= 0: fixed notation with decimals digits after the point (0..18),
 // the point of kw::displayNotation(); negative: "Infinite".
 std::string FormatLength(double value, int decimals);
+// The same in a task's style: with fractions "23 3/4" (kw::WriteLength).
+std::string FormatLength(double value, const kw::LengthStyle& style);
 
 // n < 0: "Infinite"; otherwise the decimal integer.
 std::string FormatCount(int n);

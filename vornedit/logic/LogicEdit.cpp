@@ -4,6 +4,7 @@
 #include "vornedit/logic/LogicEdit.h"
 
 #include "contract/Bands.h"
+#include "contract/Lengths.h"
 #include "contract/Material.h"
 #include "contract/Orientation.h"
 #include "vornedit/logic/LayoutGeometry.h"
@@ -285,6 +286,8 @@ bool TLogicEdit::MoveCut(int32_t x, int32_t y)
     const auto o = kw::CutOrientationOf(*t, *part, c->Direction());
     if (o && o->thickness != raw->ZSize()) {
         const auto size = [this](int32_t v) {
+            if (task()->LengthFraction() > 0)
+                return kw::WriteLength(task()->ToDisplay(v), kw::LengthStyleOf(*task()), kw::NumberNotation{});
             char text[32];
             std::snprintf(text, sizeof text, "%.15g", task()->ToDisplay(v));
             return std::string(text);

@@ -1,4 +1,4 @@
-#include "vornedit/control/LayoutDrawing.h"
+#include "vornedit/view/LayoutDrawing.h"
 
 #include "contract/Bands.h"
 #include "platform/NumberText.h"
@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "vornedit/control/GridCells.h"
+#include "vornedit/view/GridCells.h"
 
 namespace vornedit {
 
@@ -29,8 +29,8 @@ struct BoxTexts {
 
 BoxTexts sizeTexts(const kw::ITask& task, int32_t xs, int32_t ys, bool show) {
     if (!show) return {};
-    const double scale = task.Scale();
-    return {"", FormatFixed(xs / scale, task.Decimals()), FormatFixed(ys / scale, task.Decimals())};
+    const kw::LengthStyle style = kw::LengthStyleOf(task);
+    return {"", FormatFixed(task.ToDisplay(xs), style), FormatFixed(task.ToDisplay(ys), style)};
 }
 
 BoxTexts cutTexts(const LayoutScene& s, int32_t i) {
@@ -360,6 +360,10 @@ std::string FormatFixed(double v, int decimals) {
     return kw::WriteFixed(v, decimals, kw::displayNotation());
 }
 
+std::string FormatFixed(double v, const kw::LengthStyle& style) {
+    return kw::WriteLength(v, style, kw::displayNotation());
+}
+
 namespace {
 
 std::string percent(double rate) { return FormatGeneral(RoundHalfEven(rate * 10000) / 100.0) + "%"; }
@@ -369,10 +373,12 @@ std::string percent(double rate) { return FormatGeneral(RoundHalfEven(rate * 100
 StatusTexts MakeStatusTexts(const kw::ITask& task) { return {"", "", "", "Task Rate:" + percent(task.TaskRate())}; }
 
 StatusTexts MakeStatusTexts(const kw::ITask& task, const kw::IRaw& raw, const kw::IJob& job) {
-    return {"Raw Size(" + std::to_string(job.RawIndex() + 1) + ")" + raw.Name() + ":" +
-                FormatGeneral(task.ToDisplay(job.XSize())) + "x" +
-                FormatGeneral(task.ToDisplay(job.YSize())) + "x" +
-                FormatGeneral(task.ToDisplay(raw.ZSize())),
+    const auto size = [&](int32_t v) {
+        return task.LengthFraction() > 0 && v >= 0 ? FormatFixed(task.ToDisplay(v), kw::LengthStyleOf(task))
+                                                   : FormatGeneral(task.ToDisplay(v));
+    };
+    return {"Raw Size(" + std::to_string(job.RawIndex() + 1) + ")" + raw.Name() + ":" + size(job.XSize()) + "x" +
+                size(job.YSize()) + "x" + size(raw.ZSize()),
             "Repeat:" + std::to_string(job.Repeat()), "Job Rate:" + percent(job.JobRate()),
             "Task Rate:" + percent(task.TaskRate())};
 }

@@ -1,4 +1,4 @@
-#include "vornedit/control/Gestures.h"
+#include "vornedit/view/Gestures.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "vornedit/control/EditSteps.h"
+#include "vornedit/view/EditSteps.h"
 
 namespace vornedit {
 

@@ -1,7 +1,9 @@
-#include "vornedit/control/GridCells.h"
+#include "vornedit/view/GridCells.h"
 
-#include "vornedit/control/GridEdit.h"
-#include "vornedit/control/LayoutDrawing.h"
+#include "contract/Lengths.h"
+
+#include "vornedit/view/GridEdit.h"
+#include "vornedit/view/LayoutDrawing.h"
 #include "vornedit/logic/ColSettings.h"
 #include "vornedit/logic/Common.h"
 
@@ -31,7 +33,7 @@ std::string RawCellText(const kw::ITask& task, int32_t index, int kind) {
     const auto raws = task.Raws();
     if (index < 0 || index >= raws->Count()) return "";
     const auto r = raws->Item(index);
-    const auto length = [&](int32_t v) { return FormatLength(task.ToDisplay(v), task.Decimals()); };
+    const auto length = [&](int32_t v) { return FormatLength(task.ToDisplay(v), kw::LengthStyleOf(task)); };
     switch (kind) {
     case kRawNo: return std::to_string(index + 1);
     case kRawType: return TypeText(r->RawType());
@@ -61,7 +63,7 @@ std::string PartCellText(const kw::ITask& task, int32_t index, int kind) {
     if (index < 0 || index >= parts->Count()) return "";
     const auto p = parts->Item(index);
     // Part sizes show negative values as numbers: a part is never unlimited.
-    const auto fixed = [&](int32_t v) { return FormatFixed(task.ToDisplay(v), task.Decimals()); };
+    const auto fixed = [&](int32_t v) { return FormatFixed(task.ToDisplay(v), kw::LengthStyleOf(task)); };
     switch (kind) {
     case kPartNo: return std::to_string(index + 1);
     case kPartType: return TypeText(p->PartType());

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "contract/TaskStore.h"
-#include "vornedit/control/ZoomStyle.h"
+#include "vornedit/view/ZoomStyle.h"
 
 namespace vornedit {
 

@@ -30,6 +30,7 @@ enum class CellStore {
     Stored,
     NotANumber,  // a number column's text is not a number
     Ambiguous,   // ... or reads differently in the other notation
+    Inexact,     // a length is finer than the task's fraction of an inch
     Refused,     // the store refused the value
     UnknownBand, // a band column's text names none of the task's bands
     BadTrim,     // a trim is negative, or the trims across the board leave nothing

@@ -1,4 +1,4 @@
-#include "vornedit/control/ModeSwitch.h"
+#include "vornedit/view/ModeSwitch.h"
 
 namespace vornedit {
 

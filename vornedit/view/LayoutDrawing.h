@@ -6,8 +6,9 @@
 
 #include <string>
 
+#include "contract/Lengths.h"
 #include "contract/TaskStore.h"
-#include "vornedit/control/ViewGeometry.h"
+#include "vornedit/view/ViewGeometry.h"
 #include "vornedit/logic/DrawRect.h"
 #include "vornedit/logic/LogicEdit.h"
 
@@ -70,6 +71,9 @@ ScreenBox SnapToTarget(ScreenBox box, const ScreenBox& target);
 std::string FormatGeneral(double v);
 // v in fixed notation with decimals digits, the same point.
 std::string FormatFixed(double v, int decimals);
+// A length in a task's style: decimals as FormatFixed, or inches with
+// fractions (kw::WriteLength); negative values as numbers.
+std::string FormatFixed(double v, const kw::LengthStyle& style);
 
 struct StatusTexts {
     std::string raw;       // "Raw Size(1)Board:2440x1220x18"

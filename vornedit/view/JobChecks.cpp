@@ -1,4 +1,4 @@
-#include "vornedit/control/JobChecks.h"
+#include "vornedit/view/JobChecks.h"
 
 #include "contract/Bands.h"
 
@@ -33,7 +33,7 @@ private:
 
 std::string TJobChecks::KeyOf(const kw::ITask& task, int index) {
     KeyWriter key;
-    key << index << task.Scale() << task.Decimals() << task.LengthUnit();
+    key << index << task.Scale() << task.Decimals() << task.LengthFraction() << task.LengthInFeet() << task.LengthUnit();
     const auto job = task.Jobs()->Item(index);
     key << job->RawIndex() << job->XSize() << job->YSize();
     const auto raws = task.Raws();

@@ -1,6 +1,8 @@
-#include "vornedit/control/GridEdit.h"
+#include "vornedit/view/GridEdit.h"
 
 #include <cctype>
+
+#include "contract/Lengths.h"
 
 namespace vornedit {
 
@@ -16,6 +18,9 @@ struct NotANumber {
     kw::NumberRead::Problem problem;
 };
 
+// Thrown inside a cell store when a length is finer than the task measures.
+struct InexactLength {};
+
 // Thrown inside a cell store when the value cannot be stored, with why.
 struct Unstorable {
     CellStore result;
@@ -25,7 +30,14 @@ class CellValues {
 public:
     CellValues(const kw::ITask& task, const std::string& text, const NumberReader& numbers)
         : task_(task), text_(text), numbers_(numbers) {}
-    int32_t length() const { return task_.FromDisplay(read(numbers_.decimal(text_))); }
+    int32_t length() const {
+        const kw::LengthRead read = kw::ReadLength(text_, kw::LengthStyleOf(task_), numbers_.notation);
+        if (read.problem == kw::LengthRead::Inexact) throw InexactLength{};
+        if (!read.ok())
+            throw NotANumber{read.problem == kw::LengthRead::Ambiguous ? kw::NumberRead::Ambiguous
+                                                                       : kw::NumberRead::NotANumber};
+        return task_.FromDisplay(read.value);
+    }
     int32_t integer() const { return static_cast<int32_t>(read(numbers_.integer(text_))); }
     int32_t type() const { return ParseType(text_); }
     bool flag() const { return ParseYesNo(text_); }
@@ -63,6 +75,8 @@ CellStore committedStore(Item& item, Store store) {
         store();
     } catch (const NotANumber& e) {
         result = e.problem == kw::NumberRead::Ambiguous ? CellStore::Ambiguous : CellStore::NotANumber;
+    } catch (const InexactLength&) {
+        result = CellStore::Inexact;
     } catch (const Unstorable& e) {
         result = e.result;
     } catch (const std::exception&) {

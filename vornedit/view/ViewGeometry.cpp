@@ -1,4 +1,4 @@
-#include "vornedit/control/ViewGeometry.h"
+#include "vornedit/view/ViewGeometry.h"
 
 #include <cmath>
 #include <limits>
