@@ -96,12 +96,15 @@ TakeResult TakeTask(StockLibrary& library, kw::ITask& task, const std::string& t
     const auto jobs = task.Jobs();
     // Boards of each library item the jobs use.
     std::map<std::string, int64_t> used;
+    bool cut = false;
     for (int32_t j = 0; j < jobs->Count(); ++j) {
         const auto job = jobs->Item(j);
         if (job->RawIndex() < 0 || job->Repeat() <= 0) continue;
+        cut = true;
         const std::string id = raws->Item(job->RawIndex())->StockId();
         if (!id.empty()) used[id] += job->Repeat();
     }
+    if (!cut) throw StockError("The task '" + taskPath + "' has no layouts yet: optimise it before taking it");
     TakeResult result;
     const std::string source = std::filesystem::path(taskPath).filename().string();
     library.Transaction([&] {

@@ -37,7 +37,7 @@ struct TakeResult {
 // counted) off the library, and adds every job's offcuts of at least min,
 // repeat times, as remnants from taskPath and the job, dated date. Then
 // marks the task taken and saves it to taskPath. All of it or nothing:
-// a task taken before, a board with fewer on hand than the jobs use, a
+// a task taken before or without layouts, a board with fewer on hand than the jobs use, a
 // remnant no longer in the library, or a task that cannot be saved leaves
 // library and file unchanged.
 TakeResult TakeTask(StockLibrary& library, kw::ITask& task, const std::string& taskPath,

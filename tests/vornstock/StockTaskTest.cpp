@@ -158,9 +158,14 @@ TEST_F(StockTaskTest, TakeUsesUpTheStockAddsTheOffcutsAndRefusesASecondTake) {
     EXPECT_EQ(dir.read("Order.vnt"), file);
 }
 
-// A board with fewer on hand than the jobs use refuses the whole take.
+// A task not yet optimised, or a board with fewer on hand than the jobs use,
+// refuses the whole take.
 TEST_F(StockTaskTest, ATakeThatCannotBeMetChangesNothing) {
     FillTask(library, *task);
+    EXPECT_NE(kw::test::errorOf<StockError>([&] { TakeTask(library, *task, dir.file("New.vnt"), {}, "x"); })
+                  .find("has no layouts yet"),
+              std::string::npos);
+    EXPECT_FALSE(task->StockTaken());
     Optimise(task, Search::Beam);
     const std::string path = dir.file("Order.vnt");
     task->SaveToFile(path);
