@@ -253,7 +253,7 @@ void drawJob(QPainter& painter, QPaintDevice& device, const kw::ITask& task, con
 std::vector<TableColumn> leftOutColumns(const kw::ITask& task) {
     return {{TReport::tr("No."), 2, Qt::AlignRight},
             {TReport::tr("Part"), 6, Qt::AlignLeft},
-            {TReport::tr("Material"), 8, Qt::AlignLeft},
+            {TReport::tr("Material"), 7, Qt::AlignLeft},
             {sizeHeading(task, TReport::tr("Size")), 6, Qt::AlignRight},
             {TReport::tr("Missing"), 3, Qt::AlignRight},
             {TReport::tr("Reason"), 11, Qt::AlignLeft}};
@@ -330,9 +330,9 @@ std::vector<QStringList> bandRows(const kw::ITask& task) {
 }
 
 std::vector<TableColumn> costColumns() {
-    return {{TReport::tr("Material"), 5, Qt::AlignLeft},    {TReport::tr("Boards"), 3, Qt::AlignRight},
+    return {{TReport::tr("Material"), 7, Qt::AlignLeft},    {TReport::tr("Boards"), 3, Qt::AlignRight},
             {TReport::tr("Remnants"), 4, Qt::AlignRight},   {TReport::tr("Boards cost"), 5, Qt::AlignRight},
-            {TReport::tr("Band metres"), 5, Qt::AlignRight}, {TReport::tr("Band cost"), 5, Qt::AlignRight},
+            {TReport::tr("Band metres"), 5, Qt::AlignRight}, {TReport::tr("Band cost"), 4, Qt::AlignRight},
             {TReport::tr("Cut metres"), 5, Qt::AlignRight}, {TReport::tr("Cut cost"), 4, Qt::AlignRight},
             {TReport::tr("Total"), 4, Qt::AlignRight}};
 }

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "cutstats/Costs.h"
+#include "cutstats/RemnantUse.h"
 #include "tests/support/TestSupport.h"
 #include "vorncalc/app/CalcSession.h"
 #include "vorncalc/best/BestRun.h"
@@ -111,6 +112,10 @@ TEST_F(StockTaskTest, BothSearchesCutFromTheRemnantFirst) {
         ASSERT_EQ(costs.rows.size(), 1u);
         EXPECT_EQ(costs.rows[0].remnants, 1);
         EXPECT_DOUBLE_EQ(costs.rows[0].boardCost, 40) << "the remnant costs nothing";
+        // New boards alone need at least two: 2 x 1.44 m² + 2 x 0.098 m² exceed one.
+        const cutstats::RemnantUse use = cutstats::RemnantsUsed(*task);
+        EXPECT_EQ(std::tuple(use.remnants, use.boardsSaved), std::tuple(1, 1));
+        EXPECT_EQ(cutstats::RemnantUseLine(use), "1 remnant used, 1 board saved");
     }
 }
 
