@@ -51,6 +51,7 @@
 #include "vorncalc/best/BestCalc.h"
 #include "bench/BenchCsv.h"
 #include "vorncalc/beam/Calc.h"
+#include "vorncalc/model/Bound.h"
 #include "vorncalc/model/LayoutCheck.h"
 
 using namespace vorncalc;
@@ -109,9 +110,9 @@ Outcome Compare(const TCQuestion& question, double seconds, int threads)
     TBestParams params;
     params.TimeLimit = seconds;
     params.Threads = threads;
-    params.Own = {-1, 100, false, false, false, false};
-    TSearchControl control;
-    TBestCalc best(question, params, control);
+    params.Own = {100, false, false, false, false};
+    TSearchLimits limits;
+    TBestCalc best(question, params, limits);
     start = std::chrono::steady_clock::now();
     best.Run();
     o.bestSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -139,8 +140,8 @@ void PrintMachine(const char* what, double seconds, int threads)
 // The figures the targets are judged by, filled in by the runs that measure
 // them (negative: not run).
 struct Figures {
-    int64_t classicBoards = -1, classicKnown = 0;
-    int classicWorse = 0;
+    int64_t classicBoards = -1, classicKnown = 0, classicPeer = -1;
+    int classicWorse = 0, classicAbovePeer = 0;
     int64_t cintraBoards = -1, cintraPatterns = 0;
     double hopperGap = -1;
     double firstLayout2000 = -1, betterThanRange1 = -1;  // seconds; betterThanRange1 < 0: never
@@ -235,7 +236,10 @@ int RunHopper(const fs::path& data, double seconds, int threads, Figures& figure
 struct ClassTotals {
     int instances = 0;
     int64_t bestKnown = 0, plain = 0, best = 0;
+    int64_t bound = 0;  // the proven lower bound
+    int64_t peer = 0;   // the peer solver's boards at the same time limit, where measured
     int worse = 0;  // instances where the best search used more boards than range 100
+    int abovePeer = 0, belowPeer = 0;  // instances where it used more (fewer) boards than the peer
     double plainSeconds = 0, bestSeconds = 0;
 };
 
@@ -265,8 +269,8 @@ int RunScale(int32_t kinds, double seconds, int threads, double plainSeconds, Fi
     TBestParams params;
     params.TimeLimit = seconds;
     params.Threads = threads;
-    TSearchControl control;
-    TBestCalc best(q, params, control);
+    TSearchLimits limits;
+    TBestCalc best(q, params, limits);
     std::vector<std::pair<double, TLayoutScore>> found;  // each better layout and when
     start = std::chrono::steady_clock::now();
     best.OnImproved = [&](const TLayoutScore& score) { found.emplace_back(Since(start), score); };
@@ -297,7 +301,7 @@ int RunScale(int32_t kinds, double seconds, int threads, double plainSeconds, Fi
         TCalc plain(q, false, false, false, false);
         plain.SearchRange = 1;
         start = std::chrono::steady_clock::now();
-        plain.OnPendingEvents = [&] {
+        plain.Limits.OnProgress = [&] {
             if (Since(start) > plainSeconds)
                 plain.Stopped = true;
         };
@@ -332,6 +336,27 @@ int RunClassic(const fs::path& data, double seconds, int threads, int perClass, 
     PrintMachine("best search on the classic bin packing instances, turning allowed", seconds, threads);
     std::printf("every %d. instance, at most %d per class\n", every, perClass);
 
+    // The peer's boards per instance, measured on this machine at 1 s and at
+    // 10 s with the same threads (peer-results/ beside the instances).
+    std::map<std::string, int64_t> peer;
+    const char* peerColumn = seconds == 1 ? "peer_1s" : seconds == 10 ? "peer_10s" : nullptr;
+    const fs::path peerFile = data / "peer-results" / "turn3-classic-side-by-side.csv";
+    if (peerColumn && fs::exists(peerFile)) {
+        std::ifstream in(peerFile);
+        std::string header;
+        std::getline(in, header);
+        std::vector<std::string> names;
+        std::stringstream fields(header);
+        for (std::string name; std::getline(fields, name, ',');)
+            names.push_back(name);
+        const size_t column = std::find(names.begin(), names.end(), peerColumn) - names.begin();
+        for (const auto& row : ReadCsv(peerFile))
+            if (column < row.size())
+                peer[row.at(0)] = std::stoll(row.at(column));
+    }
+    if (peer.empty())
+        std::printf("no peer figures for %.1f s (they exist for 1 s and 10 s)\n", seconds);
+
     std::map<int, ClassTotals> classes;
     std::map<int, int> seen, taken;
     int failures = 0;
@@ -358,9 +383,9 @@ int RunClassic(const fs::path& data, double seconds, int threads, int perClass, 
         TBestParams params;
         params.TimeLimit = seconds;
         params.Threads = threads;
-        params.Own = {-1, 100, false, false, false, false};
-        TSearchControl control;
-        TBestCalc best(question, params, control);
+        params.Own = {100, false, false, false, false};
+        TSearchLimits limits;
+        TBestCalc best(question, params, limits);
         start = std::chrono::steady_clock::now();
         best.Run();
         const double bestSeconds = Since(start);
@@ -375,35 +400,48 @@ int RunClassic(const fs::path& data, double seconds, int threads, int perClass, 
             std::printf("  %s: %s\n", row.at(0).c_str(), check.empty() ? "pieces left out" : check.c_str());
         }
         totals.best += best.Score().Boards;
+        totals.bound += QuestionBound(question).Boards;
         if (best.Score().Boards > plainBoards)
             ++totals.worse;
+        if (const auto it = peer.find(row.at(0)); it != peer.end()) {
+            totals.peer += it->second;
+            totals.abovePeer += best.Score().Boards > it->second;
+            totals.belowPeer += best.Score().Boards < it->second;
+        }
     }
 
-    std::printf("%5s %9s %10s %9s %7s %7s %9s %9s %6s\n", "class", "instances", "best known",
-                "range 100", "best", "over %", "r100 s", "best s", "worse");
+    std::printf("%5s %9s %7s %10s %9s %7s %7s %7s %9s %9s %6s %7s\n", "class", "instances", "bound", "best known",
+                "range 100", "peer", "best", "over %", "r100 s", "best s", "worse", "+/-peer");
+    const auto print = [](const char* name, const ClassTotals& t) {
+        std::printf("%5s %9d %7lld %10lld %9lld %7lld %7lld %7.2f %9.1f %9.1f %6d %3d/%-3d\n", name, t.instances,
+                    static_cast<long long>(t.bound), static_cast<long long>(t.bestKnown),
+                    static_cast<long long>(t.plain), static_cast<long long>(t.peer), static_cast<long long>(t.best),
+                    t.bestKnown ? 100.0 * (t.best - t.bestKnown) / t.bestKnown : 0.0, t.plainSeconds, t.bestSeconds,
+                    t.worse, t.abovePeer, t.belowPeer);
+    };
     ClassTotals all;
     for (const auto& [cls, t] : classes) {
-        std::printf("%5d %9d %10lld %9lld %7lld %7.2f %9.1f %9.1f %6d\n", cls, t.instances,
-                    static_cast<long long>(t.bestKnown), static_cast<long long>(t.plain),
-                    static_cast<long long>(t.best), 100.0 * (t.best - t.bestKnown) / t.bestKnown,
-                    t.plainSeconds, t.bestSeconds, t.worse);
+        print(std::to_string(cls).c_str(), t);
         all.instances += t.instances;
         all.bestKnown += t.bestKnown;
         all.plain += t.plain;
         all.best += t.best;
+        all.bound += t.bound;
+        all.peer += t.peer;
         all.worse += t.worse;
+        all.abovePeer += t.abovePeer;
+        all.belowPeer += t.belowPeer;
         all.plainSeconds += t.plainSeconds;
         all.bestSeconds += t.bestSeconds;
     }
-    std::printf("%5s %9d %10lld %9lld %7lld %7.2f %9.1f %9.1f %6d\n", "all", all.instances,
-                static_cast<long long>(all.bestKnown), static_cast<long long>(all.plain),
-                static_cast<long long>(all.best),
-                all.bestKnown ? 100.0 * (all.best - all.bestKnown) / all.bestKnown : 0.0,
-                all.plainSeconds, all.bestSeconds, all.worse);
+    print("all", all);
+    std::printf("+/-peer: instances where the best search needs more / fewer boards than the peer\n");
     std::printf("layouts failing a check or leaving pieces out: %d\n", failures);
     figures.classicBoards = all.best;
     figures.classicKnown = all.bestKnown;
     figures.classicWorse = all.worse;
+    figures.classicPeer = peer.empty() ? -1 : all.peer;
+    figures.classicAbovePeer = all.abovePeer;
     figures.failures += failures;
     return failures == 0 ? 0 : 1;
 }
@@ -434,6 +472,14 @@ int RunTargets(const fs::path& data, double seconds, int threads)
          static_cast<long long>(f.classicBoards), static_cast<long long>(f.classicKnown)),
          f.classicBoards >= 0 && f.classicBoards <= 6995);
     line("classic 500: no instance worse than range 100", text("%d worse", f.classicWorse), f.classicWorse == 0);
+    if (f.classicPeer >= 0) {
+        const int64_t most = seconds == 1 ? 7005 : 6988;
+        line(seconds == 1 ? "classic 500 at 1 s: at most 7005 boards" : "classic 500 at 10 s: at most 6988 boards",
+             text("%lld (the peer %lld)", static_cast<long long>(f.classicBoards), static_cast<long long>(f.classicPeer)),
+             f.classicBoards >= 0 && f.classicBoards <= most);
+        line("classic 500: on no instance more boards than the peer", text("%d more", f.classicAbovePeer),
+             f.classicAbovePeer == 0);
+    }
     line("cintra cutting stock: at most 5070 boards, 380 patterns",
          text("%lld boards, %lld patterns", static_cast<long long>(f.cintraBoards),
               static_cast<long long>(f.cintraPatterns)),

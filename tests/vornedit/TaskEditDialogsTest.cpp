@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
+#include <QTranslator>
 
 #include "platform/SettingsStore.h"
 #include "tests/support/FixedBorder.h"
@@ -399,6 +400,35 @@ TEST(Summary, BoardsUsedAgainstTheFewestEachMaterialNeeds) {
 
 // Finished sizes: the 500 x 500 part with a 10 thick band on top is cut
 // 500 x 490, and the rate counts that, as the task's rate does.
+// The figure lines come from the catalogue under the window's own name, so
+// that its translations apply; a translation may move the unit before the figure.
+TEST(Summary, FigureLinesAreTranslatedAsTheWindowsTexts) {
+    class Catalogue : public QTranslator {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* source, const char*, int) const override {
+            if (QByteArray(context) != "vornedit::TForm2") return {};
+            if (QByteArray(source) == "Total Raw Area = %1 %2") return "%2: %1";
+            if (QByteArray(source) == "Total Rate = %1") return "Rate %1";
+            return {};
+        }
+    } catalogue;
+    QCoreApplication::installTranslator(&catalogue);
+    auto h = makeHistory(2000, 1000);
+    auto t = h->Task();
+    t->setUnitRateLength(1000000);
+    t->setUnitRateArea(1);
+    t->setAreaUnit("m x m");
+    addPart(*t, 500, 500);
+    addCut(*addJob(*t, 3), {0, 0, 500, 500});
+    TForm2 f(nullptr, std::shared_ptr<kw::SettingsStore>(kw::makeMemorySettingsStore()));
+    f.ShowTask(*t);
+    QCoreApplication::removeTranslator(&catalogue);
+    EXPECT_EQ(f.Label1->text(), "m\u00b2: 6.00");
+    EXPECT_EQ(f.Label5->text(), "Rate 12.50%");
+    EXPECT_EQ(f.Label2->text(), "Total Raw Number = 3");
+}
+
 TEST(Summary, PartAreaIsTheCutSizeOfFinishedParts) {
     auto h = makeHistory(2000, 1000);
     auto t = h->Task();

@@ -97,7 +97,7 @@ bool RunBestWatchingSignals(TBestRun& run, const kw::StopSignals& stopSignals, b
     std::future<bool> result = std::async(std::launch::async, [&run] { return run.Run(); });
     while (result.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
         if (stopSignals.received() != 0)
-            (finish ? run.Control.FinishNow : run.Control.Stopped) = true;
+            finish ? run.Limits.RequestFinish() : run.Limits.RequestStop();
     }
     return result.get();
 }
@@ -241,7 +241,7 @@ std::variant<CalcCommand, int> ReadCommand(const std::vector<std::string>& args,
     command.Options.AllowOffcut = line.parser.isSet(names.allowOffcut);
     command.Options.FastMode = line.parser.isSet(names.fast);
     const CalcOptions& o = command.Options;
-    command.BestParams.Own = {-1, o.SearchRange, o.SmallRaw, o.GoodOrder, o.AllowOffcut, o.FastMode};
+    command.BestParams.Own = {o.SearchRange, o.SmallRaw, o.GoodOrder, o.AllowOffcut, o.FastMode};
     return command;
 }
 
@@ -305,7 +305,7 @@ int RunBatch(const CalcCommand& command, std::ostream& out, std::ostream& err)
             std::optional<ProgressReport> progress;
             if (command.Progress)
                 progress.emplace(calc, err);
-            calc.OnPendingEvents = [&] {
+            calc.Limits.OnProgress = [&] {
                 if (progress)
                     progress->Tick();
                 if (stopSignals.received() != 0)
