@@ -107,54 +107,58 @@ TakeResult TakeTask(StockLibrary& library, kw::ITask& task, const std::string& t
     if (!cut) throw StockError("The task '" + taskPath + "' has no layouts yet: optimise it before taking it");
     TakeResult result;
     const std::string source = std::filesystem::path(taskPath).filename().string();
-    library.Transaction([&] {
-        for (const auto& [id, count] : used) {
-            if (id.rfind("B", 0) == 0) {
-                const auto board = library.BoardById(std::stoll(id.substr(1)));
-                if (!board) throw StockError("Board " + id + " is no longer in the stock library");
-                if (board->onHand < count)
-                    throw StockError("Board " + id + " (" + board->name + ") has " + std::to_string(board->onHand) +
-                                     " on hand, but the jobs use " + std::to_string(count));
-                library.SetOnHand(board->id, board->onHand - count);
-                result.boards += count;
-            } else {
-                if (!library.RemnantByLabel(id) || count > 1)
-                    throw StockError("Remnant " + id + " is no longer in the stock library, or used twice");
-                library.DeleteRemnant(id);
-                ++result.remnants;
-            }
-        }
-        for (int32_t j = 0; j < jobs->Count(); ++j) {
-            const auto job = jobs->Item(j);
-            if (job->RawIndex() < 0) continue;
-            const auto raw = raws->Item(job->RawIndex());
-            for (const cutstats::Rect& o : cutstats::JobSawStats(task, j, min).offcuts) {
-                for (int32_t n = 0; n < job->Repeat(); ++n) {
-                    Remnant r{0,
-                              "",
-                              kw::TrimBlanks(raw->Spec()),
-                              millimetres(task, raw->ZSize()),
-                              millimetres(task, o.xSize),
-                              millimetres(task, o.ySize),
-                              millimetres(task, raw->CutWidth()),
-                              source,
-                              job->Name(),
-                              date};
-                    r.label = library.AddRemnant(r);
-                    result.added.push_back(r);
+    bool saved = false;
+    try {
+        library.Transaction([&] {
+            for (const auto& [id, count] : used) {
+                if (id.rfind("B", 0) == 0) {
+                    const auto board = library.BoardById(std::stoll(id.substr(1)));
+                    if (!board) throw StockError("Board " + id + " is no longer in the stock library");
+                    if (board->onHand < count)
+                        throw StockError("Board " + id + " (" + board->name + ") has " + std::to_string(board->onHand) +
+                                         " on hand, but the jobs use " + std::to_string(count));
+                    library.SetOnHand(board->id, board->onHand - count);
+                    result.boards += count;
+                } else {
+                    if (!library.RemnantByLabel(id) || count > 1)
+                        throw StockError("Remnant " + id + " is no longer in the stock library, or used twice");
+                    library.DeleteRemnant(id);
+                    ++result.remnants;
                 }
             }
-        }
-        // Saved inside the transaction: when the file cannot be written, the
-        // library is rolled back with it.
-        task.setStockTaken(true);
-        try {
+            for (int32_t j = 0; j < jobs->Count(); ++j) {
+                const auto job = jobs->Item(j);
+                if (job->RawIndex() < 0) continue;
+                const auto raw = raws->Item(job->RawIndex());
+                for (const cutstats::Rect& o : cutstats::JobSawStats(task, j, min).offcuts) {
+                    for (int32_t n = 0; n < job->Repeat(); ++n) {
+                        Remnant r{0,
+                                  "",
+                                  kw::TrimBlanks(raw->Spec()),
+                                  millimetres(task, raw->ZSize()),
+                                  millimetres(task, o.xSize),
+                                  millimetres(task, o.ySize),
+                                  millimetres(task, raw->CutWidth()),
+                                  source,
+                                  job->Name(),
+                                  date};
+                        r.label = library.AddRemnant(r);
+                        result.added.push_back(r);
+                    }
+                }
+            }
+            // Saved inside the transaction: when the file cannot be written, the
+            // library is rolled back with it.
+            task.setStockTaken(true);
             task.SaveToFile(taskPath);
-        } catch (...) {
-            task.setStockTaken(false);
-            throw;
-        }
-    });
+            saved = true;
+        });
+    } catch (...) {
+        task.setStockTaken(false);
+        // The library did not commit after all, so the file must not say taken.
+        if (saved) task.SaveToFile(taskPath);
+        throw;
+    }
     return result;
 }
 
