@@ -14,6 +14,7 @@
 #include "platform/CommandLine.h"
 #include "vorncalc/best/BestRun.h"
 #include "platform/FileLock.h"
+#include "i18n/Translations.h"
 #include "platform/Language.h"
 #include "platform/StopSignals.h"
 #include "vorncalc/app/CalcSession.h"
@@ -265,11 +266,11 @@ int RunBatch(const CalcCommand& command, std::ostream& out, std::ostream& err)
         const auto task = kw::CoTask::Create();
         task->LoadFromFile(command.TaskFile);
         CalcSession session(task);
-        // Without a window there are no Qt catalogues: the job names follow
-        // the user's language here (the defaults are the Chinese ones).
-        if (kw::userLanguage() == kw::Language::English)
-            session.Texts.JobName = "Job %1";
-        if (const std::string refusal = session.Refusal(); !refusal.empty()) {
+        // Without a window no catalogue is installed: the job names are
+        // looked up in the user's one directly.
+        session.Texts.JobName =
+            kw::catalogueText(kw::userLanguage(), "vorncalc::TForm1", "Job %1").toStdString();
+        if (const std::string refusal = session.Refusal().English(); !refusal.empty()) {
             err << "vorncalc: " << refusal << "\n";
             return kBatchFailed;
         }

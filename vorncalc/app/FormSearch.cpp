@@ -29,7 +29,7 @@ public:
             QCoreApplication::translate("vorncalc::TForm1", "Rate: %1%          Searches: %2").toStdString();
     }
 
-    std::string refusal() const override { return m_session.Refusal(); }
+    kw::Message refusal() const override { return m_session.Refusal(); }
     std::vector<TUnplaceablePart> unplaceableParts() const override { return m_session.UnplaceableParts(); }
     void setSearchRange(int32_t range) override { m_options.SearchRange = range; }
     void setReports(SearchReports reports) override { m_reports = std::move(reports); }
