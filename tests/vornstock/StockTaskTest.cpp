@@ -22,7 +22,7 @@ enum class Search { Beam, Best };
 void Optimise(const std::shared_ptr<kw::ITask>& task, Search search) {
     if (search == Search::Beam) {
         vorncalc::CalcSession session(task);
-        ASSERT_EQ(session.Refusal(), "");
+        ASSERT_EQ(session.Refusal().English(), "");
         vorncalc::TGroupedCalc& calc = session.Prepare({20, false, false, false, false});
         calc.FreeMemory = [] { return uint64_t{1} << 40; };
         ASSERT_TRUE(session.Run());
