@@ -57,6 +57,8 @@ void RawImpl::Assign(const IRaw& s)
     trimRight_ = s.TrimRight();
     trimTop_ = s.TrimTop();
     trimBottom_ = s.TrimBottom();
+    price_ = s.Price();
+    stockId_ = s.StockId();
 }
 
 int32_t PartImpl::LeftNumber() const
@@ -93,6 +95,7 @@ void BandImpl::Assign(const IBand& s)
     thickness_ = s.Thickness();
     width_ = s.Width();
     extraLength_ = s.ExtraLength();
+    price_ = s.Price();
 }
 
 void CutImpl::Assign(const ICut& s)
