@@ -47,6 +47,14 @@ Neu laden und die Änderungen hier verwerfen, mit dem Auftrag dieses Fensters ü
         <source>Save anyway</source>
         <translation>Trotzdem speichern</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; and the drawings numbered after it already exist. Replace them?</source>
+        <translation>„%1“ und die danach nummerierten Zeichnungen gibt es schon. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -525,6 +533,10 @@ Neu laden und die Änderungen hier verwerfen, mit dem Auftrag dieses Fensters ü
     <message>
         <source>the layout: each piece placed and each offcut</source>
         <translation>das Schnittbild: jedes platzierte Teil und jedes Reststück</translation>
+    </message>
+    <message>
+        <source>the costs of boards, bands and saw cuts</source>
+        <translation>die Kosten der Platten, Kantenbänder und Sägeschnitte</translation>
     </message>
 </context>
 <context>
@@ -1313,6 +1325,14 @@ Das Handbuch ist die Datei
         <source>Best layout: %1 boards (fewest possible %2), rate %3%, %4 s left</source>
         <translation>Bestes Schnittbild: %1 Platten (mindestens %2), Ausnutzung %3%, noch %4 s</translation>
     </message>
+    <message>
+        <source>Remnants</source>
+        <translation>Reststücke</translation>
+    </message>
+    <message>
+        <source>%1 remnants used, %2 boards saved</source>
+        <translation>%1 Reststücke verwendet, %2 Platten gespart</translation>
+    </message>
 </context>
 <context>
     <name>vornedit::ColSettings</name>
@@ -1436,6 +1456,10 @@ Das Handbuch ist die Datei
         <source>Band Right</source>
         <translation>Kante rechts</translation>
     </message>
+    <message>
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
 </context>
 <context>
     <name>vornedit::GridCells</name>
@@ -1528,6 +1552,14 @@ Das Handbuch ist die Datei
     <message>
         <source>Error</source>
         <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Price per Metre</source>
+        <translation>Preis je Meter</translation>
+    </message>
+    <message>
+        <source>A price must not be negative.</source>
+        <translation>Ein Preis darf nicht negativ sein.</translation>
     </message>
 </context>
 <context>
@@ -1639,6 +1671,26 @@ Das Handbuch ist die Datei
     <message>
         <source>Lengths :</source>
         <translation>Längen :</translation>
+    </message>
+    <message>
+        <source>Costs</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Price per Metre of Cut :</source>
+        <translation>Preis je Meter Schnitt :</translation>
+    </message>
+    <message>
+        <source>Currency :</source>
+        <translation>Währung :</translation>
+    </message>
+    <message>
+        <source>Price per Metre of Cut</source>
+        <translation>Preis je Meter Schnitt</translation>
+    </message>
+    <message>
+        <source>a price must not be negative.</source>
+        <translation>ein Preis darf nicht negativ sein.</translation>
     </message>
 </context>
 <context>
@@ -1758,6 +1810,42 @@ Das Handbuch ist die Datei
     <message>
         <source>%1: %2 used, fewest possible %3</source>
         <translation>%1: %2 verbraucht, mindestens %3</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Boards</source>
+        <translation>Platten</translation>
+    </message>
+    <message>
+        <source>Remnants</source>
+        <translation>Reststücke</translation>
+    </message>
+    <message>
+        <source>Boards cost</source>
+        <translation>Plattenkosten</translation>
+    </message>
+    <message>
+        <source>Band cost</source>
+        <translation>Kantenbandkosten</translation>
+    </message>
+    <message>
+        <source>Cut cost</source>
+        <translation>Schnittkosten</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Costs :</source>
+        <translation>Kosten :</translation>
+    </message>
+    <message>
+        <source>Costs (%1) :</source>
+        <translation>Kosten (%1) :</translation>
     </message>
 </context>
 <context>
@@ -1947,6 +2035,10 @@ Das Handbuch ist die Datei
     <message>
         <source>Band Right</source>
         <translation>Kante rechts</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Preis</translation>
     </message>
 </context>
 <context>
@@ -2498,6 +2590,65 @@ Das Handbuch ist die Datei
     <message>
         <source>Fewest boards possible for %1: %2</source>
         <translation>Mindestens nötige Platten für %1: %2</translation>
+    </message>
+    <message>
+        <source>Remnants</source>
+        <translation>Reststücke</translation>
+    </message>
+    <message>
+        <source>Boards cost</source>
+        <translation>Plattenkosten</translation>
+    </message>
+    <message>
+        <source>Band metres</source>
+        <translation>Kantenband-Meter</translation>
+    </message>
+    <message>
+        <source>Band cost</source>
+        <translation>Kantenbandkosten</translation>
+    </message>
+    <message>
+        <source>Cut metres</source>
+        <translation>Schnittmeter</translation>
+    </message>
+    <message>
+        <source>Cut cost</source>
+        <translation>Schnittkosten</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Costs</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Costs (%1)</source>
+        <translation>Kosten (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>vornstock::TForm1</name>
+    <message>
+        <source>Stock Library</source>
+        <translation>Lagerbestand</translation>
+    </message>
+    <message>
+        <source>Fill Raws from Library</source>
+        <translation>Platten aus dem Lager übernehmen</translation>
+    </message>
+    <message>
+        <source>Take Cut Boards off Library</source>
+        <translation>Zugeschnittene Platten aus dem Lager abbuchen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
     </message>
 </context>
 </TS>

@@ -47,6 +47,14 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
         <source>Save anyway</source>
         <translation>Save anyway</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; and the drawings numbered after it already exist. Replace them?</source>
+        <translation>&quot;%1&quot; and the drawings numbered after it already exist. Replace them?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Replace</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -525,6 +533,10 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     <message>
         <source>the layout: each piece placed and each offcut</source>
         <translation>the layout: each piece placed and each offcut</translation>
+    </message>
+    <message>
+        <source>the costs of boards, bands and saw cuts</source>
+        <translation>the costs of boards, bands and saw cuts</translation>
     </message>
 </context>
 <context>
@@ -1313,6 +1325,14 @@ Open it with a PDF viewer.</translation>
         <source>Best layout: %1 boards (fewest possible %2), rate %3%, %4 s left</source>
         <translation>Best layout: %1 boards (fewest possible %2), rate %3%, %4 s left</translation>
     </message>
+    <message>
+        <source>Remnants</source>
+        <translation>Remnants</translation>
+    </message>
+    <message>
+        <source>%1 remnants used, %2 boards saved</source>
+        <translation>%1 remnants used, %2 boards saved</translation>
+    </message>
 </context>
 <context>
     <name>vornedit::ColSettings</name>
@@ -1436,6 +1456,10 @@ Open it with a PDF viewer.</translation>
         <source>Band Right</source>
         <translation>Band Right</translation>
     </message>
+    <message>
+        <source>Price</source>
+        <translation>Price</translation>
+    </message>
 </context>
 <context>
     <name>vornedit::GridCells</name>
@@ -1528,6 +1552,14 @@ Open it with a PDF viewer.</translation>
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>Price per Metre</source>
+        <translation>Price per Metre</translation>
+    </message>
+    <message>
+        <source>A price must not be negative.</source>
+        <translation>A price must not be negative.</translation>
     </message>
 </context>
 <context>
@@ -1639,6 +1671,26 @@ Open it with a PDF viewer.</translation>
     <message>
         <source>Lengths :</source>
         <translation>Lengths :</translation>
+    </message>
+    <message>
+        <source>Costs</source>
+        <translation>Costs</translation>
+    </message>
+    <message>
+        <source>Price per Metre of Cut :</source>
+        <translation>Price per Metre of Cut :</translation>
+    </message>
+    <message>
+        <source>Currency :</source>
+        <translation>Currency :</translation>
+    </message>
+    <message>
+        <source>Price per Metre of Cut</source>
+        <translation>Price per Metre of Cut</translation>
+    </message>
+    <message>
+        <source>a price must not be negative.</source>
+        <translation>a price must not be negative.</translation>
     </message>
 </context>
 <context>
@@ -1758,6 +1810,42 @@ Open it with a PDF viewer.</translation>
     <message>
         <source>%1: %2 used, fewest possible %3</source>
         <translation>%1: %2 used, fewest possible %3</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Boards</source>
+        <translation>Boards</translation>
+    </message>
+    <message>
+        <source>Remnants</source>
+        <translation>Remnants</translation>
+    </message>
+    <message>
+        <source>Boards cost</source>
+        <translation>Boards cost</translation>
+    </message>
+    <message>
+        <source>Band cost</source>
+        <translation>Band cost</translation>
+    </message>
+    <message>
+        <source>Cut cost</source>
+        <translation>Cut cost</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Costs :</source>
+        <translation>Costs :</translation>
+    </message>
+    <message>
+        <source>Costs (%1) :</source>
+        <translation>Costs (%1) :</translation>
     </message>
 </context>
 <context>
@@ -1947,6 +2035,10 @@ Open it with a PDF viewer.</translation>
     <message>
         <source>Band Right</source>
         <translation>Band Right</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Price</translation>
     </message>
 </context>
 <context>
@@ -2498,6 +2590,65 @@ Open it with a PDF viewer.</translation>
     <message>
         <source>Fewest boards possible for %1: %2</source>
         <translation>Fewest boards possible for %1: %2</translation>
+    </message>
+    <message>
+        <source>Remnants</source>
+        <translation>Remnants</translation>
+    </message>
+    <message>
+        <source>Boards cost</source>
+        <translation>Boards cost</translation>
+    </message>
+    <message>
+        <source>Band metres</source>
+        <translation>Band metres</translation>
+    </message>
+    <message>
+        <source>Band cost</source>
+        <translation>Band cost</translation>
+    </message>
+    <message>
+        <source>Cut metres</source>
+        <translation>Cut metres</translation>
+    </message>
+    <message>
+        <source>Cut cost</source>
+        <translation>Cut cost</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Costs</source>
+        <translation>Costs</translation>
+    </message>
+    <message>
+        <source>Costs (%1)</source>
+        <translation>Costs (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>vornstock::TForm1</name>
+    <message>
+        <source>Stock Library</source>
+        <translation>Stock Library</translation>
+    </message>
+    <message>
+        <source>Fill Raws from Library</source>
+        <translation>Fill Raws from Library</translation>
+    </message>
+    <message>
+        <source>Take Cut Boards off Library</source>
+        <translation>Take Cut Boards off Library</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
     </message>
 </context>
 </TS>

@@ -47,6 +47,14 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
         <source>Save anyway</source>
         <translation>仍然保存</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; and the drawings numbered after it already exist. Replace them?</source>
+        <translation>“%1”及其后编号的图纸已存在。要替换吗？</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -524,6 +532,10 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     <message>
         <source>the layout: each piece placed and each offcut</source>
         <translation>排版图：每个已排零件和每块余料</translation>
+    </message>
+    <message>
+        <source>the costs of boards, bands and saw cuts</source>
+        <translation>板材、封边和锯切的费用</translation>
     </message>
 </context>
 <context>
@@ -1312,6 +1324,14 @@ Open it with a PDF viewer.</source>
         <source>Best layout: %1 boards (fewest possible %2), rate %3%, %4 s left</source>
         <translation>最佳排样: %1 块原材料 (最少可能 %2 块), 利用率 %3%, 剩余 %4 秒</translation>
     </message>
+    <message>
+        <source>Remnants</source>
+        <translation>余料</translation>
+    </message>
+    <message>
+        <source>%1 remnants used, %2 boards saved</source>
+        <translation>已使用 %1 块余料，节省 %2 张板材</translation>
+    </message>
 </context>
 <context>
     <name>vornedit::ColSettings</name>
@@ -1435,6 +1455,10 @@ Open it with a PDF viewer.</source>
         <source>Band Right</source>
         <translation>右封边</translation>
     </message>
+    <message>
+        <source>Price</source>
+        <translation>价格</translation>
+    </message>
 </context>
 <context>
     <name>vornedit::GridCells</name>
@@ -1527,6 +1551,14 @@ Open it with a PDF viewer.</source>
     <message>
         <source>Error</source>
         <translation>错误</translation>
+    </message>
+    <message>
+        <source>Price per Metre</source>
+        <translation>每米价格</translation>
+    </message>
+    <message>
+        <source>A price must not be negative.</source>
+        <translation>价格不能为负数。</translation>
     </message>
 </context>
 <context>
@@ -1638,6 +1670,26 @@ Open it with a PDF viewer.</source>
     <message>
         <source>Lengths :</source>
         <translation>长度 :</translation>
+    </message>
+    <message>
+        <source>Costs</source>
+        <translation>费用</translation>
+    </message>
+    <message>
+        <source>Price per Metre of Cut :</source>
+        <translation>每米锯切价格 :</translation>
+    </message>
+    <message>
+        <source>Currency :</source>
+        <translation>货币 :</translation>
+    </message>
+    <message>
+        <source>Price per Metre of Cut</source>
+        <translation>每米锯切价格</translation>
+    </message>
+    <message>
+        <source>a price must not be negative.</source>
+        <translation>价格不能为负数。</translation>
     </message>
 </context>
 <context>
@@ -1757,6 +1809,42 @@ Open it with a PDF viewer.</source>
     <message>
         <source>%1: %2 used, fewest possible %3</source>
         <translation>%1：已用 %2，最少可能 %3</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>材料</translation>
+    </message>
+    <message>
+        <source>Boards</source>
+        <translation>板材</translation>
+    </message>
+    <message>
+        <source>Remnants</source>
+        <translation>余料</translation>
+    </message>
+    <message>
+        <source>Boards cost</source>
+        <translation>板材费用</translation>
+    </message>
+    <message>
+        <source>Band cost</source>
+        <translation>封边费用</translation>
+    </message>
+    <message>
+        <source>Cut cost</source>
+        <translation>锯切费用</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合计</translation>
+    </message>
+    <message>
+        <source>Costs :</source>
+        <translation>费用 :</translation>
+    </message>
+    <message>
+        <source>Costs (%1) :</source>
+        <translation>费用 (%1) :</translation>
     </message>
 </context>
 <context>
@@ -1946,6 +2034,10 @@ Open it with a PDF viewer.</source>
     <message>
         <source>Band Right</source>
         <translation>右封边</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>价格</translation>
     </message>
 </context>
 <context>
@@ -2496,6 +2588,65 @@ Open it with a PDF viewer.</source>
     <message>
         <source>Fewest boards possible for %1: %2</source>
         <translation>%1 最少需要的板材：%2</translation>
+    </message>
+    <message>
+        <source>Remnants</source>
+        <translation>余料</translation>
+    </message>
+    <message>
+        <source>Boards cost</source>
+        <translation>板材费用</translation>
+    </message>
+    <message>
+        <source>Band metres</source>
+        <translation>封边米数</translation>
+    </message>
+    <message>
+        <source>Band cost</source>
+        <translation>封边费用</translation>
+    </message>
+    <message>
+        <source>Cut metres</source>
+        <translation>锯切米数</translation>
+    </message>
+    <message>
+        <source>Cut cost</source>
+        <translation>锯切费用</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合计</translation>
+    </message>
+    <message>
+        <source>Costs</source>
+        <translation>费用</translation>
+    </message>
+    <message>
+        <source>Costs (%1)</source>
+        <translation>费用（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>vornstock::TForm1</name>
+    <message>
+        <source>Stock Library</source>
+        <translation>库存</translation>
+    </message>
+    <message>
+        <source>Fill Raws from Library</source>
+        <translation>从库存填入原材料</translation>
+    </message>
+    <message>
+        <source>Take Cut Boards off Library</source>
+        <translation>从库存扣除已开料的板材</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
     </message>
 </context>
 </TS>
