@@ -2629,6 +2629,89 @@ Das Handbuch ist die Datei
     </message>
 </context>
 <context>
+    <name>vornstock::StockText</name>
+    <message>
+        <source>%1  %2  %3</source>
+        <translation>%1  %2  %3</translation>
+    </message>
+    <message>
+        <source>%1  from %2</source>
+        <translation>%1  aus %2</translation>
+    </message>
+    <message>
+        <source>Boards:</source>
+        <translation>Platten:</translation>
+    </message>
+    <message>
+        <source>  trims %1/%2/%3/%4</source>
+        <translation>  Besäumung %1/%2/%3/%4</translation>
+    </message>
+    <message>
+        <source>  %1  %2  %3%4  kerf %5%6  price %7  on hand %8</source>
+        <translation>  %1  %2  %3%4  Schnittfuge %5%6  Preis %7  vorrätig %8</translation>
+    </message>
+    <message>
+        <source>Remnants:</source>
+        <translation>Reststücke:</translation>
+    </message>
+    <message>
+        <source>  %1</source>
+        <translation>  %1</translation>
+    </message>
+    <message>
+        <source>Bands:</source>
+        <translation>Kantenbänder:</translation>
+    </message>
+    <message>
+        <source>  %1  %2  price %3 per metre</source>
+        <translation>  %1  %2  Preis %3 je Meter</translation>
+    </message>
+    <message>
+        <source>Added %1 and %2 of the library as raws; %3 priced</source>
+        <translation>%1 und %2 aus dem Lager als Platten übernommen; Preise für %3</translation>
+    </message>
+    <message>
+        <source>%1 board</source>
+        <translation>%1 Platte</translation>
+    </message>
+    <message>
+        <source>%1 boards</source>
+        <translation>%1 Platten</translation>
+    </message>
+    <message>
+        <source>%1 remnant</source>
+        <translation>%1 Reststück</translation>
+    </message>
+    <message>
+        <source>%1 remnants</source>
+        <translation>%1 Reststücke</translation>
+    </message>
+    <message>
+        <source>%1 band</source>
+        <translation>%1 Kantenband</translation>
+    </message>
+    <message>
+        <source>%1 bands</source>
+        <translation>%1 Kantenbänder</translation>
+    </message>
+    <message>
+        <source>%1 new remnant</source>
+        <translation>%1 neues Reststück</translation>
+    </message>
+    <message>
+        <source>%1 new remnants</source>
+        <translation>%1 neue Reststücke</translation>
+    </message>
+    <message>
+        <source>Took %1 and %2 off the library; %3</source>
+        <translation>%1 und %2 aus dem Lager abgebucht; %3</translation>
+    </message>
+    <message>
+        <source>Took %1 and %2 off the library; %3:</source>
+        <translation>%1 und %2 aus dem Lager abgebucht; %3:</translation>
+    </message>
+</context>
+<context>
     <name>vornstock::TForm1</name>
     <message>
         <source>Stock Library</source>

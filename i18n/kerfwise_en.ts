@@ -2629,6 +2629,89 @@ Open it with a PDF viewer.</translation>
     </message>
 </context>
 <context>
+    <name>vornstock::StockText</name>
+    <message>
+        <source>%1  %2  %3</source>
+        <translation>%1  %2  %3</translation>
+    </message>
+    <message>
+        <source>%1  from %2</source>
+        <translation>%1  from %2</translation>
+    </message>
+    <message>
+        <source>Boards:</source>
+        <translation>Boards:</translation>
+    </message>
+    <message>
+        <source>  trims %1/%2/%3/%4</source>
+        <translation>  trims %1/%2/%3/%4</translation>
+    </message>
+    <message>
+        <source>  %1  %2  %3%4  kerf %5%6  price %7  on hand %8</source>
+        <translation>  %1  %2  %3%4  kerf %5%6  price %7  on hand %8</translation>
+    </message>
+    <message>
+        <source>Remnants:</source>
+        <translation>Remnants:</translation>
+    </message>
+    <message>
+        <source>  %1</source>
+        <translation>  %1</translation>
+    </message>
+    <message>
+        <source>Bands:</source>
+        <translation>Bands:</translation>
+    </message>
+    <message>
+        <source>  %1  %2  price %3 per metre</source>
+        <translation>  %1  %2  price %3 per metre</translation>
+    </message>
+    <message>
+        <source>Added %1 and %2 of the library as raws; %3 priced</source>
+        <translation>Added %1 and %2 of the library as raws; %3 priced</translation>
+    </message>
+    <message>
+        <source>%1 board</source>
+        <translation>%1 board</translation>
+    </message>
+    <message>
+        <source>%1 boards</source>
+        <translation>%1 boards</translation>
+    </message>
+    <message>
+        <source>%1 remnant</source>
+        <translation>%1 remnant</translation>
+    </message>
+    <message>
+        <source>%1 remnants</source>
+        <translation>%1 remnants</translation>
+    </message>
+    <message>
+        <source>%1 band</source>
+        <translation>%1 band</translation>
+    </message>
+    <message>
+        <source>%1 bands</source>
+        <translation>%1 bands</translation>
+    </message>
+    <message>
+        <source>%1 new remnant</source>
+        <translation>%1 new remnant</translation>
+    </message>
+    <message>
+        <source>%1 new remnants</source>
+        <translation>%1 new remnants</translation>
+    </message>
+    <message>
+        <source>Took %1 and %2 off the library; %3</source>
+        <translation>Took %1 and %2 off the library; %3</translation>
+    </message>
+    <message>
+        <source>Took %1 and %2 off the library; %3:</source>
+        <translation>Took %1 and %2 off the library; %3:</translation>
+    </message>
+</context>
+<context>
     <name>vornstock::TForm1</name>
     <message>
         <source>Stock Library</source>

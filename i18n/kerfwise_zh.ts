@@ -2627,6 +2627,89 @@ Open it with a PDF viewer.</source>
     </message>
 </context>
 <context>
+    <name>vornstock::StockText</name>
+    <message>
+        <source>%1  %2  %3</source>
+        <translation>%1  %2  %3</translation>
+    </message>
+    <message>
+        <source>%1  from %2</source>
+        <translation>%1  来自 %2</translation>
+    </message>
+    <message>
+        <source>Boards:</source>
+        <translation>板材：</translation>
+    </message>
+    <message>
+        <source>  trims %1/%2/%3/%4</source>
+        <translation>  修边 %1/%2/%3/%4</translation>
+    </message>
+    <message>
+        <source>  %1  %2  %3%4  kerf %5%6  price %7  on hand %8</source>
+        <translation>  %1  %2  %3%4  锯缝 %5%6  价格 %7  库存 %8</translation>
+    </message>
+    <message>
+        <source>Remnants:</source>
+        <translation>余料：</translation>
+    </message>
+    <message>
+        <source>  %1</source>
+        <translation>  %1</translation>
+    </message>
+    <message>
+        <source>Bands:</source>
+        <translation>封边：</translation>
+    </message>
+    <message>
+        <source>  %1  %2  price %3 per metre</source>
+        <translation>  %1  %2  每米价格 %3</translation>
+    </message>
+    <message>
+        <source>Added %1 and %2 of the library as raws; %3 priced</source>
+        <translation>已将库存中的 %1和 %2添加为原材料；已为 %3定价</translation>
+    </message>
+    <message>
+        <source>%1 board</source>
+        <translation>%1 张板材</translation>
+    </message>
+    <message>
+        <source>%1 boards</source>
+        <translation>%1 张板材</translation>
+    </message>
+    <message>
+        <source>%1 remnant</source>
+        <translation>%1 块余料</translation>
+    </message>
+    <message>
+        <source>%1 remnants</source>
+        <translation>%1 块余料</translation>
+    </message>
+    <message>
+        <source>%1 band</source>
+        <translation>%1 种封边</translation>
+    </message>
+    <message>
+        <source>%1 bands</source>
+        <translation>%1 种封边</translation>
+    </message>
+    <message>
+        <source>%1 new remnant</source>
+        <translation>%1 块新余料</translation>
+    </message>
+    <message>
+        <source>%1 new remnants</source>
+        <translation>%1 块新余料</translation>
+    </message>
+    <message>
+        <source>Took %1 and %2 off the library; %3</source>
+        <translation>已从库存扣除 %1和 %2；%3</translation>
+    </message>
+    <message>
+        <source>Took %1 and %2 off the library; %3:</source>
+        <translation>已从库存扣除 %1和 %2；%3：</translation>
+    </message>
+</context>
+<context>
     <name>vornstock::TForm1</name>
     <message>
         <source>Stock Library</source>

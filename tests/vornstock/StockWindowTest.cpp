@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "platform/GuardedApplication.h"
+#include "tests/support/InLanguage.h"
 #include "tests/support/TestSupport.h"
 #include "contract/TaskStore.h"
 #include "vornstock/StockLibrary.h"
@@ -33,6 +34,12 @@ TEST(StockWindowTest, ListsTheLibraryAndFillsTheTaskFile) {
     TForm1 libraryOnly(library, "");
     EXPECT_FALSE(libraryOnly.FillButton->isEnabled());
     EXPECT_FALSE(libraryOnly.TakeButton->isEnabled());
+
+    const kw_test::InLanguage german(kw::Language::German);
+    TForm1 inGerman(library, "");
+    EXPECT_EQ(inGerman.LibraryList->item(0)->text(), "Platten:");
+    const QString board = inGerman.LibraryList->item(1)->text();
+    EXPECT_TRUE(board.contains("2440 × 1220 mm  Schnittfuge 3")) << board.toStdString();
 }
 
 }  // namespace

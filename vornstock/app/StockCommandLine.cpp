@@ -27,8 +27,8 @@ int fail(const std::string& message) {
     return 1;
 }
 
-void print(const std::vector<std::string>& lines) {
-    for (const std::string& l : lines) std::cout << l << "\n";
+void print(const std::vector<kw::Message>& lines) {
+    for (const kw::Message& l : lines) std::cout << l.English() << "\n";
 }
 
 std::shared_ptr<kw::ITask> loadTask(const std::string& path) {
@@ -59,7 +59,7 @@ int runBatch(const std::string& libraryPath, const QStringList& args, const QStr
         const auto task = loadTask(path);
         const FillResult filled = FillTask(library, *task);
         task->SaveToFile(path);
-        std::cout << FillLine(filled) << "\n";
+        std::cout << FillLine(filled).English() << "\n";
         return 0;
     }
     if (command == "take") {

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QVBoxLayout>
 
+#include "i18n/Translations.h"
 #include "platform/UserSettingsStore.h"
 #include "vornstock/StockText.h"
 
@@ -55,9 +56,9 @@ void TForm1::fault(const QString& text) {
     box.exec();
 }
 
-void TForm1::showLines(const std::vector<std::string>& lines) {
+void TForm1::showLines(const std::vector<kw::Message>& lines) {
     QStringList text;
-    for (const std::string& l : lines) text << QString::fromStdString(l);
+    for (const kw::Message& l : lines) text << kw::translated(l);
     StatusLabel->setText(text.join('\n'));
 }
 
@@ -65,9 +66,9 @@ void TForm1::Reload() {
     LibraryList->clear();
     try {
         const StockLibrary library(libraryPath_);
-        for (const std::string& l : LibraryLines(library)) LibraryList->addItem(QString::fromStdString(l));
+        for (const kw::Message& l : LibraryLines(library)) LibraryList->addItem(kw::translated(l));
     } catch (const std::exception& e) {
-        fault(QString::fromStdString(e.what()));
+        fault(kw::errorText(e));
     }
 }
 
@@ -80,7 +81,7 @@ void TForm1::FillButtonClick() {
         task->SaveToFile(taskPath_);
         showLines({FillLine(filled)});
     } catch (const std::exception& e) {
-        fault(QString::fromStdString(e.what()));
+        fault(kw::errorText(e));
     }
 }
 
@@ -94,7 +95,7 @@ void TForm1::TakeButtonClick() {
         showLines(TakeLines(TakeTask(library, *task, taskPath_, cutstats::ReadMinOffcut(*settings, *task),
                                      QDate::currentDate().toString(Qt::ISODate).toStdString())));
     } catch (const std::exception& e) {
-        fault(QString::fromStdString(e.what()));
+        fault(kw::errorText(e));
     }
     Reload();
 }

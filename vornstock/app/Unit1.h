@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QWidget>
 #include <string>
+#include <vector>
+
+#include "platform/Translatable.h"
 
 namespace vornstock {
 
@@ -30,7 +33,7 @@ public:
     QPushButton* CloseButton;
 
 private:
-    void showLines(const std::vector<std::string>& lines);
+    void showLines(const std::vector<kw::Message>& lines);
     void fault(const QString& text);
 
     std::string libraryPath_, taskPath_;
