@@ -2194,6 +2194,10 @@ Das Handbuch ist die Datei
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>vornprint::TForm1</name>

@@ -2194,6 +2194,10 @@ Open it with a PDF viewer.</translation>
         <source>Error</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>Cannot write &apos;%1&apos;: %2</translation>
+    </message>
 </context>
 <context>
     <name>vornprint::TForm1</name>

@@ -2193,6 +2193,10 @@ Open it with a PDF viewer.</source>
         <source>Error</source>
         <translation>错误</translation>
     </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>无法写入“%1”：%2</translation>
+    </message>
 </context>
 <context>
     <name>vornprint::TForm1</name>

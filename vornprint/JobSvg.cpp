@@ -9,6 +9,7 @@
 #include <QSvgGenerator>
 #include <system_error>
 
+#include "i18n/Translations.h"
 #include "platform/AtomicFile.h"
 #include "vornprint/JobDrawing.h"
 #include "vornprint/JobLegend.h"
@@ -145,13 +146,15 @@ std::string WriteJobSvgs(const kw::ITask& task, const cutstats::MinOffcut& min, 
     for (int32_t j = 0; j < task.Jobs()->Count(); ++j) {
         QStringList texts;
         for (const kw::JobFault& f : faults)
-            if (f.job == j) texts << qs(f.text);
+            if (f.job == j) texts << kw::translated(f.message);
         const QByteArray data = JobPicture(task, j, min, texts).render();
         const std::string file = QFile::encodeName(JobSvgPath(path, j)).toStdString();
         try {
             kw::writeFileAtomically(file, data.toStdString());
         } catch (const std::system_error& e) {
-            return "Cannot write '" + file + "': " + e.what();
+            return QCoreApplication::translate("vornprint", "Cannot write '%1': %2")
+                .arg(qs(file), QString::fromUtf8(e.what()))
+                .toStdString();
         }
     }
     return {};

@@ -675,7 +675,9 @@ std::string WritePdfFile(const QString& path, const QPageSize& paper, const QMar
     try {
         kw::writeFileAtomically(file, buffer.data().toStdString());
     } catch (const std::system_error& e) {
-        return "Cannot write '" + file + "': " + e.what();
+        return QCoreApplication::translate("vornprint", "Cannot write '%1': %2")
+            .arg(qs(file), QString::fromUtf8(e.what()))
+            .toStdString();
     }
     return {};
 }
