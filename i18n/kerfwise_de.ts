@@ -540,6 +540,13 @@ Neu laden und die Änderungen hier verwerfen, mit dem Auftrag dieses Fensters ü
     </message>
 </context>
 <context>
+    <name>kw::FileLock</name>
+    <message>
+        <source>&apos;%1&apos; is in use by another program that changes it; try again when it has ended</source>
+        <translation>„%1“ wird gerade von einem anderen Programm geändert; versuchen Sie es erneut, wenn es beendet ist</translation>
+    </message>
+</context>
+<context>
     <name>kw::GuardedApplication</name>
     <message>
         <source>Error</source>

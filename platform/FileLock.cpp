@@ -36,7 +36,9 @@ std::string normalTarget(const std::string& path)
 
 [[noreturn]] void failInUse(const std::string& path)
 {
-    throw FileLockError("'" + path + "' is in use by another program that changes it; try again when it has ended");
+    throw FileLockError(
+        {KW_TRANSLATABLE("kw::FileLock", "'%1' is in use by another program that changes it; try again when it has ended"),
+         {path}});
 }
 
 }  // namespace

@@ -3,14 +3,20 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/Translatable.h"
+
 struct stat;
 
 namespace kw {
 
 // Another program holds the lock.
-class FileLockError : public std::runtime_error {
+class FileLockError : public std::runtime_error, public TranslatableError {
 public:
-    using std::runtime_error::runtime_error;
+    explicit FileLockError(Message message) : std::runtime_error(message.English()), message_(std::move(message)) {}
+    const Message& message() const override { return message_; }
+
+private:
+    Message message_;
 };
 
 // An exclusive advisory lock on a file while the object lives. A program that

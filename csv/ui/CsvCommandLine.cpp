@@ -37,8 +37,8 @@ int runWindow(int argc, char** argv, const QString& task, bool lockTask) {
         try {
             lock.emplace(CommandLine::localPath(task));
         } catch (const kw::FileLockError& e) {
-            app.Boxes.message(nullptr, kw::ModalBoxes::Icon::Error, QStringLiteral("Error"),
-                              QString::fromUtf8(e.what()));
+            app.Boxes.message(nullptr, kw::ModalBoxes::Icon::Error,
+                              QCoreApplication::translate("kw::GuardedApplication", "Error"), kw::errorText(e));
             return 1;
         }
     }

@@ -54,7 +54,8 @@ int RunPlugin(int argc, char** argv, const PluginProgram& program)
         try {
             lock.emplace(kw::CommandLine::localPath(task));
         } catch (const kw::FileLockError& e) {
-            app.Boxes.message(nullptr, kw::ModalBoxes::Icon::Error, QStringLiteral("Error"), QString::fromUtf8(e.what()));
+            app.Boxes.message(nullptr, kw::ModalBoxes::Icon::Error,
+                              QCoreApplication::translate("kw::GuardedApplication", "Error"), kw::errorText(e));
             return 1;
         }
     }

@@ -106,15 +106,17 @@ public:
         return case_ == FileCase::WriteProtected || case_ == FileCase::ProtectedFolder || case_ == FileCase::Locked;
     }
 
-    // The writer ended with message; checks it refused or wrote as the case wants.
-    void expectOutcome(bool succeeded, const std::string& message) const
+    // The writer ended with message; checks it refused or wrote as the case
+    // wants. inUse: the words of a refusal for a locked file in the
+    // writer's language.
+    void expectOutcome(bool succeeded, const std::string& message, const std::string& inUse = "in use") const
     {
         SCOPED_TRACE(caseName(case_));
         if (refuses()) {
             EXPECT_FALSE(succeeded);
             const std::string name = std::filesystem::path(path_).filename().string();
             EXPECT_NE(message.find(name), std::string::npos) << message;
-            EXPECT_NE(message.find(case_ == FileCase::Locked ? "in use" : "write-protected"), std::string::npos)
+            EXPECT_NE(message.find(case_ == FileCase::Locked ? inUse : "write-protected"), std::string::npos)
                 << message;
             EXPECT_EQ(read(), initial_.empty() ? "old" : initial_);
         } else {

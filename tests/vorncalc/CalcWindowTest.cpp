@@ -226,7 +226,8 @@ TEST_F(CalcWindowTest, ProtectedLockedLongNamedAndLinkedTaskFiles) {
         // A refused file ends the program before the window shows.
         if (!form->ended())
             startNarrow(*form);
-        situation.expectOutcome(form->ended() && desktop.messages.empty(), warningTexts().toStdString());
+        situation.expectOutcome(form->ended() && desktop.messages.empty(), warningTexts().toStdString(),
+                                "正被另一个程序修改");
     }
 }
 
