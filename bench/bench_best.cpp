@@ -103,6 +103,62 @@ int64_t LengthUsed(const TCSolution* layout)
     return length;
 }
 
+double Since(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Total length of the saw cuts of a layout, trims left out: the guillotine
+// cut tree of each pattern times the boards cut with it.
+int64_t CutLength(const TCQuestion& question, const TCSolution& layout)
+{
+    int64_t length = 0;
+    for (const TCJob* job : layout.Jobs.InOrder()) {
+        std::vector<cutstats::Rect> boxes;
+        for (const TCCut& c : job->Cuts)
+            boxes.push_back({c.X, c.Y, c.Width, c.Height});
+        const TCRawRecord& raw = question.Raws.at(job->RawNo);
+        const cutstats::CutTree tree = cutstats::BuildCutTree(boxes, {0, 0, raw.XSize, raw.YSize}, raw.CutWidth);
+        for (const cutstats::SawCut& cut : tree.cuts)
+            length += cut.length() * job->Repeat;
+    }
+    return length;
+}
+
+// One run of the best search (the caller's own start: range 100), its
+// layout checked and its cut length.
+struct BestOutcome {
+    TLayoutScore score;
+    int64_t cutLength = 0;
+    int64_t lengthUsed = 0;  // strips: length used
+    size_t start = 0;        // the start that gave the layout
+    std::string check;
+    double seconds = 0;
+};
+
+BestOutcome RunBest(const TCQuestion& question, double seconds, int threads)
+{
+    TBestParams params;
+    params.TimeLimit = seconds;
+    params.Threads = threads;
+    params.Own = {-1, 100, false, false, false, false};
+    TSearchControl control;
+    TBestCalc best(question, params, control);
+    const auto start = std::chrono::steady_clock::now();
+    best.Run();
+    BestOutcome o;
+    o.seconds = Since(start);
+    o.score = best.Score();
+    o.check = best.Result() ? CheckLayout(question, *best.Result()) : "no layout";
+    if (o.check.empty() && o.score.Unplaced > 0)
+        o.check = "pieces left out";
+    if (best.Result())
+        o.cutLength = CutLength(best.Question(), *best.Result());
+    o.lengthUsed = LengthUsed(best.Result());
+    o.start = best.BestStart();
+    return o;
+}
+
 // The plain search at range 100 and the best search on one question.
 Outcome Compare(const TCQuestion& question, double seconds, int threads)
 {
@@ -116,20 +172,11 @@ Outcome Compare(const TCQuestion& question, double seconds, int threads)
         o.plain = ScoreLayout(question, *plain.Result());
         o.plainLength = LengthUsed(plain.Result());
     }
-    TBestParams params;
-    params.TimeLimit = seconds;
-    params.Threads = threads;
-    params.Own = {-1, 100, false, false, false, false};
-    TSearchControl control;
-    TBestCalc best(question, params, control);
-    start = std::chrono::steady_clock::now();
-    best.Run();
-    o.bestSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    o.best = best.Score();
-    o.bestLength = LengthUsed(best.Result());
-    o.check = best.Result() ? CheckLayout(question, *best.Result()) : "no layout";
-    if (o.check.empty() && o.best.Unplaced > 0)
-        o.check = "pieces left out";
+    const BestOutcome best = RunBest(question, seconds, threads);
+    o.bestSeconds = best.seconds;
+    o.best = best.score;
+    o.bestLength = best.lengthUsed;
+    o.check = best.check;
     return o;
 }
 
@@ -253,11 +300,6 @@ struct ClassTotals {
     int abovePeer = 0, belowPeer = 0;  // instances where it used more (fewer) boards than the peer
     double plainSeconds = 0, bestSeconds = 0;
 };
-
-double Since(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // KINDS part kinds of 1 to 20 pieces, 50 to 800 on a side, on 50 raw kinds
 // from 1000 x 600 to 3000 x 2000 with some limited stock; kerf 4. The best
@@ -391,33 +433,24 @@ int RunClassic(const fs::path& data, double seconds, int threads, int perClass, 
         const int64_t plainBoards = plain.Result() ? ScoreLayout(question, *plain.Result()).Boards : 0;
         totals.plain += plainBoards;
 
-        TBestParams params;
-        params.TimeLimit = seconds;
-        params.Threads = threads;
-        params.Own = {-1, 100, false, false, false, false};
-        TSearchControl control;
-        TBestCalc best(question, params, control);
-        start = std::chrono::steady_clock::now();
-        best.Run();
-        const double bestSeconds = Since(start);
-        totals.bestSeconds += bestSeconds;
+        const BestOutcome best = RunBest(question, seconds, threads);
+        totals.bestSeconds += best.seconds;
         if (list)
             std::printf("  %-40s known %4s range 100 %4lld best %4lld  %5.1f s  start %zu\n", row.at(0).c_str(),
                         row.at(10).c_str(), static_cast<long long>(plainBoards),
-                        static_cast<long long>(best.Score().Boards), bestSeconds, best.BestStart());
-        const std::string check = best.Result() ? CheckLayout(question, *best.Result()) : "no layout";
-        if (!check.empty() || best.Score().Unplaced > 0) {
+                        static_cast<long long>(best.score.Boards), best.seconds, best.start);
+        if (!best.check.empty()) {
             ++failures;
-            std::printf("  %s: %s\n", row.at(0).c_str(), check.empty() ? "pieces left out" : check.c_str());
+            std::printf("  %s: %s\n", row.at(0).c_str(), best.check.c_str());
         }
-        totals.best += best.Score().Boards;
+        totals.best += best.score.Boards;
         totals.bound += QuestionBound(question).Boards;
-        if (best.Score().Boards > plainBoards)
+        if (best.score.Boards > plainBoards)
             ++totals.worse;
         if (const auto it = peer.find(row.at(0)); it != peer.end()) {
             totals.peer += it->second;
-            totals.abovePeer += best.Score().Boards > it->second;
-            totals.belowPeer += best.Score().Boards < it->second;
+            totals.abovePeer += best.score.Boards > it->second;
+            totals.belowPeer += best.score.Boards < it->second;
         }
     }
 
@@ -455,53 +488,6 @@ int RunClassic(const fs::path& data, double seconds, int threads, int perClass, 
     figures.classicAbovePeer = all.abovePeer;
     figures.failures += failures;
     return failures == 0 ? 0 : 1;
-}
-
-// Total length of the saw cuts of a layout, trims left out: the guillotine
-// cut tree of each pattern times the boards cut with it.
-int64_t CutLength(const TCQuestion& question, const TCSolution& layout)
-{
-    int64_t length = 0;
-    for (const TCJob* job : layout.Jobs.InOrder()) {
-        std::vector<cutstats::Rect> boxes;
-        for (const TCCut& c : job->Cuts)
-            boxes.push_back({c.X, c.Y, c.Width, c.Height});
-        const TCRawRecord& raw = question.Raws.at(job->RawNo);
-        const cutstats::CutTree tree = cutstats::BuildCutTree(boxes, {0, 0, raw.XSize, raw.YSize}, raw.CutWidth);
-        for (const cutstats::SawCut& cut : tree.cuts)
-            length += cut.length() * job->Repeat;
-    }
-    return length;
-}
-
-// One run of the best search (the caller's own start: range 100), its
-// layout checked and its cut length.
-struct BestOutcome {
-    TLayoutScore score;
-    int64_t cutLength = 0;
-    std::string check;
-    double seconds = 0;
-};
-
-BestOutcome RunBest(const TCQuestion& question, double seconds, int threads)
-{
-    TBestParams params;
-    params.TimeLimit = seconds;
-    params.Threads = threads;
-    params.Own = {-1, 100, false, false, false, false};
-    TSearchControl control;
-    TBestCalc best(question, params, control);
-    const auto start = std::chrono::steady_clock::now();
-    best.Run();
-    BestOutcome o;
-    o.seconds = Since(start);
-    o.score = best.Score();
-    o.check = best.Result() ? CheckLayout(question, *best.Result()) : "no layout";
-    if (o.check.empty() && o.score.Unplaced > 0)
-        o.check = "pieces left out";
-    if (best.Result())
-        o.cutLength = CutLength(best.Question(), *best.Result());
-    return o;
 }
 
 // The pilot: the 50 classic instances with index 1 (one per class and
