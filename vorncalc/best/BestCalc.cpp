@@ -81,6 +81,10 @@ constexpr int32_t kRepackMoves = 20000;
 constexpr double kReserveShare = 0.1;
 constexpr double kMostReserve = 2;
 
+// The part of the time limit a pattern search may go on without laying its
+// pieces on less board area.
+constexpr double kIdleShare = 0.1;
+
 // Memory one generation of the layout search may take, per thread.
 constexpr double kGenerationBudget = 768.0 * 1024 * 1024;
 
@@ -328,7 +332,9 @@ bool TBestCalc::Run()
             return;
         }
         if (s.Pattern >= 0) {
-            // Passes go on while they improve on this start's best.
+            // Passes go on while they lay this start's pieces on less board
+            // area: a stalled search ends after kIdlePasses passes, or a
+            // share of the time limit, without that.
             constexpr int kIdlePasses = 200;
             TPatternSearch search(FQuestion, static_cast<uint32_t>(s.Pattern), s.Pattern % 2 == 0,
                                   FParams.Stages);
@@ -355,7 +361,11 @@ bool TBestCalc::Run()
                 FWork += search.Work() - before;
                 offer(i, std::move(layout));
             };
-            for (int idle = 0; search.Usable() && idle < kIdlePasses && !ended(i, FWork); ++idle) {
+            Clock::time_point lastAhead = Clock::now();
+            const auto idleTooLong = [&] {
+                return timed && Clock::now() - lastAhead > std::chrono::duration<double>(kIdleShare * FParams.TimeLimit);
+            };
+            for (int idle = 0; search.Usable() && idle < kIdlePasses && !idleTooLong() && !ended(i, FWork); ++idle) {
                 TCQuestion question = FQuestion;
                 before = search.Work();
                 std::unique_ptr<TCSolution> layout = search.Next(question);
@@ -363,10 +373,16 @@ bool TBestCalc::Run()
                 if (!layout)
                     break;
                 const TLayoutScore score = ScoreLayout(FQuestion, *layout);
+                // Polishing the least used board alone does not keep the
+                // passes going: the squeezes that follow empty it better.
+                const auto boards = [](const TLayoutScore& t) { return std::tie(t.Unplaced, t.OtherArea, t.BoardArea); };
+                if (!any || boards(score) < boards(own)) {
+                    idle = -1;
+                    lastAhead = Clock::now();
+                }
                 if (!any || score < own) {
                     own = score;
                     any = true;
-                    idle = -1;
                 }
                 offer(i, std::move(layout));
                 if (++passes == coverAt && !ended(i, FWork)) {
