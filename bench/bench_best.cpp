@@ -141,9 +141,9 @@ BestOutcome RunBest(const TCQuestion& question, double seconds, int threads)
     TBestParams params;
     params.TimeLimit = seconds;
     params.Threads = threads;
-    params.Own = {-1, 100, false, false, false, false};
-    TSearchControl control;
-    TBestCalc best(question, params, control);
+    params.Own = {100, false, false, false, false};
+    TSearchLimits limits;
+    TBestCalc best(question, params, limits);
     const auto start = std::chrono::steady_clock::now();
     best.Run();
     BestOutcome o;
@@ -322,8 +322,8 @@ int RunScale(int32_t kinds, double seconds, int threads, double plainSeconds, Fi
     TBestParams params;
     params.TimeLimit = seconds;
     params.Threads = threads;
-    TSearchControl control;
-    TBestCalc best(q, params, control);
+    TSearchLimits limits;
+    TBestCalc best(q, params, limits);
     std::vector<std::pair<double, TLayoutScore>> found;  // each better layout and when
     start = std::chrono::steady_clock::now();
     best.OnImproved = [&](const TLayoutScore& score) { found.emplace_back(Since(start), score); };
@@ -354,7 +354,7 @@ int RunScale(int32_t kinds, double seconds, int threads, double plainSeconds, Fi
         TCalc plain(q, false, false, false, false);
         plain.SearchRange = 1;
         start = std::chrono::steady_clock::now();
-        plain.OnPendingEvents = [&] {
+        plain.Limits.OnProgress = [&] {
             if (Since(start) > plainSeconds)
                 plain.Stopped = true;
         };

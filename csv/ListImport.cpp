@@ -25,49 +25,76 @@ const std::vector<Synonyms>& synonyms() {
         {Column::Ignore, "ignore", {}},
         {Column::Name, "name", {"name", "part", "part name", "description", "desc", "item",
                                 "bezeichnung", "benennung", "teil", "名称", "名字", "零件", "零件名称", "板件",
-                                "板件名称", "部件", "描述", "板名"}},
+                                "板件名称", "部件", "描述", "板名",
+                                "nom", "désignation", "pièce", "nombre", "descripción", "pieza", "denominación"}},
         {Column::Length, "length", {"length", "len", "l", "länge", "laenge", "长", "长度", "长度(mm)", "length (mm)",
-                                    "length(mm)", "länge (mm)"}},
+                                    "length(mm)", "länge (mm)", "longueur", "long.", "largo", "longitud"}},
         {Column::Width, "width", {"width", "w", "wide", "breite", "宽", "宽度", "宽度(mm)", "width (mm)", "width(mm)",
-                                  "breite (mm)"}},
+                                  "breite (mm)", "largeur", "larg.", "ancho", "anchura"}},
         {Column::Thickness, "thickness", {"thickness", "thick", "t", "depth", "stärke", "staerke", "dicke", "厚",
-                                          "厚度", "thickness (mm)", "stärke (mm)"}},
+                                          "厚度", "thickness (mm)", "stärke (mm)", "épaisseur", "ep.", "ép.",
+                                          "espesor", "grosor"}},
         {Column::Quantity, "quantity", {"quantity", "qty", "count", "pcs", "pieces", "number", "amount", "stock",
                                         "anzahl", "menge", "stück", "stk", "stk.", "bestand", "数量", "件数",
-                                        "块数", "库存"}},
-        {Column::Material, "material", {"material", "spec", "werkstoff", "材料", "材质", "规格", "板材"}},
-        {Column::Grain, "grain", {"grain", "grain direction", "maserung", "faserrichtung", "纹理", "纹路", "木纹"}},
+                                        "块数", "库存", "quantité", "qté", "nombre de pièces", "cantidad",
+                                        "cant.", "unidades", "uds.", "existencias"}},
+        {Column::Material, "material", {"material", "spec", "werkstoff", "材料", "材质", "规格", "板材", "matériau", "matière", "panneau", "tablero"}},
+        {Column::Grain, "grain", {"grain", "grain direction", "maserung", "faserrichtung", "纹理", "纹路", "木纹", "fil", "sens du fil", "veta",
+                                  "sentido de la veta"}},
         {Column::Rotate, "rotate", {"rotate", "rotation", "turn", "may turn", "can rotate", "drehen", "drehbar",
-                                    "旋转", "可旋转"}},
+                                    "旋转", "可旋转", "rotation autorisée", "pivoter", "girar",
+                                    "rotar", "giro"}},
         {Column::Kerf, "kerf", {"kerf", "saw kerf", "kerf (mm)", "cut width", "blade", "blade thickness",
-                                "schnittfuge", "schnittbreite", "sägeblattstärke", "锯缝", "锯口", "锯路"}},
-        {Column::UseFirst, "use first", {"use first", "usefirst", "zuerst verwenden", "优先使用"}},
+                                "schnittfuge", "schnittbreite", "sägeblattstärke", "锯缝", "锯口", "锯路", "trait de scie",
+                                "épaisseur de lame", "voie", "corte de sierra", "grosor de sierra", "ancho de corte"}},
+        {Column::UseFirst, "use first", {"use first", "usefirst", "zuerst verwenden", "优先使用", "utiliser d'abord", "usar primero"}},
         {Column::MinCut, "min cut", {"min cut", "minimum cut", "min cut size", "min. cut", "mindestschnitt",
-                                     "最小切割", "最小锯切"}},
+                                     "最小切割", "最小锯切", "coupe minimale", "corte mínimo"}},
         {Column::BandTop, "band top", {"band top", "top band", "edge top", "top edge", "edge band top", "banding top",
-                                       "上封边", "封边上", "顶封边", "上边封边"}},
+                                       "上封边", "封边上", "顶封边", "上边封边", "kante oben", "kantenband oben",
+                                       "chant haut", "chant supérieur", "canto superior"}},
         {Column::BandBottom, "band bottom", {"band bottom", "bottom band", "edge bottom", "bottom edge",
                                              "edge band bottom", "banding bottom", "下封边", "封边下", "底封边",
-                                             "下边封边"}},
+                                             "下边封边", "kante unten", "kantenband unten", "chant bas",
+                                             "chant inférieur", "canto inferior"}},
         {Column::BandLeft, "band left", {"band left", "left band", "edge left", "left edge", "edge band left",
-                                         "banding left", "左封边", "封边左", "左边封边"}},
+                                         "banding left", "左封边", "封边左", "左边封边", "kante links",
+                                         "kantenband links", "chant gauche", "canto izquierdo"}},
         {Column::BandRight, "band right", {"band right", "right band", "edge right", "right edge",
-                                           "edge band right", "banding right", "右封边", "封边右", "右边封边"}},
-        {Column::TrimLeft, "trim left", {"trim left", "left trim", "trim left (mm)", "修边左", "左修边", "左边修边"}},
+                                           "edge band right", "banding right", "右封边", "封边右", "右边封边",
+                                           "kante rechts", "kantenband rechts", "chant droit", "canto derecho"}},
+        {Column::TrimLeft, "trim left", {"trim left", "left trim", "trim left (mm)", "修边左", "左修边", "左边修边", "besäumung links",
+                                         "délignage gauche", "refilado izquierdo"}},
         {Column::TrimRight, "trim right", {"trim right", "right trim", "trim right (mm)", "修边右", "右修边",
-                                           "右边修边"}},
-        {Column::TrimTop, "trim top", {"trim top", "top trim", "trim top (mm)", "修边上", "上修边", "上边修边"}},
+                                           "右边修边", "besäumung rechts", "délignage droit", "refilado derecho"}},
+        {Column::TrimTop, "trim top", {"trim top", "top trim", "trim top (mm)", "修边上", "上修边", "上边修边", "besäumung oben",
+                                       "délignage haut", "refilado superior"}},
         {Column::TrimBottom, "trim bottom", {"trim bottom", "bottom trim", "trim bottom (mm)", "修边下", "下修边",
-                                             "下边修边"}},
+                                             "下边修边", "besäumung unten", "délignage bas", "refilado inferior"}},
         {Column::ExtraLength, "extra length", {"extra length", "extra", "extra length (mm)", "allowance",
-                                               "加长", "余量", "加放", "加放长度", "预留长度"}},
+                                               "加长", "余量", "加放", "加放长度", "预留长度", "zugabe", "übermaß",
+                                               "surlongueur", "longitud extra"}},
     };
     return table;
 }
 
+// Lower case for ASCII and for the capitals of Latin-1 in UTF-8 ("LÄNGE",
+// "Épaisseur"), the headers' languages being English, German, French and
+// Spanish besides Chinese, which has no case.
 std::string folded(const std::string& text) {
     std::string t = kw::trimmed(text);
-    for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (size_t i = 0; i < t.size(); ++i) {
+        const auto c = static_cast<unsigned char>(t[i]);
+        if (c < 0x80) {
+            t[i] = static_cast<char>(std::tolower(c));
+        } else if (c == 0xC3 && i + 1 < t.size()) {
+            // U+00C0..U+00DE are capitals, except U+00D7 '×'; their small
+            // letters are 0x20 further on.
+            const auto next = static_cast<unsigned char>(t[i + 1]);
+            if (next >= 0x80 && next <= 0x9E && next != 0x97) t[i + 1] = static_cast<char>(next + 0x20);
+            ++i;
+        }
+    }
     return t;
 }
 
@@ -100,16 +127,19 @@ const char* columnTitle(Column c) {
 
 std::optional<bool> readYesNo(const std::string& text) {
     const std::string t = folded(text);
-    for (const char* yes : {"yes", "y", "true", "1", "x", "ja", "j", "wahr", "是", "有", "✓"})
+    for (const char* yes :
+         {"yes", "y", "true", "1", "x", "ja", "j", "wahr", "oui", "vrai", "sí", "si", "verdadero", "是", "有", "✓"})
         if (t == yes) return true;
-    for (const char* no : {"no", "n", "false", "0", "", "nein", "falsch", "否", "无", "-"})
+    for (const char* no : {"no", "n", "false", "0", "", "nein", "falsch", "non", "faux", "falso", "否", "无", "-"})
         if (t == no) return false;
     return std::nullopt;
 }
 
 bool isUnlimited(const std::string& text) {
     const std::string t = folded(text);
-    return t == "infinite" || t == "unlimited" || t == "∞" || t == "无限";
+    for (const char* unlimited : {"infinite", "unlimited", "unbegrenzt", "illimité", "ilimitado", "∞", "无限"})
+        if (t == unlimited) return true;
+    return false;
 }
 
 // The fields of a record by column, missing ones empty.
@@ -131,7 +161,7 @@ bool blank(const CsvRecord& r) { return blankFrom(r, 0); }
 // A column of row numbers, which the list's order already gives.
 bool isRowNumberHeader(const std::string& header) {
     const std::string h = folded(header);
-    for (const char* name : {"no.", "no", "#", "pos", "pos.", "nr", "nr.", "序号", "编号"})
+    for (const char* name : {"no.", "no", "#", "pos", "pos.", "nr", "nr.", "n°", "nº", "núm.", "序号", "编号"})
         if (h == name) return true;
     return false;
 }

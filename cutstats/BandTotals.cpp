@@ -1,5 +1,7 @@
 #include "cutstats/BandTotals.h"
 
+#include "contract/Material.h"
+
 #include <algorithm>
 #include <iterator>
 #include <utility>
@@ -9,11 +11,16 @@ namespace kw {
 std::optional<double> MetresPerUnit(const std::string& lengthUnit)
 {
     static const std::pair<const char*, double> units[] = {
-        {"mm", 0.001}, {"cm", 0.01}, {"m", 1.0}, {"in", 0.0254},
-        {"毫米", 0.001}, {"厘米", 0.01}, {"米", 1.0}, {"英寸", 0.0254},
+        {"mm", 0.001},   {"cm", 0.01},  {"m", 1.0},       {"in", 0.0254},   {"in.", 0.0254},
+        {"inch", 0.0254}, {"\"", 0.0254}, {"ft", 0.3048},  {"ft.", 0.3048},  {"feet", 0.3048},
+        {"'", 0.3048},   {"毫米", 0.001}, {"厘米", 0.01},  {"米", 1.0},      {"英寸", 0.0254},
+        {"英尺", 0.3048},
     };
+    // A unit given as the Properties window names it ("mm x mm", "ft. x in.")
+    // counts by its first word, the unit of the lengths themselves.
+    const std::string word = TrimBlanks(lengthUnit.substr(0, lengthUnit.find(" x ")));
     for (const auto& [name, metres] : units) {
-        if (lengthUnit == name)
+        if (word == name)
             return metres;
     }
     return std::nullopt;

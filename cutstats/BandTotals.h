@@ -18,8 +18,9 @@ struct BandTotal {
     double metres;   // finished edge lengths plus the band's extra length per edge
 };
 
-// Metres per display unit of length unit ("mm", "cm", "m", "in" and the
-// same units in Chinese); none for another unit.
+// Metres per display unit of length unit ("mm", "cm", "m", "in", "ft", their
+// usual spellings and the same units in Chinese; "mm x mm" as "mm"); none
+// for another unit.
 std::optional<double> MetresPerUnit(const std::string& lengthUnit);
 
 // Per band in use (by band index) over the pieces placed in the task's jobs,

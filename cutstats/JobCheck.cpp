@@ -69,7 +69,7 @@ public:
             return {};
         const auto raws = FTask.Raws();
         if (FJob->RawIndex() < 0 || FJob->RawIndex() >= raws->Count()) {
-            Add(-1, JobFaultKind::Outside, "the parts lie on no board");
+            Add(-1, JobFaultKind::Outside, {KW_TRANSLATABLE("kw::JobCheck", "the parts lie on no board")});
             return std::move(FFaults);
         }
         FRaw = raws->Item(FJob->RawIndex());
@@ -86,9 +86,9 @@ public:
     }
 
 private:
-    void Add(int cut, JobFaultKind kind, const std::string& what)
+    void Add(int cut, JobFaultKind kind, Message what)
     {
-        FFaults.push_back({FIndex, cut, kind, "Job " + std::to_string(FIndex + 1) + ": " + what});
+        FFaults.push_back(MakeJobFault(FIndex, cut, kind, std::move(what)));
         if (kind == JobFaultKind::Outside)
             FOutside = true;
         if (kind == JobFaultKind::Overlap || kind == JobFaultKind::NotGuillotine)
@@ -103,19 +103,23 @@ private:
         return unit.empty() ? Length(v) : Length(v) + " " + unit;
     }
 
-    std::string Material(const std::string& spec, int32_t thickness) const
+    Message Material(const std::string& spec, int32_t thickness) const
     {
         const std::string name = TrimBlanks(spec);
-        return name.empty() ? Length(thickness) + " (no material name)" : name + " " + Length(thickness);
+        if (name.empty())
+            return {KW_TRANSLATABLE("kw::JobCheck", "%1 (no material name)"), {Length(thickness)}};
+        return name + " " + Length(thickness);
     }
 
     std::shared_ptr<IPart> PartOf(int cut) const { return FTask.Parts()->Item(FCuts->Item(cut)->PartIndex()); }
 
-    std::string Name(int cut) const
+    Message Name(int cut) const
     {
         const auto part = PartOf(cut);
         const std::string name = TrimBlanks(part->Name());
-        return name.empty() ? "part " + part->Mark() : name;
+        if (name.empty())
+            return {KW_TRANSLATABLE("kw::JobCheck", "part %1"), {part->Mark()}};
+        return name;
     }
 
     void CheckCut(int i)
@@ -123,33 +127,36 @@ private:
         const auto cut = FCuts->Item(i);
         const auto part = PartOf(i);
         const Rect& box = FBoxes[static_cast<size_t>(i)];
-        const std::string name = Name(i);
+        const Message name = Name(i);
         if (cut->PlaceState() != kParked)
-            Add(i, JobFaultKind::NotParked, name + " is not parked");
+            Add(i, JobFaultKind::NotParked, {KW_TRANSLATABLE("kw::JobCheck", "%1 is not parked"), {name}});
         if (box.x < 0 || box.y < 0 || (FRaw->XSize() >= 0 && box.right() > FRaw->XSize()) ||
             (FRaw->YSize() >= 0 && box.bottom() > FRaw->YSize()))
-            Add(i, JobFaultKind::Outside, name + " lies outside the board");
+            Add(i, JobFaultKind::Outside, {KW_TRANSLATABLE("kw::JobCheck", "%1 lies outside the board"), {name}});
         else if (!InsideUsable(box))
-            Add(i, JobFaultKind::Outside, name + " lies in the board's trim");
+            Add(i, JobFaultKind::Outside, {KW_TRANSLATABLE("kw::JobCheck", "%1 lies in the board's trim"), {name}});
 
         const auto o = CutOrientationOf(FTask, *part, cut->Direction());
         if (!o)
             Add(i, JobFaultKind::Orientation,
-                name + " lies in no known direction (code " + std::to_string(cut->Direction()) + ")");
+                {KW_TRANSLATABLE("kw::JobCheck", "%1 lies in no known direction (code %2)"),
+                 {name, std::to_string(cut->Direction())}});
         else if (!o->allowed)
             Add(i, JobFaultKind::Orientation,
-                name + " lies in direction " + DirectionName(cut->Direction()) + ", which the part does not allow");
+                {KW_TRANSLATABLE("kw::JobCheck", "%1 lies in direction %2, which the part does not allow"),
+                 {name, DirectionName(cut->Direction())}});
         else if (box.xSize != o->xSize || box.ySize != o->ySize)
             Add(i, JobFaultKind::Orientation,
-                name + " measures " + Length(box.xSize) + " x " + Length(box.ySize) + ", not the part's " +
-                    Length(o->xSize) + " x " + Length(o->ySize) + " in direction " + DirectionName(cut->Direction()));
+                {KW_TRANSLATABLE("kw::JobCheck", "%1 measures %2 x %3, not the part's %4 x %5 in direction %6"),
+                 {name, Length(box.xSize), Length(box.ySize), Length(o->xSize), Length(o->ySize),
+                  DirectionName(cut->Direction())}});
 
         const int32_t thickness = o ? o->thickness : part->ZSize();
         const bool otherSpec = !SameSpec(part->Spec(), FRaw->Spec());
         if (otherSpec || thickness != FRaw->ZSize())
             Add(i, otherSpec ? JobFaultKind::Material : JobFaultKind::Thickness,
-                name + " is " + Material(part->Spec(), thickness) + " on a board of " +
-                    Material(FRaw->Spec(), FRaw->ZSize()));
+                {KW_TRANSLATABLE("kw::JobCheck", "%1 is %2 on a board of %3"),
+                 {name, Material(part->Spec(), thickness), Material(FRaw->Spec(), FRaw->ZSize())}});
     }
 
     // Inside the trims; an unlimited side has no far trim.
@@ -171,15 +178,16 @@ private:
             FCuts->Item(i)->PlaceState() == kParked && FCuts->Item(k)->PlaceState() != kParked;
         const int first = swap ? k : i, second = swap ? i : k;
         if (Overlap(a, b)) {
-            Add(first, JobFaultKind::Overlap, Name(first) + " overlaps " + Name(second));
+            Add(first, JobFaultKind::Overlap,
+                {KW_TRANSLATABLE("kw::JobCheck", "%1 overlaps %2"), {Name(first), Name(second)}});
             return;
         }
         // Parts side by side need a gap of one kerf for the saw cut between them.
         const int64_t gap = GapBetween(a, b);
         if (gap >= 0 && gap < FRaw->CutWidth())
             Add(first, JobFaultKind::NotGuillotine,
-                Name(first) + " lies closer to " + Name(second) + " than one saw kerf (" +
-                    LengthWithUnit(FRaw->CutWidth()) + ")");
+                {KW_TRANSLATABLE("kw::JobCheck", "%1 lies closer to %2 than one saw kerf (%3)"),
+                 {Name(first), Name(second), LengthWithUnit(FRaw->CutWidth())}});
     }
 
     // Overlapping parts and parts too close to part are named already.
@@ -193,7 +201,8 @@ private:
                 boxes.push_back(BoxOf(r));
         const int64_t kerf = std::max(0, FRaw->CutWidth());
         if (!cutstats::Separable(boxes, kerf)) {
-            Add(-1, JobFaultKind::NotGuillotine, "the parts cannot be cut apart by straight saw cuts");
+            Add(-1, JobFaultKind::NotGuillotine,
+                {KW_TRANSLATABLE("kw::JobCheck", "the parts cannot be cut apart by straight saw cuts")});
             return;
         }
         if (FOutside)
@@ -204,8 +213,8 @@ private:
                                    u.ySize >= 0 ? int64_t{u.y} + u.ySize : cutstats::kOpenEnd}};
         if (!cutstats::MinCutsHold(std::move(boxes), board, kerf, FRaw->MinCutSize()))
             Add(-1, JobFaultKind::MinimumCut,
-                "the cuts leave a strip of waste thinner than the minimum cut (" +
-                    LengthWithUnit(FRaw->MinCutSize()) + ")");
+                {KW_TRANSLATABLE("kw::JobCheck", "the cuts leave a strip of waste thinner than the minimum cut (%1)"),
+                 {LengthWithUnit(FRaw->MinCutSize())}});
     }
 
     const ITask& FTask;
@@ -220,6 +229,13 @@ private:
 };
 
 }  // namespace
+
+JobFault MakeJobFault(int job, int cut, JobFaultKind kind, Message what)
+{
+    Message text{KW_TRANSLATABLE("kw::JobCheck", "Job %1: %2"), {std::to_string(job + 1), std::move(what)}};
+    std::string english = text.English();
+    return {job, cut, kind, std::move(english), std::move(text)};
+}
 
 std::vector<JobFault> CheckJob(const ITask& task, int job)
 {

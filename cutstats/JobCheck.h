@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "contract/TaskStore.h"
+#include "platform/Translatable.h"
 
 namespace kw {
 
@@ -21,7 +22,11 @@ struct JobFault {
     int cut;            // zero-based cut index in that job, -1 when the fault is the job's
     JobFaultKind kind;
     std::string text;   // e.g. "Job 3: Base side lies outside the board"
+    Message message;    // the same text for the catalogues (kw::translated)
 };
+
+// A fault of job (zero-based) with its text "Job <number>: <what>".
+JobFault MakeJobFault(int job, int cut, JobFaultKind kind, Message what);
 
 // Every fault of one job (zero-based index), in the order of its cuts; the
 // faults of the whole layout come last. Store errors propagate as StoreError.

@@ -265,6 +265,69 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     </message>
 </context>
 <context>
+    <name>kw::JobCheck</name>
+    <message>
+        <source>the parts lie on no board</source>
+        <translation>the parts lie on no board</translation>
+    </message>
+    <message>
+        <source>Job %1: %2</source>
+        <translation>Job %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (no material name)</source>
+        <translation>%1 (no material name)</translation>
+    </message>
+    <message>
+        <source>part %1</source>
+        <translation>part %1</translation>
+    </message>
+    <message>
+        <source>%1 is not parked</source>
+        <translation>%1 is not parked</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the board</source>
+        <translation>%1 lies outside the board</translation>
+    </message>
+    <message>
+        <source>%1 lies in the board&apos;s trim</source>
+        <translation>%1 lies in the board&apos;s trim</translation>
+    </message>
+    <message>
+        <source>%1 lies in no known direction (code %2)</source>
+        <translation>%1 lies in no known direction (code %2)</translation>
+    </message>
+    <message>
+        <source>%1 lies in direction %2, which the part does not allow</source>
+        <translation>%1 lies in direction %2, which the part does not allow</translation>
+    </message>
+    <message>
+        <source>%1 measures %2 x %3, not the part&apos;s %4 x %5 in direction %6</source>
+        <translation>%1 measures %2 x %3, not the part&apos;s %4 x %5 in direction %6</translation>
+    </message>
+    <message>
+        <source>%1 is %2 on a board of %3</source>
+        <translation>%1 is %2 on a board of %3</translation>
+    </message>
+    <message>
+        <source>%1 overlaps %2</source>
+        <translation>%1 overlaps %2</translation>
+    </message>
+    <message>
+        <source>%1 lies closer to %2 than one saw kerf (%3)</source>
+        <translation>%1 lies closer to %2 than one saw kerf (%3)</translation>
+    </message>
+    <message>
+        <source>the parts cannot be cut apart by straight saw cuts</source>
+        <translation>the parts cannot be cut apart by straight saw cuts</translation>
+    </message>
+    <message>
+        <source>the cuts leave a strip of waste thinner than the minimum cut (%1)</source>
+        <translation>the cuts leave a strip of waste thinner than the minimum cut (%1)</translation>
+    </message>
+</context>
+<context>
     <name>kw::Numbers</name>
     <message>
         <source>&apos;%1&apos; is ambiguous: write the decimal point as &apos;%2&apos; and no group separator (&apos;%3&apos;).</source>
@@ -273,6 +336,10 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     <message>
         <source>&apos;%1&apos; is not a number.</source>
         <translation>&apos;%1&apos; is not a number.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no whole number of 1/%2 inch: write %3 or %4.</source>
+        <translation>&apos;%1&apos; is no whole number of 1/%2 inch: write %3 or %4.</translation>
     </message>
 </context>
 <context>
@@ -513,6 +580,44 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
         <source>Check Layouts ...</source>
         <translation>Check Layouts ...</translation>
     </message>
+    <message>
+        <source>Recent Files</source>
+        <translation>Recent Files</translation>
+    </message>
+    <message>
+        <source>%1  %2  (%3)</source>
+        <translation>%1  %2  (%3)</translation>
+    </message>
+    <message>
+        <source>Clear Recent Files</source>
+        <translation>Clear Recent Files</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is no longer there; it has been taken off the recent files.</source>
+        <translation>The file &quot;%1&quot; is no longer there; it has been taken off the recent files.</translation>
+    </message>
+    <message>
+        <source>The user manual is not installed. It is looked for as:
+%1</source>
+        <translation>The user manual is not installed. It is looked for as:
+%1</translation>
+    </message>
+    <message>
+        <source>The user manual could not be opened: no program to show PDF files is set up on this system.
+
+The manual is the file
+%1
+Open it with a PDF viewer.</source>
+        <translation>The user manual could not be opened: no program to show PDF files is set up on this system.
+
+The manual is the file
+%1
+Open it with a PDF viewer.</translation>
+    </message>
+    <message>
+        <source>Kerfwise 2006 - cutting plans for boards - www.kerfwise.example</source>
+        <translation>Kerfwise 2006 - cutting plans for boards - www.kerfwise.example</translation>
+    </message>
 </context>
 <context>
     <name>vorn::TForm2</name>
@@ -587,6 +692,25 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     <message>
         <source>All Files(*)</source>
         <translation>All Files(*)</translation>
+    </message>
+</context>
+<context>
+    <name>vorncalc::CalcSession</name>
+    <message>
+        <source>%1 is %2, more than the optimiser can lay out (at most %3)</source>
+        <translation>%1 is %2, more than the optimiser can lay out (at most %3)</translation>
+    </message>
+    <message>
+        <source>XSize can not be infinite!</source>
+        <translation>XSize can not be infinite!</translation>
+    </message>
+    <message>
+        <source>Raw %1 %2</source>
+        <translation>Raw %1 %2</translation>
+    </message>
+    <message>
+        <source>Part %1 %2</source>
+        <translation>Part %1 %2</translation>
     </message>
 </context>
 <context>
@@ -763,6 +887,152 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
         <source>larger than every board of its material (%1)</source>
         <translation>larger than every board of its material (%1)</translation>
     </message>
+    <message>
+        <source>Best layout: %1 boards (fewest possible %2), rate %3%, %4 s left</source>
+        <translation>Best layout: %1 boards (fewest possible %2), rate %3%, %4 s left</translation>
+    </message>
+</context>
+<context>
+    <name>vornedit::ColSettings</name>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Spec</source>
+        <translation>Spec</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>X-Size</source>
+        <translation>X-Size</translation>
+    </message>
+    <message>
+        <source>Y-Size</source>
+        <translation>Y-Size</translation>
+    </message>
+    <message>
+        <source>Z-Size</source>
+        <translation>Z-Size</translation>
+    </message>
+    <message>
+        <source>Stock Number</source>
+        <translation>Stock Number</translation>
+    </message>
+    <message>
+        <source>Left Number</source>
+        <translation>Left Number</translation>
+    </message>
+    <message>
+        <source>Used Number</source>
+        <translation>Used Number</translation>
+    </message>
+    <message>
+        <source>Cut Width</source>
+        <translation>Cut Width</translation>
+    </message>
+    <message>
+        <source>Cut Length</source>
+        <translation>Cut Length</translation>
+    </message>
+    <message>
+        <source>Min Cut Size</source>
+        <translation>Min Cut Size</translation>
+    </message>
+    <message>
+        <source>Use First</source>
+        <translation>Use First</translation>
+    </message>
+    <message>
+        <source>Trim Left</source>
+        <translation>Trim Left</translation>
+    </message>
+    <message>
+        <source>Trim Right</source>
+        <translation>Trim Right</translation>
+    </message>
+    <message>
+        <source>Trim Top</source>
+        <translation>Trim Top</translation>
+    </message>
+    <message>
+        <source>Trim Bottom</source>
+        <translation>Trim Bottom</translation>
+    </message>
+    <message>
+        <source>DirXY</source>
+        <translation>DirXY</translation>
+    </message>
+    <message>
+        <source>DirYX</source>
+        <translation>DirYX</translation>
+    </message>
+    <message>
+        <source>DirXZ</source>
+        <translation>DirXZ</translation>
+    </message>
+    <message>
+        <source>DirZX</source>
+        <translation>DirZX</translation>
+    </message>
+    <message>
+        <source>DirYZ</source>
+        <translation>DirYZ</translation>
+    </message>
+    <message>
+        <source>DirZY</source>
+        <translation>DirZY</translation>
+    </message>
+    <message>
+        <source>DirID</source>
+        <translation>DirID</translation>
+    </message>
+    <message>
+        <source>Plan Number</source>
+        <translation>Plan Number</translation>
+    </message>
+    <message>
+        <source>Band Top</source>
+        <translation>Band Top</translation>
+    </message>
+    <message>
+        <source>Band Bottom</source>
+        <translation>Band Bottom</translation>
+    </message>
+    <message>
+        <source>Band Left</source>
+        <translation>Band Left</translation>
+    </message>
+    <message>
+        <source>Band Right</source>
+        <translation>Band Right</translation>
+    </message>
+</context>
+<context>
+    <name>vornedit::StatusTexts</name>
+    <message>
+        <source>Task Rate:%1</source>
+        <translation>Task Rate:%1</translation>
+    </message>
+    <message>
+        <source>Raw Size(%1)%2:%3x%4x%5</source>
+        <translation>Raw Size(%1)%2:%3x%4x%5</translation>
+    </message>
+    <message>
+        <source>Repeat:%1</source>
+        <translation>Repeat:%1</translation>
+    </message>
+    <message>
+        <source>Job Rate:%1</source>
+        <translation>Job Rate:%1</translation>
+    </message>
 </context>
 <context>
     <name>vornedit::TBandsForm</name>
@@ -917,6 +1187,22 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
         <source>Length &amp;&amp; Area Units</source>
         <translation>Length &amp;&amp; Area Units</translation>
     </message>
+    <message>
+        <source>Decimals</source>
+        <translation>Decimals</translation>
+    </message>
+    <message>
+        <source>Inches to 1/%1</source>
+        <translation>Inches to 1/%1</translation>
+    </message>
+    <message>
+        <source>Feet and inches</source>
+        <translation>Feet and inches</translation>
+    </message>
+    <message>
+        <source>Lengths :</source>
+        <translation>Lengths :</translation>
+    </message>
 </context>
 <context>
     <name>vornedit::TForm2</name>
@@ -1027,6 +1313,14 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     <message>
         <source>Metres</source>
         <translation>Metres</translation>
+    </message>
+    <message>
+        <source>Boards Used = %1, Fewest Possible = %2</source>
+        <translation>Boards Used = %1, Fewest Possible = %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 used, fewest possible %3</source>
+        <translation>%1: %2 used, fewest possible %3</translation>
     </message>
 </context>
 <context>
@@ -1358,6 +1652,14 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     <message>
         <source>%1, board %2 of %3</source>
         <translation>%1, board %2 of %3</translation>
+    </message>
+    <message>
+        <source>Board %1 × %2 × %3%4, × %5 boards</source>
+        <translation>Board %1 × %2 × %3%4, × %5 boards</translation>
+    </message>
+    <message>
+        <source>Cutting plan</source>
+        <translation>Cutting plan</translation>
     </message>
 </context>
 <context>
@@ -1751,6 +2053,10 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     <message>
         <source>larger than every board of its material</source>
         <translation>larger than every board of its material</translation>
+    </message>
+    <message>
+        <source>Fewest boards possible for %1: %2</source>
+        <translation>Fewest boards possible for %1: %2</translation>
     </message>
 </context>
 </TS>

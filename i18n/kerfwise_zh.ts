@@ -5,271 +5,340 @@
     <name>FileQuestions</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has changed on disk since this window opened or saved it, perhaps in another Kerfwise window.
 
 Reload it and drop the changes made here, overwrite it with this window&apos;s task, or cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”在此窗口打开或保存之后已在磁盘上被修改，可能是在另一个 Kerfwise 窗口中。
+
+重新载入并放弃此处所做的修改、用此窗口的任务覆盖它，还是取消？</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>重新载入</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>覆盖</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Reload &quot;%1&quot; and drop the changes made in this window since it was saved? Undo brings them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>重新载入“%1”并放弃此窗口自保存以来所做的修改吗？撤销可以恢复这些修改。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is already open in another Kerfwise window.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”已在另一个 Kerfwise 窗口中打开。</translation>
     </message>
     <message>
         <source>Open anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>仍然打开</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is already open in another Kerfwise window. Saving here replaces the task that window has open.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”已在另一个 Kerfwise 窗口中打开。在此保存将替换那个窗口中打开的任务。</translation>
     </message>
     <message>
         <source>Save anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>仍然保存</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Cannot read &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取“%1”：%2</translation>
     </message>
 </context>
 <context>
     <name>csvin::TForm1</name>
     <message>
         <source>(ignore)</source>
-        <translation type="unfinished"></translation>
+        <translation>（忽略）</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Length (X size)</source>
-        <translation type="unfinished"></translation>
+        <translation>长度（X 尺寸）</translation>
     </message>
     <message>
         <source>Width (Y size)</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度（Y 尺寸）</translation>
     </message>
     <message>
         <source>Thickness (Z size)</source>
-        <translation type="unfinished"></translation>
+        <translation>厚度（Z 尺寸）</translation>
     </message>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>数量</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>材料</translation>
     </message>
     <message>
         <source>Grain (yes: do not turn)</source>
-        <translation type="unfinished"></translation>
+        <translation>纹理（是：不可旋转）</translation>
     </message>
     <message>
         <source>Rotate (no: do not turn)</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转（否：不可旋转）</translation>
     </message>
     <message>
         <source>CSV files (*.csv *.tsv *.txt)|*.csv;*.tsv;*.txt|All files (*)|*</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 文件 (*.csv *.tsv *.txt)|*.csv;*.tsv;*.txt|全部文件 (*)|*</translation>
     </message>
     <message>
         <source>Choose file...</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件...</translation>
     </message>
     <message>
         <source>Parts list</source>
-        <translation type="unfinished"></translation>
+        <translation>零件清单</translation>
     </message>
     <message>
         <source>Raws list</source>
-        <translation type="unfinished"></translation>
+        <translation>原材料清单</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>导入</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>文件：</translation>
     </message>
     <message>
         <source>Append as:</source>
-        <translation type="unfinished"></translation>
+        <translation>追加为：</translation>
     </message>
     <message>
         <source>Choose what each column holds; sizes are in the task&apos;s display unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择每一列的内容；尺寸以任务的显示单位计。</translation>
     </message>
     <message>
         <source>Problems (nothing is imported while there is one):</source>
-        <translation type="unfinished"></translation>
+        <translation>问题（存在问题时不导入任何内容）：</translation>
     </message>
     <message>
         <source>Holds</source>
-        <translation type="unfinished"></translation>
+        <translation>内容</translation>
     </message>
     <message>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>表头</translation>
     </message>
     <message numerus="yes">
         <source>Import %n row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>导入 %n 行</numerusform>
         </translation>
     </message>
     <message>
         <source>Kerf (raws)</source>
-        <translation type="unfinished"></translation>
+        <translation>锯缝（原材料）</translation>
     </message>
     <message>
         <source>Minimum cut (raws)</source>
-        <translation type="unfinished"></translation>
+        <translation>最小切割尺寸（原材料）</translation>
     </message>
     <message>
         <source>Use first (raws)</source>
-        <translation type="unfinished"></translation>
+        <translation>优先使用（原材料）</translation>
     </message>
     <message>
         <source>Band on the top edge</source>
-        <translation type="unfinished"></translation>
+        <translation>上边封边</translation>
     </message>
     <message>
         <source>Band on the bottom edge</source>
-        <translation type="unfinished"></translation>
+        <translation>下边封边</translation>
     </message>
     <message>
         <source>Band on the left edge</source>
-        <translation type="unfinished"></translation>
+        <translation>左边封边</translation>
     </message>
     <message>
         <source>Band on the right edge</source>
-        <translation type="unfinished"></translation>
+        <translation>右边封边</translation>
     </message>
     <message>
         <source>Trim, left edge</source>
-        <translation type="unfinished"></translation>
+        <translation>修边，左边</translation>
     </message>
     <message>
         <source>Trim, right edge</source>
-        <translation type="unfinished"></translation>
+        <translation>修边，右边</translation>
     </message>
     <message>
         <source>Trim, top edge</source>
-        <translation type="unfinished"></translation>
+        <translation>修边，上边</translation>
     </message>
     <message>
         <source>Trim, bottom edge</source>
-        <translation type="unfinished"></translation>
+        <translation>修边，下边</translation>
     </message>
     <message>
         <source>Extra length (band)</source>
-        <translation type="unfinished"></translation>
+        <translation>加长量（封边条）</translation>
     </message>
     <message>
         <source>Import parts, raws or edge bands from a CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>从 CSV 文件导入零件、原材料或封边条</translation>
     </message>
     <message>
         <source>UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8</translation>
     </message>
     <message>
         <source>Western European (Windows-1252)</source>
-        <translation type="unfinished"></translation>
+        <translation>西欧（Windows-1252）</translation>
     </message>
     <message>
         <source>Chinese (GBK)</source>
-        <translation type="unfinished"></translation>
+        <translation>简体中文（GBK）</translation>
     </message>
     <message>
         <source>Edge bands list</source>
-        <translation type="unfinished"></translation>
+        <translation>封边条清单</translation>
     </message>
     <message>
         <source>Code page:</source>
-        <translation type="unfinished"></translation>
+        <translation>编码：</translation>
     </message>
     <message>
         <source>Warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>警告：%1</translation>
     </message>
 </context>
 <context>
     <name>csvout::TForm1</name>
     <message>
         <source>Export to a CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>导出到 CSV 文件</translation>
     </message>
     <message>
         <source>CSV files (*.csv)|*.csv|All files (*)|*</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 文件 (*.csv)|*.csv|全部文件 (*)|*</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>写出</translation>
     </message>
     <message>
         <source>the parts list</source>
-        <translation type="unfinished"></translation>
+        <translation>零件清单</translation>
     </message>
     <message>
         <source>the raws list</source>
-        <translation type="unfinished"></translation>
+        <translation>原材料清单</translation>
     </message>
     <message>
         <source>the cut list with saw cuts and offcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>含锯切和余料的下料清单</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>导出...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>the edge bands with pieces and metres</source>
-        <translation type="unfinished"></translation>
+        <translation>封边条及其件数和米数</translation>
+    </message>
+</context>
+<context>
+    <name>kw::JobCheck</name>
+    <message>
+        <source>the parts lie on no board</source>
+        <translation>零件不在任何板材上</translation>
+    </message>
+    <message>
+        <source>Job %1: %2</source>
+        <translation>作业 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 (no material name)</source>
+        <translation>%1（无材料名称）</translation>
+    </message>
+    <message>
+        <source>part %1</source>
+        <translation>零件 %1</translation>
+    </message>
+    <message>
+        <source>%1 is not parked</source>
+        <translation>%1 未放置到位</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the board</source>
+        <translation>%1 超出板材范围</translation>
+    </message>
+    <message>
+        <source>%1 lies in the board&apos;s trim</source>
+        <translation>%1 位于板材的修边区内</translation>
+    </message>
+    <message>
+        <source>%1 lies in no known direction (code %2)</source>
+        <translation>%1 的摆放方向未知（代码 %2）</translation>
+    </message>
+    <message>
+        <source>%1 lies in direction %2, which the part does not allow</source>
+        <translation>%1 按方向 %2 摆放，但该零件不允许此方向</translation>
+    </message>
+    <message>
+        <source>%1 measures %2 x %3, not the part&apos;s %4 x %5 in direction %6</source>
+        <translation>%1 的尺寸为 %2 x %3，而不是该零件在方向 %6 上的 %4 x %5</translation>
+    </message>
+    <message>
+        <source>%1 is %2 on a board of %3</source>
+        <translation>%1 为 %2，却排在 %3 的板材上</translation>
+    </message>
+    <message>
+        <source>%1 overlaps %2</source>
+        <translation>%1 与 %2 重叠</translation>
+    </message>
+    <message>
+        <source>%1 lies closer to %2 than one saw kerf (%3)</source>
+        <translation>%1 与 %2 的间距小于一个锯缝（%3）</translation>
+    </message>
+    <message>
+        <source>the parts cannot be cut apart by straight saw cuts</source>
+        <translation>无法用贯通的直线锯切把零件分开</translation>
+    </message>
+    <message>
+        <source>the cuts leave a strip of waste thinner than the minimum cut (%1)</source>
+        <translation>锯切会留下小于最小切割尺寸（%1）的废料窄条</translation>
     </message>
 </context>
 <context>
     <name>kw::Numbers</name>
     <message>
         <source>&apos;%1&apos; is ambiguous: write the decimal point as &apos;%2&apos; and no group separator (&apos;%3&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”有歧义：小数点请写作“%2”，不要使用千位分隔符（“%3”）。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是数字。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no whole number of 1/%2 inch: write %3 or %4.</source>
+        <translation>“%1”不是 1/%2 英寸的整数倍：请写作 %3 或 %4。</translation>
     </message>
 </context>
 <context>
@@ -309,158 +378,158 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     <name>vorn::TCheckLayouts</name>
     <message>
         <source>Check Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>检查排样</translation>
     </message>
     <message>
         <source>1 fault</source>
-        <translation type="unfinished"></translation>
+        <translation>1 处错误</translation>
     </message>
     <message>
         <source>%1 faults</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 处错误</translation>
     </message>
     <message>
         <source>1 job</source>
-        <translation type="unfinished"></translation>
+        <translation>1 个作业</translation>
     </message>
     <message>
         <source>%1 jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个作业</translation>
     </message>
     <message>
         <source>%1 in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2中有%1。</translation>
     </message>
     <message>
         <source>A plan printed now would not be right at the saw.</source>
-        <translation type="unfinished"></translation>
+        <translation>现在打印的方案在锯切时将会出错。</translation>
     </message>
     <message>
         <source>Choose one to see it in the layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择一项即可在排样图中查看。</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>显示</translation>
     </message>
     <message>
         <source>Print Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>仍然打印</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Every job passes the layout check.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有作业均通过排样检查。</translation>
     </message>
 </context>
 <context>
     <name>vorn::TForm1</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>新建</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为</translation>
     </message>
     <message>
         <source>Imports ...</source>
-        <translation type="unfinished"></translation>
+        <translation>导入 ...</translation>
     </message>
     <message>
         <source>Exports ...</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 ...</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>打印</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>属性</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>重做</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>工具</translation>
     </message>
     <message>
         <source>Plugins Manage ...</source>
-        <translation type="unfinished"></translation>
+        <translation>插件管理 ...</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>优化</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <source>User Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>用户手册</translation>
     </message>
     <message>
         <source>About ...</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 ...</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>汇总</translation>
     </message>
     <message>
         <source>Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>示例</translation>
     </message>
     <message>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation>网站</translation>
     </message>
     <message>
         <source>Vorn Task Files(*.vnt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorn 任务文件(*.vnt)</translation>
     </message>
     <message>
         <source>All Files(*)</source>
-        <translation type="unfinished"></translation>
+        <translation>全部文件(*)</translation>
     </message>
     <message>
         <source>KerfWise 2006 &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>KerfWise 2006 “%1”</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -472,118 +541,175 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     </message>
     <message>
         <source>plug-ins</source>
-        <translation type="unfinished"></translation>
+        <translation>插件</translation>
     </message>
     <message>
         <source>Kerfwise - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kerfwise - %1</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>未命名</translation>
     </message>
     <message>
         <source>Running %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在运行 %1 ...</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>System Error !</source>
-        <translation type="unfinished"></translation>
+        <translation>系统错误！</translation>
     </message>
     <message>
         <source>The plug-in %1 crashed. Its changes to the task may be incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>插件 %1 崩溃。它对任务所做的修改可能不完整。</translation>
     </message>
     <message>
         <source>The plug-in %1 failed (exit status %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>插件 %1 运行失败（退出状态 %2）。</translation>
     </message>
     <message>
         <source>Edge Bands</source>
-        <translation type="unfinished"></translation>
+        <translation>封边条</translation>
     </message>
     <message>
         <source>Check Layouts ...</source>
-        <translation type="unfinished"></translation>
+        <translation>检查排样 ...</translation>
+    </message>
+    <message>
+        <source>Recent Files</source>
+        <translation>最近打开的文件</translation>
+    </message>
+    <message>
+        <source>%1  %2  (%3)</source>
+        <translation>%1  %2  （%3）</translation>
+    </message>
+    <message>
+        <source>Clear Recent Files</source>
+        <translation>清除最近文件列表</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is no longer there; it has been taken off the recent files.</source>
+        <translation>文件“%1”已不存在，已从最近打开的文件中移除。</translation>
+    </message>
+    <message>
+        <source>The user manual is not installed. It is looked for as:
+%1</source>
+        <translation>未安装用户手册。查找位置：
+%1</translation>
+    </message>
+    <message>
+        <source>The user manual could not be opened: no program to show PDF files is set up on this system.
+
+The manual is the file
+%1
+Open it with a PDF viewer.</source>
+        <translation>无法打开用户手册：此系统未设置用于显示 PDF 文件的程序。
+
+用户手册文件为
+%1
+请用 PDF 阅读器打开。</translation>
+    </message>
+    <message>
+        <source>Kerfwise 2006 - cutting plans for boards - www.kerfwise.example</source>
+        <translation>Kerfwise 2006 - 板材下料方案 - www.kerfwise.example</translation>
     </message>
 </context>
 <context>
     <name>vorn::TForm2</name>
     <message>
         <source>Plugins Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>插件管理</translation>
     </message>
     <message>
         <source>Plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>插件</translation>
     </message>
     <message>
         <source>Type :</source>
-        <translation type="unfinished"></translation>
+        <translation>类型 :</translation>
     </message>
     <message>
         <source>Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>名称 :</translation>
     </message>
     <message>
         <source>Location :</source>
-        <translation type="unfinished"></translation>
+        <translation>位置 :</translation>
     </message>
     <message>
         <source>Locate...</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览...</translation>
     </message>
     <message>
         <source>Plugins List :</source>
-        <translation type="unfinished"></translation>
+        <translation>插件列表 :</translation>
     </message>
     <message>
         <source>TypeId</source>
-        <translation type="unfinished"></translation>
+        <translation>类型编号</translation>
     </message>
     <message>
         <source>Type Name</source>
-        <translation type="unfinished"></translation>
+        <translation>类型名称</translation>
     </message>
     <message>
         <source>Plugin Name</source>
-        <translation type="unfinished"></translation>
+        <translation>插件名称</translation>
     </message>
     <message>
         <source>Program Location</source>
-        <translation type="unfinished"></translation>
+        <translation>程序位置</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上移</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下移</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>All Files(*)</source>
-        <translation type="unfinished"></translation>
+        <translation>全部文件(*)</translation>
+    </message>
+</context>
+<context>
+    <name>vorncalc::CalcSession</name>
+    <message>
+        <source>%1 is %2, more than the optimiser can lay out (at most %3)</source>
+        <translation>%1 为 %2，超出优化所能排样的范围（最多 %3）</translation>
+    </message>
+    <message>
+        <source>XSize can not be infinite!</source>
+        <translation>XSize can not be infinite!</translation>
+    </message>
+    <message>
+        <source>Raw %1 %2</source>
+        <translation>原材料 %1 %2</translation>
+    </message>
+    <message>
+        <source>Part %1 %2</source>
+        <translation>零件 %1 %2</translation>
     </message>
 </context>
 <context>
@@ -662,7 +788,7 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     </message>
     <message>
         <source>File name is null!</source>
-        <translation type="unfinished"></translation>
+        <translation>File name is null!</translation>
     </message>
     <message>
         <source>International site: %1</source>
@@ -674,11 +800,11 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是有效的整数值</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -738,7 +864,7 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid time limit</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是有效的时间限制</translation>
     </message>
     <message>
         <source>%1: saw kerf is 0%2; parts are laid out without a saw cut between them</source>
@@ -760,993 +886,1175 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
         <source>larger than every board of its material (%1)</source>
         <translation>比同材质的所有板材都大（%1）</translation>
     </message>
+    <message>
+        <source>Best layout: %1 boards (fewest possible %2), rate %3%, %4 s left</source>
+        <translation>最佳排样: %1 块原材料 (最少可能 %2 块), 利用率 %3%, 剩余 %4 秒</translation>
+    </message>
+</context>
+<context>
+    <name>vornedit::ColSettings</name>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Spec</source>
+        <translation>规格</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>X-Size</source>
+        <translation>X 尺寸</translation>
+    </message>
+    <message>
+        <source>Y-Size</source>
+        <translation>Y 尺寸</translation>
+    </message>
+    <message>
+        <source>Z-Size</source>
+        <translation>Z 尺寸</translation>
+    </message>
+    <message>
+        <source>Stock Number</source>
+        <translation>库存数量</translation>
+    </message>
+    <message>
+        <source>Left Number</source>
+        <translation>剩余数量</translation>
+    </message>
+    <message>
+        <source>Used Number</source>
+        <translation>已用数量</translation>
+    </message>
+    <message>
+        <source>Cut Width</source>
+        <translation>锯缝宽度</translation>
+    </message>
+    <message>
+        <source>Cut Length</source>
+        <translation>锯切长度</translation>
+    </message>
+    <message>
+        <source>Min Cut Size</source>
+        <translation>最小切割尺寸</translation>
+    </message>
+    <message>
+        <source>Use First</source>
+        <translation>优先使用</translation>
+    </message>
+    <message>
+        <source>Trim Left</source>
+        <translation>左修边</translation>
+    </message>
+    <message>
+        <source>Trim Right</source>
+        <translation>右修边</translation>
+    </message>
+    <message>
+        <source>Trim Top</source>
+        <translation>上修边</translation>
+    </message>
+    <message>
+        <source>Trim Bottom</source>
+        <translation>下修边</translation>
+    </message>
+    <message>
+        <source>DirXY</source>
+        <translation>方向 XY</translation>
+    </message>
+    <message>
+        <source>DirYX</source>
+        <translation>方向 YX</translation>
+    </message>
+    <message>
+        <source>DirXZ</source>
+        <translation>方向 XZ</translation>
+    </message>
+    <message>
+        <source>DirZX</source>
+        <translation>方向 ZX</translation>
+    </message>
+    <message>
+        <source>DirYZ</source>
+        <translation>方向 YZ</translation>
+    </message>
+    <message>
+        <source>DirZY</source>
+        <translation>方向 ZY</translation>
+    </message>
+    <message>
+        <source>DirID</source>
+        <translation>方向编号</translation>
+    </message>
+    <message>
+        <source>Plan Number</source>
+        <translation>计划数量</translation>
+    </message>
+    <message>
+        <source>Band Top</source>
+        <translation>上封边</translation>
+    </message>
+    <message>
+        <source>Band Bottom</source>
+        <translation>下封边</translation>
+    </message>
+    <message>
+        <source>Band Left</source>
+        <translation>左封边</translation>
+    </message>
+    <message>
+        <source>Band Right</source>
+        <translation>右封边</translation>
+    </message>
+</context>
+<context>
+    <name>vornedit::StatusTexts</name>
+    <message>
+        <source>Task Rate:%1</source>
+        <translation>任务利用率:%1</translation>
+    </message>
+    <message>
+        <source>Raw Size(%1)%2:%3x%4x%5</source>
+        <translation>原材料尺寸(%1)%2:%3x%4x%5</translation>
+    </message>
+    <message>
+        <source>Repeat:%1</source>
+        <translation>重复次数:%1</translation>
+    </message>
+    <message>
+        <source>Job Rate:%1</source>
+        <translation>作业利用率:%1</translation>
+    </message>
 </context>
 <context>
     <name>vornedit::TBandsForm</name>
     <message>
         <source>Edge Bands</source>
-        <translation type="unfinished"></translation>
+        <translation>封边条</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>厚度</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度</translation>
     </message>
     <message>
         <source>Extra Length</source>
-        <translation type="unfinished"></translation>
+        <translation>加长量</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Sizes are finished sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>尺寸为成品尺寸</translation>
     </message>
     <message>
         <source>The parts&apos; sizes include their edge bands: each part is cut smaller by the thickness of the bands on its edges.</source>
-        <translation type="unfinished"></translation>
+        <translation>零件尺寸包含封边条：每个零件按其各边封边条的厚度减小下料尺寸。</translation>
     </message>
     <message>
         <source>Band %1</source>
-        <translation type="unfinished"></translation>
+        <translation>封边条 %1</translation>
     </message>
     <message>
         <source>A length must not be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>长度不能为负数。</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
 </context>
 <context>
     <name>vornedit::TForm1</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>属性</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>常规</translation>
     </message>
     <message>
         <source>Default Material Type</source>
-        <translation type="unfinished"></translation>
+        <translation>默认材料类型</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>线材</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>板材</translation>
     </message>
     <message>
         <source>Cube</source>
-        <translation type="unfinished"></translation>
+        <translation>块材</translation>
     </message>
     <message>
         <source>Cut Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>锯切参数</translation>
     </message>
     <message>
         <source>Cut Width :</source>
-        <translation type="unfinished"></translation>
+        <translation>锯缝宽度 :</translation>
     </message>
     <message>
         <source>Cut Length :</source>
-        <translation type="unfinished"></translation>
+        <translation>锯切长度 :</translation>
     </message>
     <message>
         <source>Min Cut Size :</source>
-        <translation type="unfinished"></translation>
+        <translation>最小切割尺寸 :</translation>
     </message>
     <message>
         <source>Length Unit :</source>
-        <translation type="unfinished"></translation>
+        <translation>长度单位 :</translation>
     </message>
     <message>
         <source>Area Unit :</source>
-        <translation type="unfinished"></translation>
+        <translation>面积单位 :</translation>
     </message>
     <message>
         <source>Dec :</source>
-        <translation type="unfinished"></translation>
+        <translation>小数位 :</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Cut Width</source>
-        <translation type="unfinished"></translation>
+        <translation>锯缝宽度</translation>
     </message>
     <message>
         <source>Cut Length</source>
-        <translation type="unfinished"></translation>
+        <translation>锯切长度</translation>
     </message>
     <message>
         <source>Min Cut Size</source>
-        <translation type="unfinished"></translation>
+        <translation>最小切割尺寸</translation>
     </message>
     <message>
         <source>Length Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>长度单位</translation>
     </message>
     <message>
         <source>Area Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>面积单位</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Length &amp;&amp; Area Units</source>
-        <translation type="unfinished"></translation>
+        <translation>长度和面积单位</translation>
+    </message>
+    <message>
+        <source>Decimals</source>
+        <translation>小数</translation>
+    </message>
+    <message>
+        <source>Inches to 1/%1</source>
+        <translation>英寸，精确到 1/%1</translation>
+    </message>
+    <message>
+        <source>Feet and inches</source>
+        <translation>英尺和英寸</translation>
+    </message>
+    <message>
+        <source>Lengths :</source>
+        <translation>长度 :</translation>
     </message>
 </context>
 <context>
     <name>vornedit::TForm2</name>
     <message>
         <source>Total Raw Area = %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>原材料总面积 = %1 %2</translation>
     </message>
     <message>
         <source>Total Raw Number = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>原材料总数 = %1</translation>
     </message>
     <message>
         <source>Total Part Area = %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>零件总面积 = %1 %2</translation>
     </message>
     <message>
         <source>Total Part Number = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>零件总数 = %1</translation>
     </message>
     <message>
         <source>Total Rate = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>总利用率 = %1</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>汇总</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>Raw No.</source>
-        <translation type="unfinished"></translation>
+        <translation>原材料编号</translation>
     </message>
     <message>
         <source>Raw Type</source>
-        <translation type="unfinished"></translation>
+        <translation>原材料类型</translation>
     </message>
     <message>
         <source>Raw Spec</source>
-        <translation type="unfinished"></translation>
+        <translation>原材料规格</translation>
     </message>
     <message>
         <source>Raw Name</source>
-        <translation type="unfinished"></translation>
+        <translation>原材料名称</translation>
     </message>
     <message>
         <source>XSize</source>
-        <translation type="unfinished"></translation>
+        <translation>X 尺寸</translation>
     </message>
     <message>
         <source>YSize</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 尺寸</translation>
     </message>
     <message>
         <source>ZSize</source>
-        <translation type="unfinished"></translation>
+        <translation>Z 尺寸</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>数量</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Raws Used List :</source>
-        <translation type="unfinished"></translation>
+        <translation>已用原材料清单 :</translation>
     </message>
     <message>
         <source>Saw Cuts = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>锯切次数 = %1</translation>
     </message>
     <message>
         <source>Saw Cuts = %1 (a layout is not cut through straight)</source>
-        <translation type="unfinished"></translation>
+        <translation>锯切次数 = %1（有排样无法一刀锯通）</translation>
     </message>
     <message>
         <source>Total Cut Length = %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>锯切总长 = %1 %2</translation>
     </message>
     <message>
         <source>Offcuts of at least %1 × %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>不小于 %1 × %2 的余料：%3</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Edge Bands Used :</source>
-        <translation type="unfinished"></translation>
+        <translation>已用封边条 :</translation>
     </message>
     <message>
         <source>Band</source>
-        <translation type="unfinished"></translation>
+        <translation>封边条</translation>
     </message>
     <message>
         <source>Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>边数</translation>
     </message>
     <message>
         <source>Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>件数</translation>
     </message>
     <message>
         <source>Metres</source>
-        <translation type="unfinished"></translation>
+        <translation>米数</translation>
+    </message>
+    <message>
+        <source>Boards Used = %1, Fewest Possible = %2</source>
+        <translation>已用板材 = %1，最少可能 = %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 used, fewest possible %3</source>
+        <translation>%1：已用 %2，最少可能 %3</translation>
     </message>
 </context>
 <context>
     <name>vornedit::TForm3</name>
     <message>
         <source>Raws Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>原材料编辑器</translation>
     </message>
 </context>
 <context>
     <name>vornedit::TForm5</name>
     <message>
         <source>Parts Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>零件编辑器</translation>
     </message>
 </context>
 <context>
     <name>vornedit::TForm7</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Specification</source>
-        <translation type="unfinished"></translation>
+        <translation>规格</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>XSize</source>
-        <translation type="unfinished"></translation>
+        <translation>X 尺寸</translation>
     </message>
     <message>
         <source>YSize</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 尺寸</translation>
     </message>
     <message>
         <source>ZSize</source>
-        <translation type="unfinished"></translation>
+        <translation>Z 尺寸</translation>
     </message>
     <message>
         <source>Stock Number</source>
-        <translation type="unfinished"></translation>
+        <translation>库存数量</translation>
     </message>
     <message>
         <source>Remain Number</source>
-        <translation type="unfinished"></translation>
+        <translation>剩余数量</translation>
     </message>
     <message>
         <source>Used Number</source>
-        <translation type="unfinished"></translation>
+        <translation>已用数量</translation>
     </message>
     <message>
         <source>Cut Width</source>
-        <translation type="unfinished"></translation>
+        <translation>锯缝宽度</translation>
     </message>
     <message>
         <source>Cut Length</source>
-        <translation type="unfinished"></translation>
+        <translation>锯切长度</translation>
     </message>
     <message>
         <source>Min Cut Size</source>
-        <translation type="unfinished"></translation>
+        <translation>最小切割尺寸</translation>
     </message>
     <message>
         <source>Use First</source>
-        <translation type="unfinished"></translation>
+        <translation>优先使用</translation>
     </message>
     <message>
         <source>DirXY</source>
-        <translation type="unfinished"></translation>
+        <translation>方向 XY</translation>
     </message>
     <message>
         <source>DirYX</source>
-        <translation type="unfinished"></translation>
+        <translation>方向 YX</translation>
     </message>
     <message>
         <source>DirXZ</source>
-        <translation type="unfinished"></translation>
+        <translation>方向 XZ</translation>
     </message>
     <message>
         <source>DirZX</source>
-        <translation type="unfinished"></translation>
+        <translation>方向 ZX</translation>
     </message>
     <message>
         <source>DirYZ</source>
-        <translation type="unfinished"></translation>
+        <translation>方向 YZ</translation>
     </message>
     <message>
         <source>DirZY</source>
-        <translation type="unfinished"></translation>
+        <translation>方向 ZY</translation>
     </message>
     <message>
         <source>DirID</source>
-        <translation type="unfinished"></translation>
+        <translation>方向编号</translation>
     </message>
     <message>
         <source>Plan Number</source>
-        <translation type="unfinished"></translation>
+        <translation>计划数量</translation>
     </message>
     <message>
         <source>Editor Options</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑器选项</translation>
     </message>
     <message>
         <source>Raw Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>原材料编辑器</translation>
     </message>
     <message>
         <source>Part Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>零件编辑器</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>标题</translation>
     </message>
     <message>
         <source>Can Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>可编辑</translation>
     </message>
     <message>
         <source>Tab Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab 停留</translation>
     </message>
     <message>
         <source>Left Align</source>
-        <translation type="unfinished"></translation>
+        <translation>左对齐</translation>
     </message>
     <message>
         <source>Center Align</source>
-        <translation type="unfinished"></translation>
+        <translation>居中</translation>
     </message>
     <message>
         <source>Right Align</source>
-        <translation type="unfinished"></translation>
+        <translation>右对齐</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>No column is chosen for the raws grid: it keeps its columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>原材料表格未选择任何列：保留其原有列。</translation>
     </message>
     <message>
         <source>No column is chosen for the parts grid: it keeps its columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>零件表格未选择任何列：保留其原有列。</translation>
     </message>
     <message>
         <source>Trim Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左修边</translation>
     </message>
     <message>
         <source>Trim Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右修边</translation>
     </message>
     <message>
         <source>Trim Top</source>
-        <translation type="unfinished"></translation>
+        <translation>上修边</translation>
     </message>
     <message>
         <source>Trim Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>下修边</translation>
     </message>
     <message>
         <source>Band Top</source>
-        <translation type="unfinished"></translation>
+        <translation>上封边</translation>
     </message>
     <message>
         <source>Band Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>下封边</translation>
     </message>
     <message>
         <source>Band Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左封边</translation>
     </message>
     <message>
         <source>Band Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右封边</translation>
     </message>
 </context>
 <context>
     <name>vornedit::TTaskEdit</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Value can not be modified when used number is not zero!</source>
-        <translation type="unfinished"></translation>
+        <translation>已用数量不为零时不能修改该值！</translation>
     </message>
     <message>
         <source>Operation is not allowed!</source>
-        <translation type="unfinished"></translation>
+        <translation>不允许此操作！</translation>
     </message>
     <message>
         <source>Edit/Print Mode Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑/打印模式切换</translation>
     </message>
     <message>
         <source>Raws</source>
-        <translation type="unfinished"></translation>
+        <translation>原材料</translation>
     </message>
     <message>
         <source>Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>零件</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转</translation>
     </message>
     <message>
         <source>Dir XY</source>
-        <translation type="unfinished"></translation>
+        <translation>方向 XY</translation>
     </message>
     <message>
         <source>Dir YX</source>
-        <translation type="unfinished"></translation>
+        <translation>方向 YX</translation>
     </message>
     <message>
         <source>Dir XZ</source>
-        <translation type="unfinished"></translation>
+        <translation>方向 XZ</translation>
     </message>
     <message>
         <source>Dir ZX</source>
-        <translation type="unfinished"></translation>
+        <translation>方向 ZX</translation>
     </message>
     <message>
         <source>Dir YZ</source>
-        <translation type="unfinished"></translation>
+        <translation>方向 YZ</translation>
     </message>
     <message>
         <source>Dir ZY</source>
-        <translation type="unfinished"></translation>
+        <translation>方向 ZY</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>重做</translation>
     </message>
     <message>
         <source>Copy All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部复制</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴</translation>
     </message>
     <message>
         <source>Grids Options</source>
-        <translation type="unfinished"></translation>
+        <translation>表格选项</translation>
     </message>
     <message>
         <source>Add Job</source>
-        <translation type="unfinished"></translation>
+        <translation>添加作业</translation>
     </message>
     <message>
         <source>Delete Job</source>
-        <translation type="unfinished"></translation>
+        <translation>删除作业</translation>
     </message>
     <message>
         <source>Clear All Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>清除所有作业</translation>
     </message>
     <message>
         <source>Move Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左移</translation>
     </message>
     <message>
         <source>Move Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右移</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>组合</translation>
     </message>
     <message>
         <source>Ungroup</source>
-        <translation type="unfinished"></translation>
+        <translation>取消组合</translation>
     </message>
     <message>
         <source>The task has no edge band named &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>任务中没有名为“%1”的封边条。</translation>
     </message>
     <message>
         <source>A trim must not be negative, and the two trims across the board must leave some of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>修边不能为负数，且板材两侧相对的修边之和必须小于板材尺寸。</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>（无）</translation>
     </message>
     <message>
         <source>... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>... 另有 %1 项</translation>
     </message>
     <message>
         <source>Edge Bands...</source>
-        <translation type="unfinished"></translation>
+        <translation>封边条...</translation>
     </message>
     <message>
         <source>The board must be larger than the two trims across it together.</source>
-        <translation type="unfinished"></translation>
+        <translation>板材必须大于其两侧相对修边之和。</translation>
     </message>
 </context>
 <context>
     <name>vornprint</name>
     <message>
         <source>offcut %1 × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>余料 %1 × %2</translation>
     </message>
     <message>
         <source>%1, board %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，第 %2 块，共 %3 块</translation>
+    </message>
+    <message>
+        <source>Board %1 × %2 × %3%4, × %5 boards</source>
+        <translation>板材 %1 × %2 × %3%4，× %5 块</translation>
+    </message>
+    <message>
+        <source>Cutting plan</source>
+        <translation>下料方案</translation>
     </message>
 </context>
 <context>
     <name>vornprint::TForm1</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>打印</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>打印...</translation>
     </message>
     <message>
         <source>Save as PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为 PDF...</translation>
     </message>
     <message>
         <source>Fit Page</source>
-        <translation type="unfinished"></translation>
+        <translation>适合页面</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为 PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 文件 (*.pdf)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>标签</translation>
     </message>
     <message>
         <source>Part labels, one per piece, on sheets of 3 × 8, instead of the report</source>
-        <translation type="unfinished"></translation>
+        <translation>零件标签（每件一张，3 × 8 标签纸），代替报表</translation>
     </message>
     <message>
         <source>This task is not a cutting plan: its layouts fail the check, so nothing is printed. Printed anyway, each page of a faulty job is marked &quot;NOT A CUTTING PLAN&quot;; the labels of faulty jobs are left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>此任务不是下料方案：其排样未通过检查，因此不打印任何内容。若仍然打印，有错误的作业每页都标有“不是下料方案”；有错误的作业不打印标签。</translation>
     </message>
     <message>
         <source>Print Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>仍然打印</translation>
     </message>
     <message>
         <source>Faults</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
 </context>
 <context>
     <name>vornprint::TReport</name>
     <message>
         <source>Numbers in the drawing: </source>
-        <translation type="unfinished"></translation>
+        <translation>图中编号：</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>Part</source>
-        <translation type="unfinished"></translation>
+        <translation>零件</translation>
     </message>
     <message>
         <source>X size</source>
-        <translation type="unfinished"></translation>
+        <translation>X 尺寸</translation>
     </message>
     <message>
         <source>Y size</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 尺寸</translation>
     </message>
     <message>
         <source>Per board</source>
-        <translation type="unfinished"></translation>
+        <translation>每块</translation>
     </message>
     <message>
         <source>In all</source>
-        <translation type="unfinished"></translation>
+        <translation>合计</translation>
     </message>
     <message>
         <source>Raw No.</source>
-        <translation type="unfinished"></translation>
+        <translation>原材料编号</translation>
     </message>
     <message>
         <source>Raw Type</source>
-        <translation type="unfinished"></translation>
+        <translation>原材料类型</translation>
     </message>
     <message>
         <source>Raw Spec</source>
-        <translation type="unfinished"></translation>
+        <translation>原材料规格</translation>
     </message>
     <message>
         <source>Raw Name</source>
-        <translation type="unfinished"></translation>
+        <translation>原材料名称</translation>
     </message>
     <message>
         <source>XSize</source>
-        <translation type="unfinished"></translation>
+        <translation>X 尺寸</translation>
     </message>
     <message>
         <source>YSize</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 尺寸</translation>
     </message>
     <message>
         <source>ZSize</source>
-        <translation type="unfinished"></translation>
+        <translation>Z 尺寸</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>数量</translation>
     </message>
     <message>
         <source>Job</source>
-        <translation type="unfinished"></translation>
+        <translation>作业</translation>
     </message>
     <message>
         <source>Raw</source>
-        <translation type="unfinished"></translation>
+        <translation>原材料</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>板材尺寸</translation>
     </message>
     <message>
         <source>Boards</source>
-        <translation type="unfinished"></translation>
+        <translation>块数</translation>
     </message>
     <message>
         <source>Job rate</source>
-        <translation type="unfinished"></translation>
+        <translation>作业利用率</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source> (continued)</source>
-        <translation type="unfinished"></translation>
+        <translation>（续）</translation>
     </message>
     <message>
         <source>Raw %1: %2, %3 × %4 × %5%6</source>
-        <translation type="unfinished"></translation>
+        <translation>原材料 %1：%2，%3 × %4 × %5%6</translation>
     </message>
     <message>
         <source>No raw</source>
-        <translation type="unfinished"></translation>
+        <translation>无原材料</translation>
     </message>
     <message>
         <source>, × %1 boards</source>
-        <translation type="unfinished"></translation>
+        <translation>，× %1 块</translation>
     </message>
     <message>
         <source>Cutting report</source>
-        <translation type="unfinished"></translation>
+        <translation>下料报表</translation>
     </message>
     <message>
         <source>Task: </source>
-        <translation type="unfinished"></translation>
+        <translation>任务：</translation>
     </message>
     <message>
         <source>Date: </source>
-        <translation type="unfinished"></translation>
+        <translation>日期：</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>汇总</translation>
     </message>
     <message>
         <source>Raws Used List :</source>
-        <translation type="unfinished"></translation>
+        <translation>已用原材料清单 :</translation>
     </message>
     <message>
         <source>Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>作业</translation>
     </message>
     <message>
         <source>No board is laid out in this job.</source>
-        <translation type="unfinished"></translation>
+        <translation>此作业中没有排样的板材。</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 页，共 %2 页</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>材料</translation>
     </message>
     <message>
         <source>%1: %2, cut length %3%4%5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2，锯切长度 %3%4%5</translation>
     </message>
     <message>
         <source> (a layout is not cut through straight)</source>
-        <translation type="unfinished"></translation>
+        <translation>（有排样无法一刀锯通）</translation>
     </message>
     <message>
         <source>Offcuts of at least %1 × %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>不小于 %1 × %2 的余料：%3</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source> thick</source>
-        <translation type="unfinished"></translation>
+        <translation> 厚</translation>
     </message>
     <message>
         <source>Saw cuts per board</source>
-        <translation type="unfinished"></translation>
+        <translation>每块锯切次数</translation>
     </message>
     <message>
         <source>in all</source>
-        <translation type="unfinished"></translation>
+        <translation>合计</translation>
     </message>
     <message>
         <source> per board</source>
-        <translation type="unfinished"></translation>
+        <translation>（每块）</translation>
     </message>
     <message>
         <source>Saw cuts</source>
-        <translation type="unfinished"></translation>
+        <translation>锯切次数</translation>
     </message>
     <message>
         <source>Edge bands, a thick line inside the banded edge: </source>
-        <translation type="unfinished"></translation>
+        <translation>封边条（封边一侧内侧的粗线）：</translation>
     </message>
     <message>
         <source>top</source>
-        <translation type="unfinished"></translation>
+        <translation>上</translation>
     </message>
     <message>
         <source>bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>下</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>左</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>右</translation>
     </message>
     <message>
         <source>all</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>Cut size</source>
-        <translation type="unfinished"></translation>
+        <translation>下料尺寸</translation>
     </message>
     <message>
         <source>Edge bands</source>
-        <translation type="unfinished"></translation>
+        <translation>封边条</translation>
     </message>
     <message>
         <source>Grain</source>
-        <translation type="unfinished"></translation>
+        <translation>纹理</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>saw cut 1, 2, … in the order they are made, marked near where the saw enters</source>
-        <translation type="unfinished"></translation>
+        <translation>锯切 1、2、… 按锯切顺序编号，标在锯片切入处附近</translation>
     </message>
     <message>
         <source>grain: the part may not turn</source>
-        <translation type="unfinished"></translation>
+        <translation>纹理：零件不可旋转</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>尺寸</translation>
     </message>
     <message>
         <source>Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少</translation>
     </message>
     <message>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>原因</translation>
     </message>
     <message>
         <source>a side is zero or negative</source>
-        <translation type="unfinished"></translation>
+        <translation>尺寸为零或负数</translation>
     </message>
     <message>
         <source>larger than every board</source>
-        <translation type="unfinished"></translation>
+        <translation>比所有板材都大</translation>
     </message>
     <message>
         <source>allows neither orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>不允许任何摆放方向</translation>
     </message>
     <message>
         <source>leaves a strip under the minimum cut</source>
-        <translation type="unfinished"></translation>
+        <translation>会留下小于最小切割尺寸的窄条</translation>
     </message>
     <message>
         <source>no board of this material</source>
-        <translation type="unfinished"></translation>
+        <translation>没有此材料的板材</translation>
     </message>
     <message>
         <source>no board in stock</source>
-        <translation type="unfinished"></translation>
+        <translation>库存中没有板材</translation>
     </message>
     <message>
         <source>every board in stock is used</source>
-        <translation type="unfinished"></translation>
+        <translation>库存板材已全部用完</translation>
     </message>
     <message>
         <source>planned more than placed</source>
-        <translation type="unfinished"></translation>
+        <translation>计划数量多于已排数量</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>图例</translation>
     </message>
     <message>
         <source>Edge band</source>
-        <translation type="unfinished"></translation>
+        <translation>封边条</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>厚度</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度</translation>
     </message>
     <message>
         <source>Extra length</source>
-        <translation type="unfinished"></translation>
+        <translation>加长量</translation>
     </message>
     <message>
         <source>Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>边数</translation>
     </message>
     <message>
         <source>Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>件数</translation>
     </message>
     <message>
         <source>Metres</source>
-        <translation type="unfinished"></translation>
+        <translation>米数</translation>
     </message>
     <message>
         <source>; trims: %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>；修边：%1%2</translation>
     </message>
     <message>
         <source>Saw: kerf %1%3, minimum cut %2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>锯：锯缝 %1%3，最小切割尺寸 %2%3</translation>
     </message>
     <message>
         <source>NOT A CUTTING PLAN: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>不是下料方案：%1</translation>
     </message>
     <message numerus="yes">
         <source>and %n more fault(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>另有 %n 处错误</numerusform>
         </translation>
     </message>
     <message>
         <source>Parts left out</source>
-        <translation type="unfinished"></translation>
+        <translation>未排入的零件</translation>
     </message>
     <message>
         <source>Jobs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>作业：%1</translation>
     </message>
     <message>
         <source>Total %1: %2 boards, board area %3, part area %4, rate %5</source>
-        <translation type="unfinished"></translation>
+        <translation>合计 %1：%2 块板材，板材面积 %3，零件面积 %4，利用率 %5</translation>
     </message>
     <message>
         <source>larger than every board of its material</source>
-        <translation type="unfinished"></translation>
+        <translation>比同材料的所有板材都大</translation>
+    </message>
+    <message>
+        <source>Fewest boards possible for %1: %2</source>
+        <translation>%1 最少需要的板材：%2</translation>
     </message>
 </context>
 </TS>

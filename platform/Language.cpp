@@ -10,6 +10,8 @@ std::optional<Language> named(std::string_view text)
 {
     if (text.starts_with("zh"))
         return Language::Chinese;
+    if (text.starts_with("de"))
+        return Language::German;
     if (text.starts_with("en"))
         return Language::English;
     return std::nullopt;

@@ -1,12 +1,12 @@
 // The language of the user interface: the user's locale decides, and the
-// environment variable KERFWISE_LANG ("en" or "zh") overrides it.
+// environment variable KERFWISE_LANG ("en", "de" or "zh") overrides it.
 #pragma once
 
 #include <string_view>
 
 namespace kw {
 
-enum class Language { English, Chinese };
+enum class Language { English, German, Chinese };
 
 // override is KERFWISE_LANG's value ("" when unset); localeName the locale
 // that names the messages' language (LC_ALL, else LC_MESSAGES, else LANG).

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "i18n/Translations.h"
 #include "vorn/EditorControl.h"
 
 namespace vorn {
@@ -35,7 +36,7 @@ TCheckLayouts::TCheckLayouts(QWidget* parent, std::vector<kw::JobFault> faults, 
     ListView1->setObjectName("ListView1");
     const QIcon sign = style()->standardIcon(QStyle::SP_MessageBoxWarning);
     for (const kw::JobFault& f : faults_)
-        new QListWidgetItem(sign, QString::fromStdString(f.text), ListView1);
+        new QListWidgetItem(sign, kw::translated(f.message), ListView1);
     ListView1->setCurrentRow(0);
 
     auto* buttons = new QDialogButtonBox(this);

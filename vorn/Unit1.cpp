@@ -35,7 +35,8 @@ const char kSiteKey[] = "Site Address";
 const char kSiteDefault[] = "https://www.kerfwise.example/";
 const char kDomesticSiteKey[] = "Domestic Site Address";
 const char kDomesticSiteDefault[] = "https://cn.kerfwise.example/";
-const char kContactLine[] = "Kerfwise 2006 - cutting plans for boards - www.kerfwise.example";
+const char kContactLine[] =
+    QT_TRANSLATE_NOOP("vorn::TForm1", "Kerfwise 2006 - cutting plans for boards - www.kerfwise.example");
 
 QString qs(const std::string& text)
 {
@@ -81,7 +82,7 @@ TForm1::TForm1(kw::SettingsStore& settings, const EditorControlFactory& makeEdit
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName("StatusBar1");
-    statusLabel_ = new QLabel(kContactLine, StatusBar1);
+    statusLabel_ = new QLabel(tr(kContactLine), StatusBar1);
     StatusBar1->addWidget(statusLabel_, 1);
     StatusBar1->installEventFilter(this);
     statusLabel_->installEventFilter(this);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "i18n/Translations.h"
 #include "platform/AtomicFile.h"
 
 #include "contract/Bands.h"
@@ -473,7 +474,7 @@ TReport::TReport(std::shared_ptr<const kw::ITask> task, QString title, QDate dat
 
 void TReport::setFaults(const std::vector<kw::JobFault>& faults) {
     faults_.clear();
-    for (const kw::JobFault& f : faults) faults_[f.job] << qs(f.text);
+    for (const kw::JobFault& f : faults) faults_[f.job] << kw::translated(f.message);
 }
 
 QStringList TReport::faultsOf(int32_t job) const {

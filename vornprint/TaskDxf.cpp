@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "contract/Bands.h"
+#include "cutstats/BandTotals.h"
 #include "cutstats/CutTree.h"
 #include "platform/AtomicFile.h"
 #include "vornprint/BandCode.h"
@@ -171,15 +172,13 @@ bool hasBoard(const kw::ITask& task, const kw::IJob& job) {
 }  // namespace
 
 DxfUnits DxfUnitsOf(const std::string& lengthUnit) {
-    static const std::pair<const char*, DxfUnits> units[] = {
-        {"mm", DxfUnits::Millimetres}, {"毫米", DxfUnits::Millimetres}, {"cm", DxfUnits::Centimetres},
-        {"厘米", DxfUnits::Centimetres}, {"m", DxfUnits::Metres}, {"米", DxfUnits::Metres},
-        {"in", DxfUnits::Inches}, {"in.", DxfUnits::Inches}, {"inch", DxfUnits::Inches},
-        {"\"", DxfUnits::Inches}, {"英寸", DxfUnits::Inches}, {"ft", DxfUnits::Feet},
-        {"ft.", DxfUnits::Feet}, {"feet", DxfUnits::Feet}, {"'", DxfUnits::Feet}, {"英尺", DxfUnits::Feet},
+    static const std::pair<double, DxfUnits> units[] = {
+        {0.001, DxfUnits::Millimetres}, {0.01, DxfUnits::Centimetres}, {1.0, DxfUnits::Metres},
+        {0.0254, DxfUnits::Inches},     {0.3048, DxfUnits::Feet},
     };
-    for (const auto& [name, code] : units)
-        if (lengthUnit == name) return code;
+    const std::optional<double> metres = kw::MetresPerUnit(lengthUnit);
+    for (const auto& [perUnit, code] : units)
+        if (metres == perUnit) return code;
     return DxfUnits::Unitless;
 }
 

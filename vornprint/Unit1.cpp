@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "i18n/Translations.h"
+
 namespace vornprint {
 
 namespace {
@@ -71,7 +73,7 @@ void TForm1::setFaults(const std::vector<kw::JobFault>& faults, bool allowed) {
     layout->addWidget(note);
     FaultList1 = new QListWidget;
     FaultList1->setObjectName("FaultList1");
-    for (const kw::JobFault& f : faults) FaultList1->addItem(QString::fromStdString(f.text));
+    for (const kw::JobFault& f : faults) FaultList1->addItem(kw::translated(f.message));
     // As high as the faults need, up to a few rows, so the preview keeps its room.
     const int rows = std::min(static_cast<int>(faults.size()), kFaultRowsShown);
     FaultList1->setMaximumHeight(rows * FaultList1->sizeHintForRow(0) + 2 * FaultList1->frameWidth());

@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
         try {
             const auto task = loadTask(args[0]);
             const auto faults = kw::CheckJobs(*task);
-            for (const kw::JobFault& f : faults) std::fprintf(stderr, "vornprint: %s\n", f.text.c_str());
+            for (const kw::JobFault& f : faults) std::fprintf(stderr, "vornprint: %s\n", kw::translated(f.message).toLocal8Bit().constData());
             if (!faults.empty() && !line.parser.isSet(allowFaultsOption)) {
                 std::fprintf(stderr, "vornprint: nothing written: the task is not a cutting plan "
                                      "(--allow-faults prints it marked as such)\n");

@@ -73,6 +73,17 @@ TEST_F(ImportTest, AppendsThePartsOfEveryKindOfFile) {
          "Pos.;Bezeichnung;Länge;Breite;Stärke;Anzahl;Material;Maserung\n1;Tür;716;396,5;19;6;Eiche;ja\n"
          "2;Boden;564;560;19;2;Eiche;nein\n",
          {{"Tür", "Eiche", 716, 396.5, 19, 6, false}, {"Boden", "Eiche", 564, 560, 19, 2, true}}},
+        {"French spreadsheet, a capital with an accent",
+         "N°;Désignation;Longueur;Largeur;ÉPAISSEUR;Quantité;Matériau;Fil\n1;Porte;716;396,5;19;6;Chêne;oui\n"
+         "2;Fond;564;560;19;illimité;Chêne;non\n",
+         {{"Porte", "Chêne", 716, 396.5, 19, 6, false}, {"Fond", "Chêne", 564, 560, 19, -1, true}}},
+        {"Spanish spreadsheet in capitals",
+         "NOMBRE;LARGO;ANCHO;ESPESOR;CANTIDAD;MATERIAL;VETA\nPuerta;716;396,5;19;6;Roble;SÍ\n"
+         "Fondo;564;560;19;2;Roble;No\nLateral;720;560;19;2;Roble;si\n",
+         {{"Puerta", "Roble", 716, 396.5, 19, 6, false}, {"Fondo", "Roble", 564, 560, 19, 2, true},
+          {"Lateral", "Roble", 720, 560, 19, 2, false}}},
+        {"German rotate column", "Bezeichnung;Länge;Breite;Drehbar\nLeiste;900;50;nein\nBrett;600;300;ja\n",
+         {{"Leiste", "", 900, 50, 0, 1, false}, {"Brett", "", 600, 300, 0, 1, true}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -297,6 +308,15 @@ TEST(MappingTest, BandAndTrimHeadersFindTheirColumnsInEnglishAndChinese) {
               (std::vector<Column>{Column::BandTop, Column::BandBottom, Column::BandLeft, Column::BandRight,
                                    Column::TrimLeft, Column::TrimRight, Column::TrimTop, Column::TrimBottom,
                                    Column::ExtraLength, Column::Ignore}));
+}
+
+TEST(MappingTest, BandTrimAndSawHeadersFindTheirColumnsInGermanFrenchAndSpanish) {
+    EXPECT_EQ(GuessMapping({"Kante oben", "Chant bas", "Canto izquierdo", "KANTENBAND RECHTS", "Besäumung links",
+                            "Délignage droit", "Refilado superior", "BESÄUMUNG UNTEN", "Zugabe", "Trait de scie",
+                            "Corte mínimo", "Usar primero"}),
+              (std::vector<Column>{Column::BandTop, Column::BandBottom, Column::BandLeft, Column::BandRight,
+                                   Column::TrimLeft, Column::TrimRight, Column::TrimTop, Column::TrimBottom,
+                                   Column::ExtraLength, Column::Kerf, Column::MinCut, Column::UseFirst}));
 }
 
 TEST(MappingTest, HeadersFindTheirColumnsOnceEach) {

@@ -75,7 +75,9 @@ TEST_F(BandTotalsTest, CountsEdgesPiecesAndMetresOfEachBandInUse)
 TEST_F(BandTotalsTest, MetresFollowTheTasksLengthUnit)
 {
     const std::pair<const char*, double> units[] = {
-        {"mm", 15.24}, {"cm", 152.4}, {"m", 15240}, {"in", 15240 * 0.0254}, {"米", 15240}, {"furlong", 15.24},
+        {"mm", 15.24},         {"cm", 152.4},       {"m", 15240},          {"in", 15240 * 0.0254},
+        {"米", 15240},          {"furlong", 15.24},  {"mm x mm", 15.24},    {"in. x in.", 15240 * 0.0254},
+        {"ft. x in.", 15240 * 0.3048},
     };
     for (const auto& [unit, metres] : units) {
         SCOPED_TRACE(unit);

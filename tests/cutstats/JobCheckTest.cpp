@@ -187,7 +187,7 @@ TEST(JobCheckTest, NamesEveryFaultOfAJobWithItsPart)
         c.change(*task);
         std::vector<JobFault> expected;
         for (const Expected& e : c.faults)
-            expected.push_back({0, e.cut, e.kind, e.text});
+            expected.push_back({0, e.cut, e.kind, e.text, {}});
         EXPECT_EQ(Listed(CheckJob(*task, 0)), Listed(expected));
     }
 }
@@ -216,7 +216,7 @@ TEST(JobCheckTest, ListsTheFaultsOfEveryJobInJobOrder)
 void ExpectOptimisedLayoutsPass(const std::shared_ptr<ITask>& task)
 {
     vorncalc::CalcSession session(task);
-    ASSERT_EQ(session.Refusal(), "");
+    ASSERT_EQ(session.Refusal().English(), "");
     vorncalc::TGroupedCalc& calc = session.Prepare({20, false, true, false, false});
     calc.FreeMemory = [] { return uint64_t{1} << 40; };
     ASSERT_TRUE(session.Run());

@@ -4,6 +4,7 @@
 
 #include "platform/Language.h"
 #include "platform/NumberText.h"
+#include "platform/Translatable.h"
 
 namespace {
 
@@ -16,16 +17,41 @@ TEST(Language, KerfwiseLangOverridesTheLocale)
     } cases[] = {
         {"", "zh_CN.UTF-8", kw::Language::Chinese},
         {"", "zh_TW", kw::Language::Chinese},
-        {"", "de_DE.UTF-8", kw::Language::English},
+        {"", "de_DE.UTF-8", kw::Language::German},
+        {"", "de_AT", kw::Language::German},
+        {"", "fr_FR.UTF-8", kw::Language::English},
         {"", "", kw::Language::English},
         {"", "C", kw::Language::English},
         {"en", "zh_CN.UTF-8", kw::Language::English},
         {"zh", "en_GB.UTF-8", kw::Language::Chinese},
+        {"de", "zh_CN.UTF-8", kw::Language::German},
+        {"en", "de_DE.UTF-8", kw::Language::English},
         {"fr", "zh_CN.UTF-8", kw::Language::Chinese},  // unknown override: the locale decides
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.override) + " / " + c.locale);
         EXPECT_EQ(kw::pickLanguage(c.override, c.locale), c.expected);
+    }
+}
+
+// A message of Qt-free code in English: nested messages filled in first,
+// an argument that holds a marker left as it is, a marker without an
+// argument kept.
+TEST(Message, EnglishFillsInEachArgumentOnce)
+{
+    const kw::Message part{"ctx", "part %1", {"7"}};
+    const struct {
+        kw::Message message;
+        const char* english;
+    } cases[] = {
+        {{"ctx", "%1 overlaps %2", {part, "Shelf"}}, "part 7 overlaps Shelf"},
+        {{"ctx", "%2 before %1", {"100%2", "x"}}, "x before 100%2"},
+        {{"ctx", "rate %1% of %3", {"90"}}, "rate 90% of %3"},
+        {kw::Message("plain %1 text"), "plain %1 text"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.english);
+        EXPECT_EQ(c.message.English(), c.english);
     }
 }
 

@@ -15,8 +15,8 @@ int main(int argc, char** argv)
     setenv("XDG_CONFIG_HOME", qPrintable(config.path()), 1);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // The texts as the suite has shown them; one test switches.
-    kw::useLanguage(kw::Language::Chinese);
+    // The host's own English texts; the tests of other languages switch.
+    kw::useLanguage(kw::Language::English);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

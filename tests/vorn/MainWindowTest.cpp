@@ -15,6 +15,7 @@
 #include "vorn/SuiteFiles.h"
 #include "vorn/Unit2.h"
 #include "tests/support/FileCases.h"
+#include "tests/support/InLanguage.h"
 
 namespace vorn_test {
 namespace {
@@ -125,7 +126,8 @@ TEST_F(MainWindow, TextsFollowTheLanguage)
         const char* text;
     } cases[] = {
         {"en", "File", "Confirm", "The data has changed. Save it?"},
-        {"zh", "File", "提示", "数据已经修改，保存吗？"},
+        {"de", "Datei", "Bestätigen", "Die Daten wurden geändert. Speichern?"},
+        {"zh", "文件", "提示", "数据已经修改，保存吗？"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lang);
@@ -142,7 +144,7 @@ TEST_F(MainWindow, TextsFollowTheLanguage)
         EXPECT_EQ(shown[0].text, c.text);
     }
     qunsetenv("KERFWISE_LANG");
-    kw::useLanguage(kw::Language::Chinese);
+    kw::useLanguage(kw::Language::English);
 }
 
 TEST_F(MainWindow, LogoTextReplacesTheStatusLineOnlyWhenLongerThanTenCharacters)
@@ -256,9 +258,11 @@ TEST_F(MainWindow, AFileThatDoesNotLoadKeepsTheOpenDocument)
     EXPECT_TRUE(form.document().modified());
 }
 
-// The save prompt before New and the sample task, for each answer.
+// The save prompt before New and the sample task, for each answer, in the
+// Chinese texts the prompt was designed with.
 TEST_F(MainWindow, SavePromptAnswers)
 {
+    const kw_test::InLanguage chinese(kw::Language::Chinese);
     fs::copy_file(writeTask("sample.vnt"), path("Demo.vnt"));
     enum Outcome { kProceeds, kCancelled };
     const struct {

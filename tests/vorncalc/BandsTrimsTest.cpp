@@ -40,7 +40,7 @@ void Optimise(const std::shared_ptr<kw::ITask>& task, Search search)
 {
     if (search == Search::Beam) {
         CalcSession session(task);
-        ASSERT_EQ(session.Refusal(), "");
+        ASSERT_EQ(session.Refusal().English(), "");
         TGroupedCalc& calc = session.Prepare({20, false, false, false, false});
         calc.FreeMemory = [] { return uint64_t{1} << 40; };
         ASSERT_TRUE(session.Run());

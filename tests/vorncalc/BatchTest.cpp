@@ -213,7 +213,7 @@ TEST_F(BatchTest, JobNamesFollowTheLanguage)
     const struct {
         const char* lang;
         const char* job;
-    } cases[] = {{"en", "Job 1"}, {"zh", "作业1"}};
+    } cases[] = {{"en", "Job 1"}, {"de", "Schnittbild 1"}, {"zh", "作业1"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lang);
         SaveTask();

@@ -65,8 +65,8 @@ TEST(BestCalcTest, SmallInstancesAreSolvedToTheirOptimum)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TSearchControl control;
-        TBestCalc best(c.question, WorkLimited(200000), control);
+        TSearchLimits limits;
+        TBestCalc best(c.question, WorkLimited(200000), limits);
         ASSERT_TRUE(best.Run());
         ASSERT_NE(best.Result(), nullptr);
         EXPECT_EQ(CheckLayout(best.Question(), *best.Result()), "");
@@ -87,8 +87,8 @@ TEST(BestCalcTest, TheLowerBoundIsNeverAboveALayoutsBoards)
             raw.Quantity = -1;
         }
         q.Parts[0].DirYX = seed % 2 == 0;
-        TSearchControl control;
-        TBestCalc best(q, WorkLimited(20000), control);
+        TSearchLimits limits;
+        TBestCalc best(q, WorkLimited(20000), limits);
         ASSERT_TRUE(best.Run());
         ASSERT_NE(best.Result(), nullptr);
         ASSERT_EQ(best.Score().Unplaced, 0);
@@ -108,9 +108,9 @@ TEST(BestCalcTest, RandomTasksKeepEveryRuleAndAreNeverWorseThanTheOwnStart)
         q.Parts[0].DirYX = false;
         // Enough work for the own start to finish.
         TBestParams params = WorkLimited(60000);
-        params.Own = {-1, 5, false, true, false, false};
-        TSearchControl control;
-        TBestCalc best(q, params, control);
+        params.Own = {5, false, true, false, false};
+        TSearchLimits limits;
+        TBestCalc best(q, params, limits);
         ASSERT_TRUE(best.Run());
         ASSERT_NE(best.Result(), nullptr);
         EXPECT_EQ(CheckLayout(best.Question(), *best.Result()), "");
@@ -237,8 +237,8 @@ TEST(BestCalcTest, OneThreadAndAWorkLimitGiveTheSameLayoutEveryTime)
     const TCQuestion q = RandomQuestion(42, 9, false);
     std::string first;
     for (int run = 0; run < 2; ++run) {
-        TSearchControl control;
-        TBestCalc best(q, WorkLimited(20000), control);
+        TSearchLimits limits;
+        TBestCalc best(q, WorkLimited(20000), limits);
         ASSERT_TRUE(best.Run());
         ASSERT_NE(best.Result(), nullptr);
         if (run == 0)
@@ -255,11 +255,12 @@ TEST(BestCalcTest, FinishNowAndTheTimeLimitEndWithACompleteLayout)
         raw.Quantity = -1;
     for (const bool finishNow : {true, false}) {
         SCOPED_TRACE(finishNow ? "finish now" : "time limit");
-        TSearchControl control;
-        control.FinishNow = finishNow;
+        TSearchLimits limits;
+        if (finishNow)
+            limits.RequestFinish();
         TBestParams params;
         params.TimeLimit = finishNow ? 0 : 1e-6;
-        TBestCalc best(q, params, control);
+        TBestCalc best(q, params, limits);
         ASSERT_TRUE(best.Run());
         ASSERT_NE(best.Result(), nullptr);
         EXPECT_EQ(best.Score().Unplaced, 0);
@@ -270,9 +271,9 @@ TEST(BestCalcTest, FinishNowAndTheTimeLimitEndWithACompleteLayout)
 
 TEST(BestCalcTest, StopEndsWithoutAResult)
 {
-    TSearchControl control;
-    control.Stopped = true;
-    TBestCalc best(RandomQuestion(3, 5), WorkLimited(0), control);
+    TSearchLimits limits;
+    limits.RequestStop();
+    TBestCalc best(RandomQuestion(3, 5), WorkLimited(0), limits);
     EXPECT_FALSE(best.Run());
     EXPECT_EQ(best.Result(), nullptr);
 }

@@ -290,7 +290,7 @@ TEST_F(WriteTest, StopInTheSecondPhaseWritesNothing)
     int64_t calls = 0;
     {
         auto probe = Calc();
-        probe->OnPendingEvents = [&] { ++calls; };
+        probe->Limits.OnProgress = [&] { ++calls; };
         ASSERT_TRUE(probe->Run());
         ASSERT_GE(task->Jobs()->Count(), 2);
     }
@@ -298,7 +298,7 @@ TEST_F(WriteTest, StopInTheSecondPhaseWritesNothing)
     task->Jobs()->Add()->setName("kept");
     auto calc = Calc();
     int64_t seen = 0;
-    calc->OnPendingEvents = [&] {
+    calc->Limits.OnProgress = [&] {
         if (++seen == calls)
             calc->Stopped = true;
     };
@@ -353,7 +353,7 @@ TEST(MemoryGuardTest, ASearchWithinItsBudgetFindsTheSameLayoutAndGivesBackWhatIt
     tight.SearchRange = 50;
     int64_t peak = 0;
     tight.Memory = std::make_shared<TMemoryBudget>(INT64_MAX);
-    tight.OnPendingEvents = [&] { peak = std::max(peak, tight.Memory->Used()); };
+    tight.Limits.OnProgress = [&] { peak = std::max(peak, tight.Memory->Used()); };
     ASSERT_TRUE(tight.Run());
     // Just enough for what the search booked at its peak, and a little for
     // the children made between two looks.

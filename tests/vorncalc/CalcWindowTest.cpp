@@ -23,6 +23,7 @@
 
 #include "i18n/Translations.h"
 #include "tests/support/FileCases.h"
+#include "tests/support/InLanguage.h"
 #include "vorncalc/app/LinkLabel.h"
 
 namespace vorncalc {
@@ -61,7 +62,7 @@ struct SearchLog {
 class SpySearch : public FormSearch {
 public:
     SpySearch(std::unique_ptr<FormSearch> inner, SearchLog& log) : m_inner(std::move(inner)), m_log(log) {}
-    std::string refusal() const override { return m_inner->refusal(); }
+    kw::Message refusal() const override { return m_inner->refusal(); }
     std::vector<TUnplaceablePart> unplaceableParts() const override { return m_inner->unplaceableParts(); }
     void setSearchRange(int32_t range) override {
         m_log.range = range;
@@ -254,6 +255,7 @@ TEST_F(CalcWindowTest, TextsAndJobNamesFollowTheLanguage) {
         const char* job;
     } cases[] = {
         {kw::Language::English, "Start", "Raw Strategy", "Rate: ", "Job 1"},
+        {kw::Language::German, "Start", "Plattenstrategie", "Ausnutzung: ", "Schnittbild 1"},
         {kw::Language::Chinese, "开始", "原材料策略", "优化率:", "作业1"},
     };
     for (const auto& c : cases) {
@@ -354,6 +356,17 @@ TEST_F(CalcWindowTest, InfiniteRawWidthRefusesToStartAndEndsWithoutSaving) {
     EXPECT_TRUE(form->ended());
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(bytes(path), before);
+}
+
+// The refusal comes from the catalogue of the user's language.
+TEST_F(CalcWindowTest, TheRefusalOfAnInfiniteRawIsInGerman) {
+    const kw_test::InLanguage german(kw::Language::German, kw::Language::Chinese);
+    auto form = openForm(writeTask([](kw::ITask& task) { task.Raws()->Item(0)->setXSize(-1); }));
+    form->show();
+    click(form->Button1);
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].caption, "Warnung");
+    EXPECT_EQ(desktop.messages[0].text, "Das X-Maß darf nicht unbegrenzt sein!");
 }
 
 TEST_F(CalcWindowTest, RangeThatIsNoNumberShowsAnErrorAndLeavesTheWindowIdle) {
@@ -517,11 +530,8 @@ TEST_F(CalcWindowTest, PartsThatFitNoRawAreListedBeforeTheSearchAndLeftOut) {
 }
 
 // Switches the window's texts to English for one test.
-struct InEnglish {
-    InEnglish() { kw::useLanguage(kw::Language::English); }
-    ~InEnglish() { kw::useLanguage(kw::Language::Chinese); }
-    InEnglish(const InEnglish&) = delete;
-    InEnglish& operator=(const InEnglish&) = delete;
+struct InEnglish : kw_test::InLanguage {
+    InEnglish() : InLanguage(kw::Language::English, kw::Language::Chinese) {}
 };
 
 TEST_F(CalcWindowTest, AKerfOfZeroIsShownFromTheStartAndTheSearchRuns) {

@@ -195,7 +195,7 @@ TEST_F(TwoMaterialTest, StopDuringTheRunWritesNothing)
     CalcSession session(task);
     TGroupedCalc& calc = session.Prepare({1000, false, true, false, false});
     int looks = 0;
-    calc.OnPendingEvents = [&] {
+    calc.Limits.OnProgress = [&] {
         if (++looks == 2)
             calc.Stopped = true;
     };

@@ -31,7 +31,7 @@ TCQuestion Strip(TCRawRecord raw, std::vector<TCPartRecord> parts, int32_t kerf 
 }
 
 // Ends after the given work, so results do not depend on timing.
-TStripSearch::TStopCheck After(int64_t work)
+TSearchLimits::TEndTest After(int64_t work)
 {
     return [work](int64_t done) { return done >= work; };
 }
@@ -85,7 +85,8 @@ TEST(StripSearchTest, SmallStripsArePackedAtTheirShortestLength)
     };
     for (auto c : cases) {
         SCOPED_TRACE(c.name);
-        TStripSearch search(c.question, After(20000));
+        const TSearchLimits limits(After(20000));
+        TStripSearch search(c.question, limits);
         const std::unique_ptr<TCSolution> layout = search.Run();
         ASSERT_TRUE(layout);
         EXPECT_EQ(CheckLayout(c.question, *layout), "");
@@ -114,7 +115,8 @@ TEST(StripSearchTest, RandomStripsKeepTheCuttingRules)
             parts.push_back(part);
         }
         TCQuestion q = Strip(raw, parts, pick(0, 4), pick(0, 2) == 0 ? 0 : pick(1, 8));
-        TStripSearch search(q, After(20000));
+        const TSearchLimits limits(After(20000));
+        TStripSearch search(q, limits);
         const std::unique_ptr<TCSolution> layout = search.Run();
         ASSERT_TRUE(layout);
         ASSERT_EQ(layout->Jobs.Count(), 1);
@@ -132,11 +134,12 @@ TEST(StripSearchTest, EndsAtItsStopCheckWithACompleteLayout)
     q.Raws = {Raw(0, 150, kInfinite, 1)};
     q.Arrange();
     int64_t asked = 0, workWhenStopped = -1;
-    TStripSearch search(q, [&](int64_t work) {
+    const TSearchLimits limits([&](int64_t work) {
         ++asked;
         workWhenStopped = work;
         return true;
     });
+    TStripSearch search(q, limits);
     const std::unique_ptr<TCSolution> layout = search.Run();
     ASSERT_TRUE(layout);
     EXPECT_EQ(asked, 1);
@@ -149,7 +152,8 @@ TEST(StripSearchTest, AVeryLargeOrderIsAskedWithinItsFirstPacking)
 {
     TCQuestion q = Strip(Raw(0, 100, kInfinite, 1), {Part(0, 5, 5, 6000)});
     int64_t asked = 0;
-    TStripSearch search(q, [&](int64_t) { return ++asked > 0; });
+    const TSearchLimits limits([&](int64_t) { return ++asked > 0; });
+    TStripSearch search(q, limits);
     EXPECT_FALSE(search.Run());
     EXPECT_EQ(asked, 1);
     EXPECT_LT(search.Work(), 6000);
@@ -171,7 +175,8 @@ TEST(StripSearchTest, LeavesOtherQuestionsToTheOtherSearches)
         q.Raws = c.raws;
         q.Parts = {Part(0, 10, 10, 3)};
         q.Arrange();
-        EXPECT_FALSE(TStripSearch(q, After(1000)).Run());
+        const TSearchLimits limits(After(1000));
+        EXPECT_FALSE(TStripSearch(q, limits).Run());
     }
 }
 
@@ -189,8 +194,8 @@ TEST(StripSearchTest, TheBestSearchTakesTheStripLayout)
     params.TimeLimit = 0;
     params.WorkLimit = 100000;
     params.Threads = 1;
-    TSearchControl control;
-    TBestCalc best(q, params, control);
+    TSearchLimits limits;
+    TBestCalc best(q, params, limits);
     ASSERT_TRUE(best.Run());
     ASSERT_TRUE(best.Result());
     EXPECT_EQ(CheckLayout(best.Question(), *best.Result()), "");

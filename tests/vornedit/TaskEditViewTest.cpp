@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/SettingsStore.h"
+#include "tests/support/InLanguage.h"
 #include "tests/vornedit/TaskEditFixture.h"
 #include "vornedit/view/LayoutDrawing.h"
 #include "vornedit/view/ModeSwitch.h"
@@ -214,6 +215,27 @@ TEST_F(LayoutViewTest, NoJobOrNoRawClearsTheViewAndTheJobsFigures) {
     EXPECT_EQ(edit->TabSet1->currentIndex(), -1);
     img = edit->Panel13->grab().toImage();
     EXPECT_EQ(img.pixel(200, 150) & 0xFFFFFF, rgb(kViewColor));
+}
+
+// The status bar in the user's language, the raw's name and figures filled in.
+TEST_F(LayoutViewTest, TheStatusBarFollowsTheLanguage) {
+    const struct {
+        kw::Language language;
+        const char* raw;
+        const char* taskRate;
+    } cases[] = {
+        {kw::Language::German, "Plattenmaß(1)Board:2440x1220x18", "Gesamtausnutzung:38.63%"},
+        {kw::Language::Chinese, "原材料尺寸(1)Board:2440x1220x18", "任务利用率:38.63%"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.raw);
+        const kw_test::InLanguage shown(c.language);
+        edit->Refresh();
+        EXPECT_EQ(edit->StatusText(0), QString::fromUtf8(c.raw));
+        EXPECT_EQ(edit->StatusText(3), QString::fromUtf8(c.taskRate));
+    }
+    edit->Refresh();
+    EXPECT_EQ(edit->StatusText(3), "Task Rate:38.63%");
 }
 
 // An optimiser run wrote a job; undoing the run takes it and its figures away.

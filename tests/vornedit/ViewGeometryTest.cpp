@@ -26,10 +26,10 @@ TEST(StatusTexts, RatesAndSizes) {
         auto j = addJob(*t, 2);
         addCut(*j, {0, 0, c.cutX, c.cutY});
         const StatusTexts s = MakeStatusTexts(*t, *t->Raws()->Item(0), *j);
-        EXPECT_EQ(s.raw, "Raw Size(1)Board:1000x1000x1.8");
-        EXPECT_EQ(s.repeat, "Repeat:2");
-        EXPECT_EQ(s.jobRate, c.jobRate);
-        EXPECT_EQ(s.taskRate, std::string("Task") + (c.jobRate + 3));
+        EXPECT_EQ(s.raw.English(), "Raw Size(1)Board:1000x1000x1.8");
+        EXPECT_EQ(s.repeat.English(), "Repeat:2");
+        EXPECT_EQ(s.jobRate.English(), c.jobRate);
+        EXPECT_EQ(s.taskRate.English(), std::string("Task") + (c.jobRate + 3));
     }
 }
 

@@ -12,8 +12,14 @@ struct BatchRun {
     QString errors;
 };
 
-inline BatchRun runBatch(const QStringList& args) {
+// language: KERFWISE_LANG for the run, empty for the tests' own locale.
+inline BatchRun runBatch(const QStringList& args, const QString& language = {}) {
     QProcess p;
+    if (!language.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("KERFWISE_LANG", language);
+        p.setProcessEnvironment(environment);
+    }
     p.start(KW_VORNPRINT, QStringList{"--batch"} + args);
     p.waitForFinished(120000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError())};

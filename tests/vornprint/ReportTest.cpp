@@ -542,6 +542,38 @@ TEST(VornprintBatch, AllowFaultsMarksEachFaultyJobPageAndLeavesOutItsLabels) {
     EXPECT_EQ(text.count(QRegularExpression(R"(board \d of \d)")), 4) << text.toStdString();
 }
 
+// The report, its fault marks and the batch's messages in German and
+// Chinese: the checker's messages are translated with their names filled in.
+TEST(VornprintBatch, TheReportAndItsFaultsAreInTheUsersLanguage) {
+    if (!found(KW_PDFTOTEXT)) GTEST_SKIP() << "pdftotext is not installed";
+    TempDir dir;
+    faultyTask()->SaveToFile(dir.file("task.vnt"));
+    const struct {
+        const char* language;
+        const char* title;
+        const char* jobHeading;
+        const char* fault;
+    } cases[] = {
+        {"de", "Zuschnittbericht", "Sägeschnitte je Platte",
+         "KEIN ZUSCHNITTPLAN: Schnittbild 2: Shelf ist nicht abgelegt"},
+        {"zh", "下料报表", "每块锯切次数", "不是下料方案：作业 2：Shelf 未放置到位"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const std::string pdf = dir.file(std::string(c.language) + ".pdf");
+        const BatchRun run = runBatch({QString::fromStdString(dir.file("task.vnt")), QString::fromStdString(pdf),
+                                       "--allow-faults"},
+                                      c.language);
+        ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        const QString fault = QString::fromUtf8(c.fault);
+        EXPECT_TRUE(run.errors.contains("vornprint: " + fault.section(": ", 1))) << run.errors.toStdString();
+        EXPECT_TRUE(pdfText(pdf, 1, 1).contains(QString::fromUtf8(c.title))) << pdfText(pdf, 1, 1).toStdString();
+        const QString faultyPage = pdfText(pdf, 3, 3);
+        EXPECT_TRUE(faultyPage.contains(QString::fromUtf8(c.jobHeading))) << faultyPage.toStdString();
+        EXPECT_TRUE(faultyPage.contains(fault)) << faultyPage.toStdString();
+    }
+}
+
 // A kitchen front job in millimetres with sizes as finished: two bands, two
 // doors 600 x 400 on each of 2 boards, "ABS 2 mm white" on their top and
 // bottom edges, "ABS 1 mm oak" on the left; 10 mm trimmed off the left and

@@ -13,6 +13,7 @@
 #include "platform/CommandLine.h"
 #include "vorncalc/best/BestRun.h"
 #include "platform/FileLock.h"
+#include "i18n/Translations.h"
 #include "platform/Language.h"
 #include "platform/StopSignals.h"
 #include "vorncalc/app/CalcSession.h"
@@ -96,7 +97,7 @@ bool RunBestWatchingSignals(TBestRun& run, const kw::StopSignals& stopSignals, b
     std::future<bool> result = std::async(std::launch::async, [&run] { return run.Run(); });
     while (result.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
         if (stopSignals.received() != 0)
-            (finish ? run.Control.FinishNow : run.Control.Stopped) = true;
+            finish ? run.Limits.RequestFinish() : run.Limits.RequestStop();
     }
     return result.get();
 }
@@ -240,7 +241,7 @@ std::variant<CalcCommand, int> ReadCommand(const std::vector<std::string>& args,
     command.Options.AllowOffcut = line.parser.isSet(names.allowOffcut);
     command.Options.FastMode = line.parser.isSet(names.fast);
     const CalcOptions& o = command.Options;
-    command.BestParams.Own = {-1, o.SearchRange, o.SmallRaw, o.GoodOrder, o.AllowOffcut, o.FastMode};
+    command.BestParams.Own = {o.SearchRange, o.SmallRaw, o.GoodOrder, o.AllowOffcut, o.FastMode};
     return command;
 }
 
@@ -264,11 +265,11 @@ int RunBatch(const CalcCommand& command, std::ostream& out, std::ostream& err)
         const auto task = kw::CoTask::Create();
         task->LoadFromFile(command.TaskFile);
         CalcSession session(task);
-        // Without a window there are no Qt catalogues: the job names follow
-        // the user's language here (the defaults are the Chinese ones).
-        if (kw::userLanguage() == kw::Language::English)
-            session.Texts.JobName = "Job %1";
-        if (const std::string refusal = session.Refusal(); !refusal.empty()) {
+        // Without a window no catalogue is installed: the job names are
+        // looked up in the user's one directly.
+        session.Texts.JobName =
+            kw::catalogueText(kw::userLanguage(), "vorncalc::TForm1", "Job %1").toStdString();
+        if (const std::string refusal = session.Refusal().English(); !refusal.empty()) {
             err << "vorncalc: " << refusal << "\n";
             return kBatchFailed;
         }
@@ -304,7 +305,7 @@ int RunBatch(const CalcCommand& command, std::ostream& out, std::ostream& err)
             std::optional<ProgressReport> progress;
             if (command.Progress)
                 progress.emplace(calc, err);
-            calc.OnPendingEvents = [&] {
+            calc.Limits.OnProgress = [&] {
                 if (progress)
                     progress->Tick();
                 if (stopSignals.received() != 0)

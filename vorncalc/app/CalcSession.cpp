@@ -69,38 +69,36 @@ namespace {
 // below this.
 constexpr int64_t kMaxLength = (int64_t{1} << 30) - 1;
 
-std::string TooLarge(const std::string& what, int64_t value)
+kw::Message TooLarge(kw::Message what, int64_t value)
 {
-    return what + " is " + std::to_string(value) + ", more than the optimiser can lay out (at most " +
-           std::to_string(kMaxLength) + ")";
+    return {KW_TRANSLATABLE("vorncalc::CalcSession", "%1 is %2, more than the optimiser can lay out (at most %3)"),
+            {std::move(what), std::to_string(value), std::to_string(kMaxLength)}};
 }
 
 }  // namespace
 
-std::string CalcSession::Refusal() const
+kw::Message CalcSession::Refusal() const
 {
     const auto raws = FTask->Raws();
     for (int32_t i = 0; i < raws->Count(); ++i)
         if (raws->Item(i)->XSize() < 0)
-            return "XSize can not be infinite!";
+            return {KW_TRANSLATABLE("vorncalc::CalcSession", "XSize can not be infinite!")};
 
     for (int32_t i = 0; i < raws->Count(); ++i) {
         const auto raw = raws->Item(i);
-        const std::string name = "Raw " + std::to_string(i + 1) + " ";
         for (const auto& [field, value] : {std::pair{"XSize", raw->XSize()}, {"YSize", raw->YSize()},
                                            {"CutWidth", raw->CutWidth()}, {"MinCutSize", raw->MinCutSize()}})
             if (value > kMaxLength)
-                return TooLarge(name + field, value);
+                return TooLarge({KW_TRANSLATABLE("vorncalc::CalcSession", "Raw %1 %2"), {std::to_string(i + 1), field}}, value);
     }
     const auto parts = FTask->Parts();
     for (int32_t i = 0; i < parts->Count(); ++i) {
         const auto part = parts->Item(i);
         if (part->PlanNumber() <= 0)
             continue;
-        const std::string name = "Part " + std::to_string(i + 1) + " ";
         for (const auto& [field, value] : {std::pair{"XSize", part->XSize()}, {"YSize", part->YSize()}})
             if (value > kMaxLength)
-                return TooLarge(name + field, value);
+                return TooLarge({KW_TRANSLATABLE("vorncalc::CalcSession", "Part %1 %2"), {std::to_string(i + 1), field}}, value);
     }
     return {};
 }

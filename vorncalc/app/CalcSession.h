@@ -3,7 +3,7 @@
 // and a summary of what was written.
 //
 //   CalcSession session(task);
-//   if (!session.Refusal().empty()) { report it; stop }
+//   if (!session.Refusal().English().empty()) { report it; stop }
 //   for (auto& part : session.UnplaceableParts()) warn(session.Describe(part));
 //   TGroupedCalc& calc = session.Prepare(options);   // install callbacks
 //   if (session.Run()) { task->SaveToFile(path); report(session.Summary()); }
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Translatable.h"
 #include "vorncalc/beam/GroupedCalc.h"
 
 namespace kw {
@@ -62,7 +63,7 @@ public:
 
     // The text that refuses a start ("XSize can not be infinite!", a length
     // too large for the search's arithmetic), or empty.
-    std::string Refusal() const;
+    kw::Message Refusal() const;
     // Parts with a wanted quantity that no raw in stock of their material
     // can take; the search leaves them out and they get no cuts.
     std::vector<TUnplaceablePart> UnplaceableParts() const;

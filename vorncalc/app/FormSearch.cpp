@@ -29,7 +29,7 @@ public:
             QCoreApplication::translate("vorncalc::TForm1", "Rate: %1%          Searches: %2").toStdString();
     }
 
-    std::string refusal() const override { return m_session.Refusal(); }
+    kw::Message refusal() const override { return m_session.Refusal(); }
     std::vector<TUnplaceablePart> unplaceableParts() const override { return m_session.UnplaceableParts(); }
     void setSearchRange(int32_t range) override { m_options.SearchRange = range; }
     void setReports(SearchReports reports) override { m_reports = std::move(reports); }
@@ -43,20 +43,20 @@ public:
         calc.OnTaskProgress = m_reports.taskProgress;
         calc.OnJobProgress = m_reports.jobProgress;
         calc.OnStatus = m_reports.status;
-        calc.OnPendingEvents = m_reports.pendingEvents;
+        calc.Limits.OnProgress = m_reports.pendingEvents;
         return m_session.Run();
     }
 
     void stop() override {
         if (m_best)
-            m_best->Control.Stopped = true;
+            m_best->Limits.RequestStop();
         else if (TGroupedCalc* calc = m_session.Search())
             calc->Stopped = true;
     }
 
     void finishNow() override {
         if (m_best)
-            m_best->Control.FinishNow = true;
+            m_best->Limits.RequestFinish();
     }
 
 private:
@@ -65,7 +65,7 @@ private:
     bool runBest() {
         TBestParams params;
         params.TimeLimit = m_strategies.timeLimit;
-        params.Own = {-1, m_options.SearchRange, m_options.SmallRaw, m_options.GoodOrder,
+        params.Own = {m_options.SearchRange, m_options.SmallRaw, m_options.GoodOrder,
                       m_options.AllowOffcut, m_options.FastMode};
         TBestRun best(m_task, params);
         best.Texts = m_session.Texts;
@@ -105,7 +105,7 @@ private:
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
             }
         } catch (...) {
-            best.Control.Stopped = true;
+            best.Limits.RequestStop();
             worker.join();
             m_best = nullptr;
             throw;
@@ -114,7 +114,7 @@ private:
         m_best = nullptr;
         if (error)
             std::rethrow_exception(error);
-        return finished && !best.Control.Stopped;
+        return finished && !best.Limits.StopRequested();
     }
 
     static std::string bestStatus(int64_t boards, int64_t least, double rate, double secondsLeft) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "contract/TaskStore.h"
+#include "platform/Translatable.h"
 #include "vorncalc/model/CalcData.h"
 
 namespace vorncalc {
@@ -40,7 +41,7 @@ class FormSearch {
 public:
     virtual ~FormSearch() = default;
     // The text that refuses a start (a raw of infinite width), or empty.
-    virtual std::string refusal() const = 0;
+    virtual kw::Message refusal() const = 0;
     // Parts with a wanted quantity that no raw can take; the search leaves
     // them out.
     virtual std::vector<TUnplaceablePart> unplaceableParts() const = 0;

@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "i18n/Translations.h"
 #include "platform/FixedWindowLayout.h"
 #include "vorncalc/best/BestCalc.h"
 #include "vorncalc/app/CalcSession.h"
@@ -282,8 +283,8 @@ void TForm1::startSearch() {
         strategies.timeLimit = seconds;
     auto search = m_services.createSearch(m_task, strategies);
 
-    if (const std::string refusal = search->refusal(); !refusal.empty()) {
-        showMessage(Desktop::Icon::Warning, tr("Warning"), QString::fromStdString(refusal));
+    if (const QString refusal = kw::translated(search->refusal()); !refusal.isEmpty()) {
+        showMessage(Desktop::Icon::Warning, tr("Warning"), refusal);
         endProgram();
         return;
     }

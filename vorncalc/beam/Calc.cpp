@@ -212,8 +212,8 @@ std::unique_ptr<TCSolutionList> TCalc::ExpandAll(std::unique_ptr<TCSolutionList>
     if (OnJobRange)
         OnJobRange(L->Count() - 1);
     for (int32_t i = 0; i < L->Count(); ++i) {
-        if (OnPendingEvents)
-            OnPendingEvents();
+        if (Limits.Reached(Question.CreatedSolutions))
+            Stopped = true;
         if (Stopped)
             break;
         if (OnJobProgress)

@@ -7,10 +7,11 @@
 //   TCalc calc(task, smallRaw, goodOrder, allowOffcut, fastMode);
 //   calc.SearchRange = 1000;
 //   calc.OnTaskProgress = [](int32_t placed) { ... };   // optional callbacks
-//   calc.OnPendingEvents = [] { /* process window events; may set Stopped */ };
+//   calc.Limits.OnProgress = [] { /* process window events; may set Stopped */ };
 //   bool finished = calc.Run();   // writes the jobs into the task when true
-// Run is called once per TCalc. Single-threaded; Stopped is read before each
-// candidate and after each generation. A TCalc on a task searches all its
+// Run is called once per TCalc. Single-threaded; Limits are asked with the
+// candidates created so far before each candidate (reached, they set
+// Stopped), and Stopped is read there and after each generation. A TCalc on a task searches all its
 // raws and parts as one question; TGroupedCalc keeps materials apart.
 #pragma once
 
@@ -21,6 +22,7 @@
 #include <string>
 
 #include "vorncalc/model/CalcData.h"
+#include "vorncalc/model/SearchLimits.h"
 #include "vorncalc/model/ResultWriter.h"
 
 namespace kw {
@@ -68,9 +70,10 @@ public:
     std::function<void(const std::string&)> OnStatus;
     // The best candidate after each generation.
     std::function<void(const TCSolution&)> OnBest;
-    // Called before each candidate; the window processes its events here.
-    std::function<void()> OnPendingEvents;
-    // Set (from OnPendingEvents) to stop the search.
+    // Asked before each candidate with the candidates created so far; the
+    // window processes its events in their OnProgress.
+    TSearchLimits Limits;
+    // Set (from Limits.OnProgress) to stop the search.
     bool Stopped = false;
     // Free physical memory for the candidate lists' memory guard.
     TFreeMemoryProbe FreeMemory = ThrottledFreePhysicalMemory;

@@ -63,13 +63,10 @@ bool TGroupedCalc::RunHere(TCalc& calc)
     calc.OnJobProgress = OnJobProgress;
     calc.OnStatus = OnStatus;
     calc.Texts = Texts;
-    calc.OnPendingEvents = [this, &calc] {
+    calc.Limits.Until = [this, &calc](int64_t created) {
         FGenerations = calc.Generations();
         FBestRate = calc.BestRate();
-        if (OnPendingEvents)
-            OnPendingEvents();
-        if (Stopped)
-            calc.Stopped = true;
+        return Limits.Reached(created) || Stopped;
     };
     const bool finished = calc.Run();
     FGenerations = calc.Generations();
@@ -121,10 +118,9 @@ bool TGroupedCalc::RunConcurrently()
             report.Rate = best.Rate;
             report.Created = calc->CreatedSolutions();
         };
-        calc->OnPendingEvents = [&stopAll, &report, calc] {
+        calc->Limits.Until = [&stopAll, &report, calc](int64_t) {
             report.Generations = calc->Generations();
-            if (stopAll)
-                calc->Stopped = true;
+            return stopAll.load();
         };
         for (const TCPartRecord& part : calc->Question.Parts)
             wanted[g] += std::max(part.Quantity, 0);
@@ -162,9 +158,10 @@ bool TGroupedCalc::RunConcurrently()
             pool.emplace_back(work);
         try {
             for (bool finished = false; !finished;) {
-                if (OnPendingEvents)
-                    OnPendingEvents();
-                if (Stopped)
+                int64_t created = 0;
+                for (const TGroupReport& report : reports)
+                    created += report.Created;
+                if (Limits.Reached(created) || Stopped)
                     stopAll = true;
                 size_t ended = 0;
                 {
@@ -183,7 +180,7 @@ bool TGroupedCalc::RunConcurrently()
     }
     for (auto& calc : FGroups) {
         calc->OnBest = nullptr;
-        calc->OnPendingEvents = nullptr;
+        calc->Limits.Until = nullptr;
     }
     for (const std::exception_ptr& error : errors)
         if (error)

@@ -8,7 +8,7 @@
 // Threads; the result does not depend on timing or thread count. A task of
 // one material runs its search on the calling thread, exactly as TCalc does.
 // The callbacks are always called on the calling thread, and Stopped is
-// read there: set it from OnPendingEvents to stop every group.
+// read there: set it from Limits.OnProgress to stop every group.
 #pragma once
 
 #include <atomic>
@@ -47,7 +47,9 @@ public:
     std::function<void(int32_t)> OnTaskProgress;
     std::function<void(int32_t)> OnJobProgress;
     std::function<void(const std::string&)> OnStatus;
-    std::function<void()> OnPendingEvents;
+    // Asked on the calling thread with the candidates created so far: before
+    // each candidate with one group, every 50 ms with several.
+    TSearchLimits Limits;
     bool Stopped = false;
 
     // Searches every group and writes the jobs into the task. True when it

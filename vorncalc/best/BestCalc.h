@@ -28,43 +28,12 @@
 #include <memory>
 #include <vector>
 
+#include "vorncalc/best/BestLayout.h"
+#include "vorncalc/best/SearchStarts.h"
 #include "vorncalc/model/CalcData.h"
+#include "vorncalc/model/SearchLimits.h"
 
 namespace vorncalc {
-
-// A layout's quality; smaller is better, the fields compared in order.
-struct TLayoutScore {
-    int64_t Unplaced = 0;       // pieces wanted but not placed
-    double OtherArea = 0;       // area of the boards used that are not UseFirst stock
-    double BoardArea = 0;       // area of the boards used (unlimited sides as far as used)
-    double LastBoardArea = 0;   // area of the parts on the least used board
-    int32_t Patterns = 0;       // distinct patterns (saw set-ups)
-    int64_t Boards = 0;
-
-    bool operator<(const TLayoutScore& o) const;
-};
-
-TLayoutScore ScoreLayout(const TCQuestion& question, const TCSolution& layout);
-
-// With one kind of board of finite size, where the boards' count alone
-// orders layouts, the boards every layout needs at least (QuestionBound);
-// 0 otherwise.
-int64_t FewestBoards(const TCQuestion& question);
-
-struct TSearchStart {
-    int32_t Greedy = -1;  // 0 and above: GreedyLayout in that TGreedyOrder; the rest unused
-    int32_t Range = 1;
-    bool SmallRaw = false;
-    bool GoodOrder = false;
-    bool AllowOffcut = false;
-    bool FastMode = false;
-    int32_t Pattern = -1;  // 0 and above: TPatternSearch passes with that seed; the rest unused
-    bool Strip = false;  // TStripSearch, for a raw of unlimited length
-    bool LargestRaw = false;  // with Greedy: new boards from the raw of most area
-    // TPatternSearch::Squeeze of the best layout so far while it improves,
-    // then TPatternSearch::Repack while it saves boards
-    bool Squeeze = false;
-};
 
 // The time limits a user may give the best search, in seconds: longer
 // ones would overflow the clock, and shorter ones leave no time for a layout.
@@ -75,19 +44,16 @@ struct TBestParams {
     double TimeLimit = 10;  // seconds; 0 or less: none
     int32_t Threads = 0;    // 0: one per core
     int64_t WorkLimit = 0;  // candidate layouts created over all starts; 0: none
-    TSearchStart Own;       // the caller's choice, run second
+    TBeamStart Own;         // the caller's choice, run second
     int32_t Stages = 0;     // most guillotine stages per pattern (2 or 3); 0: any number
-};
-
-// Requests to running searches, from any thread.
-struct TSearchControl {
-    std::atomic<bool> FinishNow{false};  // end, keeping the best layout so far
-    std::atomic<bool> Stopped{false};    // end without a result
 };
 
 class TBestCalc {
 public:
-    TBestCalc(TCQuestion question, TBestParams params, const TSearchControl& control);
+    // The limits end the search when reached (a stop request without a
+    // result, anything else with the best layout so far); asked from every
+    // thread with the work of all starts so far.
+    TBestCalc(TCQuestion question, TBestParams params, const TSearchLimits& limits);
 
     const TCQuestion& Question() const { return FQuestion; }
     // Called, under a lock, on the thread that found a better layout.
@@ -96,28 +62,28 @@ public:
     // True when it ended with a layout (or nothing to lay out); false when
     // stopped.
     bool Run();
-    TCSolution* Result() { return FBest.get(); }
-    const TLayoutScore& Score() const { return FScore; }
+    TCSolution* Result() { return FBest.Layout(); }
+    const TLayoutScore& Score() const { return FBest.Score(); }
     int64_t Work() const { return FWork; }
     int32_t StartsRun() const { return FStartsRun; }
-    // The start that gave the result, an index into Starts(); one past its
+    // The start that gave the result, an index into StartSeries (with the
+    // strip search after the caller's own start on a strip); one past its
     // end and beyond: the further pattern searches.
-    size_t BestStart() const { return FBestStart; }
-
-    // The series of starts: a greedy layout (shelves, of two stages, when
-    // the stages are limited), the caller's own, a greedy layout on the
-    // largest raws, patterns by value, the other greedy orders, then
-    // widening beams between further pattern searches, with the best layout
-    // so far squeezed and repacked now and then.
-    static std::vector<TSearchStart> Starts(const TSearchStart& own, int32_t stages = 0);
+    size_t BestStart() const { return FBest.Start(); }
 
 private:
+    struct TClock;
+
+    std::vector<TSearchStart> Series() const;
+    bool Limited(int64_t work) const;
+    bool EndGreedy(const TClock& clock, bool failed) const;
+    void RunStarts(const std::vector<TSearchStart>& series, const TClock& clock);
+    void CoverWithFewerPatterns(const TClock& clock);
+
     TCQuestion FQuestion;
     TBestParams FParams;
-    const TSearchControl& FControl;
-    std::unique_ptr<TCSolution> FBest;
-    TLayoutScore FScore;
-    size_t FBestStart = 0;
+    const TSearchLimits& FLimits;
+    TBestLayout FBest;
     std::atomic<int64_t> FWork{0};
     std::atomic<int32_t> FStartsRun{0};
 };

@@ -65,7 +65,7 @@ bool TBestRun::Run()
             params.WorkLimit = std::max<int64_t>(static_cast<int64_t>((FParams.WorkLimit - FWork) * share), 1);
         wantedLeft -= wanted;
 
-        auto search = std::make_unique<TBestCalc>(question, params, Control);
+        auto search = std::make_unique<TBestCalc>(question, params, Limits);
         TBestCalc* s = search.get();
         search->OnImproved = [&, g, s](const TLayoutScore& score) {
             scores[g] = score;
@@ -83,7 +83,7 @@ bool TBestRun::Run()
         };
         const bool finished = search->Run();
         FWork += search->Work();
-        if (!finished || Control.Stopped)
+        if (!finished || Limits.StopRequested())
             return false;
         if (search->Result()) {
             if (std::string failure = CheckLayout(question, *search->Result()); !failure.empty()) {

@@ -28,7 +28,8 @@ public:
     // A better layout of a group was found: boards and use rate of the
     // whole best layout so far (groups not yet searched count as empty).
     std::function<void(int64_t boards, double rate)> OnImproved;
-    TSearchControl Control;
+    // Asked by every group's search (TBestCalc); a stop request writes nothing.
+    TSearchLimits Limits;
     TCalcTexts Texts;  // the job names it writes
 
     // Searches and writes. True when it ended with the layouts written (or

@@ -35,24 +35,27 @@ struct Board {
     std::vector<Rect> Free;
 };
 
-// Asks the stop callback once every kStopEvery pieces placed, so a very
-// large order can be stopped without a question per piece.
+// Asks the limits once every kStopEvery pieces, with the pieces so far as
+// the work, so a very large order can be stopped without a question per
+// piece.
 class TStopEvery {
 public:
-    explicit TStopEvery(const TGreedyStop& stop) : FStop(stop) {}
+    explicit TStopEvery(const TSearchLimits& limits) : FLimits(limits) {}
 
     bool operator()()
     {
+        ++FPieces;
         if (--FUntil > 0)
             return false;
         FUntil = kStopEvery;
-        return FStop && FStop();
+        return FLimits.Reached(FPieces);
     }
 
 private:
     static constexpr int32_t kStopEvery = 256;
-    const TGreedyStop& FStop;
+    const TSearchLimits& FLimits;
     int32_t FUntil = kStopEvery;
+    int64_t FPieces = 0;
 };
 
 size_t FirstOpen(const std::vector<Board>& boards, size_t open)
@@ -239,7 +242,7 @@ int ShelfWay(const std::array<Way, 2>& ways, const TCRawRecord& raw)
 
 // Shelves on boards, then their leftovers as free rectangles.
 std::vector<Board> ShelfBoards(const TCQuestion& question, const std::vector<int32_t>& parts,
-                               const TGreedyStop& stop, bool& stopped)
+                               const TSearchLimits& limits, bool& stopped)
 {
     const size_t open = OpenBoards(question);
     std::vector<Board> boards;
@@ -248,7 +251,7 @@ std::vector<Board> ShelfBoards(const TCQuestion& question, const std::vector<int
     std::vector<int32_t> rawLeft;
     for (const TCRawRecord& raw : question.Raws)
         rawLeft.push_back(raw.Quantity);
-    TStopEvery stopAsked(stop);
+    TStopEvery stopAsked(limits);
     for (const int32_t p : parts) {
         const TCPartRecord& part = question.Parts[static_cast<size_t>(p)];
         const std::array<Way, 2> ways = WaysOf(part);
@@ -341,7 +344,7 @@ std::vector<Board> ShelfBoards(const TCQuestion& question, const std::vector<int
 }  // namespace
 
 std::unique_ptr<TCSolution> GreedyLayout(TCQuestion& question, TGreedyOrder order,
-                                         const TGreedyStop& stop, TGreedyRaws raws)
+                                         const TSearchLimits& limits, TGreedyRaws raws)
 {
     const size_t open = OpenBoards(question);
     auto layout = std::make_unique<TCSolution>(question);
@@ -356,7 +359,7 @@ std::unique_ptr<TCSolution> GreedyLayout(TCQuestion& question, TGreedyOrder orde
 
     if (order == TGreedyOrder::Shelves) {
         bool stopped = false;
-        const std::vector<Board> boards = ShelfBoards(question, parts, stop, stopped);
+        const std::vector<Board> boards = ShelfBoards(question, parts, limits, stopped);
         if (stopped)
             return nullptr;
         WritePatterns(question, boards, *layout);
@@ -376,7 +379,7 @@ std::unique_ptr<TCSolution> GreedyLayout(TCQuestion& question, TGreedyOrder orde
             return static_cast<double>(question.Raws[a].XSize) * question.Raws[a].YSize >
                    static_cast<double>(question.Raws[b].XSize) * question.Raws[b].YSize;
         });
-    TStopEvery stopAsked(stop);
+    TStopEvery stopAsked(limits);
     for (const int32_t p : parts) {
         const TCPartRecord& part = question.Parts[static_cast<size_t>(p)];
         const std::array<Way, 2> ways = WaysOf(part);
@@ -461,7 +464,7 @@ std::vector<Board> BoardsOf(const TCSolution& layout)
 }  // namespace
 
 std::unique_ptr<TCSolution> EmptyLeastUsedBoards(TCQuestion& question, const TCSolution& layout,
-                                                 const TGreedyStop& stop)
+                                                 const TSearchLimits& limits)
 {
     constexpr int kAttempts = 12;
     for (const TCRawRecord& raw : question.Raws)
@@ -470,7 +473,7 @@ std::unique_ptr<TCSolution> EmptyLeastUsedBoards(TCQuestion& question, const TCS
     std::vector<Board> boards = BoardsOf(layout);
     bool emptied = false;
     std::vector<char> tried(boards.size(), 0);
-    for (int attempt = 0; attempt < kAttempts && boards.size() > 1 && !(stop && stop()); ++attempt) {
+    for (int attempt = 0; attempt < kAttempts && boards.size() > 1 && !limits.Reached(attempt); ++attempt) {
         size_t least = boards.size();
         for (size_t b = 0; b < boards.size(); ++b)
             if (!tried[b] && (least == boards.size() || PartsArea(boards[b]) < PartsArea(boards[least])))
@@ -502,7 +505,7 @@ std::unique_ptr<TCSolution> EmptyLeastUsedBoards(TCQuestion& question, const TCS
 }
 
 std::unique_ptr<TCSolution> MoveToSmallerBoards(TCQuestion& question, const TCSolution& layout,
-                                                const TGreedyStop& stop)
+                                                const TSearchLimits& limits)
 {
     const auto area = [&](int32_t rawNo) {
         const TCRawRecord& raw = question.Raws[static_cast<size_t>(rawNo)];
@@ -529,7 +532,7 @@ std::unique_ptr<TCSolution> MoveToSmallerBoards(TCQuestion& question, const TCSo
     const auto use = [&](size_t b) { return PartsArea(boards[b]) / area(boards[b].RawNo); };
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return use(a) < use(b); });
     bool moved = false;
-    TStopEvery stopAsked(stop);
+    TStopEvery stopAsked(limits);
     for (const size_t b : order) {
         if (stopAsked())
             break;

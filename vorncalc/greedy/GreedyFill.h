@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "vorncalc/model/CalcData.h"
+#include "vorncalc/model/SearchLimits.h"
 
 namespace vorncalc {
 
@@ -18,33 +19,31 @@ namespace vorncalc {
 // first piece) with room left, or a new strip; a layout of two stages.
 enum class TGreedyOrder { Area, LongerSide, Height, Width, Shelves };
 
-// Requests to end a layout early, asked now and then; none: never.
-using TGreedyStop = std::function<bool()>;
-
 // The raw a new board is taken from: the first in the question's order that
 // takes the piece, or the one of most area (large boards waste less of
 // their area on the pieces' edges).
 enum class TGreedyRaws { InOrder, LargestFirst };
 
-// Filler parts (negative quantity) are left out. None when stop asked for
-// an end before the layout was complete.
+// Filler parts (negative quantity) are left out. None when the limits
+// were reached before the layout was complete.
 std::unique_ptr<TCSolution> GreedyLayout(TCQuestion& question, TGreedyOrder order,
-                                         const TGreedyStop& stop = {},
+                                         const TSearchLimits& limits = TSearchLimits(),
                                          TGreedyRaws raws = TGreedyRaws::InOrder);
 
 // The layout with its least used boards emptied where every piece of such a
 // board fits the free rectangles of the others (a few boards are tried); none
 // when no board could be emptied or a raw is unlimited. The result needs
-// CheckLayout like any other. A stop keeps the boards emptied so far.
+// CheckLayout like any other. Reached limits keep the boards emptied so
+// far.
 std::unique_ptr<TCSolution> EmptyLeastUsedBoards(TCQuestion& question, const TCSolution& layout,
-                                                 const TGreedyStop& stop = {});
+                                                 const TSearchLimits& limits = TSearchLimits());
 
 // The layout with boards moved to smaller raws in stock: the pieces of each
 // board, least used first, are laid out afresh on the smallest raw of less
 // area that takes them all (stock used first is not traded for other stock).
 // None when no board moved or a raw is unlimited; needs CheckLayout like any
-// other. A stop keeps the boards moved so far.
+// other. Reached limits keep the boards moved so far.
 std::unique_ptr<TCSolution> MoveToSmallerBoards(TCQuestion& question, const TCSolution& layout,
-                                                const TGreedyStop& stop = {});
+                                                const TSearchLimits& limits = TSearchLimits());
 
 }  // namespace vorncalc

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "vorncalc/model/CalcData.h"
+#include "vorncalc/model/SearchLimits.h"
 
 namespace vorncalc {
 
@@ -44,11 +45,14 @@ public:
 
     bool Usable() const { return FUsable; }
 
-    // Asked before each filling of a board is tried; true ends the pass.
-    std::function<bool()> Stop;
+    // Asked with the work so far before each filling of a board is tried
+    // and while the integer programme branches; reached, they end the pass
+    // (or the step). None: no end but the search's own. They must outlive
+    // the search's calls.
+    const TSearchLimits* Limits = nullptr;
 
     // One pass: a complete layout of every piece some board in stock takes;
-    // none when Stop ended it before the layout was complete.
+    // none when the limits ended it before the layout was complete.
     std::unique_ptr<TCSolution> Next(TCQuestion& question);
 
     // The cheapest layout made of the distinct patterns of the passes so far
@@ -60,8 +64,8 @@ public:
     // found). Pieces beyond those wanted are left off their patterns. None
     // when it is no better than every complete layout so far (by board
     // area, then the parts on the least used board, then patterns), when no
-    // combination within the stock gives every piece, or when Stop ended
-    // the solver before it found one. With fewestOnly, only the fewest
+    // combination within the stock gives every piece, or when the limits
+    // ended the solver before it found one. With fewestOnly, only the fewest
     // patterns are sought, from the best layout so far.
     std::unique_ptr<TCSolution> Cover(TCQuestion& question, int32_t nodes, int32_t milliseconds,
                                       bool fewestOnly = false);
@@ -78,7 +82,7 @@ public:
     // board go onto the others, each board laid out anew with one more
     // piece, or with a piece in place of a smaller one that then moves on,
     // until that board is empty; then the next least used. None when it
-    // emptied no board, or when Stop ended it first.
+    // emptied no board, or when the limits ended it first.
     std::unique_ptr<TCSolution> Squeeze(TCQuestion& question);
 
     // The best complete layout so far with one board fewer, searched by
@@ -91,7 +95,7 @@ public:
     // fewer boards is better. Each new low of the loose pieces is followed
     // by trying them on the boards one by one. Boards cut alike come back as
     // one pattern on several boards. None when `moves` moves left pieces
-    // loose, or when Stop ended it.
+    // loose, or when the limits ended it.
     std::unique_ptr<TCSolution> Repack(TCQuestion& question, int32_t moves, bool gather);
 
     // Work so far: hundreds of knapsack table entries filled.

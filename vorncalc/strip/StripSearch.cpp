@@ -48,7 +48,7 @@ constexpr size_t kMaxUnits = 3000;
 // so many pieces.
 constexpr double kBlockWaste = 0.03;
 constexpr int64_t kFewPieces = 60;
-// Pieces placed between two stop checks within one packing.
+// Pieces placed between two questions to the limits within one packing.
 constexpr int64_t kCheckEvery = 4096;
 
 // Rule sets of the first packings, each tried with every split and both
@@ -62,7 +62,9 @@ constexpr double kPresets[][5] = {
 
 }  // namespace
 
-TStripSearch::TStripSearch(TCQuestion& question, TStopCheck stop) : FQuestion(question), FStop(std::move(stop)) {}
+TStripSearch::TStripSearch(TCQuestion& question, const TSearchLimits& limits) : FQuestion(question), FLimits(limits)
+{
+}
 
 bool TStripSearch::Fits(const TFree& r, int64_t across, int64_t along) const
 {
@@ -218,7 +220,7 @@ bool TStripSearch::Pack(int64_t L, const TRules& rules, std::vector<TPlaced>& pl
         // Large orders are asked within a packing too.
         if (FWork >= FNextCheck) {
             FNextCheck = FWork + kCheckEvery;
-            if (FStop(FWork)) {
+            if (FLimits.Reached(FWork)) {
                 FStopped = true;
                 return false;
             }
@@ -336,7 +338,7 @@ std::unique_ptr<TCSolution> TStripSearch::Run()
     };
     bool stopped = false;
     const auto stop = [&] {
-        stopped = stopped || FStopped || (!best.empty() && (bestUsed <= FLowerBound || FStop(FWork)));
+        stopped = stopped || FStopped || (!best.empty() && (bestUsed <= FLowerBound || FLimits.Reached(FWork)));
         return stopped;
     };
 

@@ -9,12 +9,12 @@
 // an open length, then repeatedly tries to pack every piece within one unit
 // less than the shortest length found, half of the tries with the rules of
 // the best layout slightly changed and half with new random rules, until its
-// stop check says so, the length reaches a lower bound or much work in a row
+// limits are reached, the length reaches a lower bound or much work in a row
 // brings no improvement.
 //
 // Cuts are one kerf wide, no leftover strip is thinner than the raw's
 // minimum cut (above zero) and every piece lies in an allowed orientation.
-// With the same stop checks the result does not depend on timing.
+// With the same limits the result does not depend on timing.
 #pragma once
 
 #include <cstdint>
@@ -24,24 +24,24 @@
 #include <vector>
 
 #include "vorncalc/model/CalcData.h"
+#include "vorncalc/model/SearchLimits.h"
 
 namespace vorncalc {
 
 class TStripSearch {
 public:
-    // Asked between packings with the work done so far (pieces placed);
-    // true ends the search with the best layout found.
-    using TStopCheck = std::function<bool(int64_t work)>;
-
-    TStripSearch(TCQuestion& question, TStopCheck stop);
+    // The limits are asked between packings with the work done so far
+    // (pieces placed); reached, they end the search with the best layout
+    // found. They must outlive the search.
+    TStripSearch(TCQuestion& question, const TSearchLimits& limits);
 
     // Work (pieces placed) without a shorter layout before the search gives
-    // up, so that it ends without a stop check too.
+    // up, so that it ends without limits too.
     int64_t MaxIdleWork = 20000000;
 
     // One pattern on the strip, Repeat 1, holding every piece that fits its
     // width; none when the first raw in stock is not a strip (unlimited in
-    // exactly one side) or no piece fits it. The stop check is asked between
+    // exactly one side) or no piece fits it. The limits are asked between
     // packings once there is a layout, and within a packing every so many
     // pieces; only a stop during the first packing (of a very large order)
     // leaves no layout.
@@ -107,9 +107,9 @@ private:
     std::unique_ptr<TCSolution> Build(const std::vector<TPlaced>& placed, int64_t used) const;
 
     TCQuestion& FQuestion;
-    TStopCheck FStop;
+    const TSearchLimits& FLimits;
     int64_t FWork = 0;
-    int64_t FNextCheck = 0;  // work at which a packing asks the stop check
+    int64_t FNextCheck = 0;  // work at which a packing asks the limits
     bool FStopped = false;
     int64_t FBestLength = 0;
     int64_t FLowerBound = 0;

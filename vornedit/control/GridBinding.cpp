@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 #include "vornedit/view/GridCells.h"
@@ -117,7 +118,10 @@ void TGridBinding::PaintCell(TDrawGrid& grid, int col, int row, const QRect& rec
                      (rect.top() + rect.bottom() + 1 - pic.height()) / 2, pic);
         return;
     }
-    const QString s = QString::fromStdString(row == 0 ? column.Caption : text);
+    // A default heading shows in the user's language; one the user typed is
+    // in no catalogue and shows as it is.
+    const QString s = row == 0 ? QCoreApplication::translate("vornedit::ColSettings", column.Caption.c_str())
+                               : QString::fromStdString(text);
     const int align = row == 0 ? int{kAlignCentre} : int{column.Align};
     const QFontMetrics fm(p.font());
     const int tw = fm.horizontalAdvance(s);

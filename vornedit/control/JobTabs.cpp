@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <cstdlib>
 
+#include "i18n/Translations.h"
 #include "vornedit/logic/LogicEdit.h"
 #include "vornedit/view/EditSteps.h"
 #include "vornedit/logic/JobBook.h"
@@ -61,7 +62,7 @@ void TJobTabs::Mark(int job) {
     constexpr size_t kShown = 8;
     const auto& faults = checks_.Faults(job);
     QStringList texts;
-    for (size_t i = 0; i < std::min(faults.size(), kShown); ++i) texts << QString::fromStdString(faults[i].text);
+    for (size_t i = 0; i < std::min(faults.size(), kShown); ++i) texts << kw::translated(faults[i].message);
     if (faults.size() > kShown)
         texts << QCoreApplication::translate("vornedit::TTaskEdit", "... and %1 more").arg(faults.size() - kShown);
     tabs_.setTabToolTip(job, texts.join('\n'));

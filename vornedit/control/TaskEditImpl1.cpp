@@ -1,5 +1,6 @@
 #include "vornedit/control/TaskEditImpl1.h"
 
+#include "i18n/Translations.h"
 #include "i18n/UserNotation.h"
 
 #include <QApplication>
@@ -572,7 +573,7 @@ void TTaskEdit::ShowCheck() {
     const kw::JobFault* fault = Jobs->Checks().FirstFault(TabSet1->currentIndex());
     LayoutCheck->setVisible(fault != nullptr);
     // The tool tip holds the whole text where the line is too narrow for it.
-    const QString text = fault ? QString::fromStdString(fault->text) : QString();
+    const QString text = fault ? kw::translated(fault->message) : QString();
     LayoutCheck->setText(text);
     LayoutCheck->setToolTip(text);
 }
@@ -753,13 +754,13 @@ void TTaskEdit::RedrawLayout() {
 void TTaskEdit::showStatus(const StatusTexts& s) {
     // The raw's name may be shortened, its number and sizes are kept:
     // "Raw Size(1)" ... ":2800x2070x18".
-    const QString raw = QString::fromStdString(s.raw);
+    const QString raw = kw::translated(s.raw);
     const qsizetype sizes = raw.lastIndexOf(':');
     StatusBar1->setText(0, raw, static_cast<int>(raw.indexOf(')') + 1),
                         sizes < 0 ? 0 : static_cast<int>(raw.size() - sizes));
-    StatusBar1->setText(1, QString::fromStdString(s.repeat));
-    StatusBar1->setText(2, QString::fromStdString(s.jobRate));
-    StatusBar1->setText(3, QString::fromStdString(s.taskRate));
+    StatusBar1->setText(1, kw::translated(s.repeat));
+    StatusBar1->setText(2, kw::translated(s.jobRate));
+    StatusBar1->setText(3, kw::translated(s.taskRate));
 }
 
 void TTaskEdit::UpdateModeSwitch() {

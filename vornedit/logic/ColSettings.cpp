@@ -1,6 +1,7 @@
 #include "vornedit/logic/ColSettings.h"
 
 #include "platform/SettingsStore.h"
+#include "platform/Translatable.h"
 
 #include <array>
 
@@ -11,16 +12,51 @@ constexpr const char* kSection = "taskedit";
 constexpr const char* kRawCount = "Raw Columns Count";
 constexpr const char* kPartCount = "Part Columns Count";
 
+// The default headings, which the grids show translated (a heading the
+// user typed stays as it is).
 constexpr std::array<const char*, kRawColTypeCount> kRawCaptions = {
-    "No.", "Type", "Spec", "Name", "X-Size", "Y-Size", "Z-Size", "Stock Number",
-    "Left Number", "Used Number", "Cut Width", "Cut Length", "Min Cut Size", "Use First",
-    "Trim Left", "Trim Right", "Trim Top", "Trim Bottom",
+    KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "No."),
+    KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "Type"),
+    KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "Spec"),
+    KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "Name"),
+    KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "X-Size"),
+    KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "Y-Size"),
+    KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "Z-Size"),
+    KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "Stock Number"),
+    KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "Left Number"),
+    KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "Used Number"),
+    KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "Cut Width"),
+    KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "Cut Length"),
+    KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "Min Cut Size"),
+    KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "Use First"),
+    KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "Trim Left"),
+    KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "Trim Right"),
+    KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "Trim Top"),
+    KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "Trim Bottom"),
 };
 
 constexpr std::array<const char*, kPartColTypeCount> kPartCaptions = {
-    "No.", "Type", "Spec", "Name", "X-Size", "Y-Size", "Z-Size", "DirXY", "DirYX",
-    "DirXZ", "DirZX", "DirYZ", "DirZY", "DirID", "Plan Number", "Left Number", "Used Number",
-    "Band Top", "Band Bottom", "Band Left", "Band Right",
+    KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "No."),
+    KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "Type"),
+    KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "Spec"),
+    KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "Name"),
+    KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "X-Size"),
+    KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "Y-Size"),
+    KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "Z-Size"),
+    KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "DirXY"),
+    KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "DirYX"),
+    KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "DirXZ"),
+    KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "DirZX"),
+    KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "DirYZ"),
+    KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "DirZY"),
+    KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "DirID"),
+    KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "Plan Number"),
+    KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "Left Number"),
+    KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "Used Number"),
+    KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "Band Top"),
+    KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "Band Bottom"),
+    KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "Band Left"),
+    KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "Band Right"),
 };
 
 template <size_t N>

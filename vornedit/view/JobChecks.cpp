@@ -74,7 +74,7 @@ std::vector<int> TJobChecks::Update(const kw::ITask& task) {
         } catch (const std::exception& e) {
             // A job the store cannot read through fails the check with the
             // store's own words.
-            faults.push_back({j, -1, kw::JobFaultKind::Outside, "Job " + std::to_string(j + 1) + ": " + e.what()});
+            faults.push_back(kw::MakeJobFault(j, -1, kw::JobFaultKind::Outside, std::string(e.what())));
         }
         const bool differs = j >= known || faults.size() != job.faults.size() ||
                              !std::equal(faults.begin(), faults.end(), job.faults.begin(),

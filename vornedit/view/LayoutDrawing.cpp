@@ -368,19 +368,25 @@ namespace {
 
 std::string percent(double rate) { return FormatGeneral(RoundHalfEven(rate * 10000) / 100.0) + "%"; }
 
+kw::Message taskRateText(const kw::ITask& task) {
+    return {KW_TRANSLATABLE("vornedit::StatusTexts", "Task Rate:%1"), {percent(task.TaskRate())}};
+}
+
 }  // namespace
 
-StatusTexts MakeStatusTexts(const kw::ITask& task) { return {"", "", "", "Task Rate:" + percent(task.TaskRate())}; }
+StatusTexts MakeStatusTexts(const kw::ITask& task) { return {"", "", "", taskRateText(task)}; }
 
 StatusTexts MakeStatusTexts(const kw::ITask& task, const kw::IRaw& raw, const kw::IJob& job) {
     const auto size = [&](int32_t v) {
         return task.LengthFraction() > 0 && v >= 0 ? FormatFixed(task.ToDisplay(v), kw::LengthStyleOf(task))
                                                    : FormatGeneral(task.ToDisplay(v));
     };
-    return {"Raw Size(" + std::to_string(job.RawIndex() + 1) + ")" + raw.Name() + ":" + size(job.XSize()) + "x" +
-                size(job.YSize()) + "x" + size(raw.ZSize()),
-            "Repeat:" + std::to_string(job.Repeat()), "Job Rate:" + percent(job.JobRate()),
-            "Task Rate:" + percent(task.TaskRate())};
+    return {{KW_TRANSLATABLE("vornedit::StatusTexts", "Raw Size(%1)%2:%3x%4x%5"),
+             {std::to_string(job.RawIndex() + 1), raw.Name(), size(job.XSize()), size(job.YSize()),
+              size(raw.ZSize())}},
+            {KW_TRANSLATABLE("vornedit::StatusTexts", "Repeat:%1"), {std::to_string(job.Repeat())}},
+            {KW_TRANSLATABLE("vornedit::StatusTexts", "Job Rate:%1"), {percent(job.JobRate())}},
+            taskRateText(task)};
 }
 
 }  // namespace vornedit

@@ -8,6 +8,7 @@
 
 #include "contract/Lengths.h"
 #include "contract/TaskStore.h"
+#include "platform/Translatable.h"
 #include "vornedit/view/ViewGeometry.h"
 #include "vornedit/logic/DrawRect.h"
 #include "vornedit/logic/LogicEdit.h"
@@ -75,11 +76,13 @@ std::string FormatFixed(double v, int decimals);
 // fractions (kw::WriteLength); negative values as numbers.
 std::string FormatFixed(double v, const kw::LengthStyle& style);
 
+// The status bar's panels, for the catalogues (kw::translated); a
+// translation keeps the raw's ')' before its name and ':' before its sizes.
 struct StatusTexts {
-    std::string raw;       // "Raw Size(1)Board:2440x1220x18"
-    std::string repeat;    // "Repeat:3"
-    std::string jobRate;   // "Job Rate:87.65%"
-    std::string taskRate;  // "Task Rate:50%"
+    kw::Message raw;       // "Raw Size(1)Board:2440x1220x18"
+    kw::Message repeat;    // "Repeat:3"
+    kw::Message jobRate;   // "Job Rate:87.65%"
+    kw::Message taskRate;  // "Task Rate:50%"
 };
 StatusTexts MakeStatusTexts(const kw::ITask& task, const kw::IRaw& raw, const kw::IJob& job);
 // With no job shown (none selected, or one without a raw): only the task's

@@ -1,0 +1,100 @@
+// The kinds of start a best search runs, the series it runs them in, and
+// how each runs: its layouts go to the kept best layout, its work to the
+// shared count.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <variant>
+#include <vector>
+
+#include "vorncalc/best/BestLayout.h"
+#include "vorncalc/greedy/GreedyFill.h"
+
+namespace vorncalc {
+
+// GreedyLayout in that order; with LargestRaw new boards come from the raw
+// of most area.
+struct TGreedyStart {
+    TGreedyOrder Order = TGreedyOrder::Area;
+    bool LargestRaw = false;
+    bool operator==(const TGreedyStart&) const = default;
+};
+
+// The layout search (TCalc) with these strategies and range.
+struct TBeamStart {
+    int32_t Range = 1;
+    bool SmallRaw = false;
+    bool GoodOrder = false;
+    bool AllowOffcut = false;
+    bool FastMode = false;
+    bool operator==(const TBeamStart&) const = default;
+};
+
+// TPatternSearch passes with that seed: odd seeds plain passes, even ones
+// reworked.
+struct TPatternStart {
+    int32_t Seed = 0;
+    bool operator==(const TPatternStart&) const = default;
+};
+
+// TStripSearch, for a raw of unlimited length.
+struct TStripStart {
+    bool operator==(const TStripStart&) const = default;
+};
+
+// TPatternSearch::Squeeze of the best layout so far while it improves, then
+// TPatternSearch::Repack while it saves boards.
+struct TSqueezeStart {
+    bool operator==(const TSqueezeStart&) const = default;
+};
+
+using TSearchStart = std::variant<TGreedyStart, TBeamStart, TPatternStart, TStripStart, TSqueezeStart>;
+
+// The seed of the first pattern search after the series of starts.
+inline constexpr int32_t kFirstFurtherSeed = 9;
+
+// Branches of the integer programme that combines patterns.
+inline constexpr int32_t kCoverNodes = 2000;
+
+// The series of starts: a greedy layout (shelves, of two stages, when the
+// stages are limited), the caller's own, a greedy layout on the largest
+// raws, patterns by value, the other greedy orders, then widening beams
+// between further pattern searches, with the best layout so far squeezed
+// and repacked now and then.
+std::vector<TSearchStart> StartSeries(const TBeamStart& own, int32_t stages = 0);
+
+// Start i of the series; past its end pattern searches of further seeds,
+// each followed by a squeeze.
+TSearchStart StartAt(const std::vector<TSearchStart>& series, size_t i);
+
+// What a start runs with.
+struct TStartContext {
+    const TCQuestion& Question;
+    int32_t Stages = 0;
+    size_t Index = 0;  // the start's place in the series
+    TBestLayout& Best;
+    std::atomic<int64_t>& Work;  // over all starts
+    // Whether the start ends, given the work of all starts with this one's
+    // so far.
+    std::function<bool(int64_t work)> Ended;
+    // Where a greedy layout (and the emptying of boards) ends early.
+    const TSearchLimits& Greedy;
+    // The integer programme's time until the deadline, at most `most`
+    // seconds; 0 without a clock.
+    std::function<int32_t(double most)> SolverMilliseconds;
+    // How long a pattern search goes on without laying its pieces on less
+    // board area; 0: no clock, only its count of passes.
+    double IdleSeconds = 0;
+
+    void Offer(std::unique_ptr<TCSolution> layout) const;
+};
+
+// Runs the start; false when it did not run (nothing to do for it, or too
+// large an order for it).
+bool RunStart(const TSearchStart& start, const TStartContext& context);
+
+}  // namespace vorncalc

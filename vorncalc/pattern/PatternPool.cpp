@@ -1,0 +1,420 @@
+// The pool of distinct patterns and the integer programme that combines
+// them into a layout within the stock.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <mutex>
+#include <tuple>
+
+#include <glpk.h>
+
+#include "vorncalc/pattern/PatternParts.h"
+
+namespace vorncalc {
+
+using namespace pattern;
+
+namespace {
+
+// A rectangle's place and size in the search's units of `unit` lengths;
+// false when they are not whole units.
+template <class Rectangle>
+bool ToUnits(Rectangle& r, int32_t unit)
+{
+    for (int32_t* v : {&r.X, &r.Y, &r.Width, &r.Height}) {
+        if (*v % unit != 0)
+            return false;
+        *v /= unit;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<size_t> TPatternSearch::AddToPool(const Cut& cut)
+{
+    // Enough distinct patterns for the integer programme to choose from
+    // while it stays quick.
+    constexpr size_t kMostPooled = 20000;
+    std::vector<int64_t> key{static_cast<int64_t>(cut.Raw)};
+    for (size_t k = 0; k < FKinds.size(); ++k)
+        if (cut.Board.Counts[k] > 0)
+            key.insert(key.end(), {static_cast<int64_t>(k), cut.Board.Counts[k]});
+    if (const auto it = FPooled.find(key); it != FPooled.end())
+        return it->second;
+    if (FPool.size() >= kMostPooled)
+        return std::nullopt;
+    FPooled.emplace(std::move(key), FPool.size());
+    FPool.push_back({cut.Raw, cut.Board, 1});
+    return FPool.size() - 1;
+}
+
+
+void TPatternSearch::Adopt(const TCSolution& layout)
+{
+    // Each adopted pattern counts its pieces per kind: layouts of very many
+    // patterns of very many kinds would not fit in memory, nor be done in
+    // time, and are left alone.
+    constexpr double kMostCounts = 2e7;
+    if (static_cast<double>(layout.Jobs.Count()) * static_cast<double>(FKinds.size()) > kMostCounts)
+        return;
+    std::vector<Cut> cuts;
+    std::vector<int64_t> demand;
+    for (const Kind& kind : FKinds)
+        demand.push_back(kind.Demand);
+    for (const TCJob* job : layout.Jobs.InOrder()) {
+        if (job->Cuts.Count() == 0)
+            continue;
+        const auto raw = std::find_if(FRaws.begin(), FRaws.end(),
+                                      [&](const TCRawRecord& r) { return r.Index == job->RawIndex; });
+        if (raw == FRaws.end() || job->Width != raw->XSize * FUnit || job->Height != raw->YSize * FUnit)
+            return;
+        Pattern p;
+        p.Counts.assign(FKinds.size(), 0);
+        for (const TCCut& c : job->Cuts) {
+            const size_t part = static_cast<size_t>(c.PartNo);
+            if (part >= FKindOfPart.size() || FKindOfPart[part] < 0)
+                return;
+            const size_t kind = static_cast<size_t>(FKindOfPart[part]);
+            p.Cuts.push_back(c);
+            if (!ToUnits(p.Cuts.back(), FUnit))
+                return;
+            p.Cuts.back().PartNo = static_cast<int32_t>(kind);
+            ++p.Counts[kind];
+            demand[kind] -= job->Repeat;
+            p.Area += static_cast<double>(p.Cuts.back().Width) * p.Cuts.back().Height;
+        }
+        p.Value = p.Area;
+        for (const TCSpace& space : job->Spaces)
+            if (!ToUnits(p.Free.emplace_back(space), FUnit))
+                return;
+        cuts.push_back({static_cast<size_t>(raw - FRaws.begin()), std::move(p), job->Repeat});
+    }
+    KeepBestPass(cuts, demand);
+}
+
+bool TPatternSearch::KeepBestPass(const std::vector<Cut>& cuts, const std::vector<int64_t>& demand)
+{
+    if (cuts.empty() || std::any_of(demand.begin(), demand.end(), [](int64_t d) { return d > 0; }))
+        return false;
+    double area = 0;
+    double least = cuts.front().Board.Area;
+    std::vector<std::pair<size_t, int64_t>> pass;
+    for (const Cut& cut : cuts) {
+        const std::optional<size_t> at = AddToPool(cut);
+        if (!at)
+            return false;
+        pass.emplace_back(*at, cut.Repeat);
+        area += static_cast<double>(FRaws[cut.Raw].XSize) * FRaws[cut.Raw].YSize * static_cast<double>(cut.Repeat);
+        least = std::min(least, cut.Board.Area);
+    }
+    if (!FBestPass.empty()) {
+        const double tolerance = 1e-9 * FBestPassArea;
+        if (area > FBestPassArea + tolerance)
+            return false;
+        if (area >= FBestPassArea - tolerance &&
+            std::make_pair(least, pass.size()) >= std::make_pair(FBestPassLeast, FBestPass.size()))
+            return false;
+    }
+    FBestPass = std::move(pass);
+    FBestPassArea = area;
+    FBestPassLeast = least;
+    return true;
+}
+
+
+namespace {
+
+struct TCoverLimits {
+    int32_t Nodes;
+    const TSearchLimits* Limits;  // none: none
+    const int64_t* Work;          // the search's work so far
+    std::vector<double> First;  // a layout to start from, per column from 1
+    bool Whole;  // every layout's objective is a whole number
+};
+
+void CoverCallback(glp_tree* tree, void* info)
+{
+    auto* limits = static_cast<TCoverLimits*>(info);
+    if (glp_ios_reason(tree) == GLP_IHEUR && !limits->First.empty()) {
+        glp_ios_heur_sol(tree, limits->First.data());
+        limits->First.clear();
+    }
+    if (glp_ios_reason(tree) != GLP_ISELECT)
+        return;
+    // With whole objectives a layout is optimal once no open branch can
+    // reach the next whole number below it.
+    bool optimal = false;
+    if (const int best = glp_ios_best_node(tree); limits->Whole && best != 0) {
+        const double found = glp_mip_obj_val(glp_ios_get_prob(tree));
+        optimal = glp_mip_status(glp_ios_get_prob(tree)) == GLP_FEAS &&
+                  std::ceil(glp_ios_node_bound(tree, best) - 1e-6) >= found - 1e-6;
+    }
+    if (optimal || (limits->Limits && limits->Limits->Reached(*limits->Work)) || --limits->Nodes <= 0)
+        glp_ios_terminate(tree);
+}
+
+// The solver keeps state per thread only where built so; one problem at a
+// time keeps it safe either way.
+std::mutex& SolverMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+// The integer programme over the pool: boards of each pattern (columns 1 to
+// pool). With an area bound, the fewest patterns within it (columns pool+1
+// on tell whether a pattern is cut); else the least board area.
+glp_prob* CoverProblem(const std::vector<TPatternSearch::Cut>& patterns, const std::vector<Kind>& pieceKinds,
+                       const std::vector<TCRawRecord>& rawRecords, double areaBound)
+{
+    const bool fewestPatterns = areaBound > 0;
+    const int pool = static_cast<int>(patterns.size());
+    const int kinds = static_cast<int>(pieceKinds.size());
+    const int raws = static_cast<int>(rawRecords.size());
+    const double largest = LargestBoardArea(rawRecords);
+    glp_prob* lp = glp_create_prob();
+    glp_set_obj_dir(lp, GLP_MIN);
+    // Rows: the pieces of each kind, the boards of each raw; for the fewest
+    // patterns also the board area and, per pattern, its boards against
+    // whether it is cut at all.
+    glp_add_rows(lp, kinds + raws + (fewestPatterns ? 1 + pool : 0));
+    for (int k = 0; k < kinds; ++k)
+        glp_set_row_bnds(lp, k + 1, GLP_LO, static_cast<double>(pieceKinds[static_cast<size_t>(k)].Demand), 0);
+    for (int r = 0; r < raws; ++r) {
+        const int32_t stock = rawRecords[static_cast<size_t>(r)].Quantity;
+        glp_set_row_bnds(lp, kinds + r + 1, stock < 0 ? GLP_FR : GLP_UP, 0, stock);
+    }
+    const int areaRow = kinds + raws + 1;
+    if (fewestPatterns) {
+        glp_set_row_bnds(lp, areaRow, GLP_UP, 0, areaBound);
+        for (int p = 0; p < pool; ++p)
+            glp_set_row_bnds(lp, areaRow + 1 + p, GLP_UP, 0, 0);
+    }
+    glp_add_cols(lp, fewestPatterns ? 2 * pool : pool);
+    std::vector<int> rows{0}, cols{0};
+    std::vector<double> values{0};
+    const auto add = [&](int row, int col, double value) {
+        rows.push_back(row);
+        cols.push_back(col);
+        values.push_back(value);
+    };
+    for (int p = 0; p < pool; ++p) {
+        const TPatternSearch::Cut& pattern = patterns[static_cast<size_t>(p)];
+        const int col = p + 1;
+        const TCRawRecord& raw = rawRecords[pattern.Raw];
+        const double area = static_cast<double>(raw.XSize) * raw.YSize / largest;
+        glp_set_col_bnds(lp, col, GLP_LO, 0, 0);
+        glp_set_col_kind(lp, col, GLP_IV);
+        glp_set_obj_coef(lp, col, fewestPatterns ? 0 : area);
+        int64_t most = 0;  // boards of the pattern any of its pieces can want
+        for (size_t k = 0; k < pieceKinds.size(); ++k)
+            if (pattern.Board.Counts[k] > 0) {
+                add(static_cast<int>(k) + 1, col, static_cast<double>(pattern.Board.Counts[k]));
+                most = std::max(most, (pieceKinds[k].Demand + pattern.Board.Counts[k] - 1) / pattern.Board.Counts[k]);
+            }
+        add(kinds + static_cast<int>(pattern.Raw) + 1, col, 1);
+        if (fewestPatterns) {
+            add(areaRow, col, area);
+            add(areaRow + 1 + p, col, 1);
+            add(areaRow + 1 + p, pool + col, -static_cast<double>(most));
+            glp_set_col_kind(lp, pool + col, GLP_BV);
+            glp_set_obj_coef(lp, pool + col, 1);
+        }
+    }
+    glp_load_matrix(lp, static_cast<int>(rows.size()) - 1, rows.data(), cols.data(), values.data());
+    return lp;
+}
+
+}  // namespace
+
+std::vector<double> TPatternSearch::PieceDuals()
+{
+    if (FPool.empty())
+        return {};
+    const std::lock_guard lock(SolverMutex());
+    glp_term_out(GLP_OFF);
+    glp_prob* lp = CoverProblem(FPool, FKinds, FRaws, 0);
+    glp_smcp simplex;
+    glp_init_smcp(&simplex);
+    simplex.msg_lev = GLP_MSG_OFF;
+    std::vector<double> duals;
+    if (glp_simplex(lp, &simplex) == 0 && glp_get_status(lp) == GLP_OPT)
+        for (int k = 0; k < static_cast<int>(FKinds.size()); ++k)
+            duals.push_back(std::max(0.0, glp_get_row_dual(lp, k + 1)));
+    FWork += 1 + static_cast<int64_t>(FPool.size()) / 100;
+    glp_delete_prob(lp);
+    return duals;
+}
+
+std::vector<double> TPatternSearch::SolveCover(const std::vector<double>& first, double areaBound,
+                                               int32_t nodes, int32_t milliseconds, std::optional<size_t> keep)
+{
+    const bool fewestPatterns = areaBound > 0;
+    const int pool = static_cast<int>(FPool.size());
+    const double largest = LargestBoardArea(FRaws);
+
+    const std::lock_guard lock(SolverMutex());
+    glp_term_out(GLP_OFF);
+    glp_prob* lp = CoverProblem(FPool, FKinds, FRaws, areaBound);
+    if (keep)
+        glp_set_col_bnds(lp, static_cast<int>(*keep) + 1, GLP_LO, 1, 0);
+    bool whole = true;  // one board area: the objective counts boards
+    for (const TCRawRecord& raw : FRaws)
+        whole = whole && static_cast<double>(raw.XSize) * raw.YSize == largest;
+    TCoverLimits limits{nodes, Limits, &FWork, {}, fewestPatterns || whole};
+    if (!first.empty()) {
+        limits.First.assign(static_cast<size_t>(fewestPatterns ? 2 * pool : pool) + 1, 0);
+        for (int p = 0; p < pool; ++p) {
+            limits.First[static_cast<size_t>(p) + 1] = first[static_cast<size_t>(p)];
+            if (fewestPatterns)
+                limits.First[static_cast<size_t>(pool + p) + 1] = first[static_cast<size_t>(p)] > 0 ? 1 : 0;
+        }
+    }
+    // The relaxation first: the branches start from it.
+    glp_smcp simplex;
+    glp_init_smcp(&simplex);
+    simplex.msg_lev = GLP_MSG_OFF;
+    glp_simplex(lp, &simplex);
+    glp_iocp params;
+    glp_init_iocp(&params);
+    params.msg_lev = GLP_MSG_OFF;
+    // Untimed, only the branches bound the solver, so that its result does
+    // not depend on the speed of the machine.
+    if (milliseconds > 0)
+        params.tm_lim = milliseconds;
+    params.cb_func = CoverCallback;
+    params.cb_info = &limits;
+    if (fewestPatterns && milliseconds > 0) {
+        // Searches near the first layout for one with fewer patterns.
+        params.ps_heur = GLP_ON;
+        params.ps_tm_lim = milliseconds / 2;
+    }
+    // A solver that ran out of branches still leaves its best layout.
+    glp_intopt(lp, &params);
+    FWork += 1 + static_cast<int64_t>(pool) / 100 + (nodes - limits.Nodes);
+    std::vector<double> chosen;
+    if (const int status = glp_mip_status(lp); status == GLP_OPT || status == GLP_FEAS)
+        for (int p = 0; p < pool; ++p)
+            chosen.push_back(std::round(glp_mip_col_val(lp, p + 1)));
+    glp_delete_prob(lp);
+    return chosen;
+}
+
+std::unique_ptr<TCSolution> TPatternSearch::Cover(TCQuestion& question, int32_t nodes, int32_t milliseconds,
+                                                  bool fewestOnly)
+{
+    // Pools this small are cutting stock with repeated patterns, where a
+    // second programme looks for as few patterns on as much board area.
+    constexpr size_t kMostForFewestPatterns = 2000;
+    if (FPool.empty())
+        return nullptr;
+    std::vector<double> first;
+    if (!FBestPass.empty()) {
+        first.assign(FPool.size(), 0);
+        for (const auto& [p, repeat] : FBestPass)
+            first[p] += static_cast<double>(repeat);
+    }
+    // Two thirds of the time for the least board area at most; what is
+    // left for the fewest patterns.
+    const auto started = std::chrono::steady_clock::now();
+    const bool timed = milliseconds > 0;
+    std::vector<double> chosen = fewestOnly && !first.empty()
+                                     ? first
+                                     : SolveCover(first, 0, nodes, timed ? std::max(1, 2 * milliseconds / 3) : 0);
+    if (chosen.empty())
+        return nullptr;
+    double area = 0;
+    int64_t boards = 0, patterns = 0;
+    const double largest = LargestBoardArea(FRaws);
+    for (size_t p = 0; p < FPool.size(); ++p) {
+        const TCRawRecord& raw = FRaws[FPool[p].Raw];
+        area += chosen[p] * static_cast<double>(raw.XSize) * raw.YSize / largest;
+        boards += static_cast<int64_t>(chosen[p]);
+        patterns += chosen[p] > 0;
+    }
+    const int32_t left =
+        timed ? milliseconds - static_cast<int32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                        std::chrono::steady_clock::now() - started)
+                                                        .count())
+              : 0;
+    if (boards > patterns && FPool.size() <= kMostForFewestPatterns && (!timed || left > 0)) {
+        // As much area as the best layout so far: fewer patterns are sought
+        // from that layout, with its least used board kept.
+        std::vector<double> from = chosen;
+        std::optional<size_t> keep;
+        if (!FBestPass.empty() && area * largest >= FBestPassArea * (1 - 1e-9)) {
+            from = first;
+            keep = FBestPass.front().first;
+            for (const auto& [p, repeat] : FBestPass)
+                if (FPool[p].Board.Area < FPool[*keep].Board.Area)
+                    keep = p;
+        }
+        if (std::vector<double> fewer = SolveCover(from, area * (1 + 1e-9), nodes, left, keep); !fewer.empty())
+            chosen = std::move(fewer);
+    }
+    // Pieces beyond those wanted come off the least used patterns first,
+    // the same number from each board of a pattern as far as it goes, so
+    // that its boards stay alike; only what no pattern can give up evenly
+    // comes off some of a pattern's boards, which splits it in two. The
+    // place of a piece left off becomes free.
+    std::vector<int64_t> surplus(FKinds.size(), 0);
+    for (size_t k = 0; k < FKinds.size(); ++k)
+        surplus[k] = -FKinds[k].Demand;
+    std::vector<size_t> order;
+    for (size_t p = 0; p < FPool.size(); ++p)
+        if (chosen[p] > 0) {
+            order.push_back(p);
+            for (size_t k = 0; k < FKinds.size(); ++k)
+                surplus[k] += static_cast<int64_t>(chosen[p]) * FPool[p].Board.Counts[k];
+        }
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return FPool[a].Use(FRaws) < FPool[b].Use(FRaws); });
+    // Each board of order[i] loses even[i][k] pieces of kind k, its first
+    // extra[i][k] boards one more.
+    std::vector<std::vector<int64_t>> even(order.size(), std::vector<int64_t>(FKinds.size(), 0));
+    std::vector<std::vector<int64_t>> extra = even;
+    for (size_t i = 0; i < order.size(); ++i) {
+        const int64_t boards = static_cast<int64_t>(chosen[order[i]]);
+        for (size_t k = 0; k < FKinds.size(); ++k)
+            if (surplus[k] > 0) {
+                even[i][k] = std::min(FPool[order[i]].Board.Counts[k], surplus[k] / boards);
+                surplus[k] -= even[i][k] * boards;
+            }
+    }
+    for (size_t i = 0; i < order.size(); ++i) {
+        const int64_t boards = static_cast<int64_t>(chosen[order[i]]);
+        for (size_t k = 0; k < FKinds.size(); ++k)
+            if (surplus[k] > 0 && even[i][k] < FPool[order[i]].Board.Counts[k]) {
+                extra[i][k] = std::min(surplus[k], boards);
+                surplus[k] -= extra[i][k];
+            }
+    }
+    std::vector<Cut> cuts;
+    for (size_t i = 0; i < order.size(); ++i) {
+        const Cut& pooled = FPool[order[i]];
+        std::vector<int64_t> bounds{0, static_cast<int64_t>(chosen[order[i]])};
+        for (const int64_t e : extra[i])
+            if (e > 0)
+                bounds.push_back(e);
+        std::sort(bounds.begin(), bounds.end());
+        bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
+        for (size_t b = 0; b + 1 < bounds.size(); ++b) {
+            std::vector<int64_t> off(FKinds.size(), 0);
+            for (size_t k = 0; k < FKinds.size(); ++k)
+                off[k] = even[i][k] + (bounds[b] < extra[i][k] ? 1 : 0);
+            Cut copy{pooled.Raw, WithoutPieces(pooled.Board, off), bounds[b + 1] - bounds[b]};
+            if (!copy.Board.Cuts.empty())
+                cuts.push_back(std::move(copy));
+        }
+    }
+    // Given only when better than every complete layout so far (which it
+    // then becomes).
+    if (!KeepBestPass(cuts, std::vector<int64_t>(FKinds.size(), 0)))
+        return nullptr;
+    return Write(question, cuts);
+}
+
+
+}  // namespace vorncalc
