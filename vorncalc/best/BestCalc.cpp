@@ -25,7 +25,9 @@ constexpr double kReserveShare = 0.1;
 constexpr double kMostReserve = 2;
 
 // The part of the time limit a pattern search may go on without laying its
-// pieces on less board area.
+// pieces on less board area, where each piece is wanted once (so the squeezes
+// may take the time); with repeated pieces its passes also make the layouts
+// of fewer patterns.
 constexpr double kIdleShare = 0.1;
 
 }  // namespace
@@ -37,6 +39,7 @@ struct TBestCalc::TClock {
     bool Timed = false;
     Clock::time_point End;
     Clock::time_point Deadline;
+    double PatternIdle = 0;  // seconds a pattern search may stall; 0: no limit
 
     bool OutOfTime() const { return Timed && Clock::now() >= Deadline; }
     // The integer programme's time until `until`, at most `most` seconds;
@@ -94,6 +97,7 @@ bool TBestCalc::Run()
     const double reserve =
         clock.Timed && repeats ? std::min(kMostReserve, kReserveShare * FParams.TimeLimit) : 0;
     clock.Deadline = clock.End - Seconds(reserve);
+    clock.PatternIdle = clock.Timed && !repeats ? kIdleShare * FParams.TimeLimit : 0;
     RunStarts(Series(), clock);
     if (repeats && FBest.Layout() && !FLimits.Reached(FWork) && (!clock.Timed || Clock::now() < clock.End))
         CoverWithFewerPatterns(clock);
@@ -136,7 +140,7 @@ void TBestCalc::RunStarts(const std::vector<TSearchStart>& series, const TClock&
                 .Ended = [&, i](int64_t done) { return ended(i, done); },
                 .Greedy = greedy,
                 .SolverMilliseconds = [&](double most) { return clock.SolverMilliseconds(clock.Deadline, most); },
-                .IdleSeconds = clock.Timed ? kIdleShare * FParams.TimeLimit : 0,
+                .IdleSeconds = clock.PatternIdle,
             };
             try {
                 if (RunStart(StartAt(series, i), context))

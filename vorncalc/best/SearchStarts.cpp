@@ -144,9 +144,8 @@ bool Run(const TSqueezeStart&, const TStartContext& c)
 
 bool Run(const TPatternStart& s, const TStartContext& c)
 {
-    // Passes go on while they lay this start's pieces on less board area: a
-    // stalled search ends after kIdlePasses passes, or IdleSeconds, without
-    // that.
+    // Passes go on while they improve on this start's best: a stalled search
+    // ends after kIdlePasses passes, or IdleSeconds, without that.
     constexpr int kIdlePasses = 200;
     TPatternSearch search(c.Question, static_cast<uint32_t>(s.Seed), s.Seed % 2 == 0, c.Stages);
     TLayoutScore own;
@@ -182,10 +181,10 @@ bool Run(const TPatternStart& s, const TStartContext& c)
         if (!layout)
             break;
         const TLayoutScore score = ScoreLayout(c.Question, *layout);
-        // Polishing the least used board alone does not keep the passes
-        // going: the squeezes that follow empty it better.
-        const auto boards = [](const TLayoutScore& t) { return std::tie(t.Unplaced, t.OtherArea, t.BoardArea); };
-        if (!any || boards(score) < boards(own)) {
+        // With IdleSeconds, polishing the least used board alone does not
+        // keep the passes going: the squeezes that follow empty it better.
+        const auto coarse = [](const TLayoutScore& t) { return std::tie(t.Unplaced, t.OtherArea, t.BoardArea); };
+        if (!any || (c.IdleSeconds > 0 ? coarse(score) < coarse(own) : score < own)) {
             idle = -1;
             lastAhead = std::chrono::steady_clock::now();
         }
