@@ -511,6 +511,13 @@ void TForm1::ExportFile1Click()
                                    "\"%1\" is none of them.").arg(QFileInfo(file).fileName()));
         return;
     }
+    // One drawing per job goes to name-1.svg, name-2.svg, ...; the dialog
+    // asked only about name.svg.
+    if (const QFileInfo chosen(file); chosen.suffix().compare("svg", Qt::CaseInsensitive) == 0) {
+        const QString first = chosen.completeBaseName() + "-1." + chosen.suffix();
+        if (QFileInfo::exists(chosen.dir().filePath(first)) && !FileQuestions(modal, this).replaceDrawings(first))
+            return;
+    }
     // Drawings go to the saw: a plan with a fault leaves only when the user
     // says so, and then with its faults marked.
     bool faulty = false;

@@ -73,5 +73,20 @@ TEST_F(Export, AFailedExportShowsWhy)
     EXPECT_FALSE(fs::exists(path("plan.csv")));
 }
 
+// The drawings of a job each go to a file of their own, numbered: the
+// dialog's question was about another name, so the host asks about them.
+TEST_F(Export, DrawingsOfEachJobAreNotReplacedUnasked)
+{
+    start().openDocument(path("Kitchen.vnt"));
+    { std::ofstream(path("plan-1.svg")) << "kept"; }
+    expectFile(path("plan.svg"));
+    expectButton(QMessageBox::Cancel);
+    form_->ExportFile1->trigger();
+    EXPECT_TRUE(allAnswersUsed());
+    EXPECT_TRUE(shown.back().text.contains("\"plan-1.svg\" and the drawings numbered after it already exist"))
+        << shown.back().text.toStdString();
+    EXPECT_EQ(read("plan-1.svg"), "kept");
+}
+
 }  // namespace
 }  // namespace vorn_test
