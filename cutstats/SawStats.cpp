@@ -121,7 +121,8 @@ std::string DisplayLength(const kw::ITask& task, int64_t v) {
     return std::string(buffer, r.ptr);
 }
 
-std::string OffcutList(const kw::ITask& task, const std::vector<OffcutSize>& offcuts, char decimalMark) {
+std::string OffcutList(const kw::ITask& task, const std::vector<OffcutSize>& offcuts, char decimalMark,
+                       const std::string& noMaterial) {
     const auto length = [&](int64_t v) {
         std::string text = DisplayLength(task, v);
         std::replace(text.begin(), text.end(), '.', decimalMark);
@@ -135,7 +136,7 @@ std::string OffcutList(const kw::ITask& task, const std::vector<OffcutSize>& off
             text += length(o.material.ZSize);
             if (!task.LengthUnit().empty()) text += " " + task.LengthUnit();
         }
-        return text.empty() ? std::string("no material") : text;
+        return text.empty() ? noMaterial : text;
     };
     const bool byMaterial = std::any_of(offcuts.begin(), offcuts.end(), [&](const OffcutSize& o) {
         return !(o.material == offcuts.front().material);

@@ -10,6 +10,7 @@
 #include "contract/TaskStore.h"
 #include "cutstats/CutTree.h"
 #include "platform/SettingsStore.h"
+#include "platform/Translatable.h"
 
 namespace cutstats {
 
@@ -72,7 +73,11 @@ std::string DisplayLength(const kw::ITask& task, int64_t v);
 // "600.0 × 300.0 (2), 450.0 × 120.0 (1)"; empty without offcuts. Offcuts of
 // more than one material are listed by material, so that nobody stores a
 // piece under the wrong board: "Oak, 19.0 mm: 600.0 × 300.0 (2); HDF, 3.0 mm:
-// 450.0 × 120.0 (1)". decimalMark stands for the '.' of DisplayLength.
-std::string OffcutList(const kw::ITask& task, const std::vector<OffcutSize>& offcuts, char decimalMark = '.');
+// 450.0 × 120.0 (1)". decimalMark stands for the '.' of DisplayLength;
+// noMaterial names offcuts of a board without Spec or thickness (a window
+// passes kNoMaterialText translated under the context "cutstats::SawStats").
+inline constexpr const char* kNoMaterialText = KW_TRANSLATABLE_TEXT("cutstats::SawStats", "no material");
+std::string OffcutList(const kw::ITask& task, const std::vector<OffcutSize>& offcuts, char decimalMark = '.',
+                       const std::string& noMaterial = kNoMaterialText);
 
 }  // namespace cutstats

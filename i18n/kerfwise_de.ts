@@ -540,6 +540,13 @@ Neu laden und die Änderungen hier verwerfen, mit dem Auftrag dieses Fensters ü
     </message>
 </context>
 <context>
+    <name>cutstats::SawStats</name>
+    <message>
+        <source>no material</source>
+        <translation>kein Material</translation>
+    </message>
+</context>
+<context>
     <name>kw::FileLock</name>
     <message>
         <source>&apos;%1&apos; is in use by another program that changes it; try again when it has ended</source>

@@ -540,6 +540,13 @@ Reload it and drop the changes made here, overwrite it with this window&apos;s t
     </message>
 </context>
 <context>
+    <name>cutstats::SawStats</name>
+    <message>
+        <source>no material</source>
+        <translation>no material</translation>
+    </message>
+</context>
+<context>
     <name>kw::FileLock</name>
     <message>
         <source>&apos;%1&apos; is in use by another program that changes it; try again when it has ended</source>

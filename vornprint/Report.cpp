@@ -402,7 +402,9 @@ QString sawLine(const kw::ITask& task, const QString& label, const cutstats::Saw
 }
 
 QString offcutLine(const kw::ITask& task, const cutstats::SawFigures& f, const cutstats::MinOffcut& min) {
-    const QString list = qs(cutstats::OffcutList(task, f.offcuts));
+    const QString list = qs(cutstats::OffcutList(
+        task, f.offcuts, '.',
+        QCoreApplication::translate("cutstats::SawStats", cutstats::kNoMaterialText).toStdString()));
     return TReport::tr("Offcuts of at least %1 × %2: %3")
         .arg(qs(cutstats::DisplayLength(task, min.length)), qs(cutstats::DisplayLength(task, min.width)),
              list.isEmpty() ? TReport::tr("none") : list);
