@@ -1162,6 +1162,21 @@ Das Handbuch ist die Datei
     </message>
 </context>
 <context>
+    <name>vorncalc::TCalc</name>
+    <message>
+        <source>%1, and %2 are free for them</source>
+        <translation>%1, frei sind dafür %2</translation>
+    </message>
+    <message>
+        <source>more than the %1 free for them</source>
+        <translation>mehr als die dafür freien %1</translation>
+    </message>
+    <message>
+        <source>range %1 on %2 part kinds needs more memory than this computer can give: its candidates would take %3; choose a smaller range</source>
+        <translation>der Suchbereich %1 bei %2 Teilearten braucht mehr Speicher, als dieser Rechner geben kann: seine Kandidaten belegten %3; wählen Sie einen kleineren Bereich</translation>
+    </message>
+</context>
+<context>
     <name>vorncalc::TForm1</name>
     <message>
         <source>Job %1</source>

@@ -1162,6 +1162,21 @@ Open it with a PDF viewer.</translation>
     </message>
 </context>
 <context>
+    <name>vorncalc::TCalc</name>
+    <message>
+        <source>%1, and %2 are free for them</source>
+        <translation>%1, and %2 are free for them</translation>
+    </message>
+    <message>
+        <source>more than the %1 free for them</source>
+        <translation>more than the %1 free for them</translation>
+    </message>
+    <message>
+        <source>range %1 on %2 part kinds needs more memory than this computer can give: its candidates would take %3; choose a smaller range</source>
+        <translation>range %1 on %2 part kinds needs more memory than this computer can give: its candidates would take %3; choose a smaller range</translation>
+    </message>
+</context>
+<context>
     <name>vorncalc::TForm1</name>
     <message>
         <source>Job %1</source>

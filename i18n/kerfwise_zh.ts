@@ -1161,6 +1161,21 @@ Open it with a PDF viewer.</source>
     </message>
 </context>
 <context>
+    <name>vorncalc::TCalc</name>
+    <message>
+        <source>%1, and %2 are free for them</source>
+        <translation>%1，而可用的只有 %2</translation>
+    </message>
+    <message>
+        <source>more than the %1 free for them</source>
+        <translation>超过可用的 %1</translation>
+    </message>
+    <message>
+        <source>range %1 on %2 part kinds needs more memory than this computer can give: its candidates would take %3; choose a smaller range</source>
+        <translation>在 %2 种零件上搜索范围 %1 所需的内存超出本机可提供的量：其候选方案将占用 %3；请选择较小的范围</translation>
+    </message>
+</context>
+<context>
     <name>vorncalc::TForm1</name>
     <message>
         <source>Job %1</source>

@@ -613,7 +613,7 @@ TEST_F(CalcWindowTest, ARangeTooWideForTheMemoryShowsAMessageAndLeavesTheFile) {
 
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0].icon, Desktop::Icon::Error);
-    EXPECT_TRUE(desktop.messages[0].text.contains("\n\nrange 1000 on 303 part kinds needs more memory"))
+    EXPECT_TRUE(desktop.messages[0].text.contains(QStringLiteral("\n\n在 303 种零件上搜索范围 1000 所需的内存超出本机可提供的量")))
         << warningTexts().toStdString();
     EXPECT_EQ(bytes(path), before);
     EXPECT_FALSE(form->ended());

@@ -318,7 +318,7 @@ void TForm1::startSearch() {
     } catch (const TSearchMemoryError& error) {
         showMessage(Desktop::Icon::Error, tr("Error"),
                     tr("The search range is too wide for the free memory; nothing was written.") + "\n\n" +
-                        QString::fromStdString(error.what()));
+                        kw::errorText(error));
     } catch (const std::exception& error) {
         showError(error);
     }

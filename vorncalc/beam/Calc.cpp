@@ -62,13 +62,16 @@ std::string MemoryText(int64_t bytes)
 
 void TCalc::FailForMemory(int64_t needed) const
 {
-    const std::string take = needed > FBudget->Limit
-                                 ? MemoryText(needed) + ", and " + MemoryText(FBudget->Limit) + " are free for them"
-                                 : "more than the " + MemoryText(FBudget->Limit) + " free for them";
-    throw TSearchMemoryError("range " + std::to_string(std::max(SearchRange, 1)) + " on " +
-                             std::to_string(Question.Parts.size()) +
-                             " part kinds needs more memory than this computer can give: its candidates would take " +
-                             take + "; choose a smaller range");
+    const kw::Message take =
+        needed > FBudget->Limit
+            ? kw::Message{KW_TRANSLATABLE("vorncalc::TCalc", "%1, and %2 are free for them"),
+                          {MemoryText(needed), MemoryText(FBudget->Limit)}}
+            : kw::Message{KW_TRANSLATABLE("vorncalc::TCalc", "more than the %1 free for them"),
+                          {MemoryText(FBudget->Limit)}};
+    throw TSearchMemoryError({KW_TRANSLATABLE("vorncalc::TCalc",
+                                              "range %1 on %2 part kinds needs more memory than this computer can "
+                                              "give: its candidates would take %3; choose a smaller range"),
+                              {std::to_string(std::max(SearchRange, 1)), std::to_string(Question.Parts.size()), take}});
 }
 
 bool TCalc::Run()

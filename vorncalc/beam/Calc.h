@@ -21,6 +21,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/Translatable.h"
 #include "vorncalc/model/CalcData.h"
 #include "vorncalc/model/SearchLimits.h"
 #include "vorncalc/model/ResultWriter.h"
@@ -38,9 +39,16 @@ std::string FormatStatus(double rate, int64_t searches, const TCalcTexts& texts 
 // The search would need more memory for its candidates than it may have;
 // it has freed them and written nothing. The message names the range and
 // the part kinds.
-class TSearchMemoryError : public std::runtime_error {
+class TSearchMemoryError : public std::runtime_error, public kw::TranslatableError {
 public:
-    using std::runtime_error::runtime_error;
+    explicit TSearchMemoryError(kw::Message message)
+        : std::runtime_error(message.English()), message_(std::move(message))
+    {
+    }
+    const kw::Message& message() const override { return message_; }
+
+private:
+    kw::Message message_;
 };
 
 class TCalc {
