@@ -22,7 +22,7 @@ public:
     std::string length(int32_t v) const { return v < 0 ? std::string("Infinite") : shown(v); }
     std::string cutLength(int64_t v) const { return shown(v); }
     std::string offcuts(const std::vector<cutstats::OffcutSize>& o) const {
-        return cutstats::OffcutList(task_, o, style_.decimalMark);
+        return cutstats::OffcutList(task_, o, std::string(1, style_.decimalMark));
     }
     // Metres with two decimals, whatever the locale of the process.
     std::string metres(double m) const {

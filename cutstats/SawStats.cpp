@@ -1,6 +1,7 @@
 #include "cutstats/SawStats.h"
 
 #include "contract/Lengths.h"
+#include "platform/NumberText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -121,12 +122,13 @@ std::string DisplayLength(const kw::ITask& task, int64_t v) {
     return std::string(buffer, r.ptr);
 }
 
-std::string OffcutList(const kw::ITask& task, const std::vector<OffcutSize>& offcuts, char decimalMark) {
-    const auto length = [&](int64_t v) {
-        std::string text = DisplayLength(task, v);
-        std::replace(text.begin(), text.end(), '.', decimalMark);
-        return text;
-    };
+std::string ShownLength(const kw::ITask& task, int64_t v) {
+    return kw::WithPoint(DisplayLength(task, v), kw::displayNotation());
+}
+
+std::string OffcutList(const kw::ITask& task, const std::vector<OffcutSize>& offcuts, std::string_view decimalPoint) {
+    const kw::NumberNotation notation{std::string(decimalPoint)};
+    const auto length = [&](int64_t v) { return kw::WithPoint(DisplayLength(task, v), notation); };
     // "Oak veneer, 19.0 mm"; "19.0 mm" without a Spec.
     const auto materialText = [&](const OffcutSize& o) {
         std::string text = o.specText;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "contract/Material.h"
@@ -68,11 +69,15 @@ SawFigures TaskSawStats(const kw::ITask& task, const MinOffcut& min);
 // whatever the locale. A task in inches with fractions shows them
 // ("23 3/4"), and the exact decimals for a length between its fractions.
 std::string DisplayLength(const kw::ITask& task, int64_t v);
+// The same with the decimal point of kw::displayNotation(), for the texts a
+// user reads in the program's windows and on paper ("16340,0" in German).
+std::string ShownLength(const kw::ITask& task, int64_t v);
 
 // "600.0 × 300.0 (2), 450.0 × 120.0 (1)"; empty without offcuts. Offcuts of
 // more than one material are listed by material, so that nobody stores a
 // piece under the wrong board: "Oak, 19.0 mm: 600.0 × 300.0 (2); HDF, 3.0 mm:
-// 450.0 × 120.0 (1)". decimalMark stands for the '.' of DisplayLength.
-std::string OffcutList(const kw::ITask& task, const std::vector<OffcutSize>& offcuts, char decimalMark = '.');
+// 450.0 × 120.0 (1)". decimalPoint stands for the '.' of DisplayLength.
+std::string OffcutList(const kw::ITask& task, const std::vector<OffcutSize>& offcuts,
+                       std::string_view decimalPoint = ".");
 
 }  // namespace cutstats
