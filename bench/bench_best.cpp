@@ -27,9 +27,18 @@
 //                  time to the first complete layout, boards, use, memory;
 //                  then the plain search at range 1 (up to S seconds,
 //                  default 600; 0: none) and when the best search beat it
+//   bench_best --materials M --scale KINDS [--time S] [--threads N]
+//                  the same kind of order in M materials (each with 8 raw
+//                  kinds), searched as a task: time to the first complete
+//                  layout of the whole task, then a "finish now" 0.3 s after
+//                  the start and what it wrote
+//   bench_best --task FILE.vnt [--time S] [--threads N]
+//                  the same on a task file (the sample task by default)
 //   bench_best --targets [--data DIR] [--time S] [--threads N]
-//                  all of the above (scale: 2,000 and 20,000 kinds), then
-//                  each target of the best search with the figure reached
+//                  all of the above (scale: 2,000 and 20,000 kinds; 6
+//                  materials of 2,000 kinds; the sample task), then each
+//                  target of the best search with the figure reached;
+//                  without DIR the task figures only
 #include <sys/resource.h>
 #include <sys/utsname.h>
 
@@ -41,7 +50,9 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <random>
 #include <sstream>
 #include <string>
@@ -50,9 +61,12 @@
 
 #include "vorncalc/best/BestCalc.h"
 #include "bench/BenchCsv.h"
+#include "contract/TaskStore.h"
 #include "vorncalc/beam/Calc.h"
+#include "vorncalc/best/BestRun.h"
 #include "vorncalc/model/Bound.h"
 #include "vorncalc/model/LayoutCheck.h"
+#include "vorncalc/model/MaterialGroups.h"
 
 using namespace vorncalc;
 namespace fs = std::filesystem;
@@ -146,6 +160,8 @@ struct Figures {
     double hopperGap = -1;
     double firstLayout2000 = -1, betterThanRange1 = -1;  // seconds; betterThanRange1 < 0: never
     double firstLayout20000 = -1;
+    double firstCompleteSample = -1, firstComplete6x2000 = -1;  // seconds to a layout of every group
+    bool finishNowComplete = true;  // every "finish now" wrote all pieces
     int failures = 0;
 };
 
@@ -326,6 +342,134 @@ int RunScale(int32_t kinds, double seconds, int threads, double plainSeconds, Fi
     return check.empty() ? 0 : 1;
 }
 
+// KINDS part kinds as RunScale makes them, dealt round to M materials, each
+// with 8 raw kinds of its own.
+std::shared_ptr<kw::ITask> MaterialsTask(int32_t materials, int32_t kinds)
+{
+    std::mt19937 rng(20270000u + static_cast<uint32_t>(materials * 100000 + kinds));
+    const auto pick = [&rng](int32_t lo, int32_t hi) { return std::uniform_int_distribution<int32_t>(lo, hi)(rng); };
+    const auto task = kw::CoTask::Create();
+    const auto spec = [](int32_t m) { return "Material " + std::to_string(m + 1); };
+    for (int32_t m = 0; m < materials; ++m)
+        for (int32_t r = 0; r < 8; ++r) {
+            const auto raw = task->Raws()->Add();
+            raw->setSpec(spec(m));
+            raw->setZSize(1800);
+            raw->setXSize(pick(1000, 3000));
+            raw->setYSize(pick(600, 2000));
+            raw->setStockNumber(r % 4 == 0 ? pick(5, 50) : -1);
+            raw->setCutWidth(4);
+        }
+    for (int32_t i = 0; i < kinds; ++i) {
+        const auto part = task->Parts()->Add();
+        part->setName("P" + std::to_string(i + 1));
+        part->setSpec(spec(i % materials));
+        part->setZSize(1800);
+        part->setXSize(pick(50, 800));
+        part->setYSize(pick(50, 800));
+        part->setPlanNumber(pick(1, 20));
+    }
+    return task;
+}
+
+// Pieces wanted and placed in the task's jobs, and its boards.
+struct Written {
+    int64_t wanted = 0, placed = 0, boards = 0;
+};
+
+Written WrittenOf(const kw::ITask& task)
+{
+    Written w;
+    const auto parts = task.Parts();
+    for (int32_t p = 0; p < parts->Count(); ++p)
+        w.wanted += std::max(parts->Item(p)->PlanNumber(), 0);
+    const auto jobs = task.Jobs();
+    for (int32_t j = 0; j < jobs->Count(); ++j) {
+        w.boards += jobs->Item(j)->Repeat();
+        w.placed += int64_t{jobs->Item(j)->Cuts()->Count()} * jobs->Item(j)->Repeat();
+    }
+    return w;
+}
+
+// The best search over a whole task, from the split into material groups
+// on: when every group first had a layout, the whole run, and a second run
+// told to finish now 0.3 s after its start. Returns the seconds to the
+// first complete layout (negative: none).
+double RunTask(const std::function<std::shared_ptr<kw::ITask>()>& load, const std::string& name, double seconds,
+               int threads, Figures& figures)
+{
+    constexpr double kFinishAfter = 0.3;
+    TBestParams params;
+    params.TimeLimit = seconds;
+    params.Threads = threads;
+    std::shared_ptr<kw::ITask> task = load();
+    const size_t groups = SplitByMaterial(*task).Questions.size();
+    const auto start = std::chrono::steady_clock::now();
+    TBestRun run(task, params);
+    const double split = Since(start);
+    std::vector<std::pair<double, int64_t>> found;  // each better complete layout: when, boards
+    std::mutex mutex;
+    run.OnImproved = [&](int64_t boards, double) {
+        const std::lock_guard lock(mutex);
+        found.emplace_back(Since(start), boards);
+    };
+    run.Run();
+    const double total = Since(start);
+    const double first = found.empty() ? -1 : found.front().first;
+    const Written all = WrittenOf(*task);
+    const std::string check = !run.Wrote() ? "nothing written" : run.CheckFailure();
+    std::printf("%s: %zu materials, %d part kinds: split in %.3f s, first complete layout after %.3f s, %zu better "
+                "ones, ended after %.2f s; %lld boards, %lld/%lld pieces, check: %s\n",
+                name.c_str(), groups, task->Parts()->Count(), split, first, found.empty() ? 0 : found.size() - 1,
+                total, static_cast<long long>(all.boards), static_cast<long long>(all.placed),
+                static_cast<long long>(all.wanted), check.empty() ? "ok" : check.c_str());
+    // Boards of the whole task's best layout at a few moments.
+    std::printf("%s: boards after", name.c_str());
+    for (const double moment : {0.1, 0.3, 1.0, 3.0, seconds}) {
+        int64_t boards = -1;
+        for (const auto& [when, b] : found)
+            if (when <= moment)
+                boards = b;
+        std::printf(" %.1f s: %lld;", moment, static_cast<long long>(boards));
+    }
+    std::printf("\n");
+
+    task = load();
+    TBestRun stopped(task, params);
+    const auto again = std::chrono::steady_clock::now();
+    bool finished = false;
+    {
+        std::jthread search([&] { finished = stopped.Run(); });
+        std::this_thread::sleep_for(std::chrono::duration<double>(kFinishAfter));
+        stopped.Limits.RequestFinish();
+    }
+    const Written early = WrittenOf(*task);
+    const std::string stopCheck = !finished || !stopped.Wrote() ? "nothing written" : stopped.CheckFailure();
+    std::printf("%s: finish now after %.1f s: written after %.3f s, %lld boards, %lld/%lld pieces, check: %s\n",
+                name.c_str(), kFinishAfter, Since(again), static_cast<long long>(early.boards),
+                static_cast<long long>(early.placed), static_cast<long long>(early.wanted),
+                stopCheck.empty() ? "ok" : stopCheck.c_str());
+    figures.failures += !check.empty() + !stopCheck.empty();
+    figures.finishNowComplete = figures.finishNowComplete && early.placed == early.wanted;
+    return first;
+}
+
+std::shared_ptr<kw::ITask> LoadTask(const std::string& path)
+{
+    const auto task = kw::CoTask::Create();
+    task->LoadFromFile(path);
+    return task;
+}
+
+// The whole-task figures: the sample task and 6 materials of 2,000 kinds.
+void RunTasks(double seconds, int threads, Figures& f)
+{
+    PrintMachine("best search over tasks of several materials", seconds, threads);
+    f.firstCompleteSample = RunTask([] { return LoadTask(KW_SAMPLE_TASK); }, "sample task", seconds, threads, f);
+    f.firstComplete6x2000 = RunTask([] { return MaterialsTask(6, 2000); }, "6 materials, 2,000 kinds", seconds,
+                                    threads, f);
+}
+
 // The 500 classic bin packing instances (every K-th, at most N per class):
 // boards of the best search against the plain search at range 100 and the
 // best known, per class.
@@ -448,14 +592,17 @@ int RunClassic(const fs::path& data, double seconds, int threads, int perClass, 
 
 // Every measure the targets name, one after the other, then each target
 // with the figure reached.
-int RunTargets(const fs::path& data, double seconds, int threads)
+int RunTargets(const fs::path& data, bool withData, double seconds, int threads)
 {
     Figures f;
-    RunClassic(data, seconds, threads, 50, 1, f);
-    RunCintra(data, seconds, threads, f);
-    RunHopper(data, seconds, threads, f);
-    RunScale(2000, seconds, threads, 600, f);
-    RunScale(20000, seconds, threads, 0, f);
+    if (withData) {
+        RunClassic(data, seconds, threads, 50, 1, f);
+        RunCintra(data, seconds, threads, f);
+        RunHopper(data, seconds, threads, f);
+        RunScale(2000, seconds, threads, 600, f);
+        RunScale(20000, seconds, threads, 0, f);
+    }
+    RunTasks(seconds, threads, f);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const double peak = usage.ru_maxrss / 1024.0;
@@ -468,6 +615,16 @@ int RunTargets(const fs::path& data, double seconds, int threads)
         return std::string(buffer);
     };
     PrintMachine("targets of the best search", seconds, threads);
+    line("sample task: a complete layout of every material within 0.3 s", text("%.3f s", f.firstCompleteSample),
+         f.firstCompleteSample >= 0 && f.firstCompleteSample <= 0.3);
+    line("6 materials, 2,000 kinds: a complete layout within 0.3 s", text("%.3f s", f.firstComplete6x2000),
+         f.firstComplete6x2000 >= 0 && f.firstComplete6x2000 <= 0.3);
+    line("finish now at 0.3 s writes every piece of every material", f.finishNowComplete ? "yes" : "no",
+         f.finishNowComplete);
+    if (!withData) {
+        line("every layout passes the checks", text("%d failing", f.failures), f.failures == 0);
+        return f.failures == 0 ? 0 : 1;
+    }
     line("classic 500, turning allowed: at most 6995 boards", text("%lld (best known %lld)",
          static_cast<long long>(f.classicBoards), static_cast<long long>(f.classicKnown)),
          f.classicBoards >= 0 && f.classicBoards <= 6995);
@@ -512,6 +669,8 @@ int main(int argc, char** argv)
     std::string onlyInstance;
     int32_t scale = 0;
     double plainSeconds = 600;
+    int32_t materials = 0;
+    std::string taskFile;
     bool cintra = false, hopper = false, targets = false;
     Figures figures;
     for (int i = 1; i < argc; ++i) {
@@ -536,6 +695,10 @@ int main(int argc, char** argv)
             scale = std::atoi(value());
         else if (std::strcmp(argv[i], "--plain-time") == 0)
             plainSeconds = std::atof(value());
+        else if (std::strcmp(argv[i], "--materials") == 0)
+            materials = std::max(std::atoi(value()), 1);
+        else if (std::strcmp(argv[i], "--task") == 0)
+            taskFile = value();
         else if (std::strcmp(argv[i], "--cintra") == 0)
             cintra = true;
         else if (std::strcmp(argv[i], "--hopper") == 0)
@@ -547,14 +710,30 @@ int main(int argc, char** argv)
                          "                  [--class C] [--instance NAME] [--list]\n"
                          "       bench_best --cintra|--hopper [--data DIR] [--time S] [--threads N]\n"
                          "       bench_best --scale KINDS [--time S] [--threads N] [--plain-time S]\n"
+                         "       bench_best --materials M --scale KINDS [--time S] [--threads N]\n"
+                         "       bench_best --task FILE.vnt [--time S] [--threads N]\n"
                          "       bench_best --targets [--data DIR] [--time S] [--threads N]\n");
             return 2;
         }
     }
+    if (materials > 0) {
+        PrintMachine("best search over a task of several materials", seconds, threads);
+        RunTask([&] { return MaterialsTask(materials, std::max(scale, materials)); },
+                "generated order", seconds, threads, figures);
+        return figures.failures == 0 ? 0 : 1;
+    }
+    if (!taskFile.empty()) {
+        PrintMachine("best search over a task", seconds, threads);
+        RunTask([&] { return LoadTask(taskFile); }, taskFile, seconds, threads, figures);
+        return figures.failures == 0 ? 0 : 1;
+    }
     if (scale > 0)
         return RunScale(scale, seconds, threads, plainSeconds, figures);
     const fs::path summary = data / "best-known" / "bw_mv_500_summary.csv";
-    if (data.empty() || !fs::exists(summary)) {
+    const bool withData = !data.empty() && fs::exists(summary);
+    if (targets)
+        return RunTargets(data, withData, seconds, threads);
+    if (!withData) {
         std::fprintf(stderr, "bench_best: no instances (give --data DIR or set KW_BENCH_DATA)\n");
         return 0;
     }
@@ -563,8 +742,6 @@ int main(int argc, char** argv)
     if (hopper)
         return RunHopper(data, seconds, threads, figures);
 
-    if (targets)
-        return RunTargets(data, seconds, threads);
     return RunClassic(data, seconds, threads, perClass, every, figures, onlyClass, list || !onlyInstance.empty(),
                       onlyInstance);
 }

@@ -1,6 +1,7 @@
 // Times the layout search. Tasks are generated from fixed seeds: a few board
 // kinds (some with limited stock, one of unlimited length) and 10, 30, 100
-// or 300 part kinds of 1 to 20 pieces each. Each plain case runs again with
+// or 300 part kinds of 1 to 20 pieces each; a large order of 2,000 kinds
+// runs its first generations only, for the memory and time of a wide beam. Each plain case runs again with
 // a saw kerf of 4 on every board ("+kerf4"). Every case runs in a child
 // process so that its peak memory is its own.
 //
@@ -53,6 +54,7 @@ struct Case {
     int32_t kerf = 0;          // the saw's kerf on every board
     double optimumLength = 0;  // strip instances: the known optimal length
     int32_t bestKnownBoards = 0;  // bin packing instances, turning allowed
+    int32_t generations = 0;   // stop after so many generations (0: run to the end)
 };
 
 struct Figures {
@@ -97,6 +99,8 @@ Figures RunCase(const Case& c)
     TCalc calc(std::move(question), c.strategy.smallRaw, c.strategy.goodOrder, c.strategy.allowOffcut,
                c.strategy.fastMode);
     calc.SearchRange = c.range;
+    if (c.generations > 0)
+        calc.Limits.Until = [&calc, &c](int64_t) { return calc.Generations() >= c.generations; };
     const auto start = std::chrono::steady_clock::now();
     calc.Run();
     Figures f;
@@ -219,6 +223,17 @@ std::vector<Case> GeneratedCases(bool full)
                 }
             }
         }
+    }
+    // Thousands of children per candidate: a generation's memory and time.
+    for (int32_t range : {100, 1000}) {
+        Case c;
+        c.name = "mixed/2000/r" + std::to_string(range) + "/plain/30gens";
+        c.partKinds = 2000;
+        c.range = range;
+        c.strategy = kOff;
+        c.generations = 30;
+        c.make = [] { return Generated(3000, 2000, 0); };
+        cases.push_back(c);
     }
     return cases;
 }

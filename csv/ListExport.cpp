@@ -5,8 +5,10 @@
 #include <system_error>
 
 #include "cutstats/BandTotals.h"
+#include "cutstats/MaterialUse.h"
 
 #include "csv/FormulaGuard.h"
+#include "csv/Workbook.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileRead.h"
 
@@ -14,60 +16,82 @@ namespace csv {
 
 namespace {
 
-// Writes the lines of one list in one style.
+// The spreadsheet format that shows a number as text shows it: with as many
+// decimals, or as a fraction of an inch ("23 3/4").
+std::string formatFor(const std::string& text) {
+    if (text.find('/') != std::string::npos) return "# ?\?/?\?";
+    const size_t point = text.find('.');
+    return point == std::string::npos ? "0" : "0." + std::string(text.size() - point - 1, '0');
+}
+
+Cell number(int64_t n) { return Cell::Number(static_cast<double>(n), std::to_string(n), "0"); }
+
+Cell count(int32_t n) { return n < 0 ? Cell("Infinite") : number(n); }
+
+// Writes the cells of one list with one decimal mark.
 class Writer {
 public:
-    Writer(const kw::ITask& task, const CsvStyle& style) : task_(task), style_(style) {}
+    Writer(const kw::ITask& task, char decimalMark) : task_(task), mark_(decimalMark) {}
 
-    std::string length(int32_t v) const { return v < 0 ? std::string("Infinite") : shown(v); }
-    std::string cutLength(int64_t v) const { return shown(v); }
+    Cell length(int32_t v) const { return v < 0 ? Cell("Infinite") : cutLength(v); }
+    Cell cutLength(int64_t v) const { return decimal(static_cast<double>(v) / std::max(1, task_.Scale()), cutstats::DisplayLength(task_, v)); }
     std::string offcuts(const std::vector<cutstats::OffcutSize>& o) const {
-        return cutstats::OffcutList(task_, o, std::string(1, style_.decimalMark));
+        return cutstats::OffcutList(task_, o, std::string(1, mark_));
     }
     // Metres with two decimals, whatever the locale of the process.
-    std::string metres(double m) const {
+    Cell metres(double m) const {
         char text[32];
         const auto end = std::to_chars(text, text + sizeof text, m, std::chars_format::fixed, 2).ptr;
-        return withMark(std::string(text, end));
+        return decimal(m, std::string(text, end));
     }
-    std::string line(const std::vector<std::string>& fields) const { return CsvLine(fields, style_.separator); }
+    // A share as a percentage with two decimals ("25.00%").
+    Cell percent(double share) const {
+        char text[32];
+        const auto end = std::to_chars(text, text + sizeof text, share * 100, std::chars_format::fixed, 2).ptr;
+        Cell c = decimal(share, std::string(text, end) + "%");
+        c.format = "0.00%";
+        return c;
+    }
 
 private:
-    // A task in inches with fractions writes them ("23 3/4", as csvin reads
-    // them); a length between its fractions keeps its exact decimals.
-    std::string shown(int64_t v) const { return withMark(cutstats::DisplayLength(task_, v)); }
-    std::string withMark(std::string text) const {
-        std::replace(text.begin(), text.end(), '.', style_.decimalMark);
-        return text;
+    // pointText is the value as written with '.'; a task in inches with
+    // fractions writes them ("23 3/4", as csvin reads them).
+    Cell decimal(double value, std::string pointText) const {
+        std::string format = formatFor(pointText);
+        std::replace(pointText.begin(), pointText.end(), '.', mark_);
+        return Cell::Number(value, std::move(pointText), std::move(format));
     }
 
     const kw::ITask& task_;
-    const CsvStyle& style_;
+    char mark_;
 };
-
-std::string count(int32_t n) { return n < 0 ? std::string("Infinite") : std::to_string(n); }
 
 std::string bandName(const kw::ITask& task, int32_t band) {
     return band >= 0 && band < task.Bands()->Count() ? task.Bands()->Item(band)->Name() : std::string();
 }
 
+std::string rawName(const kw::ITask& task, const kw::IJob& job) {
+    return job.RawIndex() >= 0 && job.RawIndex() < task.Raws()->Count() ? task.Raws()->Item(job.RawIndex())->Name()
+                                                                          : std::string();
+}
+
 // The band columns follow only in a task with bands, the trim columns only
 // where a raw is trimmed: a list without them reads as before.
-std::string partsCsv(const kw::ITask& task, const Writer& w) {
+Table partsTable(const kw::ITask& task, const Writer& w) {
     const bool bands = task.Bands()->Count() > 0;
-    std::vector<std::string> header = {"No.", "Name", "Material", "Length", "Width", "Thickness", "Quantity", "Grain"};
+    Row header = {"No.", "Name", "Material", "Length", "Width", "Thickness", "Quantity", "Grain"};
     if (bands) header.insert(header.end(), {"Band top", "Band bottom", "Band left", "Band right"});
-    std::string out = w.line(header);
+    Table out("Parts", header);
     const auto parts = task.Parts();
     for (int32_t i = 0; i < parts->Count(); ++i) {
         const auto p = parts->Item(i);
-        std::vector<std::string> row = {std::to_string(i + 1), p->Name(),           p->Spec(),
-                                        w.length(p->XSize()),  w.length(p->YSize()), w.length(p->ZSize()),
-                                        count(p->PlanNumber()), p->DirYX() ? "no" : "yes"};
+        Row row = {number(i + 1),         p->Name(),           p->Spec(),
+                   w.length(p->XSize()),  w.length(p->YSize()), w.length(p->ZSize()),
+                   count(p->PlanNumber()), p->DirYX() ? "no" : "yes"};
         if (bands)
             row.insert(row.end(), {bandName(task, p->BandTop()), bandName(task, p->BandBottom()),
                                    bandName(task, p->BandLeft()), bandName(task, p->BandRight())});
-        out += w.line(row);
+        out.rows.push_back(std::move(row));
     }
     return out;
 }
@@ -76,76 +100,160 @@ bool hasTrims(const kw::IRaw& r) {
     return r.TrimLeft() > 0 || r.TrimRight() > 0 || r.TrimTop() > 0 || r.TrimBottom() > 0;
 }
 
-std::string rawsCsv(const kw::ITask& task, const Writer& w) {
+Table rawsTable(const kw::ITask& task, const Writer& w) {
     const auto raws = task.Raws();
     bool trims = false;
     for (int32_t i = 0; i < raws->Count(); ++i) trims = trims || hasTrims(*raws->Item(i));
-    std::vector<std::string> header = {"No.",   "Name",  "Material", "Length",  "Width",
-                                       "Thickness", "Stock", "Kerf", "Min cut", "Use first"};
+    Row header = {"No.", "Name", "Material", "Length", "Width", "Thickness", "Stock", "Kerf", "Min cut", "Use first"};
     if (trims) header.insert(header.end(), {"Trim left", "Trim right", "Trim top", "Trim bottom"});
-    std::string out = w.line(header);
+    Table out("Raws", header);
     for (int32_t i = 0; i < raws->Count(); ++i) {
         const auto r = raws->Item(i);
-        std::vector<std::string> row = {std::to_string(i + 1),     r->Name(),
-                                        r->Spec(),                 w.length(r->XSize()),
-                                        w.length(r->YSize()),      w.length(r->ZSize()),
-                                        count(r->StockNumber()),   w.length(r->CutWidth()),
-                                        w.length(r->MinCutSize()), r->UseFirst() ? "yes" : "no"};
+        Row row = {number(i + 1),           r->Name(),
+                   r->Spec(),               w.length(r->XSize()),
+                   w.length(r->YSize()),    w.length(r->ZSize()),
+                   count(r->StockNumber()), w.length(r->CutWidth()),
+                   w.length(r->MinCutSize()), r->UseFirst() ? "yes" : "no"};
         if (trims)
-            row.insert(row.end(), {w.length(r->TrimLeft()), w.length(r->TrimRight()),
-                                   w.length(r->TrimTop()), w.length(r->TrimBottom())});
-        out += w.line(row);
+            row.insert(row.end(), {w.length(r->TrimLeft()), w.length(r->TrimRight()), w.length(r->TrimTop()),
+                                   w.length(r->TrimBottom())});
+        out.rows.push_back(std::move(row));
     }
     return out;
 }
 
 // Every band of the task with its sizes, and the edges, pieces and metres of
 // it in the task's jobs (nothing for a band no part placed carries).
-std::string bandsCsv(const kw::ITask& task, const Writer& w) {
-    std::string out = w.line({"Name", "Thickness", "Width", "Extra length", "Edges", "Pieces", "Metres"});
+Table bandsTable(const kw::ITask& task, const Writer& w) {
+    Table out("Bands", {"Name", "Thickness", "Width", "Extra length", "Edges", "Pieces", "Metres"});
     const std::vector<kw::BandTotal> totals = kw::BandTotals(task);
     const auto bands = task.Bands();
     for (int32_t i = 0; i < bands->Count(); ++i) {
         const auto b = bands->Item(i);
         const auto t = std::find_if(totals.begin(), totals.end(), [i](const kw::BandTotal& t) { return t.band == i; });
         const kw::BandTotal used = t == totals.end() ? kw::BandTotal{i, 0, 0, 0.0} : *t;
-        out += w.line({b->Name(), w.length(b->Thickness()), w.length(b->Width()), w.length(b->ExtraLength()),
-                       std::to_string(used.edges), std::to_string(used.pieces), w.metres(used.metres)});
+        out.rows.push_back({b->Name(), w.length(b->Thickness()), w.length(b->Width()), w.length(b->ExtraLength()),
+                            number(used.edges), number(used.pieces), w.metres(used.metres)});
     }
     return out;
 }
 
-std::string cutsCsv(const kw::ITask& task, const cutstats::MinOffcut& min, const Writer& w) {
-    std::string out = w.line({"Job", "Board", "Repeat", "Part No.", "Part", "X", "Y", "Length", "Width", "Turned"});
+std::vector<Table> cutsTables(const kw::ITask& task, const cutstats::MinOffcut& min, const Writer& w) {
+    Table cuts("Cuts", {"Job", "Board", "Repeat", "Part No.", "Part", "X", "Y", "Length", "Width", "Turned"});
     const auto jobs = task.Jobs();
-    const auto raws = task.Raws();
     const auto parts = task.Parts();
     for (int32_t j = 0; j < jobs->Count(); ++j) {
         const auto job = jobs->Item(j);
-        const std::string board =
-            job->RawIndex() >= 0 && job->RawIndex() < raws->Count() ? raws->Item(job->RawIndex())->Name() : "";
+        const std::string board = rawName(task, *job);
+        const auto jobCuts = job->Cuts();
+        for (int32_t c = 0; c < jobCuts->Count(); ++c) {
+            const auto cut = jobCuts->Item(c);
+            const auto part = parts->Item(cut->PartIndex());
+            cuts.rows.push_back({job->Name(), board, number(job->Repeat()), part->Mark(), part->Name(),
+                                 w.length(cut->X()), w.length(cut->Y()), w.length(cut->XSize()),
+                                 w.length(cut->YSize()), cut->Direction() == kw::kDirYX ? "yes" : "no"});
+        }
+    }
+    Table saw("Saw cuts",
+              {"Job", "Boards", "Saw cuts per board", "Cut length per board", "Saw cuts", "Cut length", "Offcuts"});
+    for (int32_t j = 0; j < jobs->Count(); ++j) {
+        const cutstats::JobSawFigures f = cutstats::JobSawStats(task, j, min);
+        saw.rows.push_back({jobs->Item(j)->Name(), number(jobs->Item(j)->Repeat()), number(f.perBoard.cutCount),
+                            w.cutLength(f.perBoard.cutLength), number(f.inAll.cutCount),
+                            w.cutLength(f.inAll.cutLength), w.offcuts(f.inAll.offcuts)});
+    }
+    const cutstats::SawFigures all = cutstats::TaskSawStats(task, min);
+    saw.rows.push_back({"Total", "", "", "", number(all.cutCount), w.cutLength(all.cutLength), w.offcuts(all.offcuts)});
+    return {cuts, saw};
+}
+
+// Per job, a row for each piece as the cut tree sees it (a grouped cut at
+// its place in the group) and then one for each offcut kept.
+Table layoutTable(const kw::ITask& task, const cutstats::MinOffcut& min, const Writer& w) {
+    Table out("Layout", {"Job", "Boards", "Raw No.", "Board", "Piece", "Part No.", "Part", "X", "Y", "Length", "Width",
+                         "Turned"});
+    const auto jobs = task.Jobs();
+    const auto parts = task.Parts();
+    for (int32_t j = 0; j < jobs->Count(); ++j) {
+        const auto job = jobs->Item(j);
+        const bool hasRaw = job->RawIndex() >= 0 && job->RawIndex() < task.Raws()->Count();
+        const Row board = {job->Name(), number(job->Repeat()), hasRaw ? number(job->RawIndex() + 1) : Cell(),
+                           rawName(task, *job)};
+        const auto place = [&](Row row, const cutstats::Rect& r) {
+            row.insert(row.end(), {w.length(r.x), w.length(r.y), w.length(r.xSize), w.length(r.ySize)});
+            return row;
+        };
+        const std::vector<cutstats::Rect> boxes = cutstats::CutBoxes(*job);
         const auto cuts = job->Cuts();
         for (int32_t c = 0; c < cuts->Count(); ++c) {
             const auto cut = cuts->Item(c);
             const auto part = parts->Item(cut->PartIndex());
-            out += w.line({job->Name(), board, std::to_string(job->Repeat()), part->Mark(), part->Name(),
-                           w.length(cut->X()), w.length(cut->Y()), w.length(cut->XSize()), w.length(cut->YSize()),
-                           cut->Direction() == kw::kDirYX ? "yes" : "no"});
+            Row row = board;
+            row.insert(row.end(), {"part", part->Mark(), part->Name()});
+            row = place(std::move(row), boxes[static_cast<size_t>(c)]);
+            row.push_back(cut->Direction() == kw::kDirYX ? "yes" : "no");
+            out.rows.push_back(std::move(row));
+        }
+        for (const cutstats::Rect& offcut : cutstats::JobSawStats(task, j, min).offcuts) {
+            Row row = board;
+            row.insert(row.end(), {"offcut", "", ""});
+            out.rows.push_back(place(std::move(row), offcut));
         }
     }
-    out += "\r\n";
-    out += w.line({"Job", "Boards", "Saw cuts per board", "Cut length per board", "Saw cuts", "Cut length",
-                   "Offcuts"});
-    for (int32_t j = 0; j < jobs->Count(); ++j) {
-        const cutstats::JobSawFigures f = cutstats::JobSawStats(task, j, min);
-        out += w.line({jobs->Item(j)->Name(), std::to_string(jobs->Item(j)->Repeat()),
-                       std::to_string(f.perBoard.cutCount), w.cutLength(f.perBoard.cutLength),
-                       std::to_string(f.inAll.cutCount), w.cutLength(f.inAll.cutLength), w.offcuts(f.inAll.offcuts)});
-    }
-    const cutstats::SawFigures all = cutstats::TaskSawStats(task, min);
-    out += w.line({"Total", "", "", "", std::to_string(all.cutCount), w.cutLength(all.cutLength),
-                   w.offcuts(all.offcuts)});
     return out;
+}
+
+// The figures of the whole task: boards and use per material, the saw cuts,
+// and the bands to order.
+Table totalsTable(const kw::ITask& task, const cutstats::MinOffcut& min, const Writer& w) {
+    Table out("Totals", {"Material", "Thickness", "Boards", "Use"});
+    for (const cutstats::MaterialUse& u : cutstats::ComputeMaterialUse(task))
+        out.rows.push_back({u.specText, w.length(u.material.ZSize), number(u.figures.rawNumber),
+                            w.percent(cutstats::UseOf(u.figures))});
+    const cutstats::SummaryFigures all = cutstats::ComputeSummary(task);
+    out.rows.push_back({"Total", "", number(all.rawNumber), w.percent(cutstats::UseOf(all))});
+    const cutstats::SawFigures saw = cutstats::TaskSawStats(task, min);
+    out.rows.push_back({});
+    out.headings.push_back(out.rows.size());
+    out.rows.push_back({"Saw cuts", "Cut length"});
+    out.rows.push_back({number(saw.cutCount), w.cutLength(saw.cutLength)});
+    if (!saw.offcuts.empty()) {
+        out.rows.push_back({});
+        out.headings.push_back(out.rows.size());
+        out.rows.push_back({"Offcuts of", "Thickness", "Length", "Width", "Count"});
+        for (const cutstats::OffcutSize& o : saw.offcuts)
+            out.rows.push_back({o.specText, w.length(o.material.ZSize), w.length(o.xSize), w.length(o.ySize),
+                                number(o.count)});
+    }
+    const std::vector<kw::BandTotal> bands = kw::BandTotals(task);
+    if (bands.empty()) return out;
+    out.rows.push_back({});
+    out.headings.push_back(out.rows.size());
+    out.rows.push_back({"Band", "Edges", "Pieces", "Metres"});
+    for (const kw::BandTotal& b : bands)
+        out.rows.push_back({bandName(task, b.band), number(b.edges), number(b.pieces), w.metres(b.metres)});
+    return out;
+}
+
+std::vector<std::string> texts(const Row& row) {
+    std::vector<std::string> fields;
+    for (const Cell& c : row) fields.push_back(c.text);
+    return fields;
+}
+
+void writeFile(const std::string& outPath, const std::string& data, std::uintmax_t readLimit) {
+    try {
+        kw::writeFileAtomically(outPath, data, readLimit);
+    } catch (const std::system_error& e) {
+        throw std::runtime_error("Cannot write '" + outPath + "': " + e.what());
+    }
+}
+
+std::shared_ptr<kw::ITask> loadTask(const std::string& taskPath) {
+    const auto task = kw::CoTask::Create();
+    task->LoadFromFile(taskPath);
+    task->Refresh();
+    return task;
 }
 
 }  // namespace
@@ -175,29 +283,43 @@ std::string CsvLine(const std::vector<std::string>& fields, char separator) {
     return line + "\r\n";
 }
 
-std::string ExportCsv(const kw::ITask& task, ExportKind kind, const cutstats::MinOffcut& min, const CsvStyle& style) {
-    const Writer w(task, style);
-    std::string body;
+std::vector<Table> ExportTables(const kw::ITask& task, ExportKind kind, const cutstats::MinOffcut& min,
+                                char decimalMark) {
+    const Writer w(task, decimalMark);
     switch (kind) {
-    case ExportKind::Parts: body = partsCsv(task, w); break;
-    case ExportKind::Raws: body = rawsCsv(task, w); break;
-    case ExportKind::Cuts: body = cutsCsv(task, min, w); break;
-    case ExportKind::Bands: body = bandsCsv(task, w); break;
+    case ExportKind::Parts: return {partsTable(task, w)};
+    case ExportKind::Raws: return {rawsTable(task, w)};
+    case ExportKind::Cuts: return cutsTables(task, min, w);
+    case ExportKind::Bands: return {bandsTable(task, w)};
+    case ExportKind::Layout: return {layoutTable(task, min, w)};
     }
-    return "\xEF\xBB\xBF" + body;
+    return {};
+}
+
+Table TotalsTable(const kw::ITask& task, const cutstats::MinOffcut& min, char decimalMark) {
+    return totalsTable(task, min, Writer(task, decimalMark));
+}
+
+std::string ExportCsv(const kw::ITask& task, ExportKind kind, const cutstats::MinOffcut& min, const CsvStyle& style) {
+    std::string out = "\xEF\xBB\xBF";
+    for (const Table& table : ExportTables(task, kind, min, style.decimalMark)) {
+        if (out.size() > 3) out += "\r\n";
+        for (const Row& row : table.rows) out += CsvLine(texts(row), style.separator);
+    }
+    return out;
 }
 
 void ExportCsvFile(const std::string& taskPath, const std::string& outPath, ExportKind kind,
                    const cutstats::MinOffcut& min, const CsvStyle& style) {
-    const auto task = kw::CoTask::Create();
-    task->LoadFromFile(taskPath);
-    task->Refresh();
-    const std::string text = ExportCsv(*task, kind, min, style);
-    try {
-        kw::writeFileAtomically(outPath, text, kw::kMaxFileSize);
-    } catch (const std::system_error& e) {
-        throw std::runtime_error("Cannot write '" + outPath + "': " + e.what());
-    }
+    writeFile(outPath, ExportCsv(*loadTask(taskPath), kind, min, style), kw::kMaxFileSize);
+}
+
+void ExportWorkbookFile(const std::string& taskPath, const std::string& outPath, ExportKind kind,
+                        const cutstats::MinOffcut& min, char decimalMark) {
+    const auto task = loadTask(taskPath);
+    std::vector<Table> sheets = ExportTables(*task, kind, min, decimalMark);
+    sheets.push_back(TotalsTable(*task, min, decimalMark));
+    writeFile(outPath, WorkbookBytes(sheets), kw::kMaxFileSize);
 }
 
 }  // namespace csv

@@ -2,18 +2,20 @@
 // spreadsheet opens as it is: UTF-8 with a byte order mark, CRLF line ends,
 // sizes in display units, ',' between fields and '.' as the decimal mark, or
 // for a user whose numbers have a decimal comma ';' and ',' (what a
-// spreadsheet in such a locale reads).
+// spreadsheet in such a locale reads). The same tables also go into a
+// spreadsheet workbook, with numbers as numbers and a sheet of totals.
 #pragma once
 
 #include <string>
 
 #include "contract/TaskStore.h"
+#include "csv/Tables.h"
 #include "cutstats/SawStats.h"
 #include "platform/NumberText.h"
 
 namespace csv {
 
-enum class ExportKind { Parts, Raws, Cuts, Bands };
+enum class ExportKind { Parts, Raws, Cuts, Bands, Layout };
 
 struct CsvStyle {
     char separator = ',';
@@ -31,7 +33,17 @@ std::string CsvLine(const std::vector<std::string>& fields, char separator = ','
 // per job, board, repeat and each cut's part, position, size and turn; then
 // per job and in all the saw cuts, cut length and offcuts above min. The
 // bands: each band's name and sizes, which a bands import reads back, and its
-// edges, pieces and metres in the task's jobs.
+// edges, pieces and metres in the task's jobs. The layout: per job a row for
+// each piece placed (its raw, part, place, size and turn) and for each
+// offcut above min. decimalMark stands in every number for '.'.
+std::vector<Table> ExportTables(const kw::ITask& task, ExportKind kind, const cutstats::MinOffcut& min,
+                                char decimalMark = '.');
+
+// The task's totals: boards and use per material, saw cuts and cut length,
+// the offcuts per material and size, and each band in use with its edges, pieces and metres.
+Table TotalsTable(const kw::ITask& task, const cutstats::MinOffcut& min, char decimalMark = '.');
+
+// The tables of ExportTables as CSV, a blank line between two tables.
 std::string ExportCsv(const kw::ITask& task, ExportKind kind, const cutstats::MinOffcut& min,
                       const CsvStyle& style = {});
 
@@ -39,5 +51,10 @@ std::string ExportCsv(const kw::ITask& task, ExportKind kind, const cutstats::Mi
 // complete, and only with a file small enough for csvin to read.
 void ExportCsvFile(const std::string& taskPath, const std::string& outPath, ExportKind kind,
                    const cutstats::MinOffcut& min, const CsvStyle& style = {});
+
+// Writes the tables of ExportTables, a sheet each, and the totals into a
+// workbook at outPath, replacing it only once complete.
+void ExportWorkbookFile(const std::string& taskPath, const std::string& outPath, ExportKind kind,
+                        const cutstats::MinOffcut& min, char decimalMark = '.');
 
 }  // namespace csv

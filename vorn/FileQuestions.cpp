@@ -41,6 +41,13 @@ bool FileQuestions::saveAnyway(const QString& file) const
                    kSaveAnyway, tr("Save anyway"));
 }
 
+bool FileQuestions::replaceDrawings(const QString& first) const
+{
+    return confirm(QMessageBox::Warning, tr("Confirm"),
+                   tr("\"%1\" and the drawings numbered after it already exist. Replace them?").arg(first),
+                   kOverwrite, tr("Replace"));
+}
+
 bool FileQuestions::confirm(QMessageBox::Icon icon, const QString& caption, const QString& text,
                             QMessageBox::StandardButton yes, const QString& label) const
 {

@@ -37,6 +37,9 @@ public:
     // Save As chose a file that another window has open: whether to write
     // over it all the same.
     bool saveAnyway(const QString& file) const;
+    // An export of one drawing per job would write over first and the
+    // drawings numbered after it: whether to replace them.
+    bool replaceDrawings(const QString& first) const;
 
 private:
     // A question with one button that goes on, labelled label, and Cancel.

@@ -14,16 +14,20 @@ struct ProgramRun {
     enum Outcome { NotStarted, Finished, Crashed };
     Outcome outcome = NotStarted;
     int exitCode = 0;  // when Finished
+    std::string errors;  // what it wrote to stderr, where that was kept
 
     bool succeeded() const { return outcome == Finished && exitCode == 0; }
 };
 
-// Starts a program with the task file as its only argument and waits until
-// it ends.
+// Starts a program and waits until it ends.
 class ProgramLauncher {
 public:
     virtual ~ProgramLauncher() = default;
+    // A plug-in, with the task file as its only argument.
     virtual ProgramRun run(const std::string& program, const std::string& taskFile) = 0;
+    // A program that writes a file, with its arguments; what it writes to
+    // stderr is kept in the run, for the user to read when it fails.
+    virtual ProgramRun runWriter(const std::string& program, const std::vector<std::string>& arguments) = 0;
 };
 
 class PluginRunner {
@@ -43,6 +47,7 @@ public:
     };
     // Starts each location in turn on the file, then takes the file back.
     void runHooks(const std::vector<std::string>& locations, Changes changes = Changes::HandOver);
+    ProgramLauncher& launcher() const { return launcher_; }
 
 private:
     void handOver(Changes changes);

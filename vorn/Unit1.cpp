@@ -15,12 +15,15 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
 
+#include "cutstats/JobCheck.h"
 #include "platform/IniFile.h"
 #include "platform/SettingsStore.h"
 #include "vorn/CheckLayouts.h"
+#include "vorn/ExportCommand.h"
 #include "vorn/FileQuestions.h"
 #include "vorn/StatusLine.h"
 #include "vorn/SuiteFiles.h"
@@ -152,6 +155,7 @@ void TForm1::createMenus()
     Import1->menuAction()->setEnabled(false);
     Export1 = menu(File1, tr("Exports ..."), "Export1");
     Export1->menuAction()->setEnabled(false);
+    ExportFile1 = action(File1, tr("Export ..."), "ExportFile1", &TForm1::ExportFile1Click);
     File1->addSeparator();
     Print1 = action(File1, tr("Print"), "Print1", nullptr, QKeySequence::Print);
     Print1->setEnabled(false);
@@ -239,6 +243,22 @@ void TForm1::createDialogs()
     };
     OpenDialog1 = dialog("OpenDialog1", QFileDialog::AcceptOpen);
     SaveDialog1 = dialog("SaveDialog1", QFileDialog::AcceptSave);
+
+    // A save dialog asks before it replaces a file, as the export plug-ins'
+    // dialogs do; a name typed without extension takes the chosen filter's.
+    ExportDialog1 = new QFileDialog(this);
+    ExportDialog1->setObjectName("ExportDialog1");
+    ExportDialog1->setAcceptMode(QFileDialog::AcceptSave);
+    ExportDialog1->setFileMode(QFileDialog::AnyFile);
+    ExportDialog1->setWindowTitle(tr("Export"));
+    ExportDialog1->setNameFilters({tr("Layout as a spreadsheet workbook (*.xlsx)"), tr("Layout as CSV (*.csv)"),
+                                   tr("Report as PDF (*.pdf)"), tr("Drawing for machines, DXF (*.dxf)"),
+                                   tr("Drawing of each job, SVG (*.svg)")});
+    ExportDialog1->setDefaultSuffix("xlsx");
+    connect(ExportDialog1, &QFileDialog::filterSelected, this, [this](const QString& filter) {
+        const auto at = filter.lastIndexOf("(*.");
+        ExportDialog1->setDefaultSuffix(filter.mid(at + 3).chopped(1));
+    });
 }
 
 // Newest first, numbered for the keyboard; a file that has gone since stays
@@ -475,6 +495,65 @@ bool TForm1::saveAsDialog()
     setWindowTitle(tr("KerfWise 2006 \"%1\"").arg(qs(document_.fileName())));
     documentSaved();
     return true;
+}
+
+void TForm1::ExportFile1Click()
+{
+    const QFileInfo document(qs(document_.fileName()));
+    ExportDialog1->setDirectory(document.absolutePath());
+    ExportDialog1->selectFile(document_.untitled() ? QString() : document.completeBaseName());
+    const QString file = modal.chooseFile(*ExportDialog1);
+    if (file.isEmpty())
+        return;
+    const std::optional<ExportCall> plain = ExportCallFor(document_.fileName(), file.toStdString(), false);
+    if (!plain) {
+        showError(tr("Export"), tr("Kerfwise exports to files ending in .xlsx, .csv, .pdf, .dxf or .svg; "
+                                   "\"%1\" is none of them.").arg(QFileInfo(file).fileName()));
+        return;
+    }
+    // One drawing per job goes to name-1.svg, name-2.svg, ...; the dialog
+    // asked only about name.svg.
+    if (const QFileInfo chosen(file); chosen.suffix().compare("svg", Qt::CaseInsensitive) == 0) {
+        const QString first = chosen.completeBaseName() + "-1." + chosen.suffix();
+        if (QFileInfo::exists(chosen.dir().filePath(first)) && !FileQuestions(modal, this).replaceDrawings(first))
+            return;
+    }
+    // Drawings go to the saw: a plan with a fault leaves only when the user
+    // says so, and then with its faults marked.
+    bool faulty = false;
+    if (plain->forTheSaw) {
+        if (!ReviewLayouts(this, modal, document_.task(), *TaskEdit1, TCheckLayouts::Purpose::BeforePrint))
+            return;
+        faulty = !kw::CheckJobs(document_.task()).empty();
+    }
+    runExport(file, faulty);
+}
+
+// The programs read a copy under the document's own file name (which the
+// report shows), so neither the user's file nor the document changes.
+void TForm1::runExport(const QString& file, bool allowFaults)
+{
+    const QTemporaryDir folder;
+    const QString name = document_.untitled() ? tr("Untitled") + ".vnt" : QFileInfo(qs(document_.fileName())).fileName();
+    const std::string copy = folder.filePath(name).toStdString();
+    const ExportCall call = *ExportCallFor(copy, file.toStdString(), allowFaults);
+    const std::string program = resolveLocation(call.program, programFolder());
+    ProgramRun run;
+    try {
+        document_.task().SaveToFile(copy);
+        const Running running(*this, tr("Export"));
+        run = runner_.launcher().runWriter(program, call.arguments);
+    } catch (const std::exception& e) {
+        showError(tr("Export"), QString::fromUtf8(e.what()));
+        return;
+    }
+    if (run.succeeded())
+        return;
+    if (run.outcome == ProgramRun::Finished && !run.errors.empty())
+        showError(tr("Export"), tr("Nothing was exported to \"%1\":\n%2")
+                                    .arg(QFileInfo(file).fileName(), qs(run.errors).trimmed()));
+    else
+        pluginFailed(program, run);
 }
 
 void TForm1::documentSaved()

@@ -71,6 +71,7 @@ public:
     QMenu* RecentFiles1;
     QMenu* Import1;
     QMenu* Export1;
+    QAction* ExportFile1;
     QAction* Print1;
     QAction* Properties1;
     QAction* EdgeBands1;
@@ -101,6 +102,7 @@ public:
     QStatusBar* StatusBar1;
     QFileDialog* OpenDialog1;
     QFileDialog* SaveDialog1;
+    QFileDialog* ExportDialog1;
     TForm2* Form2;
 
     void New1Click();
@@ -108,6 +110,9 @@ public:
     void ToolButton12Click();
     void Save1Click();
     void SaveAs1Click();
+    // Asks for a file and writes the task into it in the format its
+    // extension names; the document and its file stay as they are.
+    void ExportFile1Click();
     void Undo1Click();
     void Redo1Click();
     void Properties1Click();
@@ -163,6 +168,8 @@ private:
     void openSite(const char* name, const char* fallback);
     void showError(const QString& caption, const QString& text);
     void pluginFailed(const std::string& program, const ProgramRun& run);
+    // Runs the program that writes file on a copy of the task as it is now.
+    void runExport(const QString& file, bool allowFaults);
     void setInputEnabled(bool enabled);
 
     // While a plug-in runs, the window paints and names it but takes no input.

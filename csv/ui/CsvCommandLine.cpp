@@ -91,39 +91,76 @@ int RunCsvIn(int argc, char** argv) {
     return 0;
 }
 
+namespace {
+
+// The style of the user's locale, with what --separator and --decimal
+// change of it; none when one of them names no mark csvout writes.
+std::optional<csv::CsvStyle> styleOf(const QString& separator, const QString& decimal) {
+    csv::CsvStyle style = csv::StyleFor(kw::displayNotation());
+    if (!separator.isEmpty()) {
+        if (separator == "tab")
+            style.separator = '\t';
+        else if (separator == "," || separator == ";")
+            style.separator = separator[0].toLatin1();
+        else
+            return std::nullopt;
+    }
+    if (!decimal.isEmpty()) {
+        if (decimal != "." && decimal != ",") return std::nullopt;
+        style.decimalMark = decimal[0].toLatin1();
+    }
+    return style;
+}
+
+}  // namespace
+
 int RunCsvOut(int argc, char** argv) {
-    CommandLine line("csvout", "Writes the parts list, the raws list, the cut list or the edge bands of a Kerfwise "
-                               "task file as CSV.");
-    const QCommandLineOption batch("batch", "Write TASK.vnt's list into OUT.csv without a window.");
+    CommandLine line("csvout", "Writes the parts list, the raws list, the cut list, the layout or the edge bands of a "
+                               "Kerfwise task file as CSV or as a spreadsheet workbook (.xlsx).");
+    const QCommandLineOption batch("batch", "Write TASK.vnt's list into OUT.csv or OUT.xlsx without a window.");
     const QCommandLineOption parts("parts", "Write the parts list (the default).");
     const QCommandLineOption raws("raws", "Write the raws list.");
     const QCommandLineOption cuts("cuts", "Write the cut list with the saw cuts and offcuts.");
+    const QCommandLineOption layout("layout", "Write the layout: each piece placed and each offcut, per job.");
     const QCommandLineOption bands("bands", "Write the edge bands with their sizes, pieces and metres.");
-    for (const auto* o : {&batch, &parts, &raws, &cuts, &bands}) line.parser.addOption(*o);
-    line.parser.addPositionalArgument("files", "The task file; with --batch, TASK.vnt and OUT.csv.",
-                                      "[--] TASK.vnt | --batch [--parts|--raws|--cuts|--bands] [--] TASK.vnt OUT.csv");
+    const QCommandLineOption separator("separator", "Between the fields of a CSV file: ',', ';' or tab (default: "
+                                                    "';' where the locale's decimal mark is a comma, else ',').",
+                                       "SEP");
+    const QCommandLineOption decimal("decimal", "The decimal mark: '.' or ',' (default: the locale's).", "MARK");
+    for (const auto* o : {&batch, &parts, &raws, &cuts, &layout, &bands, &separator, &decimal}) line.parser.addOption(*o);
+    line.parser.addPositionalArgument(
+        "files", "The task file; with --batch, TASK.vnt and OUT.csv or OUT.xlsx (the extension chooses the format).",
+        "[--] TASK.vnt | --batch [--parts|--raws|--cuts|--layout|--bands] [--separator SEP] [--decimal MARK] [--] "
+        "TASK.vnt OUT.csv|OUT.xlsx");
     if (const auto status = line.readMain(argc, argv)) return *status;
     const QStringList files = line.parser.positionalArguments();
     if (!line.parser.isSet(batch)) {
         if (files.size() != 1) return line.fail("one task file is needed");
         return runWindow<csvout::TForm1>(argc, argv, files[0], false);
     }
-    if (files.size() != 2) return line.fail("--batch takes two files, TASK.vnt and OUT.csv");
-    if (int(line.parser.isSet(parts)) + int(line.parser.isSet(raws)) + int(line.parser.isSet(cuts)) +
-            int(line.parser.isSet(bands)) > 1)
-        return line.fail("--parts, --raws, --cuts and --bands exclude each other");
-    const csv::ExportKind kind = line.parser.isSet(raws)    ? csv::ExportKind::Raws
-                                 : line.parser.isSet(cuts)  ? csv::ExportKind::Cuts
-                                 : line.parser.isSet(bands) ? csv::ExportKind::Bands
-                                                            : csv::ExportKind::Parts;
+    if (files.size() != 2) return line.fail("--batch takes two files, TASK.vnt and OUT.csv or OUT.xlsx");
+    int chosen = 0;
+    for (const auto* o : {&parts, &raws, &cuts, &layout, &bands}) chosen += int(line.parser.isSet(*o));
+    if (chosen > 1) return line.fail("--parts, --raws, --cuts, --layout and --bands exclude each other");
+    const csv::ExportKind kind = line.parser.isSet(raws)     ? csv::ExportKind::Raws
+                                 : line.parser.isSet(cuts)   ? csv::ExportKind::Cuts
+                                 : line.parser.isSet(layout) ? csv::ExportKind::Layout
+                                 : line.parser.isSet(bands)  ? csv::ExportKind::Bands
+                                                             : csv::ExportKind::Parts;
+    kw::useUserNotation();
+    const auto style = styleOf(line.parser.value(separator), line.parser.value(decimal));
+    if (!style) return line.fail("--separator takes ',', ';' or tab, and --decimal '.' or ','");
     try {
         const std::string taskPath = CommandLine::localPath(files[0]);
+        const std::string outPath = CommandLine::localPath(files[1]);
         const auto task = kw::CoTask::Create();
         task->LoadFromFile(taskPath);
         const auto settings = kw::makeUserSettingsStore();
-        kw::useUserNotation();
-        csv::ExportCsvFile(taskPath, CommandLine::localPath(files[1]), kind, cutstats::ReadMinOffcut(*settings, *task),
-                           csv::StyleFor(kw::displayNotation()));
+        const cutstats::MinOffcut min = cutstats::ReadMinOffcut(*settings, *task);
+        if (files[1].endsWith(".xlsx", Qt::CaseInsensitive))
+            csv::ExportWorkbookFile(taskPath, outPath, kind, min, style->decimalMark);
+        else
+            csv::ExportCsvFile(taskPath, outPath, kind, min, *style);
     } catch (const std::exception& e) {
         return fail("csvout", e.what());
     }

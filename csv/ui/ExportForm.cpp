@@ -17,6 +17,7 @@ const char* suffixOf(csv::ExportKind kind) {
     case csv::ExportKind::Parts: return "-parts.csv";
     case csv::ExportKind::Raws: return "-raws.csv";
     case csv::ExportKind::Bands: return "-bands.csv";
+    case csv::ExportKind::Layout: return "-layout.csv";
     case csv::ExportKind::Cuts: break;
     }
     return "-cuts.csv";
@@ -36,7 +37,7 @@ TForm1::TForm1(const QString& taskPath, std::shared_ptr<kw::SettingsStore> setti
     setWindowTitle(tr("Export to a CSV file"));
 
     SaveDialog1.DefaultExt = QStringLiteral("csv");
-    SaveDialog1.Filter = tr("CSV files (*.csv)|*.csv|All files (*)|*");
+    SaveDialog1.Filter = tr("CSV files (*.csv)|*.csv|Spreadsheet workbooks (*.xlsx)|*.xlsx|All files (*)|*");
 
     auto* group = new QGroupBox(tr("Write"), this);
     PartsButton = new QRadioButton(tr("the parts list"), group);
@@ -45,6 +46,8 @@ TForm1::TForm1(const QString& taskPath, std::shared_ptr<kw::SettingsStore> setti
     RawsButton->setObjectName("RawsButton");
     CutsButton = new QRadioButton(tr("the cut list with saw cuts and offcuts"), group);
     CutsButton->setObjectName("CutsButton");
+    LayoutButton = new QRadioButton(tr("the layout: each piece placed and each offcut"), group);
+    LayoutButton->setObjectName("LayoutButton");
     BandsButton = new QRadioButton(tr("the edge bands with pieces and metres"), group);
     BandsButton->setObjectName("BandsButton");
     PartsButton->setChecked(true);
@@ -52,6 +55,7 @@ TForm1::TForm1(const QString& taskPath, std::shared_ptr<kw::SettingsStore> setti
     choices->addWidget(PartsButton);
     choices->addWidget(RawsButton);
     choices->addWidget(CutsButton);
+    choices->addWidget(LayoutButton);
     choices->addWidget(BandsButton);
 
     ExportButton = new QPushButton(tr("Export..."), this);
@@ -74,6 +78,7 @@ TForm1::TForm1(const QString& taskPath, std::shared_ptr<kw::SettingsStore> setti
 csv::ExportKind TForm1::kind() const {
     if (RawsButton->isChecked()) return csv::ExportKind::Raws;
     if (CutsButton->isChecked()) return csv::ExportKind::Cuts;
+    if (LayoutButton->isChecked()) return csv::ExportKind::Layout;
     if (BandsButton->isChecked()) return csv::ExportKind::Bands;
     return csv::ExportKind::Parts;
 }
@@ -81,10 +86,16 @@ csv::ExportKind TForm1::kind() const {
 void TForm1::ExportButtonClick() {
     SaveDialog1.FileName = ProposedName(taskPath_, kind());
     if (!SaveDialog1.Execute(this)) return;
+    const std::string taskPath = QFile::encodeName(taskPath_).toStdString();
+    const std::string outPath = QFile::encodeName(SaveDialog1.FileName).toStdString();
     const auto task = kw::CoTask::Create();
-    task->LoadFromFile(QFile::encodeName(taskPath_).toStdString());
-    csv::ExportCsvFile(QFile::encodeName(taskPath_).toStdString(), QFile::encodeName(SaveDialog1.FileName).toStdString(),
-                       kind(), cutstats::ReadMinOffcut(*settings_, *task), csv::StyleFor(kw::displayNotation()));
+    task->LoadFromFile(taskPath);
+    const cutstats::MinOffcut min = cutstats::ReadMinOffcut(*settings_, *task);
+    const csv::CsvStyle style = csv::StyleFor(kw::displayNotation());
+    if (SaveDialog1.FileName.endsWith(".xlsx", Qt::CaseInsensitive))
+        csv::ExportWorkbookFile(taskPath, outPath, kind(), min, style.decimalMark);
+    else
+        csv::ExportCsvFile(taskPath, outPath, kind(), min, style);
     close();
 }
 

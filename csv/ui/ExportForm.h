@@ -1,6 +1,7 @@
 // The csvout window: which list to write (parts, raws, the cut list with the
-// saw figures, or the edge bands with their pieces and metres), then the CSV
-// file to write it to.
+// saw figures, the layout, or the edge bands with their pieces and metres),
+// then the file to write it to: a CSV file, or a workbook for a name ending
+// in .xlsx.
 #pragma once
 
 #include <QWidget>
@@ -29,6 +30,7 @@ public:
     QRadioButton* PartsButton;
     QRadioButton* RawsButton;
     QRadioButton* CutsButton;
+    QRadioButton* LayoutButton;
     QRadioButton* BandsButton;
     QPushButton* ExportButton;
     QPushButton* CancelButton;

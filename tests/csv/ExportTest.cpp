@@ -5,6 +5,7 @@
 #include "csv/FormulaGuard.h"
 #include "csv/ListExport.h"
 #include "csv/ListImport.h"
+#include "cutstats/CutTree.h"
 
 namespace csv {
 namespace {
@@ -340,6 +341,53 @@ TEST(ExportTest, TheCutListEndsWithTheSawFiguresOfEachJobAndTheTask) {
     const std::string german = ExportCsv(*task, ExportKind::Cuts, {30, 10}, StyleFor({",", "."}));
     EXPECT_NE(german.find("Job 1;Board;2;2;B;40,0;0,0;20,0;20,0;yes\r\n"), std::string::npos) << german;
     EXPECT_NE(german.find("Total;;;;6;280,0;\"100,0 × 10,0 (2), 40,0 × 20,0 (2)\"\r\n"), std::string::npos) << german;
+}
+
+// The Kitchen sample's layout: per job a row for each of its cuts, at the
+// place and size the cut tree takes it (with the raw's number and the
+// turn), then one for each offcut that the saw figures count.
+TEST(ExportTest, TheLayoutHasARowPerCutThenPerOffcutOfEachJob) {
+    const auto task = kw::CoTask::Create();
+    task->LoadFromFile(KW_KITCHEN_TASK);
+    task->Refresh();
+    const cutstats::MinOffcut min{300, 100};
+    const std::vector<Table> tables = ExportTables(*task, ExportKind::Layout, min);
+    ASSERT_EQ(tables.size(), 1u);
+    const std::vector<Row>& rows = tables[0].rows;
+    const auto at = [](const Row& row, size_t c) { return row.at(c).number.value_or(-1); };
+    size_t r = 1, offcuts = 0;
+    const double scale = task->Scale();
+    for (int32_t j = 0; j < task->Jobs()->Count(); ++j) {
+        const auto job = task->Jobs()->Item(j);
+        const auto boxes = cutstats::CutBoxes(*job);
+        std::vector<cutstats::Rect> expected = boxes;
+        const auto kept = cutstats::JobSawStats(*task, j, min).offcuts;
+        expected.insert(expected.end(), kept.begin(), kept.end());
+        offcuts += kept.size();
+        for (size_t i = 0; i < expected.size(); ++i, ++r) {
+            SCOPED_TRACE("job " + std::to_string(j + 1) + " row " + std::to_string(i + 1));
+            ASSERT_LT(r, rows.size());
+            const Row& row = rows[r];
+            const bool part = i < boxes.size();
+            EXPECT_EQ(row[0].text, job->Name());
+            EXPECT_EQ(at(row, 1), job->Repeat());
+            EXPECT_EQ(at(row, 2), job->RawIndex() + 1);
+            EXPECT_EQ(row[4].text, part ? "part" : "offcut");
+            const cutstats::Rect& e = expected[i];
+            EXPECT_EQ(std::tuple(at(row, 7), at(row, 8), at(row, 9), at(row, 10)),
+                      std::tuple(e.x / scale, e.y / scale, e.xSize / scale, e.ySize / scale));
+            if (!part) continue;
+            const auto cut = job->Cuts()->Item(static_cast<int32_t>(i));
+            EXPECT_EQ(row[5].text, task->Parts()->Item(cut->PartIndex())->Mark());
+            EXPECT_EQ(row[11].text, cut->Direction() == kw::kDirYX ? "yes" : "no");
+        }
+    }
+    EXPECT_EQ(r, rows.size());
+    EXPECT_GT(offcuts, 0u);
+    // The CSV has the same rows with the decimal comma where asked.
+    const std::string csv = ExportCsv(*task, ExportKind::Layout, min, StyleFor({",", "."}));
+    EXPECT_NE(csv.find("Job 1;1;1;White 2800 x 2070;part;14;Tall side;10,0;10,0;2098,0;558,0;no\r\n"),
+              std::string::npos) << csv.substr(0, 300);
 }
 
 }  // namespace

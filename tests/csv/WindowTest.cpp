@@ -137,13 +137,35 @@ TEST(ExportWindowTest, WritesTheChosenListToTheFileTheUserNames) {
     EXPECT_NE(dir.read("job-raws.csv").find("1,Birch,"), std::string::npos);
 }
 
+// A name ending in .xlsx gets a workbook of the chosen list.
+TEST(ExportWindowTest, ANameEndingInXlsxGetsAWorkbookOfTheLayout) {
+    kw::test::TempDir dir;
+    std::filesystem::copy_file(KW_SAMPLE_TASK, dir.file("Demo.vnt"));
+    csvout::TForm1 form(q(dir.file("Demo.vnt")), kw::makeMemorySettingsStore());
+    QString proposed;
+    form.SaveDialog1.runner = [&](legacy::OpenDialog& d) {
+        proposed = d.FileName;
+        d.FileName = q(dir.file("Demo.xlsx"));
+        return true;
+    };
+    form.LayoutButton->setChecked(true);
+    form.ExportButton->click();
+    EXPECT_EQ(proposed, q(dir.file("Demo-layout.csv")));
+    EXPECT_EQ(dir.read("Demo.xlsx").substr(0, 2), "PK");
+}
+
 struct ProgramRun {
     int exitCode;
     std::string errors;
 };
 
-ProgramRun run(const char* program, const QStringList& arguments) {
+ProgramRun run(const char* program, const QStringList& arguments, const QString& locale = {}) {
     QProcess process;
+    if (!locale.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LC_ALL", locale);
+        process.setProcessEnvironment(environment);
+    }
     process.start(QString::fromUtf8(program), arguments);
     EXPECT_TRUE(process.waitForFinished(60000)) << program;
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -191,6 +213,46 @@ TEST(CsvBatchTest, BandsComeInWithThePartsAndTheirSizesFromABandsList) {
     EXPECT_EQ(dir.read("bands.csv"), "\xEF\xBB\xBFName,Thickness,Width,Extra length,Edges,Pieces,Metres\r\n"
                                      "ABS 1 mm oak,1.0,23.0,30.0,0,0,0.00\r\n");
     EXPECT_EQ(run(KW_CSVIN, {"--batch", "--bands", "--raws", q(dir.file("b.csv")), q(task)}).exitCode, 2);
+}
+
+// Where the decimal mark is a comma, csvout writes ';' and decimal commas,
+// and csvin reads that file back into the same parts; --separator and
+// --decimal write the other style, and an .xlsx name a workbook.
+TEST(CsvBatchTest, AGermanListComesBackUnchangedAndTheOptionsOrTheNameChooseTheFormat) {
+    kw::test::TempDir dir;
+    const std::string task = dir.file("Demo.vnt");
+    std::filesystem::copy_file(KW_SAMPLE_TASK, task);
+    const ProgramRun out = run(KW_CSVOUT, {"--batch", q(task), q(dir.file("de.csv"))}, "de_DE.UTF-8");
+    ASSERT_EQ(out.exitCode, 0) << out.errors;
+    const std::string german = dir.read("de.csv");
+    EXPECT_NE(german.find("No.;Name;Material;Length;Width;Thickness;Quantity;Grain\r\n"), std::string::npos) << german;
+    EXPECT_NE(german.find(",0;"), std::string::npos) << german;
+
+    const auto sample = kw::CoTask::Create();
+    sample->LoadFromFile(task);
+    const auto emptied = kw::CoTask::Create();
+    emptied->Assign(*sample);
+    emptied->Jobs()->Clear();
+    emptied->Parts()->Clear();
+    emptied->SaveToFile(dir.file("back.vnt"));
+    const ProgramRun in = run(KW_CSVIN, {"--batch", q(dir.file("de.csv")), q(dir.file("back.vnt"))}, "de_DE.UTF-8");
+    ASSERT_EQ(in.exitCode, 0) << in.errors;
+    const auto back = kw::CoTask::Create();
+    back->LoadFromFile(dir.file("back.vnt"));
+    ASSERT_EQ(back->Parts()->Count(), sample->Parts()->Count());
+    for (int32_t i = 0; i < sample->Parts()->Count(); ++i) {
+        const auto a = sample->Parts()->Item(i), b = back->Parts()->Item(i);
+        EXPECT_EQ(std::tuple(b->Name(), b->Spec(), b->XSize(), b->YSize(), b->ZSize(), b->PlanNumber(), b->DirYX()),
+                  std::tuple(a->Name(), a->Spec(), a->XSize(), a->YSize(), a->ZSize(), a->PlanNumber(), a->DirYX()));
+    }
+
+    EXPECT_EQ(run(KW_CSVOUT, {"--batch", "--separator", ",", "--decimal", ".", q(task), q(dir.file("en.csv"))},
+                  "de_DE.UTF-8").exitCode, 0);
+    EXPECT_EQ(dir.read("en.csv"), ExportCsv(*sample, ExportKind::Parts, {}));
+    EXPECT_EQ(run(KW_CSVOUT, {"--batch", "--separator", "|", q(task), q(dir.file("x.csv"))}).exitCode, 2);
+    const ProgramRun book = run(KW_CSVOUT, {"--batch", "--layout", q(task), q(dir.file("Demo.XLSX"))});
+    EXPECT_EQ(book.exitCode, 0) << book.errors;
+    EXPECT_EQ(dir.read("Demo.XLSX").substr(0, 2), "PK");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 kw_fuzz_copy(cutstats)
 target_link_libraries(cutstats_fuzz PUBLIC contract kw_platform_fuzz)
 kw_fuzz_copy(csv_core)
-target_link_libraries(csv_core_fuzz PUBLIC contract vorntask_fuzz cutstats_fuzz kw_platform_fuzz)
+target_link_libraries(csv_core_fuzz PUBLIC contract vorntask_fuzz cutstats_fuzz kw_platform_fuzz PkgConfig::XLSXWRITER)
 
 add_executable(fuzz_csv_read fuzz_csv_read.cpp)
 target_compile_options(fuzz_csv_read PRIVATE -fsanitize=fuzzer,${KW_FUZZ_SANITIZERS} -fno-omit-frame-pointer)

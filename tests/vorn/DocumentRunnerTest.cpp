@@ -25,8 +25,9 @@ public:
         jobsSeen.push_back(task->Jobs()->Count());
         task->Jobs()->Add()->setName(program);
         task->SaveToFile(taskFile);
-        return {vorn::ProgramRun::Finished, program == "failing" ? 3 : 0};
+        return {vorn::ProgramRun::Finished, program == "failing" ? 3 : 0, {}};
     }
+    vorn::ProgramRun runWriter(const std::string&, const std::vector<std::string>&) override { return {}; }
     std::vector<std::string> calls;
     std::vector<int> jobsSeen;
 };

@@ -369,5 +369,25 @@ TEST(MemoryGuardTest, ASearchWithinItsBudgetFindsTheSameLayoutAndGivesBackWhatIt
     EXPECT_EQ(PrintLayout(*enough.Result()), PrintLayout(*free.Result()));
 }
 
+TEST(MemoryGuardTest, AGenerationHoldsItsSurvivorsNotACopyOfEveryChild)
+{
+    // 300 part kinds at range 100: tens of thousands of children per
+    // generation, of which a hundred survive. Copies of them all, each with
+    // a count per part kind, would take hundreds of megabytes.
+    TCalc calc = MakeCalc(RandomQuestion(3, 300, false), false, false);
+    calc.SearchRange = 100;
+    calc.Memory = std::make_shared<TMemoryBudget>(INT64_MAX);
+    constexpr int32_t kGenerations = 8;
+    int64_t peak = 0;
+    calc.Limits.OnProgress = [&] { peak = std::max(peak, calc.Memory->Used()); };
+    calc.Limits.Until = [&](int64_t) { return calc.Generations() >= kGenerations; };
+    EXPECT_FALSE(calc.Run());
+    const int64_t childrenPerGeneration = calc.CreatedSolutions() / kGenerations;
+    EXPECT_GT(childrenPerGeneration, 50'000);
+    EXPECT_LT(peak, 24'000'000);
+    EXPECT_LT(peak, childrenPerGeneration * LeastCandidateBytes(calc.Question) / 4);
+    EXPECT_EQ(calc.Memory->Used(), 0) << "every byte booked is given back";
+}
+
 }  // namespace
 }  // namespace vorncalc

@@ -23,6 +23,7 @@
 
 #include "i18n/Translations.h"
 #include "tests/support/FileCases.h"
+#include "vorncalc/app/CalcSession.h"
 #include "tests/support/InLanguage.h"
 #include "vorncalc/app/LinkLabel.h"
 
@@ -83,6 +84,10 @@ private:
 
 class CalcWindowTest : public ::testing::Test {
 protected:
+    // Most tests drive the beam search, so the store holds that choice; the
+    // tests of the default start from an empty store.
+    CalcWindowTest() { settings->writeBool("calc", "Best Layout", false); }
+
     // A board 1000 x 600 in stock 5 and three parts, 20 pieces in all.
     QString writeTask(const std::function<void(kw::ITask&)>& change = {}) {
         auto task = kw::CoTask::Create();
@@ -688,6 +693,47 @@ TEST_F(CalcWindowTest, BestLayoutChoiceIsKeptAndFinishNowWritesTheBestLayoutSoFa
     EXPECT_EQ(pieces, 27);
     EXPECT_TRUE(settings->readBool("calc", "Best Layout", false));
     EXPECT_EQ(settings->readString("calc", "Best Time Limit", ""), "600");
+}
+
+TEST_F(CalcWindowTest, BestLayoutIsCheckedWithTenSecondsUntilAChoiceIsStoredAndTheBeamSearchIsOneClickAway) {
+    settings = kw::makeMemorySettingsStore();
+    {
+        auto form = openForm(writeTask());
+        EXPECT_TRUE(form->CheckBox2->isChecked());
+        EXPECT_EQ(form->Edit2->text(), "10");
+        form->show();
+        duringSearch([&] { click(form->Button3); });
+        startNarrow(*form);
+        EXPECT_TRUE(log.strategies.best);
+        EXPECT_DOUBLE_EQ(log.strategies.timeLimit, 10);
+        EXPECT_TRUE(form->ended());
+    }
+    EXPECT_TRUE(settings->readBool("calc", "Best Layout", false));
+
+    // One click gives the beam search, with the layout it gives on its own.
+    settings = kw::makeMemorySettingsStore();
+    const QString path = writeTask();
+    auto alone = load(path);
+    CalcSession session(alone);
+    session.Prepare({10, false, false, false, false});
+    ASSERT_TRUE(session.Run());
+    const QString expected = dir.filePath("alone.vnt");
+    alone->SaveToFile(QFile::encodeName(expected).toStdString());
+    {
+        auto form = openForm(path);
+        form->show();
+        form->CheckBox2->click();
+        startNarrow(*form);
+        EXPECT_FALSE(log.strategies.best);
+        EXPECT_TRUE(form->ended());
+    }
+    EXPECT_EQ(bytes(path), bytes(expected));
+    EXPECT_FALSE(settings->readBool("calc", "Best Layout", true));
+
+    for (const bool stored : {false, true}) {
+        settings->writeBool("calc", "Best Layout", stored);
+        EXPECT_EQ(openForm(path)->CheckBox2->isChecked(), stored) << stored;
+    }
 }
 
 TEST_F(CalcWindowTest, StopDuringTheBestSearchLeavesTheFileUntouched) {

@@ -99,6 +99,10 @@ TEST(PinnedResultsTest, OneMaterialTasksGiveTheRecordedLayouts)
         {"cabinet, small raws, fast", [] { return CabinetTask("", 0); },
          {10, true, false, false, true}, 0x7746c7ad96a6e423ull, 6, 16204},
         {"strip with filler", StripTask, {20, false, true, false, false}, 0xa22e1100efc02c3aull, 5, 2046},
+        // Wide beams: most children are dropped, the survivors built.
+        {"cabinet, wide beam", [] { return CabinetTask("", 0); }, {400}, 0x2baa0c34c303c783ull, 6, 848952},
+        {"strip with filler, wide beam, small raws, offcuts", StripTask, {500, true, false, true, false},
+         0x0ae23d70ae4474bbull, 5, 78625},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

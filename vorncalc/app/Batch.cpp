@@ -35,7 +35,7 @@ struct CalcOptionNames {
     QCommandLineOption best{"best", "With --batch: search for the best layout until a limit, starting with the search chosen above."};
     QCommandLineOption timeLimit{"time-limit", "Seconds for --best (default 10; none with only --work-limit).", "S"};
     QCommandLineOption threads{"threads", "Threads for --best (default: one per core).", "N"};
-    QCommandLineOption workLimit{"work-limit", "Candidate layouts for --best; with --threads 1 the result is the same on every run.", "N"};
+    QCommandLineOption workLimit{"work-limit", "Candidate layouts for --best, shared by the materials; alone (no --time-limit) it gives the same result on every run, whatever --threads says.", "N"};
     QCommandLineOption stages{"stages", "Most guillotine stages per pattern for --best: 2 or 3 (default any).", "N"};
     QCommandLineOption onSignal{"on-signal",
                                 "On SIGTERM or SIGINT during --best: finish (write the best layout so far) or stop "
@@ -154,8 +154,9 @@ std::string BatchUsage()
            "                  the search chosen above)\n"
            "  --time-limit S  seconds for --best (default 10; none with only --work-limit)\n"
            "  --threads N     threads for --best (default: one per core)\n"
-           "  --work-limit N  candidate layouts for --best; with --threads 1 the\n"
-           "                  result is the same on every run\n"
+           "  --work-limit N  candidate layouts for --best, shared by the materials;\n"
+           "                  alone (no --time-limit) the same result on every run,\n"
+           "                  whatever --threads says\n"
            "  --stages N      most guillotine stages per pattern for --best: 2 (strips,\n"
            "                  then parts) or 3 (default any number)\n"
            "  --on-signal finish|stop  what SIGTERM or SIGINT does during --best:\n"

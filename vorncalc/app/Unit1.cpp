@@ -232,7 +232,9 @@ void TForm1::readSettings() {
     (settings.readBool(kSection, kAllowOffcut, false) ? RadioButton4 : RadioButton3)->setChecked(true);
     (settings.readBool(kSection, kSmallRaw, false) ? RadioButton6 : RadioButton5)->setChecked(true);
     CheckBox1->setChecked(settings.readBool(kSection, kFastMode, false));
-    CheckBox2->setChecked(settings.readBool(kSection, kBestLayout, false));
+    // The best-layout search until the user has chosen: it needs far fewer
+    // boards on most orders than the beam search, which stays one click away.
+    CheckBox2->setChecked(settings.readBool(kSection, kBestLayout, true));
     Edit2->setText(QString::fromStdString(settings.readString(kSection, kBestTimeLimit, "10")));
 
     m_homePage = QUrl(QString::fromStdString(settings.readString(kSection, kHomePage, kDefaultHomePage)));

@@ -372,73 +372,8 @@ void TCalc::MakeChild(const TCSolution& S, TCSolutionList& N, int32_t B, int32_t
                       int32_t orientation, int32_t k, int32_t p, int32_t columns, int32_t rows,
                       bool acrossFirst)
 {
-    // A child that the list would refuse at once is only counted: it is
-    // never built.
-    if (N.Count() > 0 && !S.Finished && !S.IsCanonicalWith(Question, p)) {
-        ++Question.CreatedSolutions;
-        return;
-    }
-    auto child = std::make_unique<TCSolution>(Question, S);
-    TCJob& J = child->Jobs.Edit(child->Jobs.Count() - 1);
-    const TCSpace P = J.Spaces.Items(k);
-    const TCRawRecord& raw = Question.Raws[static_cast<size_t>(J.RawNo)];
-    const int32_t minSpan = raw.MinSpan;
-    const int32_t kerf = raw.CutWidth;
-    // Block extents fit the space (or the space is unlimited that way); the
-    // pieces of a block are one kerf apart.
-    const int32_t w = B * columns + kerf * (columns - 1);
-    const int32_t h = A * rows + kerf * (rows - 1);
-
-    J.Cuts.Reserve(J.Cuts.Count() + columns * rows);
-    for (int32_t m = 0; m < columns; ++m) {
-        for (int32_t v = 0; v < rows; ++v) {
-            TCCut& cut = J.Cuts.AddNew();
-            cut.PartNo = p;
-            cut.Orientation = orientation;
-            cut.X = P.X + m * (B + kerf);
-            cut.Y = P.Y + v * (A + kerf);
-            cut.Width = B;
-            cut.Height = A;
-        }
-    }
-    child->PartLeft[static_cast<size_t>(p)] -= columns * rows;
-
-    const auto rect = [&](int32_t x, int32_t y, int32_t width, int32_t height) {
-        TCSpace s;
-        s.X = x;
-        s.Y = y;
-        s.Width = width;
-        s.Height = height;
-        s.FirstPart = p;
-        s.Small = P.Small || AddInf(width, height) < minSpan;
-        return s;
-    };
-    // A remainder starts one kerf from the block. Without a kerf it is made
-    // even when empty (merging drops it); with one, only when something is
-    // left beyond the kerf.
-    const auto room = [kerf](int32_t extent, int32_t used) {
-        return extent != kInfinite && (kerf == 0 || extent - used - kerf > 0);
-    };
-    const bool roomRight = room(P.Width, w);
-    const bool roomAbove = room(P.Height, h);
-    const int32_t rightX = P.X + w + kerf;
-    const int32_t aboveY = P.Y + h + kerf;
-    if (acrossFirst) {
-        if (roomAbove)
-            J.Spaces.AddNew() = rect(P.X, aboveY, P.Width, P.Height - h - kerf);
-        if (roomRight)
-            J.Spaces.Items(k) = rect(rightX, P.Y, P.Width - w - kerf, h);
-        else
-            J.Spaces.Delete(k);
-    } else {
-        if (roomRight)
-            J.Spaces.AddNew() = rect(rightX, P.Y, P.Width - w - kerf, P.Height);
-        if (roomAbove)
-            J.Spaces.Items(k) = rect(P.X, aboveY, w, P.Height - h - kerf);
-        else
-            J.Spaces.Delete(k);
-    }
-    N.AddCandidate(std::move(child), SmallRaw);
+    // The list builds the child only if it keeps it.
+    N.AddChild(S, TCBlock{p, k, B, A, columns, rows, static_cast<int8_t>(orientation), acrossFirst}, SmallRaw);
 }
 
 void TCalc::WriteResults(TCSolution* best)

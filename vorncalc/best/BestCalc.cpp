@@ -24,6 +24,34 @@ Clock::duration Seconds(double seconds)
 constexpr double kReserveShare = 0.1;
 constexpr double kMostReserve = 2;
 
+// Whether this thread runs a start on a thread lent to it, so that it may
+// pause in favour of another search's start.
+thread_local bool tLent = false;
+
+// A thread of the lender's for the time it lives; without a lender always
+// granted.
+class TLease {
+public:
+    TLease(TThreadLender* lender, size_t start, const std::function<bool()>& giveUp)
+        : FLender(lender && lender->Borrow(start, giveUp) ? lender : nullptr), FGranted(!lender || FLender)
+    {
+        tLent = FLender != nullptr;
+    }
+    TLease(const TLease&) = delete;
+    TLease& operator=(const TLease&) = delete;
+    ~TLease()
+    {
+        tLent = false;
+        if (FLender)
+            FLender->Return();
+    }
+    explicit operator bool() const { return FGranted; }
+
+private:
+    TThreadLender* FLender;
+    bool FGranted;
+};
+
 }  // namespace
 
 // The end of the time, and the earlier deadline of the starts: orders of
@@ -109,9 +137,16 @@ void TBestCalc::RunStarts(const std::vector<TSearchStart>& series, const TClock&
     std::exception_ptr error;
     std::atomic<bool> failed{false};
     std::atomic<size_t> next{0};
-    const auto ended = [&](size_t i, int64_t work) {
+    const auto over = [&](size_t i, int64_t work) {
         return failed || FLimits.StopRequested() || FBest.AtBound() ||
                (i > 0 && (FLimits.Reached(work) || clock.OutOfTime() || Limited(work)));
+    };
+    // The running starts ask this often, so a start on a lent thread may
+    // pause here for another search's.
+    const auto ended = [&](size_t i, int64_t work) {
+        if (tLent && Lender)
+            Lender->Yield([&] { return over(i, work); });
+        return over(i, work);
     };
     // With a time or work limit the series goes on past its end with
     // pattern searches of further seeds and squeezes, so the time left is
@@ -122,6 +157,9 @@ void TBestCalc::RunStarts(const std::vector<TSearchStart>& series, const TClock&
     const auto work = [&] {
         for (size_t i = next++; endless || i < series.size(); i = next++) {
             if (ended(i, FWork))
+                break;
+            const TLease lease(Lender, i, [&] { return ended(i, FWork); });
+            if (!lease)
                 break;
             const TStartContext context{
                 .Question = FQuestion,
@@ -150,7 +188,10 @@ void TBestCalc::RunStarts(const std::vector<TSearchStart>& series, const TClock&
     {
         std::vector<std::jthread> pool;
         for (size_t t = 1; t < threads; ++t)
-            pool.emplace_back(work);
+            pool.emplace_back([&] {
+                work();
+                ReleaseThreadSolver();
+            });
         work();
     }
     if (error)
@@ -161,6 +202,10 @@ void TBestCalc::RunStarts(const std::vector<TSearchStart>& series, const TClock&
 // own patterns.
 void TBestCalc::CoverWithFewerPatterns(const TClock& clock)
 {
+    const TLease lease(Lender, FBest.Start() + 1,
+                       [&] { return FLimits.Reached(FWork) || (clock.Timed && Clock::now() >= clock.End); });
+    if (!lease)
+        return;
     TPatternSearch search(FQuestion, 0, false, FParams.Stages);
     if (!search.Usable())
         return;

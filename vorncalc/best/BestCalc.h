@@ -18,8 +18,8 @@
 // no more guillotine stages per pattern (so with Stages a start's layout may
 // be dropped).
 //
-// Starts run on Threads threads. With one thread and a work limit the
-// result does not depend on timing.
+// Starts run on Threads threads (each lent by the Lender, if any). With one
+// thread and a work limit the result does not depend on timing.
 #pragma once
 
 #include <atomic>
@@ -48,6 +48,22 @@ struct TBestParams {
     int32_t Stages = 0;     // most guillotine stages per pattern (2 or 3); 0: any number
 };
 
+// Lends a search its threads start by start, where several searches share
+// them (see TThreadShare).
+class TThreadLender {
+public:
+    virtual ~TThreadLender() = default;
+    // Waits until the start (an index into the series; 0 the first) may run
+    // on a thread (true) or giveUp returns true (false). Every true is
+    // followed by one Return.
+    virtual bool Borrow(size_t start, const std::function<bool()>& giveUp) = 0;
+    virtual void Return() = 0;
+    // Called now and then by a running start on a lent thread: the thread
+    // may pause here while a start of another search has it, until it is
+    // lent again (or giveUp returns true, when the start is to end anyway).
+    virtual void Yield(const std::function<bool()>& giveUp) = 0;
+};
+
 class TBestCalc {
 public:
     // The limits end the search when reached (a stop request without a
@@ -58,6 +74,9 @@ public:
     const TCQuestion& Question() const { return FQuestion; }
     // Called, under a lock, on the thread that found a better layout.
     std::function<void(const TLayoutScore&)> OnImproved;
+    // With a lender, each start (and the final cut with fewer patterns)
+    // runs only on a thread it lends; Threads still bounds the starts at once.
+    TThreadLender* Lender = nullptr;
 
     // True when it ended with a layout (or nothing to lay out); false when
     // stopped.

@@ -1,7 +1,12 @@
 // The best search over a whole task: each material group's question gets a
-// TBestCalc, in group order, each with a share of the time and work limits
-// by its pieces wanted (what one group leaves unused goes to the next).
-// The chosen layouts are written into the task as the other search's are.
+// TBestCalc, and all of them run at once until the common time limit,
+// sharing the threads through a TThreadShare by their pieces wanted (every
+// group's first, quick layout comes before any longer start, so the whole
+// task has a layout soon; a group that ends early leaves its threads to the
+// others). A work limit is shared by the pieces wanted too, and each group's
+// search then runs on one thread, so that the result depends neither on
+// timing nor on the threads given. The chosen layouts are written into the
+// task as the other search's are.
 #pragma once
 
 #include <atomic>
@@ -25,8 +30,8 @@ public:
     // Reads and splits the task; store errors propagate.
     TBestRun(std::shared_ptr<kw::ITask> task, TBestParams params);
 
-    // A better layout of a group was found: boards and use rate of the
-    // whole best layout so far (groups not yet searched count as empty).
+    // A better layout of the whole task was found (every group has one):
+    // its boards and use rate. Called on the thread that found it.
     std::function<void(int64_t boards, double rate)> OnImproved;
     // Asked by every group's search (TBestCalc); a stop request writes nothing.
     TSearchLimits Limits;
@@ -43,6 +48,9 @@ public:
     const std::string& CheckFailure() const { return FCheckFailure; }
 
 private:
+    // The limits and threads the group's search runs with.
+    TBestParams GroupParams(size_t group, int64_t wantedInAll) const;
+
     std::shared_ptr<kw::ITask> FTask;
     TBestParams FParams;
     std::vector<TCQuestion> FQuestions;

@@ -10,10 +10,15 @@
 // pattern copy costs two allocations however many parts it holds. Scores and
 // the admission test keep running totals in each shared pattern, so a
 // candidate costs work for its open pattern only, not for all its patterns.
+// Most children of a generation are dropped at its end: the list keeps a
+// child as its parent and one step, scored on a reused buffer, and builds it
+// only when it survives, so a generation's memory grows with its survivors'
+// counts, not with every child's.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -230,6 +235,25 @@ public:
 std::vector<TUnplaceablePart> FindUnplaceableParts(const std::vector<TCRawRecord>& raws,
                                                    const std::vector<TCPartRecord>& parts);
 
+// One step of the filling search: a block of Columns by Rows pieces of part
+// Part, each Width along X and Height along Y, in the free rectangle Space of
+// the open pattern; AcrossFirst: the remainder above the block spans the
+// whole rectangle.
+struct TCBlock {
+    int32_t Part = 0;
+    int32_t Space = 0;
+    int32_t Width = 0;
+    int32_t Height = 0;
+    int32_t Columns = 1;
+    int32_t Rows = 1;
+    int8_t Orientation = 1;
+    bool AcrossFirst = true;
+};
+
+// Places the block on the open pattern job (on raw): its cuts, and the
+// remainders of its free rectangle.
+void PlaceBlockOn(TCJob& job, const TCRawRecord& raw, const TCBlock& block);
+
 // A partial or complete layout.
 class TCSolution {
 public:
@@ -237,6 +261,10 @@ public:
     // A new solution of the question with source's state: the same as
     // creating one and calling Assign(source), without filling it twice.
     TCSolution(TCQuestion& question, const TCSolution& source);
+    // The child of parent with the block added, booked as created when it
+    // was first counted (see TCSolutionList::AddChild).
+    static std::unique_ptr<TCSolution> ChildOf(const TCQuestion& question, const TCSolution& parent,
+                                               const TCBlock& block);
 
     std::vector<int32_t> RawLeft;   // boards still available, negative unlimited
     std::vector<int32_t> PartLeft;  // pieces still to place, fillers negative
@@ -257,6 +285,14 @@ public:
     int32_t UpdateRemaining();
     // Sets Rate and LeftoverCount.
     void Evaluate(const TCQuestion& question, bool smallRaw, bool allowOffcut);
+    // Rate and LeftoverCount that Evaluate would give with open in place of
+    // the last pattern, where open holds the same parts as the last pattern
+    // and more pieces of parts whose count keeps its sign.
+    struct TScore {
+        double Rate = 0;
+        int32_t LeftoverCount = 0;
+    };
+    TScore ScoreWithLast(const TCQuestion& question, bool smallRaw, bool allowOffcut, const TCJob& open) const;
     // Fixes the last pattern's Repeat and books its further boards and pieces.
     void RepeatLastJob();
     // Joins free rectangles of the last pattern that lie `gap` (one kerf)
@@ -272,6 +308,12 @@ public:
     // none) added to its open pattern, without making that copy.
     bool IsCanonicalWith(const TCQuestion& question, int32_t extraPart) const;
     bool SameState(const TCSolution& other) const;
+    // SameState with other's state less `taken` pieces of part `part`.
+    bool SameStateLess(const TCSolution& other, int32_t part, int32_t taken) const;
+    // The hash of RawLeft and PartLeft that duplicate tests compare; a sum
+    // over the entries, so a child's follows from its parent's in one step.
+    uint64_t StateHash() const;
+    static uint64_t HashEntry(size_t position, int32_t value);
     // The memory the solution holds on its own: itself, its counts and its
     // last pattern (patterns before it are shared with its relatives), with
     // the allocator's overhead per block.
@@ -279,6 +321,11 @@ public:
 
 private:
     friend class TCSolutionList;
+    // A solution with these counts and nothing else, not counted as created.
+    TCSolution(std::vector<int32_t> rawLeft, std::vector<int32_t> partLeft)
+        : RawLeft(std::move(rawLeft)), PartLeft(std::move(partLeft))
+    {
+    }
     // What the list holding the solution booked for it (see TMemoryBudget).
     int64_t FListedBytes = 0;
     // Hash of RawLeft and PartLeft, computed when first needed while listed.
@@ -349,6 +396,12 @@ public:
     // Admits, scores, merges duplicates and appends; takes ownership.
     // Throws TMemoryExhausted when the listed candidates pass the budget.
     void AddCandidate(std::unique_ptr<TCSolution> solution, bool smallRaw);
+    // Counts, admits and scores parent's child with the block (parent's
+    // last pattern open), the same as AddCandidate of that child, but keeps
+    // only the step: the child is built when it is read or survives
+    // PruneAndSort. The list keeps a copy of parent (one for consecutive
+    // children of the same parent), so parent may change afterwards.
+    void AddChild(const TCSolution& parent, const TCBlock& block, bool smallRaw);
     void PruneByRate();
     void PruneAndSort();
     bool AllDone() const;
@@ -358,12 +411,46 @@ public:
     std::unique_ptr<TCSolution> Detach(int32_t i);
 
 private:
+    // A listed candidate: a built solution, or a child still to build from
+    // a parent and a block, with the sort keys it will have.
+    struct TEntry {
+        std::unique_ptr<TCSolution> Solution;
+        double Rate = 0;
+        int32_t LeftoverCount = 0;
+        int32_t AddOrder = 0;
+        int32_t Parent = -1;
+        uint32_t Hash = 0;  // a child's state hash, its low half
+        bool SmallRaw = false;
+        TCBlock Block;
+    };
+    // What a child still to build is booked at: its entry.
+    static constexpr int64_t kPendingBytes = int64_t{sizeof(TEntry)};
+    struct TParent {
+        std::unique_ptr<const TCSolution> Solution;
+        const TCSolution* Source = nullptr;
+        uint64_t Hash = 0;
+        int64_t Booked = 0;
+    };
+
     // Books a solution just listed (after it is in FItems, so a throw
     // leaves it to the destructor) and gives back one leaving the list.
-    void Book(TCSolution& s);
-    void Unbook(TCSolution& s);
+    void Book(TCSolution& s) const;
+    void Unbook(TCSolution& s) const;
+    void Unbook(TEntry& e) const;
+    void Take(int64_t bytes) const;
+    // Builds the child of a pending entry in place.
+    TCSolution& Built(TEntry& e) const;
+    double RateOf(const TEntry& e) const { return e.Solution ? e.Solution->Rate : e.Rate; }
+    bool Before(const TEntry& a, const TEntry& b) const;
+    // Duplicate test of a closed solution against a listed entry.
+    bool SameAs(const TEntry& e, TCSolution& s, uint64_t hash) const;
+    void CheckLowMemory();
+    void DropParents();
 
-    std::vector<std::unique_ptr<TCSolution>> FItems;
+    // A deque grows without moving what it holds: millions of children
+    // never need twice their room at once.
+    mutable std::deque<TEntry> FItems;
+    mutable std::vector<TParent> FParents;
 };
 
 // True when the cuts of the pattern can be separated by straight cuts

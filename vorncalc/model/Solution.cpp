@@ -56,6 +56,82 @@ TCSolution::TCSolution(TCQuestion& question, const TCSolution& source)
     ++question.CreatedSolutions;
 }
 
+std::unique_ptr<TCSolution> TCSolution::ChildOf(const TCQuestion& question, const TCSolution& parent,
+                                                const TCBlock& block)
+{
+    std::unique_ptr<TCSolution> child(new TCSolution(parent.RawLeft, parent.PartLeft));
+    child->Rate = parent.Rate;
+    child->Finished = parent.Finished;
+    child->TotalQuantity = parent.TotalQuantity;
+    child->Jobs.Assign(parent.Jobs);
+    TCJob& job = child->Jobs.Edit(child->Jobs.Count() - 1);
+    PlaceBlockOn(job, question.Raws[static_cast<size_t>(job.RawNo)], block);
+    child->PartLeft[static_cast<size_t>(block.Part)] -= block.Columns * block.Rows;
+    return child;
+}
+
+void PlaceBlockOn(TCJob& job, const TCRawRecord& raw, const TCBlock& block)
+{
+    const int32_t k = block.Space;
+    const TCSpace P = job.Spaces.Items(k);
+    const int32_t kerf = raw.CutWidth;
+    const int32_t B = block.Width;
+    const int32_t A = block.Height;
+    // Block extents fit the space (or the space is unlimited that way); the
+    // pieces of a block are one kerf apart.
+    const int32_t w = B * block.Columns + kerf * (block.Columns - 1);
+    const int32_t h = A * block.Rows + kerf * (block.Rows - 1);
+
+    job.Cuts.Reserve(job.Cuts.Count() + block.Columns * block.Rows);
+    for (int32_t m = 0; m < block.Columns; ++m) {
+        for (int32_t v = 0; v < block.Rows; ++v) {
+            TCCut& cut = job.Cuts.AddNew();
+            cut.PartNo = block.Part;
+            cut.Orientation = block.Orientation;
+            cut.X = P.X + m * (B + kerf);
+            cut.Y = P.Y + v * (A + kerf);
+            cut.Width = B;
+            cut.Height = A;
+        }
+    }
+
+    const auto rect = [&](int32_t x, int32_t y, int32_t width, int32_t height) {
+        TCSpace s;
+        s.X = x;
+        s.Y = y;
+        s.Width = width;
+        s.Height = height;
+        s.FirstPart = block.Part;
+        s.Small = P.Small || AddInf(width, height) < raw.MinSpan;
+        return s;
+    };
+    // A remainder starts one kerf from the block. Without a kerf it is made
+    // even when empty (merging drops it); with one, only when something is
+    // left beyond the kerf.
+    const auto room = [kerf](int32_t extent, int32_t used) {
+        return extent != kInfinite && (kerf == 0 || extent - used - kerf > 0);
+    };
+    const bool roomRight = room(P.Width, w);
+    const bool roomAbove = room(P.Height, h);
+    const int32_t rightX = P.X + w + kerf;
+    const int32_t aboveY = P.Y + h + kerf;
+    if (block.AcrossFirst) {
+        if (roomAbove)
+            job.Spaces.AddNew() = rect(P.X, aboveY, P.Width, P.Height - h - kerf);
+        if (roomRight)
+            job.Spaces.Items(k) = rect(rightX, P.Y, P.Width - w - kerf, h);
+        else
+            job.Spaces.Delete(k);
+    } else {
+        if (roomRight)
+            job.Spaces.AddNew() = rect(rightX, P.Y, P.Width - w - kerf, P.Height);
+        if (roomAbove)
+            job.Spaces.Items(k) = rect(P.X, aboveY, w, P.Height - h - kerf);
+        else
+            job.Spaces.Delete(k);
+    }
+}
+
 void TCSolution::Assign(const TCSolution& source)
 {
     RawLeft = source.RawLeft;
@@ -172,6 +248,15 @@ void AddJobToSums(RateSums& sums, const TCJob& job, const std::vector<int32_t>& 
 
 void TCSolution::Evaluate(const TCQuestion& question, bool smallRaw, bool allowOffcut)
 {
+    const TCJobNode* last = Jobs.Last();
+    const TScore score = last ? ScoreWithLast(question, smallRaw, allowOffcut, last->Job) : TScore{};
+    Rate = score.Rate;
+    LeftoverCount = score.LeftoverCount;
+}
+
+TCSolution::TScore TCSolution::ScoreWithLast(const TCQuestion& question, bool smallRaw, bool allowOffcut,
+                                             const TCJob& open) const
+{
     const double maxDim = question.MaxDim;
     const auto matches = [&](const TCJobTotals& t) {
         return t.RateValid && t.SmallRaw == smallRaw && t.AllowOffcut == allowOffcut &&
@@ -181,30 +266,26 @@ void TCSolution::Evaluate(const TCQuestion& question, bool smallRaw, bool allowO
     // sums are kept in it. The sums are added in the same order as a walk
     // over all patterns, so the result is the same to the last bit.
     RateSums sums;
-    const TCJobNode* last = Jobs.Last();
-    if (last) {
-        thread_local std::vector<const TCJob*> pending;
-        pending.clear();
-        const TCJobNode* node = last->Prev.get();
-        for (; node && !matches(node->Job.Totals); node = node->Prev.get())
-            pending.push_back(&node->Job);
-        if (node)
-            sums = {node->Job.Totals.Total, node->Job.Totals.Used, node->Job.Totals.LeftoverCount};
-        for (auto it = pending.rbegin(); it != pending.rend(); ++it) {
-            AddJobToSums(sums, **it, PartLeft, maxDim, smallRaw, allowOffcut);
-            TCJobTotals& t = (*it)->Totals;
-            t.RateValid = true;
-            t.SmallRaw = smallRaw;
-            t.AllowOffcut = allowOffcut;
-            t.MaxDim = question.MaxDim;
-            t.Total = sums.Total;
-            t.Used = sums.Used;
-            t.LeftoverCount = sums.LeftoverCount;
-        }
-        AddJobToSums(sums, last->Job, PartLeft, maxDim, smallRaw, allowOffcut);
+    thread_local std::vector<const TCJob*> pending;
+    pending.clear();
+    const TCJobNode* node = Jobs.Last()->Prev.get();
+    for (; node && !matches(node->Job.Totals); node = node->Prev.get())
+        pending.push_back(&node->Job);
+    if (node)
+        sums = {node->Job.Totals.Total, node->Job.Totals.Used, node->Job.Totals.LeftoverCount};
+    for (auto it = pending.rbegin(); it != pending.rend(); ++it) {
+        AddJobToSums(sums, **it, PartLeft, maxDim, smallRaw, allowOffcut);
+        TCJobTotals& t = (*it)->Totals;
+        t.RateValid = true;
+        t.SmallRaw = smallRaw;
+        t.AllowOffcut = allowOffcut;
+        t.MaxDim = question.MaxDim;
+        t.Total = sums.Total;
+        t.Used = sums.Used;
+        t.LeftoverCount = sums.LeftoverCount;
     }
-    Rate = sums.Total > 0 ? sums.Used / sums.Total : 0;
-    LeftoverCount = SaturateToInt32(sums.LeftoverCount);
+    AddJobToSums(sums, open, PartLeft, maxDim, smallRaw, allowOffcut);
+    return {sums.Total > 0 ? sums.Used / sums.Total : 0, SaturateToInt32(sums.LeftoverCount)};
 }
 
 void TCSolution::RepeatLastJob()
@@ -368,22 +449,46 @@ bool TCSolution::SameState(const TCSolution& other) const
     return RawLeft == other.RawLeft && PartLeft == other.PartLeft;
 }
 
+bool TCSolution::SameStateLess(const TCSolution& other, int32_t part, int32_t taken) const
+{
+    if (RawLeft != other.RawLeft || PartLeft.size() != other.PartLeft.size())
+        return false;
+    for (size_t p = 0; p < PartLeft.size(); ++p) {
+        const int32_t theirs = other.PartLeft[p] - (static_cast<int32_t>(p) == part ? taken : 0);
+        if (PartLeft[p] != theirs)
+            return false;
+    }
+    return true;
+}
+
+uint64_t TCSolution::HashEntry(size_t position, int32_t value)
+{
+    // One round of a 64-bit mixer over the position and the value.
+    uint64_t x = (uint64_t{position} << 32) ^ static_cast<uint32_t>(value);
+    x ^= x >> 30;
+    x *= 0xbf58476d1ce4e5b9ull;
+    x ^= x >> 27;
+    x *= 0x94d049bb133111ebull;
+    return x ^ (x >> 31);
+}
+
+uint64_t TCSolution::StateHash() const
+{
+    uint64_t h = 0;
+    for (size_t r = 0; r < RawLeft.size(); ++r)
+        h += HashEntry(r, RawLeft[r]);
+    for (size_t p = 0; p < PartLeft.size(); ++p)
+        h += HashEntry(RawLeft.size() + p, PartLeft[p]);
+    return h;
+}
+
 uint64_t TCSolution::ListedHash()
 {
-    if (FHashed)
-        return FHash;
-    uint64_t h = 1469598103934665603ull;
-    const auto mix = [&h](int32_t v) {
-        h ^= static_cast<uint32_t>(v);
-        h *= 1099511628211ull;
-    };
-    for (int32_t v : RawLeft)
-        mix(v);
-    for (int32_t v : PartLeft)
-        mix(v);
-    FHashed = true;
-    FHash = h;
-    return h;
+    if (!FHashed) {
+        FHash = StateHash();
+        FHashed = true;
+    }
+    return FHash;
 }
 
 bool CompareSolutions(const TCSolution& a, const TCSolution& b)

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <climits>
 #include <cmath>
+#include <tuple>
 
 #include "platform/FreeMemory.h"
 #include "vorncalc/model/CalcData.h"
@@ -33,41 +34,83 @@ std::shared_ptr<TMemoryBudget> MachineMemoryBudget()
 TCSolutionList::TCSolutionList(TCQuestion& question, bool allowOffcut, bool goodOrder, int32_t width)
     : Width(width), Question(question), GoodOrder(goodOrder), AllowOffcut(allowOffcut)
 {
-    // A wide beam grows its list as candidates come; a range typed as
-    // billions reserves nothing it does not use.
-    constexpr int32_t kMostReserved = 4096;
-    FItems.reserve(static_cast<size_t>(std::clamp(width, 1, kMostReserved)));
 }
 
 TCSolutionList::~TCSolutionList()
 {
-    for (const auto& s : FItems)
-        if (s)
-            Unbook(*s);
+    for (TEntry& e : FItems)
+        Unbook(e);
+    DropParents();
 }
 
-void TCSolutionList::Book(TCSolution& s)
+void TCSolutionList::Take(int64_t bytes) const
+{
+    if (Budget && !Budget->Take(bytes))
+        throw TMemoryExhausted();
+}
+
+void TCSolutionList::Book(TCSolution& s) const
 {
     if (!Budget)
         return;
     s.FListedBytes = s.Bytes();
-    if (!Budget->Take(s.FListedBytes))
-        throw TMemoryExhausted();
+    Take(s.FListedBytes);
 }
 
-void TCSolutionList::Unbook(TCSolution& s)
+void TCSolutionList::Unbook(TCSolution& s) const
 {
     if (Budget)
         Budget->Give(s.FListedBytes);
     s.FListedBytes = 0;
 }
 
+void TCSolutionList::Unbook(TEntry& e) const
+{
+    if (e.Solution)
+        Unbook(*e.Solution);
+    else if (Budget && e.Parent >= 0)
+        Budget->Give(kPendingBytes);
+    e.Parent = -1;
+}
+
+void TCSolutionList::DropParents()
+{
+    for (TParent& parent : FParents)
+        if (Budget)
+            Budget->Give(parent.Booked);
+    FParents.clear();
+}
+
+TCSolution& TCSolutionList::Built(TEntry& e) const
+{
+    if (e.Solution)
+        return *e.Solution;
+    const TParent& parent = FParents[static_cast<size_t>(e.Parent)];
+    std::unique_ptr<TCSolution> child = TCSolution::ChildOf(Question, *parent.Solution, e.Block);
+    child->Evaluate(Question, e.SmallRaw, AllowOffcut);
+    child->MergeSpaces(KerfOf(Question, *child->LastJob()), GuillotineSafe);
+    child->AddOrder = e.AddOrder;
+    Unbook(e);
+    e.Solution = std::move(child);
+    Book(*e.Solution);
+    return *e.Solution;
+}
+
 TCSolution& TCSolutionList::Items(int32_t i) const
 {
-    TCSolution* s = FItems.at(static_cast<size_t>(i)).get();
-    if (!s)
+    TEntry& e = FItems.at(static_cast<size_t>(i));
+    if (!e.Solution && e.Parent < 0)
         throw std::logic_error("candidate slot is empty");
-    return *s;
+    return Built(e);
+}
+
+bool TCSolutionList::SameAs(const TEntry& e, TCSolution& s, uint64_t hash) const
+{
+    if (e.Solution)
+        return e.Solution->ListedHash() == hash && e.Solution->SameState(s);
+    const TParent& parent = FParents[static_cast<size_t>(e.Parent)];
+    return e.Hash == static_cast<uint32_t>(hash) &&
+           s.SameStateLess(*parent.Solution, e.Block.Part, e.Block.Columns * e.Block.Rows);
 }
 
 void TCSolutionList::AddCandidate(std::unique_ptr<TCSolution> solution, bool smallRaw)
@@ -80,22 +123,65 @@ void TCSolutionList::AddCandidate(std::unique_ptr<TCSolution> solution, bool sma
     const TCJob* last = solution->LastJob();
     if (last && last->Closed) {
         const uint64_t hash = solution->ListedHash();
-        for (std::unique_ptr<TCSolution>& listed : FItems) {
-            if (listed->ListedHash() != hash || !listed->SameState(*solution))
+        for (TEntry& listed : FItems) {
+            if (!SameAs(listed, *solution, hash))
                 continue;
-            if (listed->Rate < solution->Rate) {
-                Unbook(*listed);
-                listed = std::move(solution);
-                Book(*listed);
+            if (RateOf(listed) < solution->Rate) {
+                Unbook(listed);
+                listed.Solution = std::move(solution);
+                Book(*listed.Solution);
             }
             return;
         }
     }
     solution->MergeSpaces(last ? KerfOf(Question, *last) : 0, GuillotineSafe);
     solution->AddOrder = Count();
-    FItems.push_back(std::move(solution));
-    Book(*FItems.back());
+    FItems.emplace_back().Solution = std::move(solution);
+    Book(*FItems.back().Solution);
+    CheckLowMemory();
+}
 
+void TCSolutionList::AddChild(const TCSolution& parent, const TCBlock& block, bool smallRaw)
+{
+    // Counted as made, as the child it stands for.
+    ++Question.CreatedSolutions;
+    if (!FItems.empty() && !parent.Finished && !parent.IsCanonicalWith(Question, block.Part))
+        return;
+    // The kept copy holds the parent's open pattern, so a solution at the
+    // same address with the same open pattern is the same parent.
+    if (FParents.empty() || FParents.back().Source != &parent ||
+        FParents.back().Solution->Jobs.Last() != parent.Jobs.Last()) {
+        TParent& kept = FParents.emplace_back();
+        kept.Solution = std::make_unique<const TCSolution>(parent);
+        kept.Source = &parent;
+        kept.Hash = parent.StateHash();
+        kept.Booked = parent.Bytes();
+        Take(kept.Booked);
+    }
+    // The child's open pattern, in a buffer that keeps its capacity.
+    thread_local TCJob open;
+    open = *parent.LastJob();
+    PlaceBlockOn(open, Question.Raws[static_cast<size_t>(open.RawNo)], block);
+    const TCSolution::TScore score = parent.ScoreWithLast(Question, smallRaw, AllowOffcut, open);
+
+    TEntry& e = FItems.emplace_back();
+    e.Rate = score.Rate;
+    e.LeftoverCount = score.LeftoverCount;
+    e.AddOrder = Count() - 1;
+    e.Parent = static_cast<int32_t>(FParents.size() - 1);
+    e.SmallRaw = smallRaw;
+    e.Block = block;
+    // The state hash moves by the one count the block changes.
+    const size_t position = parent.RawLeft.size() + static_cast<size_t>(block.Part);
+    const int32_t before = parent.PartLeft[static_cast<size_t>(block.Part)];
+    e.Hash = static_cast<uint32_t>(FParents.back().Hash - TCSolution::HashEntry(position, before) +
+                                   TCSolution::HashEntry(position, before - block.Columns * block.Rows));
+    Take(kPendingBytes);
+    CheckLowMemory();
+}
+
+void TCSolutionList::CheckLowMemory()
+{
     constexpr uint64_t kLowMemory = 50'000'000;
     if (FreeMemory() < kLowMemory) {
         if (Count() < Width)
@@ -114,8 +200,8 @@ void TCSolutionList::PruneByRate()
         const double scaled = std::trunc(rate * 10000);
         return static_cast<int32_t>(std::clamp(scaled, 0.0, double{kBins - 1}));
     };
-    for (const auto& s : FItems)
-        ++histogram[static_cast<size_t>(bin(s->Rate))];
+    for (const TEntry& e : FItems)
+        ++histogram[static_cast<size_t>(bin(RateOf(e)))];
     double threshold = 0;
     int64_t sum = 0;
     for (int32_t b = kBins - 1; b >= 0; --b) {
@@ -125,34 +211,52 @@ void TCSolutionList::PruneByRate()
             break;
         }
     }
-    for (size_t i = 1; i < FItems.size(); ++i)
-        if (FItems[i]->Rate < threshold) {
-            Unbook(*FItems[i]);
-            FItems[i].reset();
-        }
-    std::erase(FItems, nullptr);
+    size_t kept = std::min<size_t>(FItems.size(), 1);
+    for (size_t i = 1; i < FItems.size(); ++i) {
+        if (RateOf(FItems[i]) < threshold)
+            Unbook(FItems[i]);
+        else
+            FItems[kept++] = std::move(FItems[i]);
+    }
+    FItems.resize(kept);
+}
+
+bool TCSolutionList::Before(const TEntry& a, const TEntry& b) const
+{
+    // The order of CompareSolutions; a child still to build has Remaining
+    // 0, as a new copy has.
+    const auto key = [](const TEntry& e) {
+        if (e.Solution)
+            return std::tuple(-e.Solution->Rate, e.Solution->LeftoverCount, -e.Solution->Remaining,
+                              e.Solution->AddOrder);
+        return std::tuple(-e.Rate, e.LeftoverCount, 0, e.AddOrder);
+    };
+    return key(a) < key(b);
 }
 
 void TCSolutionList::PruneAndSort()
 {
     PruneByRate();
     std::stable_sort(FItems.begin(), FItems.end(),
-                     [](const std::unique_ptr<TCSolution>& a, const std::unique_ptr<TCSolution>& b) {
-                         return CompareSolutions(*a, *b);
-                     });
+                     [this](const TEntry& a, const TEntry& b) { return Before(a, b); });
     if (Count() > Width) {
         for (size_t i = static_cast<size_t>(std::max(Width, 0)); i < FItems.size(); ++i)
-            Unbook(*FItems[i]);
+            Unbook(FItems[i]);
         FItems.resize(static_cast<size_t>(std::max(Width, 0)));
     }
+    for (TEntry& e : FItems)
+        Built(e);
+    DropParents();
 }
 
 bool TCSolutionList::AllDone() const
 {
+    const auto finished = [this](const TEntry& e) {
+        return e.Solution ? e.Solution->Finished : FParents[static_cast<size_t>(e.Parent)].Solution->Finished;
+    };
     if (GoodOrder)
-        return FItems.empty() || FItems.front()->Finished;
-    return std::all_of(FItems.begin(), FItems.end(),
-                       [](const std::unique_ptr<TCSolution>& s) { return s->Finished; });
+        return FItems.empty() || finished(FItems.front());
+    return std::all_of(FItems.begin(), FItems.end(), finished);
 }
 
 void TCSolutionList::ReopenLastJob()
@@ -160,9 +264,10 @@ void TCSolutionList::ReopenLastJob()
     if (FItems.empty())
         return;
     for (size_t i = 1; i < FItems.size(); ++i)
-        Unbook(*FItems[i]);
+        Unbook(FItems[i]);
     FItems.resize(1);
-    TCSolution& s = *FItems.front();
+    TCSolution& s = Built(FItems.front());
+    DropParents();
     s.Finished = false;
     const TCJob* last = s.LastJob();
     if (!last)
@@ -180,9 +285,13 @@ void TCSolutionList::ReopenLastJob()
 
 std::unique_ptr<TCSolution> TCSolutionList::Detach(int32_t i)
 {
-    std::unique_ptr<TCSolution> s = std::move(FItems.at(static_cast<size_t>(i)));
+    TEntry& e = FItems.at(static_cast<size_t>(i));
+    if (!e.Solution && e.Parent >= 0)
+        Built(e);
+    std::unique_ptr<TCSolution> s = std::move(e.Solution);
     if (s)
         Unbook(*s);
+    e.Parent = -1;
     return s;
 }
 

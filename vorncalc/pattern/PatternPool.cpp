@@ -416,5 +416,9 @@ std::unique_ptr<TCSolution> TPatternSearch::Cover(TCQuestion& question, int32_t 
     return Write(question, cuts);
 }
 
+void ReleaseThreadSolver()
+{
+    glp_free_env();
+}
 
 }  // namespace vorncalc

@@ -171,4 +171,8 @@ private:
     bool FStopped = false;
 };
 
+// Frees what the integer programme's solver keeps for the calling thread; a
+// thread that ran pattern searches calls it before it ends.
+void ReleaseThreadSolver();
+
 }  // namespace vorncalc
