@@ -1,9 +1,11 @@
 #include "cutstats/SawStats.h"
 
 #include "contract/Lengths.h"
+#include "contract/Material.h"
 #include "platform/NumberText.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -52,9 +54,21 @@ void sortByMaterialLargestFirst(std::vector<OffcutSize>& sizes) {
 
 }  // namespace
 
+OffcutDefault DefaultMinOffcut(const kw::ITask& task) {
+    std::string unit = kw::TrimBlanks(task.LengthUnit());
+    std::transform(unit.begin(), unit.end(), unit.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (task.LengthFraction() > 0 || unit == "in" || unit == "in." || unit == "inch" || unit == "inches" ||
+        unit == "\"")
+        return {12, 4};
+    if (unit == "cm") return {30, 10};
+    if (unit == "m") return {0.3, 0.1};
+    return {300, 100};
+}
+
 MinOffcut ReadMinOffcut(const kw::SettingsStore& settings, const kw::ITask& task) {
-    return {toInternal(task, readPositive(settings, kOffcutLengthName, kDefaultOffcutLength)),
-            toInternal(task, readPositive(settings, kOffcutWidthName, kDefaultOffcutWidth))};
+    const OffcutDefault fallback = DefaultMinOffcut(task);
+    return {toInternal(task, readPositive(settings, kOffcutLengthName, fallback.length)),
+            toInternal(task, readPositive(settings, kOffcutWidthName, fallback.width))};
 }
 
 bool IsOffcut(const Rect& waste, const MinOffcut& min) {

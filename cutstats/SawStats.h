@@ -20,9 +20,14 @@ struct MinOffcut {
     int32_t length = 0, width = 0;
 };
 
-// Display units of the default minimum, and where the setting is kept.
-inline constexpr double kDefaultOffcutLength = 300;
-inline constexpr double kDefaultOffcutWidth = 100;
+// The default minimum, 300 x 100 mm, in display units: a task in
+// centimetres, metres or inches (by its unit or its fractions) gets it in
+// those, 12 x 4 in inches; a task in units of its own gets 300 x 100 of them.
+struct OffcutDefault {
+    double length, width;
+};
+OffcutDefault DefaultMinOffcut(const kw::ITask& task);
+// Where the setting is kept.
 inline constexpr const char* kOffcutSection = "offcuts";
 inline constexpr const char* kOffcutLengthName = "Min Length";
 inline constexpr const char* kOffcutWidthName = "Min Width";
