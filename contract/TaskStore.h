@@ -68,6 +68,13 @@ public:
     virtual void setTrimTop(int32_t v) = 0;
     virtual int32_t TrimBottom() const = 0;
     virtual void setTrimBottom(int32_t v) = 0;
+    // What one board costs in the task's Currency (default 0: not priced).
+    virtual double Price() const = 0;
+    virtual void setPrice(double v) = 0;
+    // The stock library's item the raw was filled from ("B12" a board, or a
+    // remnant's label id); empty for a raw typed in.
+    virtual std::string StockId() const = 0;
+    virtual void setStockId(const std::string& v) = 0;
     // Copies every stored property of source.
     virtual void Assign(const IRaw& source) = 0;
 };
@@ -139,6 +146,9 @@ public:
     // Added to every banded edge for the edge bander.
     virtual int32_t ExtraLength() const = 0;
     virtual void setExtraLength(int32_t v) = 0;
+    // What one metre of the band costs in the task's Currency (default 0).
+    virtual double Price() const = 0;
+    virtual void setPrice(double v) = 0;
     virtual void Assign(const IBand& source) = 0;
 };
 
@@ -319,6 +329,16 @@ public:
     // cuts them smaller by the bands' thickness (CutXSize, CutYSize).
     virtual bool SizesAreFinished() const = 0;
     virtual void setSizesAreFinished(bool v) = 0;
+    // What one metre of saw cut costs, and the currency of every price
+    // (a free text such as "EUR"; default empty).
+    virtual double CutPrice() const = 0;
+    virtual void setCutPrice(double v) = 0;
+    virtual std::string Currency() const = 0;
+    virtual void setCurrency(const std::string& v) = 0;
+    // True once the boards the layouts use were taken off the stock library,
+    // so that they are not taken twice.
+    virtual bool StockTaken() const = 0;
+    virtual void setStockTaken(bool v) = 0;
     // 0: lengths in decimals of the length unit; 8, 16, 32 or 64: in inches
     // to this fraction of an inch, Scale then being a multiple of it so that
     // every fraction is exact. Other values throw StoreError.

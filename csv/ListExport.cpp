@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "cutstats/BandTotals.h"
+#include "cutstats/Costs.h"
 #include "cutstats/MaterialUse.h"
 
 #include "csv/FormulaGuard.h"
@@ -44,6 +45,7 @@ public:
         const auto end = std::to_chars(text, text + sizeof text, m, std::chars_format::fixed, 2).ptr;
         return decimal(m, std::string(text, end));
     }
+    Cell money(double v) const { return decimal(v, cutstats::MoneyText(v)); }
     // A share as a percentage with two decimals ("25.00%").
     Cell percent(double share) const {
         char text[32];
@@ -119,6 +121,22 @@ Table rawsTable(const kw::ITask& task, const Writer& w) {
                                    w.length(r->TrimBottom())});
         out.rows.push_back(std::move(row));
     }
+    return out;
+}
+
+// Costs are headed with the task's currency, when it has one.
+Table costsTable(const kw::ITask& task, const Writer& w) {
+    const std::string unit = task.Currency().empty() ? "" : " (" + task.Currency() + ")";
+    Table out("Costs", {"Material", "Thickness", "Boards", "Remnants", "Boards cost" + unit, "Band metres",
+                        "Band cost" + unit, "Cut metres", "Cut cost" + unit, "Total" + unit});
+    const cutstats::CostTable table = cutstats::ComputeCosts(task);
+    const auto row = [&](const std::string& material, Cell thickness, const cutstats::MaterialCost& r) {
+        out.rows.push_back({material, std::move(thickness), number(r.boards), number(r.remnants), w.money(r.boardCost),
+                            w.metres(r.bandMetres), w.money(r.bandCost), w.metres(r.cutMetres), w.money(r.cutCost),
+                            w.money(r.total())});
+    };
+    for (const cutstats::MaterialCost& r : table.rows) row(r.specText, w.length(r.thickness), r);
+    row("Total", Cell(""), table.sum());
     return out;
 }
 
@@ -292,6 +310,7 @@ std::vector<Table> ExportTables(const kw::ITask& task, ExportKind kind, const cu
     case ExportKind::Cuts: return cutsTables(task, min, w);
     case ExportKind::Bands: return {bandsTable(task, w)};
     case ExportKind::Layout: return {layoutTable(task, min, w)};
+    case ExportKind::Costs: return {costsTable(task, w)};
     }
     return {};
 }

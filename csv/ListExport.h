@@ -15,7 +15,7 @@
 
 namespace csv {
 
-enum class ExportKind { Parts, Raws, Cuts, Bands, Layout };
+enum class ExportKind { Parts, Raws, Cuts, Bands, Layout, Costs };
 
 struct CsvStyle {
     char separator = ',';
@@ -35,7 +35,9 @@ std::string CsvLine(const std::vector<std::string>& fields, char separator = ','
 // bands: each band's name and sizes, which a bands import reads back, and its
 // edges, pieces and metres in the task's jobs. The layout: per job a row for
 // each piece placed (its raw, part, place, size and turn) and for each
-// offcut above min. decimalMark stands in every number for '.'.
+// offcut above min. The costs: per material the boards (remnants among
+// them), band metres and cut metres with their costs, and the total.
+// decimalMark stands in every number for '.'.
 std::vector<Table> ExportTables(const kw::ITask& task, ExportKind kind, const cutstats::MinOffcut& min,
                                 char decimalMark = '.');
 

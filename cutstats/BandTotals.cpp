@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <numeric>
 #include <utility>
 
 namespace kw {
@@ -39,11 +40,18 @@ struct Sum {
 
 std::vector<BandTotal> BandTotals(const ITask& task)
 {
+    std::vector<int32_t> all(static_cast<size_t>(task.Jobs()->Count()));
+    std::iota(all.begin(), all.end(), 0);
+    return BandTotals(task, all);
+}
+
+std::vector<BandTotal> BandTotals(const ITask& task, const std::vector<int32_t>& jobIndices)
+{
     const auto bands = task.Bands();
     const auto parts = task.Parts();
     const auto jobs = task.Jobs();
     std::vector<Sum> sums(bands->Count());
-    for (int32_t j = 0; j < jobs->Count(); ++j) {
+    for (const int32_t j : jobIndices) {
         const auto job = jobs->Item(j);
         const int64_t repeat = std::max(job->Repeat(), 0);
         const auto cuts = job->Cuts();

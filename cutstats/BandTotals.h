@@ -28,5 +28,7 @@ std::optional<double> MetresPerUnit(const std::string& lengthUnit);
 // (top, bottom) or Y size (left, right), as given. A length unit other than
 // those MetresPerUnit knows is taken as millimetres, the default.
 std::vector<BandTotal> BandTotals(const ITask& task);
+// The same over the given jobs only (indices into the task's jobs).
+std::vector<BandTotal> BandTotals(const ITask& task, const std::vector<int32_t>& jobIndices);
 
 }  // namespace kw

@@ -14,6 +14,7 @@
 #include "contract/Material.h"
 #include "cutstats/TaskBound.h"
 #include "cutstats/BandTotals.h"
+#include "cutstats/Costs.h"
 #include "cutstats/Summary.h"
 #include "i18n/SummaryWords.h"
 #include "vornedit/view/GridCells.h"
@@ -254,7 +255,7 @@ void drawJob(QPainter& painter, QPaintDevice& device, const kw::ITask& task, con
 std::vector<TableColumn> leftOutColumns(const kw::ITask& task) {
     return {{TReport::tr("No."), 2, Qt::AlignRight},
             {TReport::tr("Part"), 6, Qt::AlignLeft},
-            {TReport::tr("Material"), 8, Qt::AlignLeft},
+            {TReport::tr("Material"), 7, Qt::AlignLeft},
             {sizeHeading(task, TReport::tr("Size")), 6, Qt::AlignRight},
             {TReport::tr("Missing"), 3, Qt::AlignRight},
             {TReport::tr("Reason"), 11, Qt::AlignLeft}};
@@ -327,6 +328,31 @@ std::vector<QStringList> bandRows(const kw::ITask& task) {
                         length(task, b->Width()), length(task, b->ExtraLength()), QString::number(t.edges),
                         QString::number(t.pieces), qs(vornedit::FormatFixed(t.metres, 2))});
     }
+    return rows;
+}
+
+std::vector<TableColumn> costColumns() {
+    return {{TReport::tr("Material"), 7, Qt::AlignLeft},    {TReport::tr("Boards"), 3, Qt::AlignRight},
+            {TReport::tr("Remnants"), 4, Qt::AlignRight},   {TReport::tr("Boards cost"), 5, Qt::AlignRight},
+            {TReport::tr("Band metres"), 5, Qt::AlignRight}, {TReport::tr("Band cost"), 4, Qt::AlignRight},
+            {TReport::tr("Cut metres"), 5, Qt::AlignRight}, {TReport::tr("Cut cost"), 4, Qt::AlignRight},
+            {TReport::tr("Total"), 4, Qt::AlignRight}};
+}
+
+// Per material what its boards, bands and saw cuts cost, then the sums.
+std::vector<QStringList> costRows(const kw::ITask& task) {
+    const auto money = [](double v) { return qs(vornedit::FormatFixed(v, 2)); };
+    const auto row = [&](const QString& material, const cutstats::MaterialCost& c) {
+        return QStringList{material,           QString::number(c.boards),
+                           QString::number(c.remnants), money(c.boardCost),
+                           money(c.bandMetres), money(c.bandCost),
+                           money(c.cutMetres),  money(c.cutCost),
+                           money(c.total())};
+    };
+    std::vector<QStringList> rows;
+    const cutstats::CostTable table = cutstats::ComputeCosts(task);
+    for (const cutstats::MaterialCost& c : table.rows) rows.push_back(row(materialText(task, c.specText, c.thickness), c));
+    rows.push_back(row(TReport::tr("Total"), table.sum()));
     return rows;
 }
 
@@ -534,6 +560,10 @@ void TReport::summaryPages(TPageWriter& pages) const {
     pages.wrappedText(offcutLine(task, saw, minOffcut_), text);
 
     if (hasBands(task)) flowTable(pages, TReport::tr("Edge bands"), bandColumns(task), bandRows(task));
+    if (cutstats::HasPrices(task))
+        flowTable(pages,
+                  task.Currency().empty() ? TReport::tr("Costs") : TReport::tr("Costs (%1)").arg(qs(task.Currency())),
+                  costColumns(), costRows(task));
 
     std::vector<QStringList> leftOut;
     for (const vorncalc::TLeftOutPart& left : vorncalc::LeftOutParts(task)) {

@@ -53,6 +53,8 @@ void RawImpl::Assign(const IRaw& s)
     trimRight_ = s.TrimRight();
     trimTop_ = s.TrimTop();
     trimBottom_ = s.TrimBottom();
+    price_ = s.Price();
+    stockId_ = s.StockId();
 }
 
 int32_t PartImpl::LeftNumber() const
@@ -89,6 +91,7 @@ void BandImpl::Assign(const IBand& s)
     thickness_ = s.Thickness();
     width_ = s.Width();
     extraLength_ = s.ExtraLength();
+    price_ = s.Price();
 }
 
 void CutImpl::Assign(const ICut& s)

@@ -88,6 +88,10 @@ public:
     void setTrimTop(int32_t v) override { trimTop_ = v; }
     int32_t TrimBottom() const override { return trimBottom_; }
     void setTrimBottom(int32_t v) override { trimBottom_ = v; }
+    double Price() const override { return price_; }
+    void setPrice(double v) override { price_ = v; }
+    std::string StockId() const override { return stockId_; }
+    void setStockId(const std::string& v) override { stockId_ = v; }
     void Assign(const IRaw& source) override;
 
 private:
@@ -100,6 +104,8 @@ private:
     int32_t trimRight_ = 0;
     int32_t trimTop_ = 0;
     int32_t trimBottom_ = 0;
+    double price_ = 0;
+    std::string stockId_;
 };
 
 class PartImpl final : public SizedItem<IPart> {
@@ -160,6 +166,8 @@ public:
     void setWidth(int32_t v) override { width_ = v; }
     int32_t ExtraLength() const override { return extraLength_; }
     void setExtraLength(int32_t v) override { extraLength_ = v; }
+    double Price() const override { return price_; }
+    void setPrice(double v) override { price_ = v; }
     void Assign(const IBand& source) override;
 
 private:
@@ -167,6 +175,7 @@ private:
     int32_t thickness_ = 0;
     int32_t width_ = 0;
     int32_t extraLength_ = 0;
+    double price_ = 0;
 };
 
 // The rectangle of a cut or space on its job's board.

@@ -53,6 +53,9 @@ void TaskImpl::Assign(const ITask& s)
     lengthUnit_ = s.LengthUnit();
     areaUnit_ = s.AreaUnit();
     sizesAreFinished_ = s.SizesAreFinished();
+    cutPrice_ = s.CutPrice();
+    currency_ = s.Currency();
+    stockTaken_ = s.StockTaken();
     lengthFraction_ = s.LengthFraction();
     lengthInFeet_ = s.LengthInFeet();
 }

@@ -54,6 +54,12 @@ public:
     void setAreaUnit(const std::string& v) override { areaUnit_ = v; }
     bool SizesAreFinished() const override { return sizesAreFinished_; }
     void setSizesAreFinished(bool v) override { sizesAreFinished_ = v; }
+    double CutPrice() const override { return cutPrice_; }
+    void setCutPrice(double v) override { cutPrice_ = v; }
+    std::string Currency() const override { return currency_; }
+    void setCurrency(const std::string& v) override { currency_ = v; }
+    bool StockTaken() const override { return stockTaken_; }
+    void setStockTaken(bool v) override { stockTaken_ = v; }
     int32_t LengthFraction() const override { return lengthFraction_; }
     void setLengthFraction(int32_t v) override;
     bool LengthInFeet() const override { return lengthInFeet_; }
@@ -81,6 +87,9 @@ private:
     std::string lengthUnit_ = "mm";
     std::string areaUnit_ = "m";
     bool sizesAreFinished_ = false;
+    double cutPrice_ = 0;
+    std::string currency_;
+    bool stockTaken_ = false;
     int32_t lengthFraction_ = 0;
     bool lengthInFeet_ = false;
 };

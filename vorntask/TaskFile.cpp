@@ -50,6 +50,15 @@ struct TextField {
     const char* key;
     std::string (T::*get)() const;
     void (T::*set)(const std::string&);
+    bool omittedWhenEmpty = false;
+};
+
+// A finite number of at least 0 (a price), left out of the file at 0.
+template <class T>
+struct PriceField {
+    const char* key;
+    double (T::*get)() const;
+    void (T::*set)(double);
 };
 
 // Every stored property of one kind of object. Integers are read in table
@@ -59,6 +68,7 @@ struct Fields {
     std::vector<IntField<T>> ints;
     std::vector<BoolField<T>> bools;
     std::vector<TextField<T>> texts;
+    std::vector<PriceField<T>> prices = {};
 };
 
 const Fields<ITask>& taskFields()
@@ -80,11 +90,16 @@ const Fields<ITask>& taskFields()
             {"showSizes", &ITask::ShowSizes, &ITask::setShowSizes},
             {"showCaptions", &ITask::ShowCaptions, &ITask::setShowCaptions},
             {"sizesAreFinished", &ITask::SizesAreFinished, &ITask::setSizesAreFinished, false},
+            {"stockTaken", &ITask::StockTaken, &ITask::setStockTaken, false},
             {"lengthInFeet", &ITask::LengthInFeet, &ITask::setLengthInFeet, false},
         },
         {
             {"lengthUnit", &ITask::LengthUnit, &ITask::setLengthUnit},
             {"areaUnit", &ITask::AreaUnit, &ITask::setAreaUnit},
+            {"currency", &ITask::Currency, &ITask::setCurrency, true},
+        },
+        {
+            {"cutPrice", &ITask::CutPrice, &ITask::setCutPrice},
         },
     };
     return f;
@@ -115,6 +130,10 @@ const Fields<IRaw>& rawFields()
         {
             {"spec", &IRaw::Spec, &IRaw::setSpec},
             {"name", &IRaw::Name, &IRaw::setName},
+            {"stockId", &IRaw::StockId, &IRaw::setStockId, true},
+        },
+        {
+            {"price", &IRaw::Price, &IRaw::setPrice},
         },
     };
     return f;
@@ -165,6 +184,9 @@ const Fields<IBand>& bandFields()
         {},
         {
             {"name", &IBand::Name, &IBand::setName},
+        },
+        {
+            {"price", &IBand::Price, &IBand::setPrice},
         },
     };
     return f;
@@ -247,8 +269,14 @@ void writeFields(const Fields<T>& fields, const T& obj, Json& out)
         if (const bool v = (obj.*f.get)(); v != f.omittedAt)
             out[f.key] = v;
     }
-    for (const auto& f : fields.texts)
-        out[f.key] = (obj.*f.get)();
+    for (const auto& f : fields.texts) {
+        if (std::string v = (obj.*f.get)(); !(f.omittedWhenEmpty && v.empty()))
+            out[f.key] = std::move(v);
+    }
+    for (const auto& f : fields.prices) {
+        if (const double v = (obj.*f.get)(); v != 0)
+            out[f.key] = v;
+    }
 }
 
 template <class T, class Write>
@@ -268,7 +296,8 @@ bool sameFields(const Fields<T>& fields, const T& a, const T& b)
 {
     const auto same = [&](const auto& f) { return (a.*f.get)() == (b.*f.get)(); };
     return std::ranges::all_of(fields.ints, [&](const IntField<T>& f) { return f.view || same(f); }) &&
-           std::ranges::all_of(fields.bools, same) && std::ranges::all_of(fields.texts, same);
+           std::ranges::all_of(fields.bools, same) && std::ranges::all_of(fields.texts, same) &&
+           std::ranges::all_of(fields.prices, same);
 }
 
 template <class T, class Same>
@@ -338,6 +367,13 @@ public:
                 if (!it->is_string())
                     throw Problem{where + "." + f.key, "expected a text"};
                 (obj.*f.set)(it->template get<std::string>());
+            }
+        }
+        for (const auto& f : fields.prices) {
+            if (auto it = in.find(f.key); it != in.end()) {
+                if (!it->is_number() || !std::isfinite(it->template get<double>()) || it->template get<double>() < 0)
+                    throw Problem{where + "." + f.key, "expected a price of 0 or more"};
+                (obj.*f.set)(it->template get<double>());
             }
         }
     }

@@ -115,7 +115,7 @@ std::optional<csv::CsvStyle> styleOf(const QString& separator, const QString& de
 }  // namespace
 
 int RunCsvOut(int argc, char** argv) {
-    CommandLine line("csvout", "Writes the parts list, the raws list, the cut list, the layout or the edge bands of a "
+    CommandLine line("csvout", "Writes the parts list, the raws list, the cut list, the layout, the edge bands or the costs of a "
                                "Kerfwise task file as CSV or as a spreadsheet workbook (.xlsx).");
     const QCommandLineOption batch("batch", "Write TASK.vnt's list into OUT.csv or OUT.xlsx without a window.");
     const QCommandLineOption parts("parts", "Write the parts list (the default).");
@@ -123,14 +123,15 @@ int RunCsvOut(int argc, char** argv) {
     const QCommandLineOption cuts("cuts", "Write the cut list with the saw cuts and offcuts.");
     const QCommandLineOption layout("layout", "Write the layout: each piece placed and each offcut, per job.");
     const QCommandLineOption bands("bands", "Write the edge bands with their sizes, pieces and metres.");
+    const QCommandLineOption costs("costs", "Write per material what the boards, bands and saw cuts cost.");
     const QCommandLineOption separator("separator", "Between the fields of a CSV file: ',', ';' or tab (default: "
                                                     "';' where the locale's decimal mark is a comma, else ',').",
                                        "SEP");
     const QCommandLineOption decimal("decimal", "The decimal mark: '.' or ',' (default: the locale's).", "MARK");
-    for (const auto* o : {&batch, &parts, &raws, &cuts, &layout, &bands, &separator, &decimal}) line.parser.addOption(*o);
+    for (const auto* o : {&batch, &parts, &raws, &cuts, &layout, &bands, &costs, &separator, &decimal}) line.parser.addOption(*o);
     line.parser.addPositionalArgument(
         "files", "The task file; with --batch, TASK.vnt and OUT.csv or OUT.xlsx (the extension chooses the format).",
-        "[--] TASK.vnt | --batch [--parts|--raws|--cuts|--layout|--bands] [--separator SEP] [--decimal MARK] [--] "
+        "[--] TASK.vnt | --batch [--parts|--raws|--cuts|--layout|--bands|--costs] [--separator SEP] [--decimal MARK] [--] "
         "TASK.vnt OUT.csv|OUT.xlsx");
     if (const auto status = line.readMain(argc, argv)) return *status;
     const QStringList files = line.parser.positionalArguments();
@@ -140,12 +141,13 @@ int RunCsvOut(int argc, char** argv) {
     }
     if (files.size() != 2) return line.fail("--batch takes two files, TASK.vnt and OUT.csv or OUT.xlsx");
     int chosen = 0;
-    for (const auto* o : {&parts, &raws, &cuts, &layout, &bands}) chosen += int(line.parser.isSet(*o));
-    if (chosen > 1) return line.fail("--parts, --raws, --cuts, --layout and --bands exclude each other");
+    for (const auto* o : {&parts, &raws, &cuts, &layout, &bands, &costs}) chosen += int(line.parser.isSet(*o));
+    if (chosen > 1) return line.fail("--parts, --raws, --cuts, --layout, --bands and --costs exclude each other");
     const csv::ExportKind kind = line.parser.isSet(raws)     ? csv::ExportKind::Raws
                                  : line.parser.isSet(cuts)   ? csv::ExportKind::Cuts
                                  : line.parser.isSet(layout) ? csv::ExportKind::Layout
                                  : line.parser.isSet(bands)  ? csv::ExportKind::Bands
+                                 : line.parser.isSet(costs)  ? csv::ExportKind::Costs
                                                              : csv::ExportKind::Parts;
     kw::useUserNotation();
     const auto style = styleOf(line.parser.value(separator), line.parser.value(decimal));

@@ -6,7 +6,7 @@ namespace csvui {
 
 // csvin TASK.vnt | csvin --batch IN.csv TASK.vnt [--raws|--bands]
 int RunCsvIn(int argc, char** argv);
-// csvout TASK.vnt | csvout --batch TASK.vnt OUT.csv|OUT.xlsx [--parts|--raws|--cuts|--layout|--bands]
+// csvout TASK.vnt | csvout --batch TASK.vnt OUT.csv|OUT.xlsx [--parts|--raws|--cuts|--layout|--bands|--costs]
 //                     [--separator SEP] [--decimal MARK]
 int RunCsvOut(int argc, char** argv);
 

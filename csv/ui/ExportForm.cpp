@@ -18,6 +18,7 @@ const char* suffixOf(csv::ExportKind kind) {
     case csv::ExportKind::Raws: return "-raws.csv";
     case csv::ExportKind::Bands: return "-bands.csv";
     case csv::ExportKind::Layout: return "-layout.csv";
+    case csv::ExportKind::Costs: return "-costs.csv";
     case csv::ExportKind::Cuts: break;
     }
     return "-cuts.csv";
@@ -50,6 +51,8 @@ TForm1::TForm1(const QString& taskPath, std::shared_ptr<kw::SettingsStore> setti
     LayoutButton->setObjectName("LayoutButton");
     BandsButton = new QRadioButton(tr("the edge bands with pieces and metres"), group);
     BandsButton->setObjectName("BandsButton");
+    CostsButton = new QRadioButton(tr("the costs of boards, bands and saw cuts"), group);
+    CostsButton->setObjectName("CostsButton");
     PartsButton->setChecked(true);
     auto* choices = new QVBoxLayout(group);
     choices->addWidget(PartsButton);
@@ -57,6 +60,7 @@ TForm1::TForm1(const QString& taskPath, std::shared_ptr<kw::SettingsStore> setti
     choices->addWidget(CutsButton);
     choices->addWidget(LayoutButton);
     choices->addWidget(BandsButton);
+    choices->addWidget(CostsButton);
 
     ExportButton = new QPushButton(tr("Export..."), this);
     ExportButton->setObjectName("ExportButton");
@@ -80,6 +84,7 @@ csv::ExportKind TForm1::kind() const {
     if (CutsButton->isChecked()) return csv::ExportKind::Cuts;
     if (LayoutButton->isChecked()) return csv::ExportKind::Layout;
     if (BandsButton->isChecked()) return csv::ExportKind::Bands;
+    if (CostsButton->isChecked()) return csv::ExportKind::Costs;
     return csv::ExportKind::Parts;
 }
 

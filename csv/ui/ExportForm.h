@@ -32,6 +32,7 @@ public:
     QRadioButton* CutsButton;
     QRadioButton* LayoutButton;
     QRadioButton* BandsButton;
+    QRadioButton* CostsButton;
     QPushButton* ExportButton;
     QPushButton* CancelButton;
 

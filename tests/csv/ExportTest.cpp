@@ -253,6 +253,40 @@ TEST(ExportTest, TheBandsListGivesEachBandsSizesEdgesPiecesAndMetres) {
               "Oak;1;0;0;0;0;0,00\r\n");
 }
 
+// Two 1000 x 500 oak boards at 40.00, each with a 400 x 500 door (one cut of
+// 500 mm at 0.50 a metre) banded on top (400 mm at 1.25 a metre).
+TEST(ExportTest, TheCostsListGivesEachMaterialsCostsAndTheTotal) {
+    const auto task = kw::CoTask::Create();
+    task->setScale(1);
+    task->setDecimals(0);
+    task->setCurrency("EUR");
+    task->setCutPrice(0.5);
+    task->Bands()->Add()->setPrice(1.25);
+    const auto raw = task->Raws()->Add();
+    raw->setSpec("Oak");
+    raw->setZSize(19);
+    raw->setXSize(1000);
+    raw->setYSize(500);
+    raw->setPrice(40);
+    const auto door = task->Parts()->Add();
+    door->setXSize(400);
+    door->setYSize(500);
+    door->setBandTop(0);
+    const auto job = task->Jobs()->Add();
+    job->setRawIndex(0);
+    job->setRepeat(2);
+    const auto cut = job->Cuts()->Add();
+    cut->setPartIndex(0);
+    cut->setXSize(400);
+    cut->setYSize(500);
+    const std::string row = "Oak,19,2,0,80.00,0.80,1.00,1.00,0.50,81.50\r\n";
+    EXPECT_EQ(ExportCsv(*task, ExportKind::Costs, {}),
+              "\xEF\xBB\xBF"
+              "Material,Thickness,Boards,Remnants,Boards cost (EUR),Band metres,Band cost (EUR),Cut metres,"
+              "Cut cost (EUR),Total (EUR)\r\n" +
+                  row + "Total," + row.substr(6));
+}
+
 TEST(ExportTest, FieldsAreQuotedOnlyWhereASpreadsheetNeedsIt) {
     EXPECT_EQ(CsvLine({"plain", "a,b", "say \"hi\"", "two\nlines", ""}),
               "plain,\"a,b\",\"say \"\"hi\"\"\",\"two\nlines\",\r\n");

@@ -8,7 +8,7 @@ set -eu
 prefix=$1
 fail() { echo "$*"; exit 1; }
 
-for f in bin/vorn bin/vorncalc bin/legacyin bin/legacyout bin/csvin bin/csvout bin/vornprint \
+for f in bin/vorn bin/vorncalc bin/legacyin bin/legacyout bin/csvin bin/csvout bin/vornprint bin/vornstock \
          lib/kerfwise/vornedit.so lib/kerfwise/libkw_comlite.so lib/kerfwise/vorn.plugins \
          share/kerfwise/Demo.vnt share/kerfwise/Kitchen.vnt share/kerfwise/Bookcase-inches.vnt share/kerfwise/Manual.pdf; do
   [ -f "$prefix/$f" ] || fail "not installed: $prefix/$f"
@@ -19,6 +19,7 @@ for f in "$prefix"/bin/*; do
 done
 # Locations are relative to the host's folder, so a moved install runs its own plug-ins.
 grep -qx "Location=csvin" "$prefix/lib/kerfwise/vorn.plugins" || fail "csvin is not in the plug-in list"
+grep -qx "Location=vornstock" "$prefix/lib/kerfwise/vorn.plugins" || fail "vornstock is not in the plug-in list"
 if command -v readelf >/dev/null; then
   for f in vorn vornprint; do
     readelf -d "$prefix/bin/$f" | grep -q 'R\(UN\)\?PATH.*\[\$ORIGIN/../lib/kerfwise\]' ||

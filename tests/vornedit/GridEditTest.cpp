@@ -208,6 +208,12 @@ TEST_F(CellStoreTest, TrimsAreLengthsAndBandColumnsTakeBandNames) {
     EXPECT_EQ(rawStore(kRawTrimTop, "497.5"), CellStore::BadTrim);  // 2.5 + 497.5 of 500
     raw->setYSize(-1);
     EXPECT_TRUE(raws(kRawTrimTop, "497.5"));  // an unlimited length takes any
+    // A price is a plain number of 0 or more, not a length.
+    EXPECT_TRUE(raws(kRawPrice, "48.5"));
+    EXPECT_DOUBLE_EQ(raw->Price(), 48.5);
+    EXPECT_EQ(RawCellText(*task, 0, kRawPrice), "48.50");
+    EXPECT_EQ(rawStore(kRawPrice, "-3"), CellStore::Refused);
+    EXPECT_DOUBLE_EQ(raw->Price(), 48.5);
     EXPECT_EQ(raw->TrimRight(), 98999);
     EXPECT_EQ(raw->TrimTop(), 49750);
     // Nor may a size shrink to the trims across it; an unlimited one may stay.
@@ -298,7 +304,9 @@ TEST_F(CellStoreTest, AppendedCopiesHaveEmptyNameZeroSizesAndNoUse) {
     // Trims would not fit the copy's zero sizes, so it has none.
     raw->setTrimLeft(1);
     raw->setTrimBottom(1);
+    raw->setStockId("R0003");
     AppendRawCopy(*task);
+    EXPECT_EQ(task->Raws()->Item(2)->StockId(), "") << "a copy is no remnant of the library";
     const auto trimmed = task->Raws()->Item(2);
     EXPECT_EQ(std::tuple(trimmed->TrimLeft(), trimmed->TrimRight(), trimmed->TrimTop(), trimmed->TrimBottom()),
               std::tuple(0, 0, 0, 0));

@@ -140,6 +140,7 @@ TEST_F(PropertiesTest, OkWithABadNumberNamesTheBoxAndKeepsTheDialogOpen) {
         {"MinCutSizeEdit", "1,500", "Min Cut Size: '1,500' is ambiguous: write the decimal point as '.' and "
                                     "no group separator (',')."},
         {"LengthUnitEdit", "2.5", "Length Unit: '2.5' is not a number."},
+        {"CutPriceEdit", "-1", "Price per Metre of Cut: a price must not be negative."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.box);
@@ -165,6 +166,20 @@ TEST_F(PropertiesTest, OkWithABadNumberNamesTheBoxAndKeepsTheDialogOpen) {
         EXPECT_EQ(task->DefaultCutWidth(), 150);
         messages.clear();
     }
+}
+
+TEST_F(PropertiesTest, TheCostsPageSetsTheCutPriceAndTheCurrency) {
+    task->setCutPrice(0.4);
+    QString shown;
+    runDialog([&](TForm1& d) {
+        shown = d.CutPriceEdit->text();
+        d.CutPriceEdit->setText("0.75");
+        d.CurrencyEdit->setText(" EUR ");
+        d.accept();
+    });
+    EXPECT_EQ(shown, "0.4");
+    EXPECT_DOUBLE_EQ(task->CutPrice(), 0.75);
+    EXPECT_EQ(task->Currency(), "EUR");
 }
 
 TEST_F(PropertiesTest, StoredDefaultsGiveANewTaskTheUnitsChosen) {
@@ -287,6 +302,19 @@ TEST_F(BandsDialogTest, AddAndEditBandsEachChangeOneUndoStep) {
     for (int i = 0; i < 3; ++i) edit->Undo1Click();
     EXPECT_EQ(task->Bands()->Count(), 1);
     EXPECT_EQ(task->Bands()->Item(0)->Name(), "Band 1");
+}
+
+// A price is a plain number per metre, not a length in the task's scale.
+TEST_F(BandsDialogTest, APricePerMetreIsStoredAsTypedAndANegativeOneRefused) {
+    task->Bands()->Add()->setName("Oak");
+    run([&](TBandsForm& f) {
+        type(f, 0, TBandsForm::kPrice, "1.25");
+        EXPECT_EQ(f.BandTable->item(0, TBandsForm::kPrice)->text(), "1.25");
+        type(f, 0, TBandsForm::kPrice, "-2");
+        EXPECT_EQ(f.BandTable->item(0, TBandsForm::kPrice)->text(), "1.25");
+    });
+    EXPECT_DOUBLE_EQ(task->Bands()->Item(0)->Price(), 1.25);
+    EXPECT_EQ(messages, QStringList{"A price must not be negative."});
 }
 
 TEST_F(BandsDialogTest, DeletingABandClearsItsEdgesAndRenumbersTheRestUndoably) {
@@ -582,6 +610,42 @@ TEST(Summary, ListsEachBandInUseWithItsEdgesPiecesAndMetres) {
     f.ShowTask(*t);
     EXPECT_TRUE(f.BandList->isHidden());
     EXPECT_TRUE(f.BandsLabel->isHidden());
+}
+
+// The band scenario above priced: two boards at 30.00 and Oak at 2.00 a
+// metre; no cut price. Without any price the table is hidden.
+TEST(Summary, CostsOfAPricedTaskPerMaterialAndInAll) {
+    auto h = makeHistory();
+    auto t = h->Task();
+    t->setLengthUnit("mm");
+    t->setCurrency("EUR");
+    auto oak = t->Bands()->Add();
+    oak->setExtraLength(30);
+    auto door = addPart(*t, 600, 400);
+    door->setBandTop(0);
+    door->setBandBottom(0);
+    auto j = addJob(*t, 2);
+    for (int i = 0; i < 3; ++i) addCut(*j, {i * 610, 0, 600, 400});
+    t->Raws()->Item(0)->setSpec("Birch");
+    auto settings = std::shared_ptr<kw::SettingsStore>(kw::makeMemorySettingsStore());
+    TForm2 f(nullptr, settings);
+    f.ShowTask(*t);
+    EXPECT_TRUE(f.CostList->isHidden());
+    EXPECT_TRUE(f.CostsLabel->isHidden());
+
+    t->Raws()->Item(0)->setPrice(30);
+    oak->setPrice(2);
+    f.ShowTask(*t);
+    EXPECT_FALSE(f.CostList->isHidden());
+    EXPECT_EQ(f.CostsLabel->text(), "Costs (EUR) :");
+    ASSERT_EQ(f.CostList->topLevelItemCount(), 2);
+    // 12 edges of 630 mm: 7.56 m at 2.00.
+    const QStringList birch = {"Birch, 18.00", "2", "0", "60.00", "15.12", "0.00", "75.12"};
+    const QStringList total = {"Total", "2", "0", "60.00", "15.12", "0.00", "75.12"};
+    for (int c = 0; c < 7; ++c) {
+        EXPECT_EQ(f.CostList->topLevelItem(0)->text(c), birch[c]);
+        EXPECT_EQ(f.CostList->topLevelItem(1)->text(c), total[c]);
+    }
 }
 
 TEST(Summary, NoJobsShowsZeros) {

@@ -649,6 +649,23 @@ TEST(VornprintBatch, EveryNumberOfTheReportHasTheUsersDecimalMark) {
                                                 << pages.toStdString();
 }
 
+// The same task priced: two boards at 50.00 and band A at 2.00 a metre
+// (5.04 m); band B and the saw unpriced. Unpriced, page 1 has no costs.
+TEST(VornprintBatch, PageOneOfAPricedTaskGivesTheCostTable) {
+    if (!found(KW_PDFTOTEXT)) GTEST_SKIP() << "pdftotext is not installed";
+    TempDir dir;
+    const auto task = bandedTask();
+    EXPECT_FALSE(pdfText(writeReport(dir, task), 1, 1).contains("Costs"));
+    task->setCurrency("EUR");
+    task->Raws()->Item(0)->setPrice(50);
+    task->Bands()->Item(0)->setPrice(2);
+    const QString first = pdfText(writeReport(dir, task), 1, 1);
+    const char* table = R"(Costs \(EUR\) Material Boards Remnants Boards cost Band metres Band cost Cut metres )"
+                        R"(Cut cost Total 18\.0 mm 2 0 100\.00 6\.76 10\.08 16\.95 0\.00 110\.08 )"
+                        R"(Total 2 0 100\.00 6\.76 10\.08 16\.95 0\.00 110\.08)";
+    EXPECT_TRUE(QRegularExpression(table).match(first).hasMatch()) << first.toStdString();
+}
+
 // The kitchen sample: every cut has its part's cut size in its direction and
 // lies on the board inside the 10 mm trims; its report totals its three
 // bands and states the trims of every job.

@@ -94,6 +94,9 @@ std::vector<Property> allProperties()
         taskProperty("LengthUnit", &ITask::LengthUnit, &ITask::setLengthUnit, S("in. x in.")),
         taskProperty("AreaUnit", &ITask::AreaUnit, &ITask::setAreaUnit, S("平方米")),
         taskProperty("SizesAreFinished", &ITask::SizesAreFinished, &ITask::setSizesAreFinished, true),
+        taskProperty("CutPrice", &ITask::CutPrice, &ITask::setCutPrice, 0.35),
+        taskProperty("Currency", &ITask::Currency, &ITask::setCurrency, S("€")),
+        taskProperty("StockTaken", &ITask::StockTaken, &ITask::setStockTaken, true),
         taskProperty("LengthFraction", &ITask::LengthFraction, &ITask::setLengthFraction, 64),
         taskProperty("LengthInFeet", &ITask::LengthInFeet, &ITask::setLengthInFeet, true),
 
@@ -101,6 +104,7 @@ std::vector<Property> allProperties()
         property("band Thickness", band, &IBand::Thickness, &IBand::setThickness, 200),
         property("band Width", band, &IBand::Width, &IBand::setWidth, 2200),
         property("band ExtraLength", band, &IBand::ExtraLength, &IBand::setExtraLength, 5000),
+        property("band Price", band, &IBand::Price, &IBand::setPrice, 1.25),
 
         property("raw RawType", raw, &IRaw::RawType, &IRaw::setRawType, 2),
         property("raw Spec", raw, &IRaw::Spec, &IRaw::setSpec, S("18 mm \"birch\"")),
@@ -119,6 +123,8 @@ std::vector<Property> allProperties()
         property("raw TrimRight", raw, &IRaw::TrimRight, &IRaw::setTrimRight, 500),
         property("raw TrimTop", raw, &IRaw::TrimTop, &IRaw::setTrimTop, 700),
         property("raw TrimBottom", raw, &IRaw::TrimBottom, &IRaw::setTrimBottom, 300),
+        property("raw Price", raw, &IRaw::Price, &IRaw::setPrice, 48.9),
+        property("raw StockId", raw, &IRaw::StockId, &IRaw::setStockId, S("R0007")),
 
         property("part PartType", part, &IPart::PartType, &IPart::setPartType, 0),
         property("part Spec", part, &IPart::Spec, &IPart::setSpec, S("white")),
@@ -262,6 +268,9 @@ TEST_F(TaskFileTest, DamagedFilesAreRefusedAndTheTaskStaysAsItWas)
          "bands[0].thickness: expected a whole number from 0 to"},
         {"negative extra length", head + R"("bands": [{}, {"extraLength": -5}]})", "bands[1].extraLength"},
         {"bands as object", head + R"("bands": {}})", "bands: expected a list"},
+        {"negative price", head + R"("raws": [{"price": -1}]})", "raws[0].price: expected a price of 0 or more"},
+        {"price as text", head + R"("bands": [{"price": "2"}]})", "bands[0].price: expected a price"},
+        {"negative cut price", head + R"("cutPrice": -0.5})", "top level.cutPrice: expected a price"},
         {"negative trim", head + R"("raws": [{"xSize": 1000, "trimTop": -1}]})",
          "raws[0].trimTop: expected a whole number from 0 to"},
         {"trims as wide as the board", head + R"("raws": [{"xSize": 1000, "trimLeft": 600, "trimRight": 400}]})",

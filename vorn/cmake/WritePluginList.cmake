@@ -9,7 +9,7 @@ if(EXISTS "${list_file}" AND NOT REPLACE)
   return()
 endif()
 file(WRITE "${list_file}" "[Root]
-Count=6
+Count=7
 
 [Plugin[0]]
 TypeId=1
@@ -46,4 +46,10 @@ TypeId=3
 TypeName=Data Import Plugin
 PluginName=CSV file (.csv) ...
 Location=csvin
+
+[Plugin[6]]
+TypeId=0
+TypeName=Tools Plugin
+PluginName=Stock Library ...
+Location=vornstock
 ")

@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "contract/TaskStore.h"
+#include "cutstats/RemnantUse.h"
 #include "cutstats/TaskBound.h"
 #include "platform/CommandLine.h"
 #include "vorncalc/best/BestRun.h"
@@ -330,6 +331,8 @@ int RunBatch(const CalcCommand& command, std::ostream& out, std::ostream& err)
             << s.Wanted << ", rate " << Percent(s.Rate) << ", searches " << s.Searches << ", "
             << Seconds(s.Seconds) << "\n";
         WriteBounds(out, *task);
+        if (const std::string line = cutstats::RemnantUseLine(cutstats::RemnantsUsed(*task)); !line.empty())
+            out << line << "\n";
         if (!leftOut.empty()) {
             out << "parts left out:";
             for (size_t i = 0; i < leftOut.size(); ++i)

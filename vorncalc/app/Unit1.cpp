@@ -1,5 +1,6 @@
 #include "vorncalc/app/Unit1.h"
 
+#include "cutstats/RemnantUse.h"
 #include "vorncalc/app/CalcSession.h"
 
 #include <algorithm>
@@ -329,6 +330,9 @@ void TForm1::finishRun(bool finished) {
     if (finished && !m_closeRequested) {
         try {
             m_task->SaveToFile(QFile::encodeName(m_fileName).toStdString());
+            if (const cutstats::RemnantUse use = cutstats::RemnantsUsed(*m_task); use.remnants > 0)
+                showMessage(Desktop::Icon::None, tr("Remnants"),
+                            tr("%1 remnants used, %2 boards saved").arg(use.remnants).arg(use.boardsSaved));
             endProgram();
             return;
         } catch (const std::exception& error) {

@@ -39,7 +39,8 @@ TBandsForm::TBandsForm(QWidget* parent, std::shared_ptr<kw::ITaskHistory> histor
     setWindowTitle(tr("Edge Bands"));
     BandTable = new QTableWidget(0, kColumnCount, this);
     BandTable->setObjectName("BandTable");
-    BandTable->setHorizontalHeaderLabels({tr("Name"), tr("Thickness"), tr("Width"), tr("Extra Length")});
+    BandTable->setHorizontalHeaderLabels(
+        {tr("Name"), tr("Thickness"), tr("Width"), tr("Extra Length"), tr("Price per Metre")});
     BandTable->horizontalHeader()->setSectionResizeMode(kName, QHeaderView::Stretch);
     BandTable->setSelectionMode(QAbstractItemView::SingleSelection);
     BandTable->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -104,8 +105,9 @@ void TBandsForm::LoadFromTask() {
     for (int32_t r = 0; r < bands->Count(); ++r) {
         const auto b = bands->Item(r);
         setCell(r, kName, b->Name(), Qt::AlignLeft | Qt::AlignVCenter);
-        for (int c = kThickness; c < kColumnCount; ++c)
+        for (int c = kThickness; c <= kExtraLength; ++c)
             setCell(r, c, FormatFixed(t->ToDisplay(lengthOf(*b, c)), kw::LengthStyleOf(*t)), Qt::AlignRight | Qt::AlignVCenter);
+        setCell(r, kPrice, FormatFixed(b->Price(), 2), Qt::AlignRight | Qt::AlignVCenter);
     }
     if (current >= 0 && current < bands->Count()) BandTable->setCurrentCell(current, BandTable->currentColumn());
     FinishedBox->setChecked(t->SizesAreFinished());
@@ -156,6 +158,12 @@ void TBandsForm::CellChanged(QTableWidgetItem* item) {
     }
     int32_t v = 0;
     try {
+        if (column == kPrice) {
+            const double price = ParseDecimal(text);
+            if (price < 0) throw std::invalid_argument(tr("A price must not be negative.").toStdString());
+            step([&](kw::ITask& t) { t.Bands()->Item(row)->setPrice(price); });
+            return;
+        }
         const double shown = ParseLength(text, kw::LengthStyleOf(*task()));
         if (shown < 0) throw std::invalid_argument(tr("A length must not be negative.").toStdString());
         v = task()->FromDisplay(shown);

@@ -1,5 +1,5 @@
 // The "Edge Bands" dialog: the task's edge bands in a table (name,
-// thickness, width, extra length), edited in place, added and deleted, and
+// thickness, width, extra length, price per metre), edited in place, added and deleted, and
 // whether the parts' sizes are finished sizes. Every change is one undo
 // step, made through the caller's step function (which records it and tells
 // the container).
@@ -29,7 +29,7 @@ public:
                MessageFunction message);
 
     // Table columns.
-    enum Column { kName = 0, kThickness, kWidth, kExtraLength, kColumnCount };
+    enum Column { kName = 0, kThickness, kWidth, kExtraLength, kPrice, kColumnCount };
 
     // Appends a band named after its number and starts editing its name.
     void AddClick();

@@ -76,7 +76,7 @@ TForm1::TForm1(QWidget* parent, std::shared_ptr<kw::SettingsStore> settings)
     setObjectName("Form1");
     setWindowTitle(tr("Properties"));
 
-    auto* tabs = new QTabWidget(this);
+    auto* tabs = tabs_ = new QTabWidget(this);
     auto* page = new QWidget;
     tabs->addTab(page, tr("General"));
     auto* pageLay = new QVBoxLayout(page);
@@ -150,6 +150,15 @@ TForm1::TForm1(QWidget* parent, std::shared_ptr<kw::SettingsStore> settings)
     pageLay->addWidget(unitGroup);
     pageLay->addStretch(1);
 
+    auto* costPage = new QWidget;
+    tabs->addTab(costPage, tr("Costs"));
+    auto* costLay = new QFormLayout(costPage);
+    CutPriceEdit = lineEdit("CutPriceEdit", "0", costPage);
+    CutPriceEdit->setMinimumWidth(numberWidth);
+    CurrencyEdit = lineEdit("CurrencyEdit", "", costPage);
+    costLay->addRow(tr("Price per Metre of Cut :"), CutPriceEdit);
+    costLay->addRow(tr("Currency :"), CurrencyEdit);
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName("OKButton");
     buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
@@ -161,6 +170,14 @@ TForm1::TForm1(QWidget* parent, std::shared_ptr<kw::SettingsStore> settings)
     auto* lay = new kw::FixedWindowLayout(this, QSize(442, 311));
     lay->addWidget(tabs, 1);
     lay->addWidget(buttons);
+}
+
+// The box's page is brought up first, so that the focus can go to it.
+void TForm1::focusBox(QLineEdit* box) const {
+    for (int i = 0; i < tabs_->count(); ++i)
+        if (tabs_->widget(i)->isAncestorOf(box)) tabs_->setCurrentIndex(i);
+    box->setFocus();
+    box->selectAll();
 }
 
 kw::LengthStyle TForm1::Style() const {
@@ -188,10 +205,17 @@ QString TForm1::FirstProblem() const {
             if (!read.ok()) problem = kw::lengthProblemText(b.box->text(), read, Style());
         }
         if (!problem.isEmpty()) {
-            b.box->setFocus();
-            b.box->selectAll();
+            focusBox(b.box);
             return tr("%1: %2").arg(b.name, problem);
         }
+    }
+    // A price is a plain number, whatever the style of lengths.
+    const kw::NumberRead price = kw::ReadDecimal(CutPriceEdit->text().toStdString(), kw::displayNotation());
+    if (!price.ok() || price.value < 0) {
+        focusBox(CutPriceEdit);
+        return tr("%1: %2").arg(tr("Price per Metre of Cut"),
+                                price.ok() ? tr("a price must not be negative.")
+                                           : kw::numberProblemText(CutPriceEdit->text(), price.problem));
     }
     return {};
 }
@@ -236,6 +260,8 @@ void TForm1::LoadFrom(const kw::ITask& task, int32_t scale) {
     LengthUnitBox->setCurrentText(QString::fromStdString(task.LengthUnit()));
     AreaUnitBox->setCurrentText(QString::fromStdString(task.AreaUnit()));
     DecEdit->setValue(task.Decimals());
+    CutPriceEdit->setText(QString::fromStdString(kw::WriteGeneral(task.CutPrice(), kw::displayNotation())));
+    CurrencyEdit->setText(QString::fromStdString(task.Currency()));
     FractionBox->setCurrentIndex(std::max(0, FractionBox->findData(task.LengthFraction())));
     FeetBox->setChecked(task.LengthInFeet());
 }
@@ -265,6 +291,8 @@ void TForm1::ApplyTo(kw::ITask& task, int32_t scale) const {
     task.setLengthUnit(LengthUnitBox->currentText().toStdString());
     task.setAreaUnit(AreaUnitBox->currentText().toStdString());
     task.setDecimals(DecEdit->value());
+    task.setCutPrice(ParseDecimal(CutPriceEdit->text()));
+    task.setCurrency(CurrencyEdit->text().trimmed().toStdString());
 }
 
 void TForm1::StoreDefaults() const {

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <memory>
@@ -47,6 +48,10 @@ public:
     QLineEdit* AreaUnitEdit;
     QComboBox* AreaUnitBox;
     QSpinBox* DecEdit;
+    // The "Costs" page: what a metre of saw cut costs, and the currency of
+    // every price.
+    QLineEdit* CutPriceEdit;
+    QLineEdit* CurrencyEdit;
     // Decimals, or inches to 1/8 .. 1/64 (the item's data is the fraction).
     QComboBox* FractionBox;
     QCheckBox* FeetBox;
@@ -55,6 +60,9 @@ public:
     kw::LengthStyle Style() const;
 
 private:
+    void focusBox(QLineEdit* box) const;
+
+    QTabWidget* tabs_;
     std::shared_ptr<kw::SettingsStore> settings_;
 };
 

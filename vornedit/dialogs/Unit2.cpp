@@ -12,6 +12,7 @@
 
 #include "contract/Bands.h"
 #include "cutstats/BandTotals.h"
+#include "cutstats/Costs.h"
 #include "cutstats/TaskBound.h"
 #include "cutstats/SawStats.h"
 #include "i18n/SummaryWords.h"
@@ -92,6 +93,18 @@ TForm2::TForm2(QWidget* parent, std::shared_ptr<kw::SettingsStore> settings)
     BandList->setStyleSheet(ListView1->styleSheet());
     lay->addWidget(BandsLabel);
     lay->addWidget(BandList, 1);
+    CostsLabel = new QLabel(this);
+    CostsLabel->setObjectName("CostsLabel");
+    CostList = new QTreeWidget(this);
+    CostList->setObjectName("CostList");
+    CostList->setRootIsDecorated(false);
+    CostList->setHeaderLabels({tr("Material"), tr("Boards"), tr("Remnants"), tr("Boards cost"), tr("Band cost"),
+                               tr("Cut cost"), tr("Total")});
+    for (int c = 1; c < CostList->columnCount(); ++c)
+        CostList->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    CostList->setStyleSheet(ListView1->styleSheet());
+    lay->addWidget(CostsLabel);
+    lay->addWidget(CostList, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(close);
@@ -185,6 +198,37 @@ void TForm2::showBands(const kw::ITask& task) {
     for (int i = 0; i < BandList->columnCount(); ++i) BandList->resizeColumnToContents(i);
 }
 
+void TForm2::showCosts(const kw::ITask& task) {
+    CostList->clear();
+    const bool priced = cutstats::HasPrices(task);
+    CostsLabel->setVisible(priced);
+    CostList->setVisible(priced);
+    if (!priced) return;
+    const QString currency = QString::fromStdString(task.Currency());
+    CostsLabel->setText(currency.isEmpty() ? tr("Costs :") : tr("Costs (%1) :").arg(currency));
+    const auto money = [](double v) { return QString::fromStdString(kw::WriteFixed(v, 2, kw::displayNotation())); };
+    const cutstats::CostTable table = cutstats::ComputeCosts(task);
+    const auto addRow = [&](const QString& material, const cutstats::MaterialCost& c) {
+        auto* item = new QTreeWidgetItem(CostList);
+        item->setText(0, material);
+        item->setText(1, QString::number(c.boards));
+        item->setText(2, QString::number(c.remnants));
+        item->setText(3, money(c.boardCost));
+        item->setText(4, money(c.bandCost));
+        item->setText(5, money(c.cutCost));
+        item->setText(6, money(c.total()));
+        for (int col = 1; col < CostList->columnCount(); ++col)
+            item->setTextAlignment(col, Qt::AlignRight | Qt::AlignVCenter);
+    };
+    for (const cutstats::MaterialCost& c : table.rows) {
+        addRow(QString::fromStdString(c.specText) + ", " +
+                   QString::fromStdString(cutstats::DisplayLength(task, c.thickness)),
+               c);
+    }
+    addRow(tr("Total"), table.sum());
+    for (int i = 0; i < CostList->columnCount(); ++i) CostList->resizeColumnToContents(i);
+}
+
 void TForm2::ShowTask(const kw::ITask& task) {
     const cutstats::SummaryFigures f = cutstats::ComputeSummary(task);
     const cutstats::SummaryTexts t =
@@ -197,6 +241,7 @@ void TForm2::ShowTask(const kw::ITask& task) {
     showSaw(task);
     showBound(task);
     showBands(task);
+    showCosts(task);
 
     ListView1->clear();
     const auto raws = task.Raws();

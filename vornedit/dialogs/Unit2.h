@@ -39,10 +39,15 @@ public:
     // placed piece has a band.
     QLabel* BandsLabel;
     QTreeWidget* BandList;
+    // Per material what its boards, bands and saw cuts cost, and the total;
+    // hidden while the task has no prices.
+    QLabel* CostsLabel;
+    QTreeWidget* CostList;
 
 private:
     void showSaw(const kw::ITask& task);
     void showBands(const kw::ITask& task);
+    void showCosts(const kw::ITask& task);
     void showBound(const kw::ITask& task);
     // Whether the width of list column i comes from the user, now or in
     // an earlier showing; the others fit their contents.

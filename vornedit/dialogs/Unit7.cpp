@@ -17,6 +17,7 @@ const std::vector<const char*> kRawRowNames = {
     QT_TRANSLATE_NOOP("vornedit::TForm7", "No."), QT_TRANSLATE_NOOP("vornedit::TForm7", "Type"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Specification"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Name"), QT_TRANSLATE_NOOP("vornedit::TForm7", "XSize"), QT_TRANSLATE_NOOP("vornedit::TForm7", "YSize"), QT_TRANSLATE_NOOP("vornedit::TForm7", "ZSize"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Stock Number"),
     QT_TRANSLATE_NOOP("vornedit::TForm7", "Remain Number"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Used Number"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Cut Width"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Cut Length"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Min Cut Size"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Use First"),
     QT_TRANSLATE_NOOP("vornedit::TForm7", "Trim Left"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Trim Right"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Trim Top"), QT_TRANSLATE_NOOP("vornedit::TForm7", "Trim Bottom"),
+    QT_TRANSLATE_NOOP("vornedit::TForm7", "Price"),
 };
 
 const std::vector<const char*> kPartRowNames = {

@@ -33,6 +33,7 @@ constexpr std::array<const char*, kRawColTypeCount> kRawCaptions = {
     KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "Trim Right"),
     KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "Trim Top"),
     KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "Trim Bottom"),
+    KW_TRANSLATABLE_TEXT("vornedit::ColSettings", "Price"),
 };
 
 constexpr std::array<const char*, kPartColTypeCount> kPartCaptions = {

@@ -24,8 +24,10 @@ enum RawColType : uint8_t {
     kRawMinCutSize, kRawUseFirst,
     // The strips sawn off the board's edges before any part.
     kRawTrimLeft, kRawTrimRight, kRawTrimTop, kRawTrimBottom,
+    // What one board costs.
+    kRawPrice,
 };
-inline constexpr int kRawColTypeCount = 18;
+inline constexpr int kRawColTypeCount = 19;
 
 // Part column types.
 enum PartColType : uint8_t {

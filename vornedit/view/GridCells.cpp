@@ -53,6 +53,7 @@ std::string RawCellText(const kw::ITask& task, int32_t index, int kind) {
     case kRawTrimRight: return length(r->TrimRight());
     case kRawTrimTop: return length(r->TrimTop());
     case kRawTrimBottom: return length(r->TrimBottom());
+    case kRawPrice: return FormatFixed(r->Price(), 2);
     default: return "";
     }
 }

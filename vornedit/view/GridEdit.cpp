@@ -41,6 +41,11 @@ public:
     int32_t integer() const { return static_cast<int32_t>(read(numbers_.integer(text_))); }
     int32_t type() const { return ParseType(text_); }
     bool flag() const { return ParseYesNo(text_); }
+    double price() const {
+        const double v = read(numbers_.decimal(text_));
+        if (v < 0) throw Unstorable{CellStore::Refused};
+        return v;
+    }
     int32_t band() const {
         if (text_.empty() || text_ == kNoBandText) return -1;
         const auto bands = task_.Bands();
@@ -133,6 +138,7 @@ CellStore StoreRawCell(kw::ITask& task, int32_t index, int kind, const std::stri
         case kRawTrimRight: raw->setTrimRight(checkedTrim(v.length(), raw->TrimLeft(), raw->XSize())); break;
         case kRawTrimTop: raw->setTrimTop(checkedTrim(v.length(), raw->TrimBottom(), raw->YSize())); break;
         case kRawTrimBottom: raw->setTrimBottom(checkedTrim(v.length(), raw->TrimTop(), raw->YSize())); break;
+        case kRawPrice: raw->setPrice(v.price()); break;
         default: break;
         }
     });
@@ -220,6 +226,8 @@ void AppendRawCopy(kw::ITask& task) {
     raw->setTrimRight(0);
     raw->setTrimTop(0);
     raw->setTrimBottom(0);
+    // A new board is no item of the stock library.
+    raw->setStockId("");
 }
 
 void AppendPartCopy(kw::ITask& task) {
