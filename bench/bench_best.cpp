@@ -27,6 +27,13 @@
 //                  time to the first complete layout, boards, use, memory;
 //                  then the plain search at range 1 (up to S seconds,
 //                  default 600; 0: none) and when the best search beat it
+//   bench_best --pilot [--data DIR] [--threads N] [--list]
+//                  the 50 instances with index 1 at 0.1, 0.3 and 1 s beside
+//                  the peer's boards at the same budgets
+//   bench_best --shop N [--seed S] [--time S] [--threads N]
+//                  N generated shop orders with kerf (default seed 31): the
+//                  best search against the plain search at range 1000
+//                  (boards, patterns, cut length, bound)
 //   bench_best --materials M --scale KINDS [--time S] [--threads N]
 //                  the same kind of order in M materials (each with 8 raw
 //                  kinds), searched as a task: time to the first complete
@@ -35,8 +42,8 @@
 //   bench_best --task FILE.vnt [--time S] [--threads N]
 //                  the same on a task file (the sample task by default)
 //   bench_best --targets [--data DIR] [--time S] [--threads N]
-//                  all of the above (scale: 2,000 and 20,000 kinds; 6
-//                  materials of 2,000 kinds; the sample task), then each
+//                  all of the above (scale: 2,000 and 20,000 kinds; 20 shop
+//                  orders; 6 materials of 2,000 kinds; the sample task), then each
 //                  target of the best search with the figure reached;
 //                  without DIR the task figures only
 #include <sys/resource.h>
@@ -66,6 +73,7 @@
 #include "vorncalc/best/BestRun.h"
 #include "vorncalc/model/Bound.h"
 #include "vorncalc/model/LayoutCheck.h"
+#include "cutstats/CutTree.h"
 #include "vorncalc/model/MaterialGroups.h"
 
 using namespace vorncalc;
@@ -108,6 +116,62 @@ int64_t LengthUsed(const TCSolution* layout)
     return length;
 }
 
+double Since(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Total length of the saw cuts of a layout, trims left out: the guillotine
+// cut tree of each pattern times the boards cut with it.
+int64_t CutLength(const TCQuestion& question, const TCSolution& layout)
+{
+    int64_t length = 0;
+    for (const TCJob* job : layout.Jobs.InOrder()) {
+        std::vector<cutstats::Rect> boxes;
+        for (const TCCut& c : job->Cuts)
+            boxes.push_back({c.X, c.Y, c.Width, c.Height});
+        const TCRawRecord& raw = question.Raws.at(job->RawNo);
+        const cutstats::CutTree tree = cutstats::BuildCutTree(boxes, {0, 0, raw.XSize, raw.YSize}, raw.CutWidth);
+        for (const cutstats::SawCut& cut : tree.cuts)
+            length += cut.length() * job->Repeat;
+    }
+    return length;
+}
+
+// One run of the best search (the caller's own start: range 100), its
+// layout checked and its cut length.
+struct BestOutcome {
+    TLayoutScore score;
+    int64_t cutLength = 0;
+    int64_t lengthUsed = 0;  // strips: length used
+    size_t start = 0;        // the start that gave the layout
+    std::string check;
+    double seconds = 0;
+};
+
+BestOutcome RunBest(const TCQuestion& question, double seconds, int threads)
+{
+    TBestParams params;
+    params.TimeLimit = seconds;
+    params.Threads = threads;
+    params.Own = {100, false, false, false, false};
+    TSearchLimits limits;
+    TBestCalc best(question, params, limits);
+    const auto start = std::chrono::steady_clock::now();
+    best.Run();
+    BestOutcome o;
+    o.seconds = Since(start);
+    o.score = best.Score();
+    o.check = best.Result() ? CheckLayout(question, *best.Result()) : "no layout";
+    if (o.check.empty() && o.score.Unplaced > 0)
+        o.check = "pieces left out";
+    if (best.Result())
+        o.cutLength = CutLength(best.Question(), *best.Result());
+    o.lengthUsed = LengthUsed(best.Result());
+    o.start = best.BestStart();
+    return o;
+}
+
 // The plain search at range 100 and the best search on one question.
 Outcome Compare(const TCQuestion& question, double seconds, int threads)
 {
@@ -121,20 +185,11 @@ Outcome Compare(const TCQuestion& question, double seconds, int threads)
         o.plain = ScoreLayout(question, *plain.Result());
         o.plainLength = LengthUsed(plain.Result());
     }
-    TBestParams params;
-    params.TimeLimit = seconds;
-    params.Threads = threads;
-    params.Own = {100, false, false, false, false};
-    TSearchLimits limits;
-    TBestCalc best(question, params, limits);
-    start = std::chrono::steady_clock::now();
-    best.Run();
-    o.bestSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    o.best = best.Score();
-    o.bestLength = LengthUsed(best.Result());
-    o.check = best.Result() ? CheckLayout(question, *best.Result()) : "no layout";
-    if (o.check.empty() && o.best.Unplaced > 0)
-        o.check = "pieces left out";
+    const BestOutcome best = RunBest(question, seconds, threads);
+    o.bestSeconds = best.seconds;
+    o.best = best.score;
+    o.bestLength = best.lengthUsed;
+    o.check = best.check;
     return o;
 }
 
@@ -160,6 +215,8 @@ struct Figures {
     double hopperGap = -1;
     double firstLayout2000 = -1, betterThanRange1 = -1;  // seconds; betterThanRange1 < 0: never
     double firstLayout20000 = -1;
+    int64_t pilotBoards[3] = {-1, -1, -1};  // at 0.1, 0.3 and 1 s
+    int shopMore = -1;  // shop orders where the best search needs more boards than range 1000
     double firstCompleteSample = -1, firstComplete6x2000 = -1;  // seconds to a layout of every group
     bool finishNowComplete = true;  // every "finish now" wrote all pieces
     int failures = 0;
@@ -258,11 +315,6 @@ struct ClassTotals {
     int abovePeer = 0, belowPeer = 0;  // instances where it used more (fewer) boards than the peer
     double plainSeconds = 0, bestSeconds = 0;
 };
-
-double Since(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // KINDS part kinds of 1 to 20 pieces, 50 to 800 on a side, on 50 raw kinds
 // from 1000 x 600 to 3000 x 2000 with some limited stock; kerf 4. The best
@@ -524,33 +576,24 @@ int RunClassic(const fs::path& data, double seconds, int threads, int perClass, 
         const int64_t plainBoards = plain.Result() ? ScoreLayout(question, *plain.Result()).Boards : 0;
         totals.plain += plainBoards;
 
-        TBestParams params;
-        params.TimeLimit = seconds;
-        params.Threads = threads;
-        params.Own = {100, false, false, false, false};
-        TSearchLimits limits;
-        TBestCalc best(question, params, limits);
-        start = std::chrono::steady_clock::now();
-        best.Run();
-        const double bestSeconds = Since(start);
-        totals.bestSeconds += bestSeconds;
+        const BestOutcome best = RunBest(question, seconds, threads);
+        totals.bestSeconds += best.seconds;
         if (list)
             std::printf("  %-40s known %4s range 100 %4lld best %4lld  %5.1f s  start %zu\n", row.at(0).c_str(),
                         row.at(10).c_str(), static_cast<long long>(plainBoards),
-                        static_cast<long long>(best.Score().Boards), bestSeconds, best.BestStart());
-        const std::string check = best.Result() ? CheckLayout(question, *best.Result()) : "no layout";
-        if (!check.empty() || best.Score().Unplaced > 0) {
+                        static_cast<long long>(best.score.Boards), best.seconds, best.start);
+        if (!best.check.empty()) {
             ++failures;
-            std::printf("  %s: %s\n", row.at(0).c_str(), check.empty() ? "pieces left out" : check.c_str());
+            std::printf("  %s: %s\n", row.at(0).c_str(), best.check.c_str());
         }
-        totals.best += best.Score().Boards;
+        totals.best += best.score.Boards;
         totals.bound += QuestionBound(question).Boards;
-        if (best.Score().Boards > plainBoards)
+        if (best.score.Boards > plainBoards)
             ++totals.worse;
         if (const auto it = peer.find(row.at(0)); it != peer.end()) {
             totals.peer += it->second;
-            totals.abovePeer += best.Score().Boards > it->second;
-            totals.belowPeer += best.Score().Boards < it->second;
+            totals.abovePeer += best.score.Boards > it->second;
+            totals.belowPeer += best.score.Boards < it->second;
         }
     }
 
@@ -590,6 +633,147 @@ int RunClassic(const fs::path& data, double seconds, int threads, int perClass, 
     return failures == 0 ? 0 : 1;
 }
 
+// The pilot: the 50 classic instances with index 1 (one per class and
+// size), the best search at 0.1, 0.3 and 1 s beside the peer's boards at the
+// same budgets (peer-results/turn3-pilot-time-to-quality.csv).
+int RunPilot(const fs::path& data, int threads, bool list, Figures& figures)
+{
+    const double budgets[] = {0.1, 0.3, 1};
+    std::map<std::string, int64_t> peer;  // "<budget> <instance>" -> boards
+    for (const auto& row : ReadCsv(data / "peer-results" / "turn3-pilot-time-to-quality.csv"))
+        if (row.size() > 3 && row[1] == "peer")
+            peer[row[2] + " " + row[0]] = std::stoll(row[3]);
+    const auto budgetName = [](double s) {
+        std::ostringstream out;
+        out << s;
+        return out.str();
+    };
+    PrintMachine("best search on the pilot (the 50 classic instances with index 1), turning allowed", budgets[2],
+                 threads);
+    struct Totals {
+        int64_t known = 0, bound = 0;
+        int64_t ours[3] = {}, peer[3] = {};
+    };
+    std::map<int, Totals> classes;
+    int failures = 0;
+    for (const auto& row : ReadCsv(data / "best-known" / "bw_mv_500_summary.csv")) {
+        if (row.at(3) != "1")
+            continue;
+        const int cls = std::stoi(row.at(1));
+        const fs::path path = row.at(0);
+        const TCQuestion question = FromInstance(data / path.parent_path() / "csv" / path.filename());
+        Totals& t = classes[cls];
+        t.known += std::stoi(row.at(10));
+        t.bound += QuestionBound(question).Boards;
+        std::string line;
+        for (int b = 0; b < 3; ++b) {
+            const BestOutcome o = RunBest(question, budgets[b], threads);
+            t.ours[b] += o.score.Boards;
+            const auto it = peer.find(budgetName(budgets[b]) + " " + row.at(0));
+            t.peer[b] += it != peer.end() ? it->second : 0;
+            line += " " + std::to_string(o.score.Boards) + "/" +
+                    (it != peer.end() ? std::to_string(it->second) : std::string("-"));
+            if (!o.check.empty()) {
+                ++failures;
+                std::printf("  %s at %s s: %s\n", row.at(0).c_str(), budgetName(budgets[b]).c_str(),
+                            o.check.c_str());
+            }
+        }
+        if (list)
+            std::printf("  %-40s known %4s ours/peer at 0.1 0.3 1 s:%s\n", row.at(0).c_str(), row.at(10).c_str(),
+                        line.c_str());
+    }
+    std::printf("%5s %6s %6s %13s %13s %13s\n", "class", "bound", "known", "0.1 s ours/pe", "0.3 s ours/pe",
+                "1 s ours/peer");
+    Totals all;
+    const auto print = [](const char* name, const Totals& t) {
+        std::printf("%5s %6lld %6lld", name, static_cast<long long>(t.bound), static_cast<long long>(t.known));
+        for (int b = 0; b < 3; ++b)
+            std::printf(" %6lld/%-6lld", static_cast<long long>(t.ours[b]), static_cast<long long>(t.peer[b]));
+        std::printf("\n");
+    };
+    for (const auto& [cls, t] : classes) {
+        print(std::to_string(cls).c_str(), t);
+        all.known += t.known;
+        all.bound += t.bound;
+        for (int b = 0; b < 3; ++b) {
+            all.ours[b] += t.ours[b];
+            all.peer[b] += t.peer[b];
+        }
+    }
+    print("all", all);
+    std::printf("layouts failing a check or leaving pieces out: %d\n", failures);
+    for (int b = 0; b < 3; ++b)
+        figures.pilotBoards[b] = all.ours[b];
+    figures.failures += failures;
+    return failures == 0 ? 0 : 1;
+}
+
+// Generated shop orders: 30 to 80 part kinds of 1 to 10 pieces, 100 to
+// 1800 by 50 to 900 mm, turning allowed, on unlimited 2800 x 2070 mm boards
+// with a 4.4 mm kerf (in tenths of a millimetre, so the kerf is exact). The
+// best search at its time limit against the plain search at range 1000:
+// boards, patterns, cut length and the proven bound; an order where the best
+// search needs more boards is flagged.
+int RunShop(int orders, uint32_t seed, double seconds, int threads, Figures& figures)
+{
+    std::mt19937 rng(seed);
+    const auto pick = [&rng](int32_t lo, int32_t hi) { return std::uniform_int_distribution<int32_t>(lo, hi)(rng); };
+    PrintMachine("best search on generated shop orders (2800 x 2070 mm, kerf 4.4 mm)", seconds, threads);
+    std::printf("seed %u\n", seed);
+    std::printf("%5s %5s %6s %5s | %6s %4s %9s %6s | %6s %4s %9s %6s\n", "order", "kinds", "pieces", "bound",
+                "r1000", "pat", "cut m", "s", "best", "pat", "cut m", "s");
+    int64_t plainBoards = 0, bestBoards = 0, bound = 0, plainPatterns = 0, bestPatterns = 0;
+    int64_t plainCut = 0, bestCut = 0;
+    int more = 0, fewer = 0, failures = 0;
+    for (int n = 0; n < orders; ++n) {
+        TCQuestion q;
+        q.Raws = {{0, 28000, 20700, -1, 0, 44, 0}};
+        const int32_t kinds = pick(30, 80);
+        int32_t pieces = 0;
+        for (int32_t i = 0; i < kinds; ++i) {
+            q.Parts.push_back({i, pick(100, 1800) * 10, pick(50, 900) * 10, pick(1, 10)});
+            pieces += q.Parts.back().Quantity;
+        }
+        q.Arrange();
+
+        auto start = std::chrono::steady_clock::now();
+        TCalc plain(q, false, false, false, false);
+        plain.SearchRange = 1000;
+        plain.Run();
+        const double plainSeconds = Since(start);
+        const TLayoutScore ref = plain.Result() ? ScoreLayout(plain.Question, *plain.Result()) : TLayoutScore{};
+        const int64_t refCut = plain.Result() ? CutLength(plain.Question, *plain.Result()) : 0;
+
+        const BestOutcome o = RunBest(q, seconds, threads);
+        const int64_t cut = o.cutLength;
+        const int64_t least = QuestionBound(q).Boards;
+        std::printf("%5d %5d %6d %5lld | %6lld %4d %9.1f %6.1f | %6lld %4d %9.1f %6.1f %s%s\n", n + 1, kinds, pieces,
+                    static_cast<long long>(least), static_cast<long long>(ref.Boards), ref.Patterns, refCut / 1e4,
+                    plainSeconds, static_cast<long long>(o.score.Boards), o.score.Patterns, cut / 1e4, o.seconds,
+                    o.score.Boards > ref.Boards ? "MORE BOARDS " : "", o.check.c_str());
+        plainBoards += ref.Boards;
+        bestBoards += o.score.Boards;
+        bound += least;
+        plainPatterns += ref.Patterns;
+        bestPatterns += o.score.Patterns;
+        plainCut += refCut;
+        bestCut += cut;
+        more += o.score.Boards > ref.Boards;
+        fewer += o.score.Boards < ref.Boards;
+        failures += !o.check.empty();
+    }
+    std::printf("%5s %5s %6s %5lld | %6lld %4lld %9.1f %6s | %6lld %4lld %9.1f\n", "all", "", "",
+                static_cast<long long>(bound), static_cast<long long>(plainBoards),
+                static_cast<long long>(plainPatterns), plainCut / 1e4, "", static_cast<long long>(bestBoards),
+                static_cast<long long>(bestPatterns), bestCut / 1e4);
+    std::printf("orders where the best search needs more / fewer boards than range 1000: %d / %d\n", more, fewer);
+    std::printf("layouts failing a check or leaving pieces out: %d\n", failures);
+    figures.shopMore = more;
+    figures.failures += failures;
+    return failures == 0 && more == 0 ? 0 : 1;
+}
+
 // Every measure the targets name, one after the other, then each target
 // with the figure reached.
 int RunTargets(const fs::path& data, bool withData, double seconds, int threads)
@@ -601,6 +785,8 @@ int RunTargets(const fs::path& data, bool withData, double seconds, int threads)
         RunHopper(data, seconds, threads, f);
         RunScale(2000, seconds, threads, 600, f);
         RunScale(20000, seconds, threads, 0, f);
+        RunPilot(data, threads, false, f);
+        RunShop(20, 31, seconds, threads, f);
     }
     RunTasks(seconds, threads, f);
     rusage usage{};
@@ -637,10 +823,17 @@ int RunTargets(const fs::path& data, bool withData, double seconds, int threads)
         line("classic 500: on no instance more boards than the peer", text("%d more", f.classicAbovePeer),
              f.classicAbovePeer == 0);
     }
-    line("cintra cutting stock: at most 5070 boards, 380 patterns",
+    line("cintra cutting stock: at most 5054 boards, 350 patterns",
          text("%lld boards, %lld patterns", static_cast<long long>(f.cintraBoards),
               static_cast<long long>(f.cintraPatterns)),
-         f.cintraBoards >= 0 && f.cintraBoards <= 5070 && f.cintraPatterns <= 380);
+         f.cintraBoards >= 0 && f.cintraBoards <= 5054 && f.cintraPatterns <= 350);
+    const int64_t pilotMost[] = {692, 689, 687};
+    const char* pilotTarget[] = {"pilot of 50 at 0.1 s: at most 692 boards", "pilot of 50 at 0.3 s: at most 689 boards",
+                                 "pilot of 50 at 1 s: at most 687 boards"};
+    for (int b = 0; b < 3; ++b)
+        line(pilotTarget[b], text("%lld", static_cast<long long>(f.pilotBoards[b])),
+             f.pilotBoards[b] >= 0 && f.pilotBoards[b] <= pilotMost[b]);
+    line("20 shop orders: never more boards than range 1000", text("%d more", f.shopMore), f.shopMore == 0);
     line("Hopper C and T strips: within 3 % of the optimum", text("%+.2f %%", f.hopperGap),
          f.hopperGap >= 0 && f.hopperGap <= 3);
     line("2,000 kinds: first layout within 5 s", text("%.2f s", f.firstLayout2000),
@@ -671,7 +864,9 @@ int main(int argc, char** argv)
     double plainSeconds = 600;
     int32_t materials = 0;
     std::string taskFile;
-    bool cintra = false, hopper = false, targets = false;
+    bool cintra = false, hopper = false, targets = false, pilot = false;
+    int shop = 0;
+    uint32_t seed = 31;
     Figures figures;
     for (int i = 1; i < argc; ++i) {
         const auto value = [&] { return i + 1 < argc ? argv[++i] : ""; };
@@ -705,11 +900,19 @@ int main(int argc, char** argv)
             hopper = true;
         else if (std::strcmp(argv[i], "--targets") == 0)
             targets = true;
+        else if (std::strcmp(argv[i], "--pilot") == 0)
+            pilot = true;
+        else if (std::strcmp(argv[i], "--shop") == 0)
+            shop = std::atoi(value());
+        else if (std::strcmp(argv[i], "--seed") == 0)
+            seed = static_cast<uint32_t>(std::strtoul(value(), nullptr, 10));
         else {
             std::fprintf(stderr, "usage: bench_best [--data DIR] [--time S] [--threads N] [--per-class N] [--every K]\n"
                          "                  [--class C] [--instance NAME] [--list]\n"
                          "       bench_best --cintra|--hopper [--data DIR] [--time S] [--threads N]\n"
                          "       bench_best --scale KINDS [--time S] [--threads N] [--plain-time S]\n"
+                         "       bench_best --pilot [--data DIR] [--threads N] [--list]\n"
+                         "       bench_best --shop N [--seed S] [--time S] [--threads N]\n"
                          "       bench_best --materials M --scale KINDS [--time S] [--threads N]\n"
                          "       bench_best --task FILE.vnt [--time S] [--threads N]\n"
                          "       bench_best --targets [--data DIR] [--time S] [--threads N]\n");
@@ -729,6 +932,8 @@ int main(int argc, char** argv)
     }
     if (scale > 0)
         return RunScale(scale, seconds, threads, plainSeconds, figures);
+    if (shop > 0)
+        return RunShop(shop, seed, seconds, threads, figures);
     const fs::path summary = data / "best-known" / "bw_mv_500_summary.csv";
     const bool withData = !data.empty() && fs::exists(summary);
     if (targets)
@@ -741,6 +946,8 @@ int main(int argc, char** argv)
         return RunCintra(data, seconds, threads, figures);
     if (hopper)
         return RunHopper(data, seconds, threads, figures);
+    if (pilot)
+        return RunPilot(data, threads, list, figures);
 
     return RunClassic(data, seconds, threads, perClass, every, figures, onlyClass, list || !onlyInstance.empty(),
                       onlyInstance);

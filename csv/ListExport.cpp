@@ -37,7 +37,7 @@ public:
     Cell length(int32_t v) const { return v < 0 ? Cell("Infinite") : cutLength(v); }
     Cell cutLength(int64_t v) const { return decimal(static_cast<double>(v) / std::max(1, task_.Scale()), cutstats::DisplayLength(task_, v)); }
     std::string offcuts(const std::vector<cutstats::OffcutSize>& o) const {
-        return cutstats::OffcutList(task_, o, mark_);
+        return cutstats::OffcutList(task_, o, std::string(1, mark_));
     }
     // Metres with two decimals, whatever the locale of the process.
     Cell metres(double m) const {

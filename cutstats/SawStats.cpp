@@ -1,8 +1,11 @@
 #include "cutstats/SawStats.h"
 
 #include "contract/Lengths.h"
+#include "contract/Material.h"
+#include "platform/NumberText.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -51,9 +54,21 @@ void sortByMaterialLargestFirst(std::vector<OffcutSize>& sizes) {
 
 }  // namespace
 
+OffcutDefault DefaultMinOffcut(const kw::ITask& task) {
+    std::string unit = kw::TrimBlanks(task.LengthUnit());
+    std::transform(unit.begin(), unit.end(), unit.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (task.LengthFraction() > 0 || unit == "in" || unit == "in." || unit == "inch" || unit == "inches" ||
+        unit == "\"")
+        return {12, 4};
+    if (unit == "cm") return {30, 10};
+    if (unit == "m") return {0.3, 0.1};
+    return {300, 100};
+}
+
 MinOffcut ReadMinOffcut(const kw::SettingsStore& settings, const kw::ITask& task) {
-    return {toInternal(task, readPositive(settings, kOffcutLengthName, kDefaultOffcutLength)),
-            toInternal(task, readPositive(settings, kOffcutWidthName, kDefaultOffcutWidth))};
+    const OffcutDefault fallback = DefaultMinOffcut(task);
+    return {toInternal(task, readPositive(settings, kOffcutLengthName, fallback.length)),
+            toInternal(task, readPositive(settings, kOffcutWidthName, fallback.width))};
 }
 
 bool IsOffcut(const Rect& waste, const MinOffcut& min) {
@@ -121,12 +136,13 @@ std::string DisplayLength(const kw::ITask& task, int64_t v) {
     return std::string(buffer, r.ptr);
 }
 
-std::string OffcutList(const kw::ITask& task, const std::vector<OffcutSize>& offcuts, char decimalMark) {
-    const auto length = [&](int64_t v) {
-        std::string text = DisplayLength(task, v);
-        std::replace(text.begin(), text.end(), '.', decimalMark);
-        return text;
-    };
+std::string ShownLength(const kw::ITask& task, int64_t v) {
+    return kw::WithPoint(DisplayLength(task, v), kw::displayNotation());
+}
+
+std::string OffcutList(const kw::ITask& task, const std::vector<OffcutSize>& offcuts, std::string_view decimalPoint) {
+    const kw::NumberNotation notation{std::string(decimalPoint)};
+    const auto length = [&](int64_t v) { return kw::WithPoint(DisplayLength(task, v), notation); };
     // "Oak veneer, 19.0 mm"; "19.0 mm" without a Spec.
     const auto materialText = [&](const OffcutSize& o) {
         std::string text = o.specText;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "contract/Material.h"
@@ -19,9 +20,14 @@ struct MinOffcut {
     int32_t length = 0, width = 0;
 };
 
-// Display units of the default minimum, and where the setting is kept.
-inline constexpr double kDefaultOffcutLength = 300;
-inline constexpr double kDefaultOffcutWidth = 100;
+// The default minimum, 300 x 100 mm, in display units: a task in
+// centimetres, metres or inches (by its unit or its fractions) gets it in
+// those, 12 x 4 in inches; a task in units of its own gets 300 x 100 of them.
+struct OffcutDefault {
+    double length, width;
+};
+OffcutDefault DefaultMinOffcut(const kw::ITask& task);
+// Where the setting is kept.
 inline constexpr const char* kOffcutSection = "offcuts";
 inline constexpr const char* kOffcutLengthName = "Min Length";
 inline constexpr const char* kOffcutWidthName = "Min Width";
@@ -68,11 +74,15 @@ SawFigures TaskSawStats(const kw::ITask& task, const MinOffcut& min);
 // whatever the locale. A task in inches with fractions shows them
 // ("23 3/4"), and the exact decimals for a length between its fractions.
 std::string DisplayLength(const kw::ITask& task, int64_t v);
+// The same with the decimal point of kw::displayNotation(), for the texts a
+// user reads in the program's windows and on paper ("16340,0" in German).
+std::string ShownLength(const kw::ITask& task, int64_t v);
 
 // "600.0 × 300.0 (2), 450.0 × 120.0 (1)"; empty without offcuts. Offcuts of
 // more than one material are listed by material, so that nobody stores a
 // piece under the wrong board: "Oak, 19.0 mm: 600.0 × 300.0 (2); HDF, 3.0 mm:
-// 450.0 × 120.0 (1)". decimalMark stands for the '.' of DisplayLength.
-std::string OffcutList(const kw::ITask& task, const std::vector<OffcutSize>& offcuts, char decimalMark = '.');
+// 450.0 × 120.0 (1)". decimalPoint stands for the '.' of DisplayLength.
+std::string OffcutList(const kw::ITask& task, const std::vector<OffcutSize>& offcuts,
+                       std::string_view decimalPoint = ".");
 
 }  // namespace cutstats

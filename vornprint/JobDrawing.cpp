@@ -190,7 +190,7 @@ std::optional<QFont> TJobDrawing::numberFontFor(const QRect& box, const QString&
 }
 
 QString TJobDrawing::sizesText(const cutstats::Rect& r) const {
-    return qs(cutstats::DisplayLength(task_, r.xSize)) + " × " + qs(cutstats::DisplayLength(task_, r.ySize));
+    return qs(cutstats::ShownLength(task_, r.xSize)) + " × " + qs(cutstats::ShownLength(task_, r.ySize));
 }
 
 // Where a part that may not turn shows the grain's direction, an arrow along
@@ -424,8 +424,8 @@ void TJobDrawing::paintOffcuts(QPainter& painter) const {
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(box);
         const QString text = QCoreApplication::translate("vornprint", "offcut %1 × %2")
-                                 .arg(QString::fromStdString(cutstats::DisplayLength(task_, r.xSize)),
-                                      QString::fromStdString(cutstats::DisplayLength(task_, r.ySize)));
+                                 .arg(QString::fromStdString(cutstats::ShownLength(task_, r.xSize)),
+                                      QString::fromStdString(cutstats::ShownLength(task_, r.ySize)));
         if (cm.horizontalAdvance(text) + 2 * kMargin <= box.width() && cm.height() + 2 * kMargin <= box.height()) {
             painter.setPen(Qt::darkGray);
             painter.drawText(box, Qt::AlignCenter, text);

@@ -33,9 +33,9 @@ std::vector<PartLabel> PieceLabels(const kw::ITask& task, const std::string& tas
             for (int32_t c = 0; c < cuts->Count(); ++c) {
                 const auto part = parts->Item(cuts->Item(c)->PartIndex());
                 labels.push_back({part->Mark(), part->Name(),
-                                  cutstats::DisplayLength(task, part->XSize()) + " × " +
-                                      cutstats::DisplayLength(task, part->YSize()) + " × " +
-                                      cutstats::DisplayLength(task, part->ZSize()) + unit,
+                                  cutstats::ShownLength(task, part->XSize()) + " × " +
+                                      cutstats::ShownLength(task, part->YSize()) + " × " +
+                                      cutstats::ShownLength(task, part->ZSize()) + unit,
                                   kw::TrimBlanks(part->Spec()), job->Name(), board, job->Repeat(),
                                   "kerfwise:task=" + taskName + ";part=" + part->Mark(), part->XSize(),
                                   part->YSize(), kw::PartBands(*part), bandKeyOf(task, *part)});

@@ -22,6 +22,7 @@
 #include "vornedit/logic/Common.h"
 #include "vorncalc/model/LeftOut.h"
 #include "vorncalc/model/MaterialGroups.h"
+#include "platform/NumberText.h"
 #include "platform/SettingsStore.h"
 #include "vornprint/JobDrawing.h"
 #include "vornprint/JobLegend.h"
@@ -397,14 +398,14 @@ QString sawLine(const kw::ITask& task, const QString& label, const cutstats::Saw
     return TReport::tr("%1: %2, cut length %3%4%5")
         .arg(label)
         .arg(f.cutCount)
-        .arg(qs(cutstats::DisplayLength(task, f.cutLength)), unitText(task),
+        .arg(qs(cutstats::ShownLength(task, f.cutLength)), unitText(task),
              f.guillotine ? QString() : TReport::tr(" (a layout is not cut through straight)"));
 }
 
 QString offcutLine(const kw::ITask& task, const cutstats::SawFigures& f, const cutstats::MinOffcut& min) {
-    const QString list = qs(cutstats::OffcutList(task, f.offcuts));
+    const QString list = qs(cutstats::OffcutList(task, f.offcuts, kw::displayNotation().decimalPoint));
     return TReport::tr("Offcuts of at least %1 × %2: %3")
-        .arg(qs(cutstats::DisplayLength(task, min.length)), qs(cutstats::DisplayLength(task, min.width)),
+        .arg(qs(cutstats::ShownLength(task, min.length)), qs(cutstats::ShownLength(task, min.width)),
              list.isEmpty() ? TReport::tr("none") : list);
 }
 
@@ -417,7 +418,7 @@ QString trimsText(const kw::ITask& task, const kw::IRaw& raw) {
                                      std::pair(raw.TrimRight(), TReport::tr("right")),
                                      std::pair(raw.TrimTop(), TReport::tr("top")),
                                      std::pair(limitedY ? raw.TrimBottom() : 0, TReport::tr("bottom"))})
-        if (trim > 0) trims << edge + " " + qs(cutstats::DisplayLength(task, trim));
+        if (trim > 0) trims << edge + " " + qs(cutstats::ShownLength(task, trim));
     return trims.isEmpty() ? QString() : TReport::tr("; trims: %1%2").arg(trims.join(", "), unitText(task));
 }
 
@@ -442,8 +443,8 @@ void jobHeading(TPageWriter& pages, const kw::ITask& task, const kw::IJob& job,
     pages.textLine(rawText + TReport::tr(", × %1 boards").arg(job.Repeat()), pages.font(kTextPt));
     if (raw)
         pages.textLine(TReport::tr("Saw: kerf %1%3, minimum cut %2%3")
-                               .arg(qs(cutstats::DisplayLength(task, std::max(0, raw->CutWidth()))),
-                                    qs(cutstats::DisplayLength(task, std::max(0, raw->MinCutSize()))), unit) +
+                               .arg(qs(cutstats::ShownLength(task, std::max(0, raw->CutWidth()))),
+                                    qs(cutstats::ShownLength(task, std::max(0, raw->MinCutSize()))), unit) +
                            trimsText(task, *raw),
                        pages.font(kTextPt, true));
     if (saw && raw) {

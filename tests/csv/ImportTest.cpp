@@ -317,6 +317,9 @@ TEST(MappingTest, BandTrimAndSawHeadersFindTheirColumnsInGermanFrenchAndSpanish)
               (std::vector<Column>{Column::BandTop, Column::BandBottom, Column::BandLeft, Column::BandRight,
                                    Column::TrimLeft, Column::TrimRight, Column::TrimTop, Column::TrimBottom,
                                    Column::ExtraLength, Column::Kerf, Column::MinCut, Column::UseFirst}));
+    EXPECT_EQ(GuessMapping({"Länge", "Breite", "Besäumen links", "Besäumen rechts", "Besäumen oben", "Besäumen unten"}),
+              (std::vector<Column>{Column::Length, Column::Width, Column::TrimLeft, Column::TrimRight, Column::TrimTop,
+                                   Column::TrimBottom}));
 }
 
 TEST(MappingTest, HeadersFindTheirColumnsOnceEach) {

@@ -164,5 +164,29 @@ TEST(OffcutTest, TheMinimumIsReadInDisplayUnitsWithADefault) {
     EXPECT_EQ(stored.width, 10000);
 }
 
+// The default is 300 x 100 mm whatever unit the task is in: in inches a
+// minimum of 300 x 100 inches would keep no offcut of any board.
+TEST(OffcutTest, TheDefaultMinimumIsAboutAFootByFourInchesInTheTasksUnit) {
+    const struct {
+        const char* unit;
+        int32_t fraction;
+        int32_t length, width;  // internal units at scale 1600
+    } cases[] = {
+        {"mm", 0, 480000, 160000}, {"cm", 0, 48000, 16000}, {"m", 0, 480, 160},        {"in", 0, 19200, 6400},
+        {" Inch ", 0, 19200, 6400}, {"", 16, 19200, 6400},  {"pt", 0, 480000, 160000},
+    };
+    const auto settings = kw::makeMemorySettingsStore();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.unit) + " 1/" + std::to_string(c.fraction));
+        const auto task = kw::CoTask::Create();
+        task->setScale(1600);
+        task->setLengthUnit(c.unit);
+        task->setLengthFraction(c.fraction);
+        const MinOffcut min = ReadMinOffcut(*settings, *task);
+        EXPECT_EQ(min.length, c.length);
+        EXPECT_EQ(min.width, c.width);
+    }
+}
+
 }  // namespace
 }  // namespace cutstats

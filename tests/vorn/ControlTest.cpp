@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 
 #include "HostFixture.h"
 #include "KitchenOrder.h"
@@ -171,6 +172,23 @@ TEST(ControlRegistration, TheLibraryBesideTheHostIsRegisteredUnlessAlreadyNamed)
     kw::com::writeClassRecord(*registry, record);
     EXPECT_FALSE(vorn::ensureControlRegistered(*registry, KW_VORNEDIT_LIBRARY));
     EXPECT_THROW(vorn::registerControlLibrary(KW_TEST_PLUGIN), std::runtime_error) << "not a library";
+}
+
+// A file named on the command line is opened before the window shows: its
+// job tabs must still get their height, or no job but the first is reachable.
+TEST_F(WithControl, TheJobsOfAFileOpenedBeforeTheWindowShowsHaveTheirTabs)
+{
+    const std::string task = writeTask("task.vnt");
+    auto& form = start();
+    form.openDocument(task);
+    form.resize(1400, 900);
+    expectCancel();  // the splash
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(tabs());
+    ASSERT_EQ(tabs()->count(), 1);
+    EXPECT_GE(tabs()->height(), tabs()->sizeHint().height());
+    EXPECT_TRUE(tabs()->rect().contains(tabs()->tabRect(0)));
 }
 
 }  // namespace

@@ -67,6 +67,14 @@ protected:
         edit->Panel13MouseDown(button, Qt::NoModifier, p.x(), p.y());
     }
     QAction* item(const char* name) { return edit->PopupMenu3->findChild<QAction*>(name); }
+    // A laid job with the first part pulled in and parked at the board's
+    // corner.
+    void parkPulledPart() {
+        layJob();
+        pullPart(20, 0);
+        edit->Panel13MouseMove(Qt::LeftButton, Qt::NoModifier, at(520, 320).x(), at(520, 320).y());
+        edit->Panel13MouseUp(at(520, 320).x(), at(520, 320).y());
+    }
 
     std::shared_ptr<kw::SettingsStore> settings = kw::makeMemorySettingsStore();
     std::shared_ptr<kw::ITaskHistory> history;
@@ -326,10 +334,7 @@ TEST_F(MouseEditingTest, PulledPartParksAtTheCornerAndUndoTakesItBack) {
 }
 
 TEST_F(MouseEditingTest, UndoTakesAMovedCutBack) {
-    layJob();
-    pullPart(20, 0);
-    edit->Panel13MouseMove(Qt::LeftButton, Qt::NoModifier, at(520, 320).x(), at(520, 320).y());
-    edit->Panel13MouseUp(at(520, 320).x(), at(520, 320).y());
+    parkPulledPart();
     const std::string before = layoutOf(*task->Jobs()->Item(0));
     ASSERT_NE(before.find("cut 0,0 1000x600 state 0"), std::string::npos) << before;
 
@@ -346,6 +351,26 @@ TEST_F(MouseEditingTest, UndoTakesAMovedCutBack) {
     // Pressing, lifting and placing are one step, though the logic
     // checkpoints while placing.
     EXPECT_EQ(undoSteps(*edit, *history, before), 1);
+}
+
+// Turning a parked part lifts it off its space and places it again, and the
+// edit logic checkpoints while placing: still one step, so that one Undo
+// gives back the parked part and its spaces, not a lifted, unturned one.
+TEST_F(MouseEditingTest, TurningAParkedPartIsOneUndoStep) {
+    part->setDirYX(true);
+    parkPulledPart();
+    const std::string parked = layoutOf(*task->Jobs()->Item(0));
+    ASSERT_NE(parked.find("cut 0,0 1000x600 state 0"), std::string::npos) << parked;
+    const QPoint grab = at(500, 300);
+    clickView(Qt::LeftButton, grab);
+    edit->Panel13MouseUp(grab.x(), grab.y());
+    item("DirYX1")->trigger();
+    const std::string turned = layoutOf(*task->Jobs()->Item(0));
+    ASSERT_NE(turned.find("cut 0,0 600x1000"), std::string::npos) << turned;
+    edit->Undo1Click();
+    EXPECT_EQ(layoutOf(*task->Jobs()->Item(0)), parked);
+    edit->Redo1Click();
+    EXPECT_EQ(layoutOf(*task->Jobs()->Item(0)), turned);
 }
 
 TEST_F(MouseEditingTest, StatusBarSaysWhyAPartOfAnotherMaterialCannotBeParked) {

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include "platform/NumberText.h"
 #include "platform/SettingsStore.h"
 #include "tests/support/FixedBorder.h"
 #include "vorn/NewTaskDefaults.h"
@@ -562,6 +563,14 @@ TEST(Summary, SawCutsCutLengthAndOffcutsAboveTheStoredMinimum) {
     settings->writeString("offcuts", "Min Width", "495");
     f.ShowTask(*t);
     EXPECT_EQ(f.Label8->text(), "Offcuts of at least 300 × 495: 980 × 500 (3)");
+    // Where the locale writes a decimal comma, these lengths have it too.
+    t->setDecimals(1);
+    const kw::NumberNotation saved = kw::displayNotation();
+    kw::setDisplayNotation({",", "."});
+    f.ShowTask(*t);
+    kw::setDisplayNotation(saved);
+    EXPECT_EQ(f.Label7->text(), "Total Cut Length = 9000,0 mm");
+    EXPECT_EQ(f.Label8->text(), "Offcuts of at least 300,0 × 495,0: 980,0 × 500,0 (3)");
 }
 
 TEST(Summary, ListsEachBandInUseWithItsEdgesPiecesAndMetres) {

@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 
+#include "platform/NumberText.h"
 #include "tests/support/FileCases.h"
 #include "tests/support/TestSupport.h"
 #include "tests/vornprint/BatchRun.h"
@@ -627,6 +628,25 @@ TEST(VornprintBatch, TheReportTotalsTheBandsAndTheJobHeadingStatesTheTrims) {
     EXPECT_TRUE(job.contains("1 Door 600.0 400.0 599.0 × 396.0 A top, bottom; B left no 2 4"))
         << job.toStdString();
     EXPECT_FALSE(pdfText(writeReport(dir, threeJobTask()), 1, 2).contains("trims")) << "nothing for untrimmed boards";
+}
+
+// A report printed where the user's locale writes a decimal comma shows every
+// length and figure with it: the saw line, the trims, the saw cuts, the
+// offcuts and the sizes drawn on the parts, not only the tables.
+TEST(VornprintBatch, EveryNumberOfTheReportHasTheUsersDecimalMark) {
+    if (!found(KW_PDFTOTEXT)) GTEST_SKIP() << "pdftotext is not installed";
+    const kw::NumberNotation saved = kw::displayNotation();
+    kw::setDisplayNotation({",", "."});
+    TempDir dir;
+    const std::string pdf = writeReport(dir, bandedTask());
+    kw::setDisplayNotation(saved);
+    const QString pages = pdfText(pdf, 1, 2);
+    EXPECT_TRUE(pages.contains("Saw: kerf 0,0 mm, minimum cut 0,0 mm; trims: left 10,0, right 5,0, top 10,0 mm"))
+        << pages.toStdString();
+    EXPECT_TRUE(pages.contains("599,0 × 396,0")) << pages.toStdString();
+    const QRegularExpression point(R"(\d\.\d)");
+    EXPECT_FALSE(point.match(pages).hasMatch()) << point.match(pages).captured().toStdString() << "\n"
+                                                << pages.toStdString();
 }
 
 // The same task priced: two boards at 50.00 and band A at 2.00 a metre

@@ -24,6 +24,12 @@ Clock::duration Seconds(double seconds)
 constexpr double kReserveShare = 0.1;
 constexpr double kMostReserve = 2;
 
+// The part of the time limit a pattern search may go on without laying its
+// pieces on less board area, where each piece is wanted once (so the squeezes
+// may take the time); with repeated pieces its passes also make the layouts
+// of fewer patterns.
+constexpr double kIdleShare = 0.1;
+
 // Whether this thread runs a start on a thread lent to it, so that it may
 // pause in favour of another search's start.
 thread_local bool tLent = false;
@@ -61,6 +67,7 @@ struct TBestCalc::TClock {
     bool Timed = false;
     Clock::time_point End;
     Clock::time_point Deadline;
+    double PatternIdle = 0;  // seconds a pattern search may stall; 0: no limit
 
     bool OutOfTime() const { return Timed && Clock::now() >= Deadline; }
     // The integer programme's time until `until`, at most `most` seconds;
@@ -118,6 +125,7 @@ bool TBestCalc::Run()
     const double reserve =
         clock.Timed && repeats ? std::min(kMostReserve, kReserveShare * FParams.TimeLimit) : 0;
     clock.Deadline = clock.End - Seconds(reserve);
+    clock.PatternIdle = clock.Timed && !repeats ? kIdleShare * FParams.TimeLimit : 0;
     RunStarts(Series(), clock);
     if (repeats && FBest.Layout() && !FLimits.Reached(FWork) && (!clock.Timed || Clock::now() < clock.End))
         CoverWithFewerPatterns(clock);
@@ -170,6 +178,7 @@ void TBestCalc::RunStarts(const std::vector<TSearchStart>& series, const TClock&
                 .Ended = [&, i](int64_t done) { return ended(i, done); },
                 .Greedy = greedy,
                 .SolverMilliseconds = [&](double most) { return clock.SolverMilliseconds(clock.Deadline, most); },
+                .IdleSeconds = clock.PatternIdle,
             };
             try {
                 if (RunStart(StartAt(series, i), context))

@@ -1,6 +1,7 @@
 #include "vorncalc/best/SearchStarts.h"
 
 #include <algorithm>
+#include <chrono>
 #include <tuple>
 
 #include "vorncalc/beam/Calc.h"
@@ -143,7 +144,8 @@ bool Run(const TSqueezeStart&, const TStartContext& c)
 
 bool Run(const TPatternStart& s, const TStartContext& c)
 {
-    // Passes go on while they improve on this start's best.
+    // Passes go on while they improve on this start's best: a stalled search
+    // ends after kIdlePasses passes, or IdleSeconds, without that.
     constexpr int kIdlePasses = 200;
     TPatternSearch search(c.Question, static_cast<uint32_t>(s.Seed), s.Seed % 2 == 0, c.Stages);
     TLayoutScore own;
@@ -166,7 +168,12 @@ bool Run(const TPatternStart& s, const TStartContext& c)
         c.Work += search.Work() - before;
         c.Offer(std::move(layout));
     };
-    for (int idle = 0; search.Usable() && idle < kIdlePasses && !c.Ended(c.Work); ++idle) {
+    auto lastAhead = std::chrono::steady_clock::now();
+    const auto idleTooLong = [&] {
+        return c.IdleSeconds > 0 &&
+               std::chrono::steady_clock::now() - lastAhead > std::chrono::duration<double>(c.IdleSeconds);
+    };
+    for (int idle = 0; search.Usable() && idle < kIdlePasses && !idleTooLong() && !c.Ended(c.Work); ++idle) {
         TCQuestion question = c.Question;
         before = search.Work();
         std::unique_ptr<TCSolution> layout = search.Next(question);
@@ -174,10 +181,16 @@ bool Run(const TPatternStart& s, const TStartContext& c)
         if (!layout)
             break;
         const TLayoutScore score = ScoreLayout(c.Question, *layout);
+        // With IdleSeconds, polishing the least used board alone does not
+        // keep the passes going: the squeezes that follow empty it better.
+        const auto coarse = [](const TLayoutScore& t) { return std::tie(t.Unplaced, t.OtherArea, t.BoardArea); };
+        if (!any || (c.IdleSeconds > 0 ? coarse(score) < coarse(own) : score < own)) {
+            idle = -1;
+            lastAhead = std::chrono::steady_clock::now();
+        }
         if (!any || score < own) {
             own = score;
             any = true;
-            idle = -1;
         }
         c.Offer(std::move(layout));
         if (++passes == coverAt && !c.Ended(c.Work)) {

@@ -86,6 +86,10 @@ struct TStartContext {
     // The integer programme's time until the deadline, at most `most`
     // seconds; 0 without a clock.
     std::function<int32_t(double most)> SolverMilliseconds;
+    // How long a pattern search goes on without laying its pieces on less
+    // board area; 0: no such limit, only a count of passes without any
+    // better layout.
+    double IdleSeconds = 0;
 
     void Offer(std::unique_ptr<TCSolution> layout) const;
 };

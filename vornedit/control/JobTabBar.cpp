@@ -47,4 +47,14 @@ void TJobTabBar::changeEvent(QEvent* e) {
     QTabBar::changeEvent(e);
 }
 
+void TJobTabBar::tabInserted(int index) {
+    QTabBar::tabInserted(index);
+    updateGeometry();
+}
+
+void TJobTabBar::tabRemoved(int index) {
+    QTabBar::tabRemoved(index);
+    updateGeometry();
+}
+
 }  // namespace vornedit

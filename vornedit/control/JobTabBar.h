@@ -31,6 +31,10 @@ protected:
     void initStyleOption(QStyleOptionTab* option, int index) const override;
     // A new font or style gives other sizes.
     void changeEvent(QEvent* e) override;
+    // A hidden QTabBar that gains or loses tabs leaves its layout with the
+    // size it had before: shown later, a task's jobs had a bar of no height.
+    void tabInserted(int index) override;
+    void tabRemoved(int index) override;
 
 private:
     using Sizes = QHash<QString, QSize>;

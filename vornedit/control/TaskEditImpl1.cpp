@@ -389,7 +389,6 @@ void TTaskEdit::buildWindow() {
     rightLay->addWidget(StatusBar1);
 
     auto* tabArea = new QWidget(right);
-    tabArea->setFixedHeight(kTabBarHeight);
     auto* tabLay = new QHBoxLayout(tabArea);
     tabLay->setContentsMargins(kTabMargin, 0, 0, 0);
     tabLay->setSpacing(0);
@@ -398,11 +397,18 @@ void TTaskEdit::buildWindow() {
     TabSet1->setShape(QTabBar::RoundedSouth);
     TabSet1->setExpanding(false);
     TabSet1->setDrawBase(false);
+    // A style's tabs may be taller than the classic bar; an area lower than
+    // its tabs gets a bar of no height once the window shows, and the jobs
+    // of a task opened before that could not be reached.
+    TabSet1->addTab(QStringLiteral("0"));
+    const int tabBarHeight = std::max(kTabBarHeight, TabSet1->sizeHint().height());
+    TabSet1->removeTab(0);
+    tabArea->setFixedHeight(tabBarHeight);
     tabLay->addWidget(TabSet1);
     tabLay->addStretch(1);
     // The switch sits in the tab bar's free left margin, at its bottom.
     Panel11 = new TModeSwitchPanel(tabArea);
-    Panel11->move(3, kTabBarHeight - kSwitchHeight - 2);
+    Panel11->move(3, tabBarHeight - kSwitchHeight - 2);
     rightLay->addWidget(tabArea);
 
     Splitter2->addWidget(Panel1);

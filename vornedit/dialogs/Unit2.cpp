@@ -154,11 +154,11 @@ void TForm2::showSaw(const kw::ITask& task) {
     const cutstats::MinOffcut min = cutstats::ReadMinOffcut(*settings_, task);
     const cutstats::SawFigures saw = cutstats::TaskSawStats(task, min);
     const QString unit = QString::fromStdString(task.LengthUnit());
-    const auto length = [&](int64_t v) { return QString::fromStdString(cutstats::DisplayLength(task, v)); };
+    const auto length = [&](int64_t v) { return QString::fromStdString(cutstats::ShownLength(task, v)); };
     Label6->setText(saw.guillotine ? tr("Saw Cuts = %1").arg(saw.cutCount)
                                    : tr("Saw Cuts = %1 (a layout is not cut through straight)").arg(saw.cutCount));
     Label7->setText(tr("Total Cut Length = %1 %2").arg(length(saw.cutLength), unit).trimmed());
-    const QString list = QString::fromStdString(cutstats::OffcutList(task, saw.offcuts));
+    const QString list = QString::fromStdString(cutstats::OffcutList(task, saw.offcuts, kw::displayNotation().decimalPoint));
     Label8->setText(tr("Offcuts of at least %1 × %2: %3")
                         .arg(length(min.length), length(min.width), list.isEmpty() ? tr("none") : list));
 }

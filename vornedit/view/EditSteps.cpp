@@ -41,8 +41,7 @@ void TEditSteps::Record() const {
 
 void TEditSteps::Step(const Change& change) const {
     Checkpoint();
-    change();
-    Record();
+    FinishStep(change);
 }
 
 void TEditSteps::FinishStep(const Change& change) const {

@@ -32,7 +32,8 @@ public:
     // Only the checkpoint, without telling the container: the state before
     // an action that spans several events (a cut picked up and moved).
     void Checkpoint() const;
-    // Checkpoint, the change, Record: one action in one event.
+    // Checkpoint, the change, Record: one action in one event, however many
+    // checkpoints the edit logic makes on the way (a turn lifts and places).
     void Step(const Change& change) const;
     // The end of an action begun with Checkpoint: the change with the edit
     // logic's own checkpoints left out (placing a cut records one midway),
