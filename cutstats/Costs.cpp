@@ -9,6 +9,14 @@
 
 namespace cutstats {
 
+namespace {
+
+// Every amount is rounded to cents where it is priced, so that the table's
+// rows and columns add up to its totals as they are printed.
+double Cents(double v) { return std::round(v * 100) / 100; }
+
+}  // namespace
+
 bool IsRemnant(const kw::IRaw& raw) { return raw.UseFirst() && !raw.StockId().empty(); }
 
 MaterialCost CostTable::sum() const {
@@ -48,16 +56,16 @@ CostTable ComputeCosts(const kw::ITask& task) {
         const int64_t repeat = std::max(job->Repeat(), 0);
         row.boards += repeat;
         if (IsRemnant(*raw)) row.remnants += repeat;
-        row.boardCost += static_cast<double>(repeat) * raw->Price();
+        row.boardCost += Cents(static_cast<double>(repeat) * raw->Price());
         row.cutMetres += static_cast<double>(JobSawStats(task, j, {}).inAll.cutLength) * metresPerInternal;
         jobsOf[static_cast<size_t>(it - table.rows.begin())].push_back(j);
     }
     for (size_t i = 0; i < table.rows.size(); ++i) {
         MaterialCost& row = table.rows[i];
-        row.cutCost = row.cutMetres * task.CutPrice();
+        row.cutCost = Cents(row.cutMetres * task.CutPrice());
         for (const kw::BandTotal& t : kw::BandTotals(task, jobsOf[i])) {
             row.bandMetres += t.metres;
-            row.bandCost += t.metres * bands->Item(t.band)->Price();
+            row.bandCost += Cents(t.metres * bands->Item(t.band)->Price());
         }
     }
     return table;

@@ -1,11 +1,13 @@
 #include "vornstock/StockCsv.h"
 
-#include <charconv>
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <vector>
 
 #include "csv/CsvReader.h"
 #include "csv/ListExport.h"
+#include "csv/Numbers.h"
 
 namespace vornstock {
 
@@ -21,14 +23,23 @@ std::string number(double v) {
     return text;
 }
 
-double readNumber(const std::string& text, int line, const std::string& column) {
+// Columns holding numbers: all but Kind, Material and Name.
+bool isNumberColumn(size_t c) { return c >= 2 && c != 3; }
+
+double readNumber(const std::string& text, csv::DecimalMark mark, int line, const std::string& column) {
     if (text.empty()) return 0;
-    double v = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || v < 0)
+    const csv::NumberReading r = column == "On hand" ? csv::ReadWhole(text) : csv::ReadDecimal(text, mark);
+    if (!r.value)
         throw StockError("line " + std::to_string(line) + ": " + column + " '" + text +
                          "' is no number of 0 or more");
-    return v;
+    return *r.value;
+}
+
+// "Board" as a spreadsheet user types it is "board".
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
 }
 
 }  // namespace
@@ -49,6 +60,12 @@ ImportCount ImportStockCsv(StockLibrary& library, const std::string& text) {
     const csv::CsvTable table = csv::ReadCsv(text);
     if (table.records.empty() || table.records[0].fields != kHeader)
         throw StockError("line 1: expected the columns " + csv::CsvLine(kHeader).substr(0, csv::CsvLine(kHeader).size() - 2));
+    // A spreadsheet set to a comma-decimal locale saves "42,50" between semicolons.
+    std::vector<std::string> numbers;
+    for (size_t r = 1; r < table.records.size(); ++r)
+        for (size_t c = 0; c < table.records[r].fields.size(); ++c)
+            if (isNumberColumn(c)) numbers.push_back(table.records[r].fields[c]);
+    const csv::DecimalMark mark = csv::DetectDecimalMark(numbers);
     std::vector<Board> boards;
     std::vector<Band> bands;
     for (size_t r = 1; r < table.records.size(); ++r) {
@@ -57,14 +74,15 @@ ImportCount ImportStockCsv(StockLibrary& library, const std::string& text) {
         if (f.size() == 1 && f[0].empty()) continue;
         f.resize(kHeader.size());
         std::vector<double> v(kHeader.size(), 0);
-        for (size_t c = 2; c < kHeader.size(); ++c)
-            if (c != 3) v[c] = readNumber(f[c], line, kHeader[c]);
-        if (f[0] == "board") {
+        for (size_t c = 0; c < kHeader.size(); ++c)
+            if (isNumberColumn(c)) v[c] = readNumber(f[c], mark, line, kHeader[c]);
+        const std::string kind = lower(f[0]);
+        if (kind == "board") {
             if (f[1].empty() || v[4] <= 0 || v[5] <= 0)
                 throw StockError("line " + std::to_string(line) + ": a board needs a material, a length and a width");
             boards.push_back({0, f[1], v[2], f[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12],
                               static_cast<int64_t>(v[13])});
-        } else if (f[0] == "band") {
+        } else if (kind == "band") {
             if (f[3].empty()) throw StockError("line " + std::to_string(line) + ": a band needs a name");
             bands.push_back({0, f[3], v[2], v[5], v[12]});
         } else {

@@ -100,5 +100,19 @@ TEST_F(CostsTest, APricedRemnantCostsItsPriceAndAJobWithoutRepeatsNothing) {
     EXPECT_DOUBLE_EQ(t.rows[0].cutMetres, 1.6);
 }
 
+// Each row's cut costs 0.8 m x 0.0081 = 0.00648, shown as 0.01: the printed
+// total must be the sum of the printed amounts, not of the unrounded ones.
+TEST_F(CostsTest, TheTotalIsTheSumOfTheAmountsAsPrinted) {
+    task->setCutPrice(0.0081);
+    addJob(0, 1);
+    addJob(2, 1);
+    const CostTable t = ComputeCosts(*task);
+    ASSERT_EQ(t.rows.size(), 2u);
+    EXPECT_EQ(MoneyText(t.rows[0].total()), "40.81");
+    EXPECT_EQ(MoneyText(t.rows[1].total()), "13.31");
+    EXPECT_EQ(MoneyText(t.sum().cutCost), "0.02");
+    EXPECT_EQ(MoneyText(t.sum().total()), "54.12");
+}
+
 }  // namespace
 }  // namespace cutstats

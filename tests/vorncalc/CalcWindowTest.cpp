@@ -767,6 +767,9 @@ TEST_F(CalcWindowTest, StopDuringTheBestSearchLeavesTheFileUntouched) {
     EXPECT_EQ(bytes(path), before);
     EXPECT_FALSE(form->ended());
     EXPECT_FALSE(form->Button3->isVisible());
+    // The stopped search's "s left" and progress would read as if it still ran.
+    EXPECT_TRUE(form->Label3->text().isEmpty()) << form->Label3->text().toStdString();
+    EXPECT_EQ(form->ProgressBar1->value(), form->ProgressBar1->minimum() - 1) << "the bar is reset";
 }
 
 }  // namespace

@@ -42,5 +42,27 @@ TEST(StockCsvTest, BoardsAndBandsComeBackAsTheyWereAndABadRowImportsNothing) {
     EXPECT_TRUE(empty.Bands().empty());
 }
 
+// As a spreadsheet set to a comma-decimal locale saves it, kinds typed with
+// a capital.
+TEST(StockCsvTest, SemicolonsDecimalCommasAndCapitalisedKindsAreRead) {
+    kw::test::TempDir dir;
+    StockLibrary library(dir.file("a.sqlite"));
+    const std::string header = "Kind;Material;Thickness;Name;Length;Width;Kerf;Min cut;Trim left;Trim right;"
+                               "Trim top;Trim bottom;Price;On hand\r\n";
+    const ImportCount n = ImportStockCsv(library, header +
+                                                      "Board;Oak;19;;2800;2070;4,4;0;10;10;10;10;96,50;5\r\n"
+                                                      "BAND;;1;ABS oak;;23;;;;;;;1,20;\r\n");
+    EXPECT_EQ(std::tuple(n.boards, n.bands), std::tuple(1, 1));
+    ASSERT_EQ(library.Boards().size(), 1u);
+    EXPECT_EQ(std::tuple(library.Boards()[0].kerf, library.Boards()[0].price, library.Boards()[0].onHand),
+              std::tuple(4.4, 96.5, int64_t{5}));
+    ASSERT_EQ(library.Bands().size(), 1u);
+    EXPECT_DOUBLE_EQ(library.Bands()[0].price, 1.2);
+
+    const std::string error = kw::test::errorOf<StockError>(
+        [&] { ImportStockCsv(library, header + "board;HDF;3;;2800;2070;0;0;0;0;0;0;9;2,5\r\n"); });
+    EXPECT_NE(error.find("line 2: On hand '2,5'"), std::string::npos) << "a part of a board is no count";
+}
+
 }  // namespace
 }  // namespace vornstock

@@ -339,6 +339,11 @@ void TForm1::finishRun(bool finished) {
             showError(error);
         }
     }
+    // A stopped or failed run wrote nothing: its last progress ("9 s left")
+    // would read as if it still ran.
+    Label3->clear();
+    ProgressBar1->reset();
+    ProgressBar2->reset();
     setRunning(false);
     if (m_closeRequested)
         close();
