@@ -760,7 +760,11 @@ TForm1::Running::Running(TForm1& form, const QString& name) : form_(form)
 {
     form_.running_ = true;
     form_.setInputEnabled(false);
-    form_.StatusBar1->showMessage(tr("Running %1 ...").arg(QString(name).remove('&')));
+    // A menu caption's own "..." is dropped, so the line does not end in two.
+    QString caption = QString(name).remove('&').trimmed();
+    if (caption.endsWith("..."))
+        caption = caption.chopped(3).trimmed();
+    form_.StatusBar1->showMessage(tr("Running %1 ...").arg(caption));
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
