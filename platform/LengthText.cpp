@@ -1,5 +1,7 @@
 #include "platform/LengthText.h"
 
+#include "platform/Text.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -12,16 +14,6 @@ namespace {
 constexpr const char* kApprox = "\u2248";
 // Beyond this many fractions a double no longer counts them one by one.
 constexpr double kMaxTicks = 1e15;
-
-std::string_view trimmed(std::string_view text)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 // Up to nine digits and nothing else.
 std::optional<int64_t> readDigits(std::string_view text)
@@ -39,7 +31,7 @@ std::optional<int64_t> readDigits(std::string_view text)
 std::optional<double> readUnsigned(std::string_view text, const NumberNotation& notation,
                                    LengthRead::Problem& problem)
 {
-    text = trimmed(text);
+    text = trimmedView(text);
     if (text.empty() || text.front() == '-' || text.front() == '+')
         return std::nullopt;
     const NumberRead read = ReadDecimal(text, notation);
@@ -59,9 +51,9 @@ std::optional<double> readInches(std::string_view text, const NumberNotation& no
         return readUnsigned(text, notation, problem);
     const std::string_view before = text.substr(0, slash);
     const std::size_t gap = before.find_last_of(" -");
-    const std::string_view whole = gap == std::string_view::npos ? std::string_view() : trimmed(before.substr(0, gap));
-    const auto numerator = readDigits(trimmed(gap == std::string_view::npos ? before : before.substr(gap + 1)));
-    const auto denominator = readDigits(trimmed(text.substr(slash + 1)));
+    const std::string_view whole = gap == std::string_view::npos ? std::string_view() : trimmedView(before.substr(0, gap));
+    const auto numerator = readDigits(trimmedView(gap == std::string_view::npos ? before : before.substr(gap + 1)));
+    const auto denominator = readDigits(trimmedView(text.substr(slash + 1)));
     if (!numerator || !denominator || *denominator == 0)
         return std::nullopt;
     double value = static_cast<double>(*numerator) / static_cast<double>(*denominator);
@@ -78,11 +70,11 @@ std::optional<double> readInches(std::string_view text, const NumberNotation& no
 LengthRead readFeetAndInches(std::string_view text, const NumberNotation& notation)
 {
     LengthRead result;
-    text = trimmed(text);
+    text = trimmedView(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
         negative = text.front() == '-';
-        text = trimmed(text.substr(1));
+        text = trimmedView(text.substr(1));
     }
     double total = 0;
     bool feet = false;
@@ -92,12 +84,12 @@ LengthRead readFeetAndInches(std::string_view text, const NumberNotation& notati
             return result;
         total = *value * 12;
         feet = true;
-        text = trimmed(text.substr(mark + 1));
+        text = trimmedView(text.substr(mark + 1));
         if (!text.empty() && text.front() == '-')
-            text = trimmed(text.substr(1));
+            text = trimmedView(text.substr(1));
     }
     if (!text.empty() && text.back() == '"') {
-        text = trimmed(text.substr(0, text.size() - 1));
+        text = trimmedView(text.substr(0, text.size() - 1));
         if (text.empty())
             return result;
     }

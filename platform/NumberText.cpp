@@ -1,5 +1,7 @@
 #include "platform/NumberText.h"
 
+#include "platform/Text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -12,16 +14,6 @@ namespace {
 bool allDigits(std::string_view text)
 {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-std::string_view trimmedView(std::string_view text)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
 }
 
 // The digits of a whole part with its group separators checked and removed;
