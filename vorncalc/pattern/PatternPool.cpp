@@ -155,13 +155,31 @@ void CoverCallback(glp_tree* tree, void* info)
         glp_ios_terminate(tree);
 }
 
-// The solver keeps state per thread only where built so; one problem at a
-// time keeps it safe either way.
-std::mutex& SolverMutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
+// A solver built with its state per thread solves on every thread at once;
+// one built without it solves one problem at a time.
+class TSolverLock {
+public:
+    TSolverLock()
+    {
+        if (!kPerThread)
+            Mutex().lock();
+    }
+    TSolverLock(const TSolverLock&) = delete;
+    TSolverLock& operator=(const TSolverLock&) = delete;
+    ~TSolverLock()
+    {
+        if (!kPerThread)
+            Mutex().unlock();
+    }
+
+private:
+    static std::mutex& Mutex()
+    {
+        static std::mutex mutex;
+        return mutex;
+    }
+    static inline const bool kPerThread = glp_config("TLS") != nullptr;
+};
 
 // The integer programme over the pool: boards of each pattern (columns 1 to
 // pool). With an area bound, the fewest patterns within it (columns pool+1
@@ -233,7 +251,7 @@ std::vector<double> TPatternSearch::PieceDuals()
 {
     if (FPool.empty())
         return {};
-    const std::lock_guard lock(SolverMutex());
+    const TSolverLock lock;
     glp_term_out(GLP_OFF);
     glp_prob* lp = CoverProblem(FPool, FKinds, FRaws, 0);
     glp_smcp simplex;
@@ -255,7 +273,7 @@ std::vector<double> TPatternSearch::SolveCover(const std::vector<double>& first,
     const int pool = static_cast<int>(FPool.size());
     const double largest = LargestBoardArea(FRaws);
 
-    const std::lock_guard lock(SolverMutex());
+    const TSolverLock lock;
     glp_term_out(GLP_OFF);
     glp_prob* lp = CoverProblem(FPool, FKinds, FRaws, areaBound);
     if (keep)
