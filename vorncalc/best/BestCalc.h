@@ -96,7 +96,7 @@ private:
     std::vector<TSearchStart> Series() const;
     bool Limited(int64_t work) const;
     bool EndGreedy(const TClock& clock, bool failed) const;
-    void RunStarts(const std::vector<TSearchStart>& series, const TClock& clock);
+    void RunStarts(const std::vector<TSearchStart>& series, const TClock& clock, const std::function<void()>& last);
     void CoverWithFewerPatterns(const TClock& clock);
 
     TCQuestion FQuestion;
