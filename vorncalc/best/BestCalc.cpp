@@ -143,7 +143,8 @@ bool TBestCalc::Run()
 
 // Runs the starts on the threads, each taking the next start of the series
 // when it is done with one; the calling thread ends its starts at the
-// deadline and then runs `last`, the others go on to the end of the time. A
+// deadline, runs `last` and goes on with them to the end of the time, the
+// others go on to the end without a break. A
 // start that fails (out of memory) ends the search; the error is passed on
 // once every thread has ended.
 void TBestCalc::RunStarts(const std::vector<TSearchStart>& series, const TClock& clock,
@@ -211,6 +212,7 @@ void TBestCalc::RunStarts(const std::vector<TSearchStart>& series, const TClock&
             });
         work(clock.Deadline);
         last();
+        work(clock.End);
     }
     if (error)
         std::rethrow_exception(error);
