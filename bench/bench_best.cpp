@@ -18,7 +18,8 @@
 //                  come in blocks of ten), for a quicker sample
 //   bench_best --cintra / --hopper [--data DIR] [--time S] [--threads N]
 //                  cutting stock with demands (12 instances, no turning;
-//                  boards and patterns against the best known) / strip
+//                  boards and patterns against the best known, the peer's
+//                  patterns, CPU time over wall time) / strip
 //                  packing, the C set (C1-C7) and the guillotine T set
 //                  (T1-T7): length used against the optimum, mean gap per
 //                  set and over both
