@@ -1,0 +1,54 @@
+// One board packed as densely as a search can: a beam search over
+// three-stage guillotine patterns, for pieces that all differ, where the
+// strips of stacked columns of one kind leave too much waste.
+//
+// A pattern is built piece by piece in a canonical order: strips across the
+// board from the bottom, each no higher than the one below it; in a strip,
+// stacks from the left, each no wider than the one before; in a stack,
+// pieces from the bottom, each no wider than the one below (a narrower piece
+// is trimmed). Every piece either goes on top of the last stack, starts a
+// new stack in the last strip or starts a new strip. Cuts are one kerf wide
+// and no strip thinner than the minimum cut is left to saw off. A partial
+// pattern whose waste already exceeds what the request allows, or that can
+// no longer beat the best filling found, is dropped. The beam widens (1, 2,
+// 4, ...) until every piece is placed, the search was exhaustive, or its
+// work or the limits end it. Deterministic: only the work count and the
+// limits end it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "vorncalc/model/SearchLimits.h"
+#include "vorncalc/pattern/PatternParts.h"
+
+namespace vorncalc::pattern {
+
+struct TDenseRequest {
+    // The most waste a filling may leave, with every length one kerf longer
+    // (board and pieces): the board's area less its pieces' areas, so
+    // enlarged. Fillings with more are not looked for; negative: no limit.
+    int64_t MostWaste = -1;
+    // Partial patterns the search may look at.
+    int64_t MostWork = 100000;
+    // Tie-breaks of the search (the guide and the order of equal partial
+    // patterns), so that restarts look at other patterns.
+    uint32_t Variant = 0;
+    // Asked with WorkBefore and the work so far (in hundreds of partial
+    // patterns); none: no end but MostWork.
+    const TSearchLimits* Limits = nullptr;
+    int64_t WorkBefore = 0;
+};
+
+// The filling of most pieces' area of one board of the raw (sizes in the
+// units of the kinds) with at most counts[k] pieces of kind k: Cuts with
+// the kind in PartNo, Free the waste, Value its area. Empty when none was
+// found. `work` gets the work done, in hundreds of partial patterns, and
+// `ended` whether the limits ended the search.
+Pattern PackDense(const TCRawRecord& raw, const std::vector<Kind>& kinds, const std::vector<int64_t>& counts,
+                  const TDenseRequest& request, int64_t& work, bool& ended);
+
+// The pieces' area of the counts with every length one kerf longer.
+int64_t PaddedArea(const std::vector<Kind>& kinds, const std::vector<int64_t>& counts, int32_t kerf);
+
+}  // namespace vorncalc::pattern
