@@ -69,10 +69,11 @@ std::string Check(const TCRawRecord& raw, const std::vector<TPiece>& pieces, con
     return CheckLayout(q, s);
 }
 
-Pattern Pack(const TCRawRecord& raw, const std::vector<TPiece>& pieces, int64_t work = 200000)
+Pattern Pack(const TCRawRecord& raw, const std::vector<TPiece>& pieces, int64_t work = 200000, uint32_t variant = 0)
 {
     TDenseRequest request;
     request.MostWork = work;
+    request.Variant = variant;
     int64_t done = 0;
     bool ended = false;
     Pattern p = PackDense(raw, Kinds(pieces), Counts(pieces), request, done, ended);
@@ -120,15 +121,18 @@ TEST(DenseBoardTest, FindsPerfectPackingsOfPiecesThatAllDiffer)
          {{60, 15, 1, false}, {25, 30, 1, true}, {40, 40, 1, false}, {50, 25, 1, false}, {15, 30, 1, true},
           {40, 50, 1, true}, {15, 25, 1, true}, {25, 70, 1, true}, {35, 15, 1, false}}},
     };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Name);
-        double area = 0;
-        for (const TPiece& p : c.Pieces)
-            area += static_cast<double>(p.W) * p.H * p.Count;
-        const Pattern p = Pack(c.Raw, c.Pieces);
-        EXPECT_EQ(p.Counts, Counts(c.Pieces));
-        EXPECT_EQ(p.Area, area);
-    }
+    // Restarts search in the free order (even variants) and the canonical
+    // one (odd).
+    for (const TCase& c : cases)
+        for (const uint32_t variant : {0u, 1u}) {
+            SCOPED_TRACE(std::string(c.Name) + ", variant " + std::to_string(variant));
+            double area = 0;
+            for (const TPiece& p : c.Pieces)
+                area += static_cast<double>(p.W) * p.H * p.Count;
+            const Pattern p = Pack(c.Raw, c.Pieces, 200000, variant);
+            EXPECT_EQ(p.Counts, Counts(c.Pieces));
+            EXPECT_EQ(p.Area, area);
+        }
 }
 
 TEST(DenseBoardTest, DoesNotClaimAPinwheel)
@@ -144,9 +148,11 @@ TEST(DenseBoardTest, DoesNotClaimAPinwheel)
     //  +-----------+-----------+
     const std::vector<TPiece> pieces = {
         {20, 20, 1, true}, {30, 30, 1, true}, {40, 20, 1, true}, {10, 30, 1, true}, {10, 10, 1, true}};
-    const Pattern p = Pack(Board(50, 50), pieces);
-    // Guillotine cuts give at most 2200 of it (without the 10 x 30).
-    EXPECT_EQ(p.Area, 2200);
+    for (const uint32_t variant : {0u, 1u}) {
+        const Pattern p = Pack(Board(50, 50), pieces, 200000, variant);
+        // Guillotine cuts give at most 2200 of it (without the 10 x 30).
+        EXPECT_EQ(p.Area, 2200);
+    }
 }
 
 TEST(DenseBoardTest, RandomFillingsPassTheLayoutCheck)
@@ -161,7 +167,7 @@ TEST(DenseBoardTest, RandomFillingsPassTheLayoutCheck)
         for (int k = 0; k < kinds; ++k)
             pieces.push_back({5 + static_cast<int32_t>(random() % (w / 2)), 5 + static_cast<int32_t>(random() % (h / 2)),
                               1 + static_cast<int32_t>(random() % 3), random() % 4 != 0});
-        const Pattern p = Pack(raw, pieces, 20000);
+        const Pattern p = Pack(raw, pieces, 20000, static_cast<uint32_t>(round % 8));
         EXPECT_GT(p.Area, 0);
         for (size_t k = 0; k < pieces.size(); ++k)
             EXPECT_LE(p.Counts[k], pieces[k].Count);

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "vorncalc/beam/Calc.h"
+#include "vorncalc/model/Bound.h"
 #include "vorncalc/pattern/PatternSearch.h"
 #include "vorncalc/strip/StripSearch.h"
 
@@ -18,10 +19,11 @@ std::vector<TSearchStart> StartSeries(const TBeamStart& own, int32_t stages)
     };
     const auto pattern = [](int32_t seed) { return TPatternStart{seed}; };
     const TSqueezeStart squeeze;
+    const TDenseStart dense;
     // beam(range, smallRaw, goodOrder, allowOffcut); pattern searches with
     // odd seeds run plain passes, with even seeds reworked ones.
     const std::vector<TSearchStart> series = {
-        pattern(2), squeeze, greedy(TGreedyOrder::LongerSide), greedy(TGreedyOrder::Height),
+        pattern(2), dense, squeeze, greedy(TGreedyOrder::LongerSide), greedy(TGreedyOrder::Height),
         greedy(TGreedyOrder::Width), greedy(TGreedyOrder::Shelves), pattern(3), pattern(4), squeeze,
         beam(1, false, false, false),     beam(10, false, false, false),   beam(1, false, true, false),
         beam(10, false, true, false),     beam(100, false, false, false),  beam(100, false, true, false),
@@ -138,6 +140,34 @@ bool Run(const TSqueezeStart&, const TStartContext& c)
     // other squeeze gathers the waste on fewer boards, as each way saves
     // boards the other does not.
     offerEach([&](TCQuestion& question) { return search.Repack(question, kRepackMoves, c.Index % 2 == 0); });
+    c.Work += search.Work();
+    return true;
+}
+
+bool Run(const TDenseStart&, const TStartContext& c)
+{
+    // Questions of more boards than this are left to the other starts: the
+    // slack of their bound is large, and filling board after board takes
+    // long. Restarts, and the work of a board's search in the first.
+    constexpr int64_t kMostBoards = 40;
+    constexpr uint32_t kRestarts = 12;
+    constexpr int64_t kFirstWork = 20000;
+    if (c.Stages == 2)
+        return false;
+    const int64_t bound = QuestionBound(c.Question).Boards;
+    TPatternSearch search(c.Question, static_cast<uint32_t>(c.Index), true, c.Stages);
+    if (!search.Usable() || bound < 1 || bound > kMostBoards)
+        return false;
+    const int64_t before = c.Work;
+    const TSearchLimits limits([&](int64_t work) { return c.Ended(before + work); });
+    search.Limits = &limits;
+    for (uint32_t variant = 0; variant < kRestarts && !c.Ended(before + search.Work()); ++variant) {
+        TCQuestion question = c.Question;
+        std::unique_ptr<TCSolution> layout = search.Dense(question, bound, kFirstWork << (variant / 3), variant);
+        if (!layout)
+            break;
+        c.Offer(std::move(layout));
+    }
     c.Work += search.Work();
     return true;
 }

@@ -52,7 +52,13 @@ struct TSqueezeStart {
     bool operator==(const TSqueezeStart&) const = default;
 };
 
-using TSearchStart = std::variant<TGreedyStart, TBeamStart, TPatternStart, TStripStart, TSqueezeStart>;
+// TPatternSearch::Dense aimed at the lower bound, restarted with other
+// tie-breaks and more work, for questions that need few boards.
+struct TDenseStart {
+    bool operator==(const TDenseStart&) const = default;
+};
+
+using TSearchStart = std::variant<TGreedyStart, TBeamStart, TPatternStart, TStripStart, TSqueezeStart, TDenseStart>;
 
 // The seed of the first pattern search after the series of starts.
 inline constexpr int32_t kFirstFurtherSeed = 9;

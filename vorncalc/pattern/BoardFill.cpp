@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "vorncalc/model/Guillotine.h"
+#include "vorncalc/pattern/DenseBoard.h"
 #include "vorncalc/pattern/Knapsack.h"
 #include "vorncalc/pattern/PatternParts.h"
 
@@ -506,8 +507,29 @@ std::optional<TPatternSearch::Pattern> TPatternSearch::PackBoard(const TCRawReco
         if (complete(p))
             return p;
     }
-    if (FStages != 0)
+    // The dense packing gives patterns of three stages; it is tried last,
+    // as it takes the most work.
+    const auto dense = [&]() -> std::optional<Pattern> {
+        constexpr int64_t kDenseWork = 20000;
+        TDenseRequest request;
+        request.MostWaste = (int64_t{raw.XSize} + raw.CutWidth) * (int64_t{raw.YSize} + raw.CutWidth) -
+                            PaddedArea(FKinds, counts, raw.CutWidth);
+        if (request.MostWaste < 0)
+            return std::nullopt;
+        request.MostWork = kDenseWork;
+        request.Limits = Limits;
+        request.WorkBefore = FWork;
+        int64_t work = 0;
+        bool ended = false;
+        Pattern p = PackDense(raw, FKinds, counts, request, work, ended);
+        FWork += work;
+        FStopped = FStopped || ended;
+        if (complete(p))
+            return p;
         return std::nullopt;
+    };
+    if (FStages != 0)
+        return FStages == 3 ? dense() : std::nullopt;
     const TFrame f{raw.XSize, raw.YSize, raw.CutWidth, raw.MinCutSize, false, std::numeric_limits<int64_t>::max()};
     {
         // A search over the ways of cutting the pieces, for boards of few:
@@ -553,7 +575,7 @@ std::optional<TPatternSearch::Pattern> TPatternSearch::PackBoard(const TCRawReco
         if (complete(p))
             return p;
     }
-    return std::nullopt;
+    return dense();
 }
 
 

@@ -41,11 +41,13 @@ struct TNode {
     int32_t Item = -1;
     THow How = THow::Root;
     int32_t Y0 = 0, SH = 0, X0 = 0, SW = 0, SK = 0;
-    int32_t Below = 0;  // the height of the strip below: no strip is higher
+    int32_t Below = 0;  // the highest the strip may grow
     int64_t Placed = 0, PlacedPadded = 0;
     // The board area the pattern has used up: closed strips whole, closed
     // stacks as high as their strip, the last stack as high as its pieces.
     int64_t Consumed = 0;
+    // Consumed with the room no piece left fits into, less the pieces.
+    int64_t Waste = 0;
 };
 
 struct TChild {
@@ -90,7 +92,12 @@ public:
     Pattern Result(size_t kinds) const;
 
 private:
-    bool Child(const TNode& n, const int64_t* left, int64_t remaining, int32_t item, THow how, TNode& c) const;
+    // The smallest width and height of the pieces still to place.
+    struct TSmallest {
+        int32_t W, H;
+    };
+    bool Child(const TNode& n, const int64_t* left, int64_t remaining, TSmallest smallest, int32_t item, THow how,
+               TNode& c) const;
     bool Closes(const TNode& n) const
     {
         return F.Fits(n.SH - n.SK) && F.Fits(int64_t{F.W} - n.X0 - n.SW) && F.Fits(int64_t{F.H} - n.Y0 - n.SH);
@@ -98,6 +105,8 @@ private:
     // The stacks closed in n's strip still leave a gap the saw can take
     // off when the strip grows to height sh.
     bool StripMayGrow(const TNode& n, int32_t sh) const;
+    // The pieces below n's on its stack may be trimmed to width sw.
+    bool StackMayWiden(const TNode& n, int32_t sw) const;
     bool Stop();
 
     const TDenseFrame F;
@@ -109,6 +118,9 @@ private:
     int32_t FBest = -1;         // the node of the best closed filling
     int64_t& FWork;
     bool FEnded = false;
+    // Stacks, and strips, in any order, and pieces wider than the stack
+    // on it; else in the canonical order.
+    bool FFree = false;
 };
 
 bool TDenseSearch::StripMayGrow(const TNode& n, int32_t sh) const
@@ -122,8 +134,20 @@ bool TDenseSearch::StripMayGrow(const TNode& n, int32_t sh) const
     return true;
 }
 
-bool TDenseSearch::Child(const TNode& n, const int64_t* left, int64_t remaining, int32_t item, THow how,
-                         TNode& c) const
+bool TDenseSearch::StackMayWiden(const TNode& n, int32_t sw) const
+{
+    if (F.MinCut == 0)
+        return true;
+    for (const TNode* m = &n;; m = &FNodes[static_cast<size_t>(m->Parent)]) {
+        if (!F.Fits(sw - FItems[static_cast<size_t>(m->Item)].W))
+            return false;
+        if (m->How != THow::OnStack)
+            return true;
+    }
+}
+
+bool TDenseSearch::Child(const TNode& n, const int64_t* left, int64_t remaining, TSmallest smallest, int32_t item,
+                         THow how, TNode& c) const
 {
     const TItem& it = FItems[static_cast<size_t>(item)];
     if (left[it.Kind] <= 0)
@@ -133,32 +157,40 @@ bool TDenseSearch::Child(const TNode& n, const int64_t* left, int64_t remaining,
     c.Item = item;
     c.How = how;
     switch (how) {
-    case THow::OnStack: {
-        const TItem& last = FItems[static_cast<size_t>(n.Item)];
-        // Pieces of a stack from the widest up, in the order of the items.
-        if (it.W > n.SW || !F.Fits(n.SW - it.W) || std::tie(it.W, it.H, item) > std::tie(last.W, last.H, n.Item))
-            return false;
+    case THow::OnStack:
+        if (FFree) {
+            // A wider piece widens the stack; those below it are trimmed.
+            c.SW = std::max(n.SW, it.W);
+            if (item < n.Item || int64_t{c.X0} + c.SW > F.W || !F.Fits(c.SW - it.W) ||
+                (c.SW > n.SW && !StackMayWiden(n, c.SW)))
+                return false;
+        } else {
+            // Pieces of a stack from the widest up.
+            const TItem& last = FItems[static_cast<size_t>(n.Item)];
+            if (it.W > n.SW || !F.Fits(n.SW - it.W) ||
+                std::tie(it.W, it.H, item) > std::tie(last.W, last.H, n.Item))
+                return false;
+        }
         c.SK = n.SK + k + it.H;
         c.SH = std::max(n.SH, c.SK);
         if (c.SH > n.SH && (c.SH > n.Below || !StripMayGrow(n, c.SH)))
             return false;
         break;
-    }
     case THow::NewStack:
         c.X0 = n.X0 + n.SW + k;
         c.SW = it.W;
         c.SK = it.H;
         c.SH = std::max(n.SH, it.H);
-        if (it.W > n.SW || int64_t{c.X0} + it.W > F.W || !F.Fits(c.SH - n.SK) ||
+        if ((!FFree && it.W > n.SW) || int64_t{c.X0} + it.W > F.W || !F.Fits(c.SH - n.SK) ||
             (c.SH > n.SH && (c.SH > n.Below || !StripMayGrow(n, c.SH))))
             return false;
         break;
     case THow::NewStrip:
         if (n.How != THow::Root) {
-            if (!F.Fits(int64_t{F.W} - n.X0 - n.SW) || !F.Fits(n.SH - n.SK) || it.H > n.SH)
+            if (!F.Fits(int64_t{F.W} - n.X0 - n.SW) || !F.Fits(n.SH - n.SK) || (!FFree && it.H > n.SH))
                 return false;
             c.Y0 = n.Y0 + n.SH + k;
-            c.Below = n.SH;
+            c.Below = FFree ? F.H : n.SH;
         } else {
             c.Y0 = 0;
             c.Below = F.H;
@@ -179,11 +211,22 @@ bool TDenseSearch::Child(const TNode& n, const int64_t* left, int64_t remaining,
     c.PlacedPadded = n.PlacedPadded + it.Padded;
     c.Consumed = (int64_t{F.W} + k) * c.Y0 + int64_t{c.X0} * (int64_t{c.SH} + k) +
                  (int64_t{c.SW} + k) * (int64_t{c.SK} + k);
-    const int64_t board = F.PaddedBoard();
-    if (FRequest.MostWaste >= 0 && c.Consumed - c.PlacedPadded > FRequest.MostWaste)
+    // Room no piece left fits into is waste too: beside the strip, above
+    // the last stack (even with the strip as high as it may grow), and
+    // above the strip when no further strip takes a piece.
+    int64_t dead = 0;
+    if (int64_t{F.W} - c.X0 - c.SW - k < smallest.W)
+        dead += (int64_t{F.W} - c.X0 - c.SW) * (int64_t{c.SH} + k);
+    const int32_t highest = std::min(c.Below, F.H - c.Y0);
+    if (int64_t{highest} - c.SK - k < smallest.H)
+        dead += (int64_t{c.SW} + k) * (int64_t{c.SH} - c.SK);
+    if (int64_t{F.H} - c.Y0 - c.SH - k < smallest.H)
+        dead += (int64_t{F.W} + k) * (int64_t{F.H} - c.Y0 - highest);
+    c.Waste = c.Consumed + dead - c.PlacedPadded;
+    if (FRequest.MostWaste >= 0 && c.Waste > FRequest.MostWaste)
         return false;
     // What the rest of the board could still take, at best.
-    const int64_t most = c.Placed + std::min(remaining - it.Area, board - c.Consumed);
+    const int64_t most = c.Placed + std::min(remaining - it.Area, F.PaddedBoard() - c.Consumed - dead);
     return FBest < 0 || most > FNodes[static_cast<size_t>(FBest)].Placed;
 }
 
@@ -200,13 +243,17 @@ bool TDenseSearch::Stop()
 
 bool TDenseSearch::Run(size_t width, uint32_t variant)
 {
-    // The guide of a partial pattern: the share of waste in the area it
-    // used up, divided by the area of its pieces to the power `lean` (all
-    // partial patterns of a beam have as many pieces, so large pieces go
-    // first), with a little noise on the pieces in restarts.
-    const double lean = variant % 3 == 0 ? 0.0 : variant % 3 == 1 ? 1.0 : 0.5;
+    // Restarts alternate between the free and the canonical order, which
+    // find different patterns, then change the guide of a partial pattern:
+    // the share of waste in the area it used up, divided by the area of
+    // its pieces to the power `lean` (all partial patterns of a beam have
+    // as many pieces, so large pieces go first), then add a little noise on
+    // the pieces.
+    FFree = variant % 2 == 0;
+    const uint32_t guide = variant / 2;
+    const double lean = guide % 3 == 0 ? 0.0 : guide % 3 == 1 ? 1.0 : 0.5;
     std::mt19937 random(variant);
-    const double spread = variant < 3 ? 0.0 : 0.03;
+    const double spread = guide < 3 ? 0.0 : 0.03;
     std::uniform_real_distribution<double> noise(1.0 - spread, 1.0 + spread);
     std::vector<double> itemNoise;
     for (size_t i = 0; i < FItems.size(); ++i)
@@ -231,13 +278,17 @@ bool TDenseSearch::Run(size_t width, uint32_t variant)
             }
             const TNode n = FNodes[static_cast<size_t>(beam[b])];  // FNodes grows below
             const int64_t* l = left.data() + b * kinds;
+            TSmallest smallest{std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max()};
+            for (const TItem& it : FItems)
+                if (l[it.Kind] > 0)
+                    smallest = {std::min(smallest.W, it.W), std::min(smallest.H, it.H)};
             for (int32_t i = 0; i < static_cast<int32_t>(FItems.size()); ++i)
                 for (const THow how : {THow::OnStack, THow::NewStack, THow::NewStrip}) {
                     if (n.How == THow::Root && how != THow::NewStrip)
                         continue;
                     TNode c;
                     ++FWork;
-                    if (!Child(n, l, remaining[b], i, how, c))
+                    if (!Child(n, l, remaining[b], smallest, i, how, c))
                         continue;
                     c.Parent = beam[b];
                     if (c.Placed > (FBest < 0 ? 0 : FNodes[static_cast<size_t>(FBest)].Placed) && Closes(c)) {
@@ -246,8 +297,8 @@ bool TDenseSearch::Run(size_t width, uint32_t variant)
                         if (c.Placed == FTotal)
                             return false;
                     }
-                    const double waste =
-                        1.0 - static_cast<double>(c.PlacedPadded) / static_cast<double>(std::max<int64_t>(c.Consumed, 1));
+                    const double waste = static_cast<double>(c.Waste) /
+                                         static_cast<double>(std::max<int64_t>(c.Waste + c.PlacedPadded, 1));
                     double score = lean > 0 ? (waste + 1e-9) / std::pow(static_cast<double>(c.Placed), lean) : waste;
                     score *= itemNoise[static_cast<size_t>(i)];
                     if (children.size() == width) {
@@ -292,11 +343,13 @@ Pattern TDenseSearch::Result(size_t kinds) const
          n = &FNodes[static_cast<size_t>(n->Parent)])
         path.push_back(n);
     std::reverse(path.begin(), path.end());
-    // The height each piece's strip ends with.
-    std::vector<int32_t> strip(path.size());
-    for (size_t i = path.size(), sh = 0; i-- > 0;) {
-        sh = i + 1 == path.size() || path[i + 1]->How == THow::NewStrip ? static_cast<size_t>(path[i]->SH) : sh;
-        strip[i] = static_cast<int32_t>(sh);
+    // The height each piece's strip and the width its stack ends with.
+    std::vector<int32_t> strip(path.size()), stack(path.size());
+    for (size_t i = path.size(); i-- > 0;) {
+        const bool lastOfStrip = i + 1 == path.size() || path[i + 1]->How == THow::NewStrip;
+        const bool lastOfStack = lastOfStrip || path[i + 1]->How == THow::NewStack;
+        strip[i] = lastOfStrip ? path[i]->SH : strip[i + 1];
+        stack[i] = lastOfStack ? path[i]->SW : stack[i + 1];
     }
     const int32_t k = F.Kerf;
     const auto free = [&](int32_t x, int32_t y, int64_t w, int64_t h) {
@@ -306,12 +359,12 @@ Pattern TDenseSearch::Result(size_t kinds) const
     // A stack's and a strip's waste are known where the next one starts.
     const auto closeStack = [&](size_t i) {
         const TNode& n = *path[i];
-        free(n.X0, n.Y0 + n.SK + k, n.SW, int64_t{strip[i]} - n.SK - k);
+        free(n.X0, n.Y0 + n.SK + k, stack[i], int64_t{strip[i]} - n.SK - k);
     };
     const auto closeStrip = [&](size_t i) {
         closeStack(i);
         const TNode& n = *path[i];
-        const int32_t x = n.X0 + n.SW + k;
+        const int32_t x = n.X0 + stack[i] + k;
         free(x, n.Y0, int64_t{F.W} - x, strip[i]);
     };
     for (size_t i = 0; i < path.size(); ++i) {
@@ -328,7 +381,7 @@ Pattern TDenseSearch::Result(size_t kinds) const
         c.Y = n.Y0 + n.SK - it.H;
         c.Width = it.W;
         c.Height = it.H;
-        free(c.X + it.W + k, c.Y, int64_t{n.SW} - it.W - k, it.H);
+        free(c.X + it.W + k, c.Y, int64_t{stack[i]} - it.W - k, it.H);
         ++p.Counts[static_cast<size_t>(it.Kind)];
         p.Area += static_cast<double>(it.Area);
     }

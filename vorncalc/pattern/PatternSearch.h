@@ -98,6 +98,17 @@ public:
     // loose, or when the limits ended it.
     std::unique_ptr<TCSolution> Repack(TCQuestion& question, int32_t moves, bool gather);
 
+    // A layout whose boards are filled one after the other by the dense
+    // packing of one board (DenseBoard.h), each with the most area of the
+    // pieces still wanted, for a question of one raw. The waste all boards
+    // may leave is what `boards` boards (a lower bound) leave beside the
+    // pieces; each board is sought within what the boards before it left
+    // of that, and once a board leaves more, without a limit. Each board's
+    // search looks at up to `work` partial patterns, with the tie-breaks of
+    // `variant`. None with several raws, when the stock runs out, or when
+    // the limits ended it.
+    std::unique_ptr<TCSolution> Dense(TCQuestion& question, int64_t boards, int64_t work, uint32_t variant);
+
     // Work so far: hundreds of knapsack table entries filled.
     int64_t Work() const { return FWork; }
 
@@ -124,7 +135,8 @@ private:
     void CorrectValues(const std::vector<Cut>& cuts);
     // A layout of exactly `counts` pieces of each kind on one board of the
     // raw, by strips, by a bounded search over the ways of cutting the
-    // pieces, or piece by piece; none when none was found.
+    // pieces, piece by piece, or by the dense packing; none when none was
+    // found.
     std::optional<Pattern> PackBoard(const TCRawRecord& raw, const std::vector<int64_t>& counts);
     // Puts one loose piece of kind k onto a board of the cuts, or in place
     // of a smaller piece that becomes loose; false when no board takes it.

@@ -1,0 +1,64 @@
+// Layouts of dense boards, filled one after the other.
+#include <algorithm>
+
+#include "vorncalc/pattern/DenseBoard.h"
+#include "vorncalc/pattern/PatternParts.h"
+
+namespace vorncalc {
+
+using namespace pattern;
+
+std::unique_ptr<TCSolution> TPatternSearch::Dense(TCQuestion& question, int64_t boards, int64_t work,
+                                                  uint32_t variant)
+{
+    if (FRaws.size() != 1)
+        return nullptr;
+    const TCRawRecord& raw = FRaws.front();
+    const int32_t kerf = raw.CutWidth;
+    const int64_t board = (int64_t{raw.XSize} + kerf) * (int64_t{raw.YSize} + kerf);
+    std::vector<int64_t> demand;
+    for (const Kind& kind : FKinds)
+        demand.push_back(kind.Demand);
+    int64_t slack = boards * board - PaddedArea(FKinds, demand, kerf);
+    int64_t stock = raw.Quantity;
+    std::vector<Cut> cuts;
+    FStopped = false;
+    while (std::any_of(demand.begin(), demand.end(), [](int64_t d) { return d > 0; })) {
+        if (stock == 0)
+            return nullptr;
+        TDenseRequest request;
+        request.MostWaste = slack;
+        request.MostWork = work;
+        request.Variant = variant;
+        request.Limits = Limits;
+        request.WorkBefore = FWork;
+        int64_t done = 0;
+        bool ended = false;
+        Pattern p = PackDense(raw, FKinds, demand, request, done, ended);
+        FWork += done;
+        if (ended) {
+            FStopped = true;
+            return nullptr;
+        }
+        if (p.Cuts.empty()) {
+            if (slack < 0)
+                return nullptr;
+            // No filling within the slack: the bound is out of reach, and
+            // the boards left only take the most they can.
+            slack = -1;
+            continue;
+        }
+        if (slack >= 0)
+            slack = std::max<int64_t>(-1, slack - (board - PaddedArea(FKinds, p.Counts, kerf)));
+        for (size_t k = 0; k < FKinds.size(); ++k)
+            demand[k] -= p.Counts[k];
+        if (stock > 0)
+            --stock;
+        cuts.push_back({0, std::move(p), 1});
+    }
+    std::vector<Cut> merged = MergeAlike(std::move(cuts));
+    KeepBestPass(merged, demand);
+    return Write(question, merged);
+}
+
+}  // namespace vorncalc
