@@ -150,8 +150,9 @@ bool Run(const TDenseStart&, const TStartContext& c)
     // slack of their bound is large, and filling board after board takes
     // long. Restarts, and the work of a board's search in the first.
     constexpr int64_t kMostBoards = 40;
-    constexpr uint32_t kRestarts = 12;
+    constexpr uint32_t kRestarts = 40;
     constexpr int64_t kFirstWork = 20000;
+    constexpr uint32_t kMostDoublings = 8;
     if (c.Stages == 2)
         return false;
     const int64_t bound = QuestionBound(c.Question).Boards;
@@ -163,7 +164,7 @@ bool Run(const TDenseStart&, const TStartContext& c)
     search.Limits = &limits;
     for (uint32_t variant = 0; variant < kRestarts && !c.Ended(before + search.Work()); ++variant) {
         TCQuestion question = c.Question;
-        std::unique_ptr<TCSolution> layout = search.Dense(question, bound, kFirstWork << (variant / 3), variant);
+        std::unique_ptr<TCSolution> layout = search.Dense(question, bound, kFirstWork << std::min(variant / 3, kMostDoublings), variant);
         if (!layout)
             break;
         c.Offer(std::move(layout));
