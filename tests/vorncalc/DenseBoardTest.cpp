@@ -1,7 +1,8 @@
-// The dense packing of one board: perfect packings of pieces that all differ
-// (given shuffled and turned, with a kerf), a set of pieces that fills the
-// board only in a pinwheel, which no guillotine cuts give, and fillings of
-// random pieces that always pass the layout check.
+// The dense packing of boards: perfect packings of pieces that all differ
+// (given shuffled and turned, with a kerf; two boards in one search), a set
+// of pieces that fills the board only in a pinwheel, which no guillotine
+// cuts give, and fillings of random pieces that always pass the layout
+// check.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -133,6 +134,34 @@ TEST(DenseBoardTest, FindsPerfectPackingsOfPiecesThatAllDiffer)
             EXPECT_EQ(p.Counts, Counts(c.Pieces));
             EXPECT_EQ(p.Area, area);
         }
+}
+
+TEST(DenseBoardTest, FillsSeveralBoardsInOneSearch)
+{
+    // The six pieces of 100 x 60 above and three that fill another board.
+    const std::vector<TPiece> pieces = {{70, 10, 1, true}, {35, 55, 1, true}, {45, 15, 1, true},
+                                        {25, 30, 1, true}, {20, 45, 1, true}, {70, 15, 1, true},
+                                        {60, 50, 1, true}, {50, 30, 2, true}};
+    const TCRawRecord raw = Board(100, 60);
+    for (const uint32_t variant : {0u, 1u}) {
+        SCOPED_TRACE("variant " + std::to_string(variant));
+        TDenseRequest request;
+        request.MostWaste = 0;
+        request.Variant = variant;
+        int64_t work = 0;
+        bool ended = false;
+        const std::vector<Pattern> boards =
+            pattern::PackDenseBoards(raw, 2, Kinds(pieces), Counts(pieces), request, work, ended);
+        ASSERT_EQ(boards.size(), 2u);
+        std::vector<int64_t> placed(pieces.size(), 0);
+        for (const Pattern& p : boards) {
+            EXPECT_EQ(Check(raw, pieces, p), "");
+            EXPECT_EQ(p.Area, 6000);
+            for (size_t k = 0; k < pieces.size(); ++k)
+                placed[k] += p.Counts[k];
+        }
+        EXPECT_EQ(placed, Counts(pieces));
+    }
 }
 
 TEST(DenseBoardTest, DoesNotClaimAPinwheel)

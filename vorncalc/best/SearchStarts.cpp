@@ -148,11 +148,12 @@ bool Run(const TDenseStart&, const TStartContext& c)
 {
     // Questions of more boards than this are left to the other starts: the
     // slack of their bound is large, and filling board after board takes
-    // long. Restarts, and the work of a board's search in the first.
+    // long. Every fourth restart fills the boards together; the work of a
+    // search doubles every few restarts, up to a bound.
     constexpr int64_t kMostBoards = 40;
-    constexpr uint32_t kRestarts = 40;
-    constexpr int64_t kFirstWork = 20000;
-    constexpr uint32_t kMostDoublings = 8;
+    constexpr uint32_t kRestarts = 48;
+    constexpr int64_t kFirstWork = 20000, kFirstTogether = 200000;
+    constexpr uint32_t kMostDoublings = 8, kMostTogetherDoublings = 6;
     if (c.Stages == 2)
         return false;
     const int64_t bound = QuestionBound(c.Question).Boards;
@@ -162,12 +163,17 @@ bool Run(const TDenseStart&, const TStartContext& c)
     const int64_t before = c.Work;
     const TSearchLimits limits([&](int64_t work) { return c.Ended(before + work); });
     search.Limits = &limits;
-    for (uint32_t variant = 0; variant < kRestarts && !c.Ended(before + search.Work()); ++variant) {
+    for (uint32_t restart = 0; restart < kRestarts && !c.Ended(before + search.Work()); ++restart) {
+        const bool together = restart % 4 == 3;
+        const uint32_t variant = together ? restart / 4 : restart - (restart + 1) / 4;
+        const int64_t work = together ? kFirstTogether << std::min(variant / 2, kMostTogetherDoublings)
+                                      : kFirstWork << std::min(variant / 3, kMostDoublings);
         TCQuestion question = c.Question;
-        std::unique_ptr<TCSolution> layout = search.Dense(question, bound, kFirstWork << std::min(variant / 3, kMostDoublings), variant);
-        if (!layout)
+        if (std::unique_ptr<TCSolution> layout =
+                search.Dense(question, static_cast<int32_t>(bound), work, variant, together))
+            c.Offer(std::move(layout));
+        else if (!together)
             break;
-        c.Offer(std::move(layout));
     }
     c.Work += search.Work();
     return true;

@@ -4,13 +4,14 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <span>
 
 namespace vorncalc::pattern {
 
 namespace {
 
 // How a piece joins a partial pattern.
-enum class THow : uint8_t { Root, OnStack, NewStack, NewStrip };
+enum class THow : uint8_t { Root, OnStack, NewStack, NewStrip, NewBoard };
 
 // A shape of a kind as the frame sees it (turned with the frame).
 struct TItem {
@@ -24,6 +25,7 @@ struct TItem {
 struct TDenseFrame {
     int32_t W, H, Kerf, MinCut;
     bool Along;
+    int32_t Boards;  // the most boards
 
     bool Fits(int64_t gap) const
     {
@@ -33,7 +35,7 @@ struct TDenseFrame {
     int64_t PaddedBoard() const { return (int64_t{W} + Kerf) * (int64_t{H} + Kerf); }
 };
 
-// A partial pattern: the strip being filled (its bottom Y0, height SH), its
+// A partial pattern on its last board: the strip being filled (its bottom Y0, height SH), its
 // last stack (left X0, width SW, pieces' height SK) and the piece placed
 // last. Closed strips lie below Y0, closed stacks left of X0.
 struct TNode {
@@ -42,9 +44,11 @@ struct TNode {
     THow How = THow::Root;
     int32_t Y0 = 0, SH = 0, X0 = 0, SW = 0, SK = 0;
     int32_t Below = 0;  // the highest the strip may grow
+    int32_t Board = 0;
     int64_t Placed = 0, PlacedPadded = 0;
-    // The board area the pattern has used up: closed strips whole, closed
-    // stacks as high as their strip, the last stack as high as its pieces.
+    // The board area the pattern has used up: closed boards and strips
+    // whole, closed stacks as high as their strip, the last stack as high
+    // as its pieces.
     int64_t Consumed = 0;
     // Consumed with the room no piece left fits into, less the pieces.
     int64_t Waste = 0;
@@ -89,7 +93,8 @@ public:
 
     bool Ended() const { return FEnded; }
     bool AllPlaced() const { return FBest >= 0 && FNodes[static_cast<size_t>(FBest)].Placed == FTotal; }
-    Pattern Result(size_t kinds) const;
+    // The boards of the best filling found.
+    std::vector<Pattern> Result(size_t kinds) const;
 
 private:
     // The smallest width and height of the pieces still to place.
@@ -104,6 +109,7 @@ private:
     }
     // The stacks closed in n's strip still leave a gap the saw can take
     // off when the strip grows to height sh.
+    Pattern BoardPattern(std::span<const TNode* const> path, size_t kinds) const;
     bool StripMayGrow(const TNode& n, int32_t sh) const;
     // The pieces below n's on its stack may be trimmed to width sw.
     bool StackMayWiden(const TNode& n, int32_t sw) const;
@@ -185,6 +191,17 @@ bool TDenseSearch::Child(const TNode& n, const int64_t* left, int64_t remaining,
             (c.SH > n.SH && (c.SH > n.Below || !StripMayGrow(n, c.SH))))
             return false;
         break;
+    case THow::NewBoard:
+        if (n.How == THow::Root || n.Board + 1 >= F.Boards || !Closes(n))
+            return false;
+        c.Board = n.Board + 1;
+        c.Y0 = 0;
+        c.Below = F.H;
+        c.X0 = 0;
+        c.SW = it.W;
+        c.SK = it.H;
+        c.SH = it.H;
+        break;
     case THow::NewStrip:
         if (n.How != THow::Root) {
             if (!F.Fits(int64_t{F.W} - n.X0 - n.SW) || !F.Fits(n.SH - n.SK) || (!FFree && it.H > n.SH))
@@ -209,7 +226,7 @@ bool TDenseSearch::Child(const TNode& n, const int64_t* left, int64_t remaining,
         return false;
     c.Placed = n.Placed + it.Area;
     c.PlacedPadded = n.PlacedPadded + it.Padded;
-    c.Consumed = (int64_t{F.W} + k) * c.Y0 + int64_t{c.X0} * (int64_t{c.SH} + k) +
+    c.Consumed = c.Board * F.PaddedBoard() + (int64_t{F.W} + k) * c.Y0 + int64_t{c.X0} * (int64_t{c.SH} + k) +
                  (int64_t{c.SW} + k) * (int64_t{c.SK} + k);
     // Room no piece left fits into is waste too: beside the strip, above
     // the last stack (even with the strip as high as it may grow), and
@@ -226,7 +243,7 @@ bool TDenseSearch::Child(const TNode& n, const int64_t* left, int64_t remaining,
     if (FRequest.MostWaste >= 0 && c.Waste > FRequest.MostWaste)
         return false;
     // What the rest of the board could still take, at best.
-    const int64_t most = c.Placed + std::min(remaining - it.Area, F.PaddedBoard() - c.Consumed - dead);
+    const int64_t most = c.Placed + std::min(remaining - it.Area, F.Boards * F.PaddedBoard() - c.Consumed - dead);
     return FBest < 0 || most > FNodes[static_cast<size_t>(FBest)].Placed;
 }
 
@@ -283,8 +300,8 @@ bool TDenseSearch::Run(size_t width, uint32_t variant)
                 if (l[it.Kind] > 0)
                     smallest = {std::min(smallest.W, it.W), std::min(smallest.H, it.H)};
             for (int32_t i = 0; i < static_cast<int32_t>(FItems.size()); ++i)
-                for (const THow how : {THow::OnStack, THow::NewStack, THow::NewStrip}) {
-                    if (n.How == THow::Root && how != THow::NewStrip)
+                for (const THow how : {THow::OnStack, THow::NewStack, THow::NewStrip, THow::NewBoard}) {
+                    if ((n.How == THow::Root && how != THow::NewStrip) || (how == THow::NewBoard && F.Boards == 1))
                         continue;
                     TNode c;
                     ++FWork;
@@ -332,17 +349,30 @@ bool TDenseSearch::Run(size_t width, uint32_t variant)
     return cut && !Stop();
 }
 
-Pattern TDenseSearch::Result(size_t kinds) const
+std::vector<Pattern> TDenseSearch::Result(size_t kinds) const
 {
-    Pattern p;
-    p.Counts.assign(kinds, 0);
+    std::vector<Pattern> boards;
     if (FBest < 0)
-        return p;
+        return boards;
     std::vector<const TNode*> path;
     for (const TNode* n = &FNodes[static_cast<size_t>(FBest)]; n->How != THow::Root;
          n = &FNodes[static_cast<size_t>(n->Parent)])
         path.push_back(n);
     std::reverse(path.begin(), path.end());
+    for (size_t first = 0; first < path.size();) {
+        size_t end = first + 1;
+        while (end < path.size() && path[end]->How != THow::NewBoard)
+            ++end;
+        boards.push_back(BoardPattern(std::span(path).subspan(first, end - first), kinds));
+        first = end;
+    }
+    return boards;
+}
+
+Pattern TDenseSearch::BoardPattern(std::span<const TNode* const> path, size_t kinds) const
+{
+    Pattern p;
+    p.Counts.assign(kinds, 0);
     // The height each piece's strip and the width its stack ends with.
     std::vector<int32_t> strip(path.size()), stack(path.size());
     for (size_t i = path.size(); i-- > 0;) {
@@ -416,8 +446,9 @@ int64_t PaddedArea(const std::vector<Kind>& kinds, const std::vector<int64_t>& c
     return area;
 }
 
-Pattern PackDense(const TCRawRecord& raw, const std::vector<Kind>& kinds, const std::vector<int64_t>& counts,
-                  const TDenseRequest& request, int64_t& work, bool& ended)
+std::vector<Pattern> PackDenseBoards(const TCRawRecord& raw, int32_t boards, const std::vector<Kind>& kinds,
+                                     const std::vector<int64_t>& counts, const TDenseRequest& request, int64_t& work,
+                                     bool& ended)
 {
     work = 0;
     ended = false;
@@ -431,7 +462,7 @@ Pattern PackDense(const TCRawRecord& raw, const std::vector<Kind>& kinds, const 
     for (const bool along : {false, true})
         if (!along || !turned)
             searches.emplace_back(TDenseFrame{along ? raw.YSize : raw.XSize, along ? raw.XSize : raw.YSize,
-                                              raw.CutWidth, raw.MinCutSize, along},
+                                              raw.CutWidth, raw.MinCutSize, along, std::max(boards, 1)},
                                   kinds, counts, request, spent);
     std::vector<bool> open(searches.size(), true);
     bool done = false;
@@ -444,12 +475,29 @@ Pattern PackDense(const TCRawRecord& raw, const std::vector<Kind>& kinds, const 
             ended = ended || searches[s].Ended();
         }
     work = spent / 100;
-    Pattern best;
-    best.Counts.assign(kinds.size(), 0);
+    std::vector<Pattern> best;
+    const auto area = [](const std::vector<Pattern>& some) {
+        double a = 0;
+        for (const Pattern& p : some)
+            a += p.Area;
+        return a;
+    };
     for (const TDenseSearch& s : searches)
-        if (Pattern p = s.Result(kinds.size()); p.Area > best.Area)
-            best = std::move(p);
+        if (std::vector<Pattern> some = s.Result(kinds.size()); area(some) > area(best))
+            best = std::move(some);
     return best;
+}
+
+Pattern PackDense(const TCRawRecord& raw, const std::vector<Kind>& kinds, const std::vector<int64_t>& counts,
+                  const TDenseRequest& request, int64_t& work, bool& ended)
+{
+    std::vector<Pattern> one = PackDenseBoards(raw, 1, kinds, counts, request, work, ended);
+    if (one.empty()) {
+        Pattern none;
+        none.Counts.assign(kinds.size(), 0);
+        return none;
+    }
+    return std::move(one.front());
 }
 
 }  // namespace vorncalc::pattern

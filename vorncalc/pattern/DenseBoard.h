@@ -48,6 +48,13 @@ struct TDenseRequest {
 Pattern PackDense(const TCRawRecord& raw, const std::vector<Kind>& kinds, const std::vector<int64_t>& counts,
                   const TDenseRequest& request, int64_t& work, bool& ended);
 
+// The same over at most `boards` boards of the raw, filled one after the
+// other in one search (the waste of MostWaste is that of all boards): the
+// boards of the filling of most pieces' area found, none when none was.
+std::vector<Pattern> PackDenseBoards(const TCRawRecord& raw, int32_t boards, const std::vector<Kind>& kinds,
+                                     const std::vector<int64_t>& counts, const TDenseRequest& request, int64_t& work,
+                                     bool& ended);
+
 // The pieces' area of the counts with every length one kerf longer.
 int64_t PaddedArea(const std::vector<Kind>& kinds, const std::vector<int64_t>& counts, int32_t kerf);
 
