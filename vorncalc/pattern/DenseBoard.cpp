@@ -5,6 +5,7 @@
 #include <limits>
 #include <random>
 #include <span>
+#include <unordered_set>
 
 namespace vorncalc::pattern {
 
@@ -52,6 +53,7 @@ struct TNode {
     int64_t Consumed = 0;
     // Consumed with the room no piece left fits into, less the pieces.
     int64_t Waste = 0;
+    uint64_t Placing = 0;  // the placed pieces: the sum of their kinds' keys
 };
 
 struct TChild {
@@ -81,6 +83,9 @@ public:
             }
             FTotal += counts[k] * static_cast<int64_t>(kinds[k].Area);
         }
+        std::mt19937_64 random(kinds.size());
+        for (size_t k = 0; k < kinds.size(); ++k)
+            FKindKeys.push_back(random());
         // Large pieces first, so that of equal guides the larger wins.
         std::stable_sort(FItems.begin(), FItems.end(), [](const TItem& a, const TItem& b) {
             return std::tie(b.Area, b.W, a.Kind) < std::tie(a.Area, a.W, b.Kind);
@@ -119,6 +124,7 @@ private:
     const std::vector<int64_t>& FCounts;
     const TDenseRequest& FRequest;
     std::vector<TItem> FItems;
+    std::vector<uint64_t> FKindKeys;  // random, so that sums of them tell sets apart
     int64_t FTotal = 0;
     std::vector<TNode> FNodes;  // every node of the beams kept, by parent links
     int32_t FBest = -1;         // the node of the best closed filling
@@ -225,6 +231,7 @@ bool TDenseSearch::Child(const TNode& n, const int64_t* left, int64_t remaining,
     if (int64_t{c.Y0} + c.SH > F.H)
         return false;
     c.Placed = n.Placed + it.Area;
+    c.Placing = n.Placing + FKindKeys[static_cast<size_t>(it.Kind)];
     c.PlacedPadded = n.PlacedPadded + it.Padded;
     c.Consumed = c.Board * F.PaddedBoard() + (int64_t{F.W} + k) * c.Y0 + int64_t{c.X0} * (int64_t{c.SH} + k) +
                  (int64_t{c.SW} + k) * (int64_t{c.SK} + k);
@@ -282,11 +289,22 @@ bool TDenseSearch::Run(size_t width, uint32_t variant)
     std::vector<int64_t> remaining{FTotal}, nextRemaining;
     // The best children of a beam so far, the worst on top.
     std::vector<TChild> children;
+    // Partial patterns alike (the same pieces placed, the same strip and
+    // stack open) are one: stacks or strips placed in another order give
+    // them. Those that got into the beam of this depth so far.
+    std::unordered_set<uint64_t> seen;
+    const auto alike = [](const TNode& c) {
+        uint64_t h = c.Placing;
+        for (const int64_t v : {c.Y0, c.SH, c.X0, c.SW, c.SK, c.Below, c.Board})
+            h = (h ^ static_cast<uint64_t>(v)) * 0x100000001b3ULL + (h >> 29);
+        return h;
+    };
     const auto worse = [](const TChild& a, const TChild& b) { return a.Score < b.Score; };
     bool cut = false;
     int64_t checked = FWork;
     while (!beam.empty()) {
         children.clear();
+        seen.clear();
         for (size_t b = 0; b < beam.size(); ++b) {
             if (FWork - checked >= 4096) {
                 checked = FWork;
@@ -318,10 +336,13 @@ bool TDenseSearch::Run(size_t width, uint32_t variant)
                                          static_cast<double>(std::max<int64_t>(c.Waste + c.PlacedPadded, 1));
                     double score = lean > 0 ? (waste + 1e-9) / std::pow(static_cast<double>(c.Placed), lean) : waste;
                     score *= itemNoise[static_cast<size_t>(i)];
-                    if (children.size() == width) {
+                    if (children.size() == width && !(score < children.front().Score)) {
                         cut = true;
-                        if (!(score < children.front().Score))
-                            continue;
+                        continue;
+                    }
+                    if (!seen.insert(alike(c)).second)
+                        continue;
+                    if (children.size() == width) {
                         std::pop_heap(children.begin(), children.end(), worse);
                         children.pop_back();
                     }
