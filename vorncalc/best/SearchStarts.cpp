@@ -23,7 +23,7 @@ std::vector<TSearchStart> StartSeries(const TBeamStart& own, int32_t stages)
     // beam(range, smallRaw, goodOrder, allowOffcut); pattern searches with
     // odd seeds run plain passes, with even seeds reworked ones.
     const std::vector<TSearchStart> series = {
-        pattern(2), dense, squeeze, greedy(TGreedyOrder::LongerSide), greedy(TGreedyOrder::Height),
+        dense, pattern(2), squeeze, greedy(TGreedyOrder::LongerSide), greedy(TGreedyOrder::Height),
         greedy(TGreedyOrder::Width), greedy(TGreedyOrder::Shelves), pattern(3), pattern(4), squeeze,
         beam(1, false, false, false),     beam(10, false, false, false),   beam(1, false, true, false),
         beam(10, false, true, false),     beam(100, false, false, false),  beam(100, false, true, false),
