@@ -36,9 +36,10 @@ struct TDenseFrame {
     int64_t PaddedBoard() const { return (int64_t{W} + Kerf) * (int64_t{H} + Kerf); }
 };
 
-// A partial pattern on its last board: the strip being filled (its bottom Y0, height SH), its
-// last stack (left X0, width SW, pieces' height SK) and the piece placed
-// last. Closed strips lie below Y0, closed stacks left of X0.
+// A partial pattern, seen on its last board: the strip being filled (its
+// bottom Y0, height SH), its last stack (left X0, width SW, pieces' height
+// SK) and the piece placed last. Closed strips lie below Y0, closed stacks
+// left of X0.
 struct TNode {
     int32_t Parent = -1;
     int32_t Item = -1;
@@ -65,7 +66,7 @@ struct TChild {
 class TDenseSearch {
 public:
     // work: the partial patterns looked at, shared by the searches of one
-    // board.
+    // request (one per way the strips may run).
     TDenseSearch(const TDenseFrame& f, const std::vector<Kind>& kinds, const std::vector<int64_t>& counts,
                  const TDenseRequest& request, int64_t& work)
         : F(f), FCounts(counts), FRequest(request), FWork(work)
@@ -112,9 +113,10 @@ private:
     {
         return F.Fits(n.SH - n.SK) && F.Fits(int64_t{F.W} - n.X0 - n.SW) && F.Fits(int64_t{F.H} - n.Y0 - n.SH);
     }
+    // The pattern of one board's nodes.
+    Pattern BoardPattern(std::span<const TNode* const> path, size_t kinds) const;
     // The stacks closed in n's strip still leave a gap the saw can take
     // off when the strip grows to height sh.
-    Pattern BoardPattern(std::span<const TNode* const> path, size_t kinds) const;
     bool StripMayGrow(const TNode& n, int32_t sh) const;
     // The pieces below n's on its stack may be trimmed to width sw.
     bool StackMayWiden(const TNode& n, int32_t sw) const;

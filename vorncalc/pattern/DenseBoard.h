@@ -1,19 +1,22 @@
-// One board packed as densely as a search can: a beam search over
-// three-stage guillotine patterns, for pieces that all differ, where the
-// strips of stacked columns of one kind leave too much waste.
+// Boards packed as densely as a search can: a beam search over three-stage
+// guillotine patterns, for pieces that all differ, where the strips of
+// stacked columns of one kind leave too much waste.
 //
-// A pattern is built piece by piece in a canonical order: strips across the
-// board from the bottom, each no higher than the one below it; in a strip,
-// stacks from the left, each no wider than the one before; in a stack,
-// pieces from the bottom, each no wider than the one below (a narrower piece
-// is trimmed). Every piece either goes on top of the last stack, starts a
-// new stack in the last strip or starts a new strip. Cuts are one kerf wide
-// and no strip thinner than the minimum cut is left to saw off. A partial
-// pattern whose waste already exceeds what the request allows, or that can
-// no longer beat the best filling found, is dropped. The beam widens (1, 2,
-// 4, ...) until every piece is placed, the search was exhaustive, or its
-// work or the limits end it. Deterministic: only the work count and the
-// limits end it.
+// A pattern is built piece by piece: strips across the board from the
+// bottom, in a strip stacks from the left, in a stack pieces from the
+// bottom (a piece narrower than its stack is trimmed). Every piece goes on
+// top of the last stack, starts a new stack in the last strip, starts a
+// new strip or, over several boards, the next board. Restarts alternate
+// between any order of the stacks and strips (a wider piece widening its
+// stack) and the canonical order (each strip no higher than the one below,
+// each stack no narrower than the next, each piece no wider than the one
+// below it). Cuts are one kerf wide and no strip thinner than the minimum
+// cut is left to saw off. A partial pattern whose waste (with the room no
+// piece left fits into) exceeds what the request allows, or that can no
+// longer beat the best filling found, is dropped, and partial patterns
+// alike take one place in the beam. The beam widens (1, 2, 4, ...) until
+// every piece is placed, the search was exhaustive, or its work or the
+// limits end it. Deterministic: only the work count and the limits end it.
 #pragma once
 
 #include <cstdint>
@@ -31,8 +34,8 @@ struct TDenseRequest {
     int64_t MostWaste = -1;
     // Partial patterns the search may look at.
     int64_t MostWork = 100000;
-    // Tie-breaks of the search (the guide and the order of equal partial
-    // patterns), so that restarts look at other patterns.
+    // Which order (even: any, odd: canonical), guide and noise the search
+    // takes, so that restarts look at other patterns.
     uint32_t Variant = 0;
     // Asked with WorkBefore and the work so far (in hundreds of partial
     // patterns); none: no end but MostWork.
