@@ -443,19 +443,6 @@ int64_t SearchCuts(Pattern& p, const TFrame& f, const std::vector<Kind>& kinds, 
     return kRectangles - std::max<int64_t>(budget, 0);
 }
 
-// The pattern of a board seen along X turned back onto the board.
-void TurnBack(Pattern& p)
-{
-    for (TCCut& c : p.Cuts) {
-        std::swap(c.X, c.Y);
-        std::swap(c.Width, c.Height);
-    }
-    for (TCSpace& s : p.Free) {
-        std::swap(s.X, s.Y);
-        std::swap(s.Width, s.Height);
-    }
-}
-
 }  // namespace
 
 TPatternSearch::Pattern TPatternSearch::Fill(const TCRawRecord& raw, bool along, const std::vector<int64_t>& demand,
@@ -511,14 +498,10 @@ std::optional<TPatternSearch::Pattern> TPatternSearch::PackBoard(const TCRawReco
     // as it takes the most work.
     const auto dense = [&]() -> std::optional<Pattern> {
         constexpr int64_t kDenseWork = 20000;
-        TDenseRequest request;
-        request.MostWaste = (int64_t{raw.XSize} + raw.CutWidth) * (int64_t{raw.YSize} + raw.CutWidth) -
-                            PaddedArea(FKinds, counts, raw.CutWidth);
+        const TDenseRequest request{.MostWaste = PaddedBoardArea(raw) - PaddedArea(FKinds, counts, raw.CutWidth),
+                                    .MostWork = kDenseWork, .Limits = Limits, .WorkBefore = FWork};
         if (request.MostWaste < 0)
             return std::nullopt;
-        request.MostWork = kDenseWork;
-        request.Limits = Limits;
-        request.WorkBefore = FWork;
         int64_t work = 0;
         bool ended = false;
         Pattern p = PackDense(raw, FKinds, counts, request, work, ended);

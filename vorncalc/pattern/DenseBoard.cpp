@@ -200,18 +200,14 @@ bool TDenseSearch::Child(const TNode& n, const int64_t* left, int64_t remaining,
             return false;
         break;
     case THow::NewBoard:
-        if (n.How == THow::Root || n.Board + 1 >= F.Boards || !Closes(n))
-            return false;
-        c.Board = n.Board + 1;
-        c.Y0 = 0;
-        c.Below = F.H;
-        c.X0 = 0;
-        c.SW = it.W;
-        c.SK = it.H;
-        c.SH = it.H;
-        break;
     case THow::NewStrip:
-        if (n.How != THow::Root) {
+        if (how == THow::NewBoard) {
+            if (n.How == THow::Root || n.Board + 1 >= F.Boards || !Closes(n))
+                return false;
+            c.Board = n.Board + 1;
+            c.Y0 = 0;
+            c.Below = F.H;
+        } else if (n.How != THow::Root) {
             if (!F.Fits(int64_t{F.W} - n.X0 - n.SW) || !F.Fits(n.SH - n.SK) || (!FFree && it.H > n.SH))
                 return false;
             c.Y0 = n.Y0 + n.SH + k;
@@ -442,21 +438,18 @@ Pattern TDenseSearch::BoardPattern(std::span<const TNode* const> path, size_t ki
     const TNode& last = *path.back();
     const int32_t top = last.Y0 + last.SH + k;
     free(0, top, F.W, int64_t{F.H} - top);
-    if (F.Along) {
-        for (TCCut& c : p.Cuts) {
-            std::swap(c.X, c.Y);
-            std::swap(c.Width, c.Height);
-        }
-        for (TCSpace& s : p.Free) {
-            std::swap(s.X, s.Y);
-            std::swap(s.Width, s.Height);
-        }
-    }
+    if (F.Along)
+        TurnBack(p);
     p.Value = p.Area;
     return p;
 }
 
 }  // namespace
+
+int64_t PaddedBoardArea(const TCRawRecord& raw)
+{
+    return (int64_t{raw.XSize} + raw.CutWidth) * (int64_t{raw.YSize} + raw.CutWidth);
+}
 
 int64_t PaddedArea(const std::vector<Kind>& kinds, const std::vector<int64_t>& counts, int32_t kerf)
 {

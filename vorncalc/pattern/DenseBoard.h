@@ -58,6 +58,9 @@ std::vector<Pattern> PackDenseBoards(const TCRawRecord& raw, int32_t boards, con
                                      const std::vector<int64_t>& counts, const TDenseRequest& request, int64_t& work,
                                      bool& ended);
 
+// The raw's board area with each side one kerf longer.
+int64_t PaddedBoardArea(const TCRawRecord& raw);
+
 // The pieces' area of the counts with every length one kerf longer.
 int64_t PaddedArea(const std::vector<Kind>& kinds, const std::vector<int64_t>& counts, int32_t kerf);
 

@@ -25,7 +25,7 @@ std::vector<TPatternSearch::Cut> TPatternSearch::DenseOneByOne(int32_t boards, i
 {
     const TCRawRecord& raw = FRaws.front();
     const int32_t kerf = raw.CutWidth;
-    const int64_t board = (int64_t{raw.XSize} + kerf) * (int64_t{raw.YSize} + kerf);
+    const int64_t board = PaddedBoardArea(raw);
     std::vector<int64_t> demand;
     for (const Kind& kind : FKinds)
         demand.push_back(kind.Demand);
@@ -36,12 +36,8 @@ std::vector<TPatternSearch::Cut> TPatternSearch::DenseOneByOne(int32_t boards, i
     while (std::any_of(demand.begin(), demand.end(), [](int64_t d) { return d > 0; })) {
         if (stock == 0)
             return {};
-        TDenseRequest request;
-        request.MostWaste = slack;
-        request.MostWork = work;
-        request.Variant = variant;
-        request.Limits = Limits;
-        request.WorkBefore = FWork;
+        const TDenseRequest request{
+            .MostWaste = slack, .MostWork = work, .Variant = variant, .Limits = Limits, .WorkBefore = FWork};
         int64_t done = 0;
         bool ended = false;
         Pattern p = PackDense(raw, FKinds, demand, request, done, ended);
@@ -77,15 +73,13 @@ std::vector<TPatternSearch::Cut> TPatternSearch::DenseTogether(int32_t boards, i
     std::vector<int64_t> demand;
     for (const Kind& kind : FKinds)
         demand.push_back(kind.Demand);
-    TDenseRequest request;
-    request.MostWaste = int64_t{boards} * (int64_t{raw.XSize} + raw.CutWidth) * (int64_t{raw.YSize} + raw.CutWidth) -
-                        PaddedArea(FKinds, demand, raw.CutWidth);
+    const TDenseRequest request{.MostWaste = boards * PaddedBoardArea(raw) - PaddedArea(FKinds, demand, raw.CutWidth),
+                                .MostWork = work,
+                                .Variant = variant,
+                                .Limits = Limits,
+                                .WorkBefore = FWork};
     if (boards < 1 || request.MostWaste < 0)
         return {};
-    request.MostWork = work;
-    request.Variant = variant;
-    request.Limits = Limits;
-    request.WorkBefore = FWork;
     int64_t done = 0;
     bool ended = false;
     FStopped = false;

@@ -43,6 +43,18 @@ void RecutOneBoard(std::vector<Cut>& cuts, size_t c, Pattern p)
     }
 }
 
+void TurnBack(Pattern& p)
+{
+    for (TCCut& c : p.Cuts) {
+        std::swap(c.X, c.Y);
+        std::swap(c.Width, c.Height);
+    }
+    for (TCSpace& s : p.Free) {
+        std::swap(s.X, s.Y);
+        std::swap(s.Width, s.Height);
+    }
+}
+
 std::vector<Cut> MergeAlike(std::vector<Cut> cuts)
 {
     std::vector<Cut> merged;
