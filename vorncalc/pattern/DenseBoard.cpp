@@ -174,8 +174,10 @@ bool TDenseSearch::Child(const TNode& n, const int64_t* left, int64_t remaining,
     case THow::OnStack:
         if (FFree) {
             // A wider piece widens the stack; those below it are trimmed.
+            // (Pieces of a stack in another order give partial patterns
+            // alike, which take one place in the beam.)
             c.SW = std::max(n.SW, it.W);
-            if (item < n.Item || int64_t{c.X0} + c.SW > F.W || !F.Fits(c.SW - it.W) ||
+            if (int64_t{c.X0} + c.SW > F.W || !F.Fits(c.SW - it.W) ||
                 (c.SW > n.SW && !StackMayWiden(n, c.SW)))
                 return false;
         } else {
