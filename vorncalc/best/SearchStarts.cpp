@@ -53,9 +53,13 @@ TSearchStart StartAt(const std::vector<TSearchStart>& series, size_t i)
 {
     if (i < series.size())
         return series[i];
+    // Every third pattern search gives way to dense boards.
+    constexpr size_t kDenseEvery = 6;
     const size_t further = i - series.size();
     if (further % 2 == 1)
         return TSqueezeStart{};
+    if (further % kDenseEvery == kDenseEvery - 2)
+        return TDenseStart{static_cast<int32_t>(1 + further / kDenseEvery)};
     return TPatternStart{static_cast<int32_t>(kFirstFurtherSeed + further / 2)};
 }
 
@@ -144,7 +148,7 @@ bool Run(const TSqueezeStart&, const TStartContext& c)
     return true;
 }
 
-bool Run(const TDenseStart&, const TStartContext& c)
+bool Run(const TDenseStart& s, const TStartContext& c)
 {
     // Questions of more boards than this are left to the other starts: the
     // slack of their bound is large, and filling board after board takes
@@ -153,7 +157,7 @@ bool Run(const TDenseStart&, const TStartContext& c)
     constexpr int64_t kMostBoards = 40;
     constexpr uint32_t kRestarts = 48;
     constexpr int64_t kFirstWork = 20000, kFirstTogether = 200000;
-    constexpr uint32_t kMostDoublings = 8, kMostTogetherDoublings = 6;
+    constexpr uint32_t kMostDoublings = 8, kMostTogetherDoublings = 8;
     if (c.Stages == 2)
         return false;
     const int64_t bound = QuestionBound(c.Question).Boards;
@@ -163,7 +167,8 @@ bool Run(const TDenseStart&, const TStartContext& c)
     const int64_t before = c.Work;
     const TSearchLimits limits([&](int64_t work) { return c.Ended(before + work); });
     search.Limits = &limits;
-    for (uint32_t restart = 0; restart < kRestarts && !c.Ended(before + search.Work()); ++restart) {
+    const uint32_t first = static_cast<uint32_t>(s.Round) * kRestarts;
+    for (uint32_t restart = first; restart < first + kRestarts && !c.Ended(before + search.Work()); ++restart) {
         const bool together = restart % 4 == 3;
         const uint32_t variant = together ? restart / 4 : restart - (restart + 1) / 4;
         const int64_t work = together ? kFirstTogether << std::min(variant / 2, kMostTogetherDoublings)

@@ -53,8 +53,10 @@ struct TSqueezeStart {
 };
 
 // TPatternSearch::Dense aimed at the lower bound, restarted with other
-// tie-breaks and more work, for questions that need few boards.
+// tie-breaks and more work, for questions that need few boards; a later
+// round goes on with the restarts where the one before ended.
 struct TDenseStart {
+    int32_t Round = 0;
     bool operator==(const TDenseStart&) const = default;
 };
 
@@ -75,7 +77,8 @@ inline constexpr int32_t kCoverNodes = 2000;
 std::vector<TSearchStart> StartSeries(const TBeamStart& own, int32_t stages = 0);
 
 // Start i of the series; past its end pattern searches of further seeds,
-// each followed by a squeeze.
+// each followed by a squeeze, and now and then a further round of dense
+// boards.
 TSearchStart StartAt(const std::vector<TSearchStart>& series, size_t i);
 
 // What a start runs with.
