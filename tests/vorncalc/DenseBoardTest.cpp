@@ -8,6 +8,7 @@
 #include <random>
 
 #include "QuestionBuilder.h"
+#include "vorncalc/model/Guillotine.h"
 #include "vorncalc/model/LayoutCheck.h"
 #include "vorncalc/pattern/DenseBoard.h"
 
@@ -48,7 +49,7 @@ std::vector<int64_t> Counts(const std::vector<TPiece>& pieces)
 }
 
 // The pattern as a layout of a question whose parts are the pieces: it
-// must pass the layout check.
+// must pass the layout check and need no more than three stages.
 std::string Check(const TCRawRecord& raw, const std::vector<TPiece>& pieces, const Pattern& p)
 {
     TCQuestion q;
@@ -67,6 +68,9 @@ std::string Check(const TCRawRecord& raw, const std::vector<TPiece>& pieces, con
     for (const TCSpace& f : p.Free)
         AddSpace(job, f.X, f.Y, f.Width, f.Height);
     --s.RawLeft[0];
+    // Strips, stacks in them and pieces in those: three stages at most.
+    if (const int32_t stages = GuillotineStages(job, raw.CutWidth); !p.Cuts.empty() && stages > 3)
+        return std::to_string(stages) + " stages";
     return CheckLayout(q, s);
 }
 
