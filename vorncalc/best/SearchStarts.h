@@ -71,9 +71,8 @@ inline constexpr int32_t kCoverNodes = 2000;
 // The series of starts: a greedy layout (shelves, of two stages, when the
 // stages are limited), the caller's own, a greedy layout on the largest
 // raws, patterns by value, dense boards aimed at the lower bound, the other
-// greedy orders, then widening beams
-// between further pattern searches, with the best layout so far squeezed
-// and repacked now and then.
+// greedy orders, then widening beams between further pattern searches, with
+// the best layout so far squeezed and repacked now and then.
 std::vector<TSearchStart> StartSeries(const TBeamStart& own, int32_t stages = 0);
 
 // Start i of the series; past its end pattern searches of further seeds,
