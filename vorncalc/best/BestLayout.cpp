@@ -17,6 +17,12 @@ bool TLayoutScore::operator<(const TLayoutScore& o) const
            std::tie(o.Unplaced, o.OtherArea, o.BoardArea, o.LastBoardArea, o.Patterns);
 }
 
+bool FewerPatternsFirst(const TLayoutScore& a, const TLayoutScore& b)
+{
+    return std::tie(a.Unplaced, a.OtherArea, a.BoardArea, a.Patterns, a.LastBoardArea) <
+           std::tie(b.Unplaced, b.OtherArea, b.BoardArea, b.Patterns, b.LastBoardArea);
+}
+
 TLayoutScore ScoreLayout(const TCQuestion& question, const TCSolution& layout)
 {
     TLayoutScore score;
@@ -113,10 +119,7 @@ void TBestLayout::Offer(size_t start, std::unique_ptr<TCSolution> layout, const 
 
 bool TBestLayout::Better(const TLayoutScore& a, const TLayoutScore& b) const
 {
-    if (!FFewerPatterns)
-        return a < b;
-    return std::tie(a.Unplaced, a.OtherArea, a.BoardArea, a.Patterns, a.LastBoardArea) <
-           std::tie(b.Unplaced, b.OtherArea, b.BoardArea, b.Patterns, b.LastBoardArea);
+    return FFewerPatterns ? FewerPatternsFirst(a, b) : a < b;
 }
 
 void TBestLayout::KeepAlternative(std::unique_ptr<TCSolution> layout, const TLayoutScore& score)

@@ -30,6 +30,11 @@ struct TLayoutScore {
 
 TLayoutScore ScoreLayout(const TCQuestion& question, const TCSolution& layout);
 
+// The order at the end of a search (TBestLayout::PreferFewerPatterns): as
+// TLayoutScore's, but on as much board area fewer patterns come before the
+// least used board.
+bool FewerPatternsFirst(const TLayoutScore& a, const TLayoutScore& b);
+
 // With one kind of board of finite size, where the boards' count alone
 // orders layouts, the boards every layout needs at least (QuestionBound);
 // 0 otherwise.
