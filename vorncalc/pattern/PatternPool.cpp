@@ -609,19 +609,25 @@ std::vector<std::pair<size_t, int64_t>> TPatternSearch::MergedPass(std::vector<s
                 const size_t raw = FPool[pa].Raw;
                 if (FPool[pb].Raw != raw || pa == pb || !failed.insert({pa, ra, pb, rb}).second)
                     continue;
+                if (Limits && Limits->Reached(FWork))
+                    return pass;
+                // Only the kinds of the two patterns count; the pieces of
+                // a kind on each board of the merged pattern.
                 const int64_t boards = ra + rb;
                 std::vector<int64_t> counts(FKinds.size(), 0);
                 double area = 0;
-                for (size_t k = 0; k < FKinds.size(); ++k) {
-                    const int64_t pieces = ra * FPool[pa].Board.Counts[k] + rb * FPool[pb].Board.Counts[k];
-                    const int64_t wanted = std::max<int64_t>(0, pieces - surplus[k]);
-                    counts[k] = (wanted + boards - 1) / boards;
-                    area += static_cast<double>(counts[k]) * FKinds[k].Area;
-                }
+                for (const Cut* cut : {&FPool[pa], &FPool[pb]})
+                    for (const TCCut& piece : cut->Board.Cuts) {
+                        const auto k = static_cast<size_t>(piece.PartNo);
+                        if (counts[k] > 0)
+                            continue;
+                        const int64_t pieces = ra * FPool[pa].Board.Counts[k] + rb * FPool[pb].Board.Counts[k];
+                        counts[k] = (std::max<int64_t>(0, pieces - surplus[k]) + boards - 1) / boards;
+                        area += static_cast<double>(counts[k]) * FKinds[k].Area;
+                    }
+                ++FWork;
                 if (area > static_cast<double>(FRaws[raw].XSize) * FRaws[raw].YSize)
                     continue;
-                if (Limits && Limits->Reached(FWork))
-                    return pass;
                 std::optional<Pattern> pattern = PackBoard(FRaws[raw], counts);
                 if (!pattern)
                     continue;
