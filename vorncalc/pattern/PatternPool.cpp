@@ -287,6 +287,12 @@ bool TPatternSearch::KeepBestPass(const std::vector<Cut>& cuts, const std::vecto
 
 namespace {
 
+int32_t MillisecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return static_cast<int32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
+}
+
 struct TCoverLimits {
     int32_t Nodes;
     const TSearchLimits* Limits;  // none: none
@@ -451,16 +457,23 @@ std::vector<double> TPatternSearch::SolveCover(const std::vector<double>& first,
                 limits.First[static_cast<size_t>(pool + p) + 1] = first[static_cast<size_t>(p)] > 0 ? 1 : 0;
         }
     }
-    // The relaxation first: the branches start from it.
+    // The relaxation first: the branches start from it. On a large pool it
+    // alone may take longer than the time, so it has the same limit; the
+    // branches get what it leaves.
+    const auto started = std::chrono::steady_clock::now();
     glp_smcp simplex;
     glp_init_smcp(&simplex);
     simplex.msg_lev = GLP_MSG_OFF;
+    if (milliseconds > 0)
+        simplex.tm_lim = milliseconds;
     glp_simplex(lp, &simplex);
     glp_iocp params;
     glp_init_iocp(&params);
     params.msg_lev = GLP_MSG_OFF;
     // Untimed, only the branches bound the solver, so that its result does
     // not depend on the speed of the machine.
+    if (milliseconds > 0)
+        milliseconds = std::max(1, milliseconds - MillisecondsSince(started));
     if (milliseconds > 0)
         params.tm_lim = milliseconds;
     params.cb_func = CoverCallback;
@@ -489,6 +502,8 @@ std::unique_ptr<TCSolution> TPatternSearch::Cover(TCQuestion& question, int32_t 
     constexpr size_t kMostForFewestPatterns = 2000;
     if (FPool.empty())
         return nullptr;
+    // The merging of patterns counts in the time too.
+    const auto started = std::chrono::steady_clock::now();
     // With the fewest patterns only, from the best layout with pairs of
     // its patterns merged.
     const std::vector<std::pair<size_t, int64_t>> start = fewestOnly ? MergedPass(FBestPass) : FBestPass;
@@ -500,7 +515,6 @@ std::unique_ptr<TCSolution> TPatternSearch::Cover(TCQuestion& question, int32_t 
     }
     // Two thirds of the time for the least board area at most; what is
     // left for the fewest patterns.
-    const auto started = std::chrono::steady_clock::now();
     const bool timed = milliseconds > 0;
     std::vector<double> chosen = fewestOnly && !first.empty()
                                      ? first
@@ -516,11 +530,7 @@ std::unique_ptr<TCSolution> TPatternSearch::Cover(TCQuestion& question, int32_t 
         boards += static_cast<int64_t>(chosen[p]);
         patterns += chosen[p] > 0;
     }
-    const int32_t left =
-        timed ? milliseconds - static_cast<int32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                        std::chrono::steady_clock::now() - started)
-                                                        .count())
-              : 0;
+    const int32_t left = timed ? milliseconds - MillisecondsSince(started) : 0;
     if (boards > patterns && FPool.size() <= kMostForFewestPatterns && (!timed || left > 0)) {
         // As much area as the best layout so far: fewer patterns are sought
         // from that layout, with its least used board kept unless only the
