@@ -1,7 +1,8 @@
 // The pattern search: the layout rules and stage limits on random tasks in
 // every style (the passes and the combination of their patterns), pieces of equal size shared out among their parts, repeated
 // patterns, layouts of other searches improved (fewer patterns, boards
-// squeezed out or saved by ruin and recreate), determinism, and boards it cannot handle.
+// squeezed out or saved by ruin and recreate), determinism, limits asked
+// within a filling, and boards it cannot handle.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -324,6 +325,28 @@ TEST(PatternSearchTest, TheSameSeedGivesTheSamePasses)
         TCQuestion a = q, b = q;
         EXPECT_EQ(PrintLayout(*one.Next(a)), PrintLayout(*two.Next(b)));
     }
+}
+
+// A board filled from many kinds takes long, so the filling itself asks the
+// limits: limits reached after the first ask stop the pass inside its first
+// filling, which is dropped (no work counted), and the search stays sound
+// for the next pass.
+TEST(PatternSearchTest, LimitsReachedStopAPassInsideItsFirstFilling)
+{
+    const TCQuestion q = RandomQuestion(7, 1500, false);
+    TPatternSearch search(q, 1, true);
+    int asks = 0;
+    const TSearchLimits ended([&](int64_t) { return ++asks > 1; });
+    search.Limits = &ended;
+    TCQuestion question = q;
+    EXPECT_EQ(search.Next(question), nullptr);
+    EXPECT_EQ(search.Work(), 0);
+
+    search.Limits = nullptr;
+    question = q;
+    const std::unique_ptr<TCSolution> layout = search.Next(question);
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(CheckLayout(q, *layout), "");
 }
 
 TEST(PatternSearchTest, AnUnlimitedRawOrNothingToCutIsNotHandled)

@@ -3,6 +3,7 @@
 // cutting the most valuable pieces.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numeric>
 
@@ -33,12 +34,20 @@ struct TColumn {
     double Value;
 };
 
+constexpr size_t kKindsPerAsk = 256;
+
 // The sizes of one board seen with its strips running along X: `Along`
 // turns the board and every shape by 90 degrees.
 struct TFrame {
     int32_t W, H, Kerf, MinCut;
     bool Along;
     int64_t MostStacked;  // pieces a column may hold
+    // Whether the search must end: a filling of many kinds takes long, so
+    // it asks every kKindsPerAsk kinds and stops short, leaving a partial
+    // (still sound) pattern that the caller drops. None: never.
+    const std::function<bool()>* Ended = nullptr;
+
+    bool Over(size_t k) const { return Ended && k % kKindsPerAsk == 0 && (*Ended)(); }
 
     TPatternSearch::Shape Turned(const TPatternSearch::Shape& s) const
     {
@@ -91,6 +100,8 @@ void FillStrip(Pattern& p, const TFrame& f, const std::vector<Kind>& kinds, std:
     TExactKnapsack knapsack(f.W + f.Kerf, true);
     const int64_t room = f.W + f.Kerf;
     for (size_t k = 0; k < kinds.size(); ++k) {
+        if (f.Over(k))
+            return;
         if (left[k] <= 0)
             continue;
         for (size_t s = 0; s < kinds[k].Shapes.size(); ++s) {
@@ -175,7 +186,8 @@ void FillFreeSpace(Pattern& p, const TFrame& f, const std::vector<Kind>& kinds, 
         if (left[k] > 0)
             order.push_back(k);
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return values[a] > values[b]; });
-    for (const size_t k : order) {
+    for (size_t i = 0; i < order.size() && !f.Over(i); ++i) {
+        const size_t k = order[i];
         while (left[k] > 0) {
             int32_t space = -1;
             size_t shape = 0;
@@ -302,6 +314,8 @@ TStripChoice StripChoices(const TFrame& f, const std::vector<Kind>& kinds, const
     std::sort(heights.begin(), heights.end());
     heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
     for (size_t k = 0; k < kinds.size(); ++k) {
+        if (f.Over(k))
+            return {};
         if (demand[k] <= 0)
             continue;
         for (size_t s = 0; s < kinds[k].Shapes.size(); ++s) {
@@ -330,6 +344,8 @@ TStripChoice StripChoices(const TFrame& f, const std::vector<Kind>& kinds, const
         const int64_t room = f.W + f.Kerf;
         for (size_t j = 0; j < heights.size(); ++j) {
             for (; next < columns.size() && columns[next].Height <= heights[j]; ++next) {
+                if (f.Over(next))
+                    return choice;
                 const TColumn& c = columns[next];
                 AddCopies(strip, nullptr, next, c.Width + f.Kerf, c.Value,
                           std::min(demand[static_cast<size_t>(c.Kind)] / c.Count, room / (c.Width + f.Kerf)));
@@ -448,8 +464,14 @@ int64_t SearchCuts(Pattern& p, const TFrame& f, const std::vector<Kind>& kinds, 
 TPatternSearch::Pattern TPatternSearch::Fill(const TCRawRecord& raw, bool along, const std::vector<int64_t>& demand,
                                              const std::vector<double>& values) const
 {
-    const TFrame f{along ? raw.YSize : raw.XSize, along ? raw.XSize : raw.YSize, raw.CutWidth, raw.MinCutSize,
-                   along, FStages == 2 ? 1 : std::numeric_limits<int64_t>::max()};
+    const std::function<bool()> ended = [this] { return Limits->Reached(FWork); };
+    const TFrame f{along ? raw.YSize : raw.XSize,
+                   along ? raw.XSize : raw.YSize,
+                   raw.CutWidth,
+                   raw.MinCutSize,
+                   along,
+                   FStages == 2 ? 1 : std::numeric_limits<int64_t>::max(),
+                   Limits ? &ended : nullptr};
     const TStripChoice choice = StripChoices(f, FKinds, demand, values);
     std::vector<int64_t> left;
     Pattern p = FillStrips(f, FKinds, demand, values, choice.Heights, BoardStrips(f, choice), left);

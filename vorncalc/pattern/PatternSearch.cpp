@@ -115,6 +115,11 @@ std::vector<TPatternSearch::Cut> TPatternSearch::Build(std::vector<int64_t>& dem
                         return cuts;
                     }
                     Pattern p = Fill(FRaws[r], along, demand, values);
+                    // A filling the limits cut short is dropped.
+                    if (Limits && Limits->Reached(FWork)) {
+                        FStopped = true;
+                        return cuts;
+                    }
                     FWork += p.Work;
                     if (!p.Cuts.empty())
                         AddToPool({r, p, 1});

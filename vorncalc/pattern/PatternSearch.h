@@ -179,6 +179,8 @@ private:
                       TPassOrder order = TPassOrder::LeastUsedBoard);
     // The layout of the cuts, each kind's pieces shared out to its parts.
     std::unique_ptr<TCSolution> Write(TCQuestion& question, const std::vector<Cut>& cuts) const;
+    // One board filled with the pieces still wanted; with limits reached
+    // it stops short, leaving a sound but partial pattern.
     Pattern Fill(const TCRawRecord& raw, bool along, const std::vector<int64_t>& demand,
                  const std::vector<double>& values) const;
 
