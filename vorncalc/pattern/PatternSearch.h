@@ -87,8 +87,9 @@ public:
 
     // The best complete layout so far with one board fewer, searched by
     // ruin and recreate: the least used board's pieces are loose, and again
-    // and again one or two boards at random are laid out anew together with
-    // the loose pieces, the pieces left over loose now. A move is kept when
+    // and again one or two boards are laid out anew together with the loose
+    // pieces, the pieces left over loose now (the boards drawn at random,
+    // every other move one of them with odds by its waste). A move is kept when
     // it leaves no more loose (by area, large pieces counting more) than
     // before it or than some moves ago (late acceptance); with `gather`, of
     // two moves that leave as much loose the one that gathers the waste on

@@ -177,6 +177,14 @@ std::unique_ptr<TCSolution> TPatternSearch::Repack(TCQuestion& question, int32_t
             s -= static_cast<double>(cut.Repeat) * cut.Use(FRaws) * cut.Use(FRaws);
         return s;
     };
+    const auto byWaste = [&](const std::vector<Cut>& some) -> std::optional<size_t> {
+        std::vector<double> waste;
+        for (const Cut& cut : some)
+            waste.push_back(cut.BoardArea(FRaws) - cut.Board.Area);
+        if (std::all_of(waste.begin(), waste.end(), [](double w) { return w <= 0; }))
+            return std::nullopt;
+        return std::discrete_distribution<size_t>(waste.begin(), waste.end())(FRandom);
+    };
     TState now{weight(loose), spread(cuts)};
     std::vector<TState> history(kHistory, now);
     double leastWeight = now.Loose;
@@ -188,6 +196,13 @@ std::unique_ptr<TCSolution> TPatternSearch::Repack(TCQuestion& question, int32_t
             taken[c] = c;
         std::shuffle(taken.begin(), taken.end(), FRandom);
         taken.resize(std::min<size_t>(taken.size(), 1 + FRandom() % kMostTaken));
+        // Every other move one of them is drawn with odds by its waste:
+        // among many boards cut nearly full, a draw at random seldom brings
+        // the loose pieces together with the room they need.
+        if (FRandom() % 2 == 0)
+            if (const std::optional<size_t> roomy = byWaste(cuts);
+                roomy && std::find(taken.begin(), taken.end(), *roomy) == taken.end())
+                taken.front() = *roomy;
         std::vector<int64_t> demand = loose;
         std::vector<int32_t> stock(FRaws.size(), 0);
         double before = 0;
