@@ -234,6 +234,45 @@ TEST(PatternSearchTest, SqueezingEmptiesTheLeastUsedBoard)
 }
 
 // Three boards of 100 x 100:
+//   +--------+   +--------+   +--+
+//   |   M    |   |        |   |S |      L 100 x 45, M 100 x 30, N 100 x 60,
+//   +--------+   |   N    |   +--+      S 45 x 45
+//   |   L    |   |        |
+//   +--------+   +--------+
+// S fits on no board as it is, and every piece is larger than S; with S in
+// place of M, M goes beside N:
+//   +--+         +--------+
+//   |S |         |   M    |
+//   +--+-----+   +--------+
+//   |   L    |   |   N    |
+//   +--------+   +--------+
+TEST(PatternSearchTest, SqueezingMovesALargerPieceOnToMakeWay)
+{
+    for (const int32_t stages : {0, 2}) {
+        SCOPED_TRACE("stages " + std::to_string(stages));
+        TCQuestion q;
+        q.Raws = {Raw(0, 100, 100, -1)};
+        q.Parts = {Part(0, 100, 45, 1), Part(1, 100, 30, 1), Part(2, 100, 60, 1), Part(3, 45, 45, 1)};
+        for (TCPartRecord& part : q.Parts)
+            part.DirYX = false;
+        q.Arrange();
+        TCQuestion question = q;
+        TCSolution layout(question);
+        TCJob& first = AddJob(layout, q, 0, 1, true);
+        AddCut(first, PartAt(q, 0), 0, 0, 100, 45);
+        AddCut(first, PartAt(q, 1), 0, 45, 100, 30);
+        AddCut(AddJob(layout, q, 0, 1, true), PartAt(q, 2), 0, 0, 100, 60);
+        AddCut(AddJob(layout, q, 0, 1, true), PartAt(q, 3), 0, 0, 45, 45);
+        ASSERT_EQ(CheckLayout(q, layout), "");
+
+        TPatternSearch search(q, 1, true, stages);
+        search.Adopt(layout);
+        TCQuestion out = q;
+        ExpectAllOnTwoBoards(q, search.Squeeze(out).get(), stages);
+    }
+}
+
+// Three boards of 100 x 100:
 //   +-----+      +-----+      +--+--+
 //   |     |      |     |      |Q |Q |   P 60 x 100, two pieces
 //   |  P  |      |  P  |      +--+--+   Q 40 x 50, four pieces
