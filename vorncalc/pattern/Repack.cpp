@@ -1,7 +1,6 @@
 // Boards saved from the best layout so far: the least used boards emptied
 // into the others (squeeze), and ruin and recreate (repack).
 #include <algorithm>
-#include <map>
 #include <numeric>
 
 #include "vorncalc/pattern/PatternParts.h"
@@ -15,25 +14,6 @@ namespace {
 // Pieces of a board tried in a loose piece's place: the largest of those
 // smaller than it, or the smallest of those larger.
 constexpr size_t kMostSwaps = 4;
-
-// Boards cut alike go back into one pattern cut on several boards, so the
-// saw is set up once for them.
-std::vector<Cut> MergeAlike(std::vector<Cut> cuts)
-{
-    std::vector<Cut> merged;
-    std::map<std::vector<int32_t>, size_t> alike;
-    for (Cut& cut : cuts) {
-        std::vector<int32_t> key{static_cast<int32_t>(cut.Raw)};
-        for (const TCCut& c : cut.Board.Cuts)
-            key.insert(key.end(), {c.PartNo, c.Orientation, c.X, c.Y, c.Width, c.Height});
-        const auto [at, added] = alike.try_emplace(std::move(key), merged.size());
-        if (added)
-            merged.push_back(std::move(cut));
-        else
-            ++merged[at->second].Repeat;
-    }
-    return merged;
-}
 
 }  // namespace
 
