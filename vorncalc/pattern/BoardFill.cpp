@@ -34,8 +34,6 @@ struct TColumn {
     double Value;
 };
 
-constexpr size_t kKindsPerAsk = 256;
-
 // The sizes of one board seen with its strips running along X: `Along`
 // turns the board and every shape by 90 degrees.
 struct TFrame {
@@ -43,11 +41,13 @@ struct TFrame {
     bool Along;
     int64_t MostStacked;  // pieces a column may hold
     // Whether the search must end: a filling of many kinds takes long, so
-    // it asks every kKindsPerAsk kinds and stops short, leaving a partial
-    // (still sound) pattern that the caller drops. None: never.
+    // its loops ask every AskEvery steps (kinds, columns, heights) and stop
+    // short, leaving a partial (still sound) pattern that the caller drops.
+    // None: never.
     const std::function<bool()>* Ended = nullptr;
+    size_t AskEvery = 1;
 
-    bool Over(size_t k) const { return Ended && k % kKindsPerAsk == 0 && (*Ended)(); }
+    bool Over(size_t step) const { return Ended && step % AskEvery == 0 && (*Ended)(); }
 
     TPatternSearch::Shape Turned(const TPatternSearch::Shape& s) const
     {
@@ -342,7 +342,7 @@ TStripChoice StripChoices(const TFrame& f, const std::vector<Kind>& kinds, const
         TExactKnapsack strip(f.W + f.Kerf, false);
         size_t next = 0;
         const int64_t room = f.W + f.Kerf;
-        for (size_t j = 0; j < heights.size(); ++j) {
+        for (size_t j = 0; j < heights.size() && !f.Over(j); ++j) {
             for (; next < columns.size() && columns[next].Height <= heights[j]; ++next) {
                 if (f.Over(next))
                     return choice;
@@ -366,7 +366,9 @@ std::vector<int32_t> BoardStrips(const TFrame& f, const TStripChoice& choice)
     std::vector<double> best(room + 1, kUnreached);
     std::vector<int32_t> last(room + 1, -1);
     best[0] = 0;
-    for (size_t c = 1; c <= room; ++c)
+    for (size_t c = 1; c <= room; ++c) {
+        if (f.Over(c))
+            return {};
         for (size_t j = 0; j < heights.size(); ++j) {
             const size_t size = static_cast<size_t>(heights[j]) + static_cast<size_t>(f.Kerf);
             if (size <= c && best[c - size] != kUnreached && best[c - size] + stripValue[j] > best[c]) {
@@ -374,6 +376,7 @@ std::vector<int32_t> BoardStrips(const TFrame& f, const TStripChoice& choice)
                 last[c] = static_cast<int32_t>(j);
             }
         }
+    }
     size_t top = 0;
     for (size_t c = 1; c <= room; ++c)
         if (best[c] > best[top] && f.Fits(static_cast<int64_t>(room - c)))
@@ -464,14 +467,20 @@ int64_t SearchCuts(Pattern& p, const TFrame& f, const std::vector<Kind>& kinds, 
 TPatternSearch::Pattern TPatternSearch::Fill(const TCRawRecord& raw, bool along, const std::vector<int64_t>& demand,
                                              const std::vector<double>& values) const
 {
+    // A step of the loops that ask costs up to a knapsack row across the
+    // board (or a pass over the strip heights), so wide boards ask more
+    // often: about every million knapsack cells.
+    constexpr size_t kCellsPerAsk = size_t{1} << 20;
     const std::function<bool()> ended = [this] { return Limits->Reached(FWork); };
-    const TFrame f{along ? raw.YSize : raw.XSize,
+    const int32_t width = along ? raw.YSize : raw.XSize;
+    const TFrame f{width,
                    along ? raw.XSize : raw.YSize,
                    raw.CutWidth,
                    raw.MinCutSize,
                    along,
                    FStages == 2 ? 1 : std::numeric_limits<int64_t>::max(),
-                   Limits ? &ended : nullptr};
+                   Limits ? &ended : nullptr,
+                   std::max<size_t>(1, kCellsPerAsk / static_cast<size_t>(int64_t{width} + raw.CutWidth + 1))};
     const TStripChoice choice = StripChoices(f, FKinds, demand, values);
     std::vector<int64_t> left;
     Pattern p = FillStrips(f, FKinds, demand, values, choice.Heights, BoardStrips(f, choice), left);
