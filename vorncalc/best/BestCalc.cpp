@@ -30,6 +30,12 @@ constexpr double kMostReserve = 2;
 // of fewer patterns.
 constexpr double kIdleShare = 0.1;
 
+// The part of the time limit one integer programme of a pattern start may
+// take where each piece is wanted once. It holds the solver, which the other
+// threads' pattern searches wait for, and on such orders it seldom finds a
+// layout late; the squeezes make better use of the time.
+constexpr double kCoverShare = 0.1;
+
 // Whether this thread runs a start on a thread lent to it, so that it may
 // pause in favour of another search's start.
 thread_local bool tLent = false;
@@ -68,6 +74,8 @@ struct TBestCalc::TClock {
     Clock::time_point End;
     Clock::time_point Deadline;
     double PatternIdle = 0;  // seconds a pattern search may stall; 0: no limit
+    // Most seconds of one integer programme of a start.
+    double CoverMost = std::numeric_limits<double>::infinity();
 
     bool OutOfTime() const { return Timed && Clock::now() >= Deadline; }
     // The integer programme's time until `until`, at most `most` seconds;
@@ -126,6 +134,8 @@ bool TBestCalc::Run()
         clock.Timed && repeats ? std::min(kMostReserve, kReserveShare * FParams.TimeLimit) : 0;
     clock.Deadline = clock.End - Seconds(reserve);
     clock.PatternIdle = clock.Timed && !repeats ? kIdleShare * FParams.TimeLimit : 0;
+    if (clock.Timed && !repeats)
+        clock.CoverMost = kCoverShare * FParams.TimeLimit;
     RunStarts(Series(), clock);
     if (repeats && FBest.Layout() && !FLimits.Reached(FWork) && (!clock.Timed || Clock::now() < clock.End))
         CoverWithFewerPatterns(clock);
@@ -177,7 +187,8 @@ void TBestCalc::RunStarts(const std::vector<TSearchStart>& series, const TClock&
                 .Work = FWork,
                 .Ended = [&, i](int64_t done) { return ended(i, done); },
                 .Greedy = greedy,
-                .SolverMilliseconds = [&](double most) { return clock.SolverMilliseconds(clock.Deadline, most); },
+                .SolverMilliseconds =
+                    [&](double most) { return clock.SolverMilliseconds(clock.Deadline, std::min(most, clock.CoverMost)); },
                 .IdleSeconds = clock.PatternIdle,
             };
             try {
