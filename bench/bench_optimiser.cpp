@@ -10,10 +10,13 @@
 //   bench_optimiser --data DIR also strip and bin packing instances from DIR
 //                              (a folder of public instances in csv form)
 //   bench_optimiser --only TEXT  cases whose name contains TEXT
+//   bench_optimiser --generations N  the large order runs N generations
+//                              (0: to the end) instead of its first 30
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -292,6 +295,7 @@ int main(int argc, char** argv)
     bool full = false;
     std::string only;
     std::filesystem::path data;
+    int32_t generations = -1;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--full") == 0) {
             full = true;
@@ -299,12 +303,20 @@ int main(int argc, char** argv)
             data = argv[++i];
         } else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) {
             only = argv[++i];
+        } else if (std::strcmp(argv[i], "--generations") == 0 && i + 1 < argc) {
+            generations = std::max(0, std::atoi(argv[++i]));
         } else {
-            std::fprintf(stderr, "usage: bench_optimiser [--full] [--data DIR] [--only TEXT]\n");
+            std::fprintf(stderr, "usage: bench_optimiser [--full] [--data DIR] [--only TEXT] [--generations N]\n");
             return 2;
         }
     }
     std::vector<Case> cases = GeneratedCases(full);
+    if (generations >= 0)
+        for (Case& c : cases)
+            if (c.generations > 0) {
+                c.generations = generations;
+                c.name = c.name.substr(0, c.name.rfind('/') + 1) + (generations > 0 ? std::to_string(generations) + "gens" : "all");
+            }
     if (!data.empty()) {
         const std::vector<Case> more = InstanceCases(data);
         if (more.empty())
