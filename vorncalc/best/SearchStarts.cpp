@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "vorncalc/beam/Calc.h"
+#include "vorncalc/model/Bound.h"
 #include "vorncalc/pattern/PatternSearch.h"
 #include "vorncalc/strip/StripSearch.h"
 
@@ -18,10 +19,11 @@ std::vector<TSearchStart> StartSeries(const TBeamStart& own, int32_t stages)
     };
     const auto pattern = [](int32_t seed) { return TPatternStart{seed}; };
     const TSqueezeStart squeeze;
+    const TDenseStart dense;
     // beam(range, smallRaw, goodOrder, allowOffcut); pattern searches with
     // odd seeds run plain passes, with even seeds reworked ones.
     const std::vector<TSearchStart> series = {
-        pattern(2), squeeze, greedy(TGreedyOrder::LongerSide), greedy(TGreedyOrder::Height),
+        dense, pattern(2), squeeze, greedy(TGreedyOrder::LongerSide), greedy(TGreedyOrder::Height),
         greedy(TGreedyOrder::Width), greedy(TGreedyOrder::Shelves), pattern(3), pattern(4), squeeze,
         beam(1, false, false, false),     beam(10, false, false, false),   beam(1, false, true, false),
         beam(10, false, true, false),     beam(100, false, false, false),  beam(100, false, true, false),
@@ -51,9 +53,13 @@ TSearchStart StartAt(const std::vector<TSearchStart>& series, size_t i)
 {
     if (i < series.size())
         return series[i];
+    // Every third pattern search gives way to dense boards.
+    constexpr size_t kDenseEvery = 6;
     const size_t further = i - series.size();
     if (further % 2 == 1)
         return TSqueezeStart{};
+    if (further % kDenseEvery == kDenseEvery - 2)
+        return TDenseStart{static_cast<int32_t>(1 + further / kDenseEvery)};
     return TPatternStart{static_cast<int32_t>(kFirstFurtherSeed + further / 2)};
 }
 
@@ -138,6 +144,42 @@ bool Run(const TSqueezeStart&, const TStartContext& c)
     // other squeeze gathers the waste on fewer boards, as each way saves
     // boards the other does not.
     offerEach([&](TCQuestion& question) { return search.Repack(question, kRepackMoves, c.Index % 2 == 0); });
+    c.Work += search.Work();
+    return true;
+}
+
+bool Run(const TDenseStart& s, const TStartContext& c)
+{
+    // Questions of more boards than this are left to the other starts: the
+    // slack of their bound is large, and filling board after board takes
+    // long. Every fourth restart fills the boards together; the work of a
+    // search doubles every few restarts, up to a bound.
+    constexpr int64_t kMostBoards = 40;
+    constexpr uint32_t kRestarts = 48;
+    constexpr int64_t kFirstWork = 20000, kFirstTogether = 200000;
+    constexpr uint32_t kMostDoublings = 8, kMostTogetherDoublings = 8;
+    if (c.Stages == 2)
+        return false;
+    const int64_t bound = QuestionBound(c.Question).Boards;
+    TPatternSearch search(c.Question, static_cast<uint32_t>(c.Index), true, c.Stages);
+    if (!search.Usable() || bound < 1 || bound > kMostBoards)
+        return false;
+    const int64_t before = c.Work;
+    const TSearchLimits limits([&](int64_t work) { return c.Ended(before + work); });
+    search.Limits = &limits;
+    const uint32_t first = static_cast<uint32_t>(s.Round) * kRestarts;
+    for (uint32_t restart = first; restart < first + kRestarts && !c.Ended(before + search.Work()); ++restart) {
+        const bool together = restart % 4 == 3;
+        const uint32_t variant = together ? restart / 4 : restart - (restart + 1) / 4;
+        const int64_t work = together ? kFirstTogether << std::min(variant / 2, kMostTogetherDoublings)
+                                      : kFirstWork << std::min(variant / 3, kMostDoublings);
+        TCQuestion question = c.Question;
+        if (std::unique_ptr<TCSolution> layout =
+                search.Dense(question, static_cast<int32_t>(bound), work, variant, together))
+            c.Offer(std::move(layout));
+        else if (!together)
+            break;
+    }
     c.Work += search.Work();
     return true;
 }

@@ -52,7 +52,15 @@ struct TSqueezeStart {
     bool operator==(const TSqueezeStart&) const = default;
 };
 
-using TSearchStart = std::variant<TGreedyStart, TBeamStart, TPatternStart, TStripStart, TSqueezeStart>;
+// TPatternSearch::Dense aimed at the lower bound, restarted with other
+// tie-breaks and more work, for questions that need few boards; a later
+// round goes on with the restarts where the one before ended.
+struct TDenseStart {
+    int32_t Round = 0;
+    bool operator==(const TDenseStart&) const = default;
+};
+
+using TSearchStart = std::variant<TGreedyStart, TBeamStart, TPatternStart, TStripStart, TSqueezeStart, TDenseStart>;
 
 // The seed of the first pattern search after the series of starts.
 inline constexpr int32_t kFirstFurtherSeed = 9;
@@ -62,13 +70,14 @@ inline constexpr int32_t kCoverNodes = 2000;
 
 // The series of starts: a greedy layout (shelves, of two stages, when the
 // stages are limited), the caller's own, a greedy layout on the largest
-// raws, patterns by value, the other greedy orders, then widening beams
-// between further pattern searches, with the best layout so far squeezed
-// and repacked now and then.
+// raws, patterns by value, dense boards aimed at the lower bound, the other
+// greedy orders, then widening beams between further pattern searches, with
+// the best layout so far squeezed and repacked now and then.
 std::vector<TSearchStart> StartSeries(const TBeamStart& own, int32_t stages = 0);
 
 // Start i of the series; past its end pattern searches of further seeds,
-// each followed by a squeeze.
+// each followed by a squeeze, and now and then a further round of dense
+// boards.
 TSearchStart StartAt(const std::vector<TSearchStart>& series, size_t i);
 
 // What a start runs with.

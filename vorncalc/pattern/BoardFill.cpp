@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "vorncalc/model/Guillotine.h"
+#include "vorncalc/pattern/DenseBoard.h"
 #include "vorncalc/pattern/Knapsack.h"
 #include "vorncalc/pattern/PatternParts.h"
 
@@ -442,19 +443,6 @@ int64_t SearchCuts(Pattern& p, const TFrame& f, const std::vector<Kind>& kinds, 
     return kRectangles - std::max<int64_t>(budget, 0);
 }
 
-// The pattern of a board seen along X turned back onto the board.
-void TurnBack(Pattern& p)
-{
-    for (TCCut& c : p.Cuts) {
-        std::swap(c.X, c.Y);
-        std::swap(c.Width, c.Height);
-    }
-    for (TCSpace& s : p.Free) {
-        std::swap(s.X, s.Y);
-        std::swap(s.Width, s.Height);
-    }
-}
-
 }  // namespace
 
 TPatternSearch::Pattern TPatternSearch::Fill(const TCRawRecord& raw, bool along, const std::vector<int64_t>& demand,
@@ -506,8 +494,25 @@ std::optional<TPatternSearch::Pattern> TPatternSearch::PackBoard(const TCRawReco
         if (complete(p))
             return p;
     }
-    if (FStages != 0)
+    // The dense packing gives patterns of three stages; it is tried last,
+    // as it takes the most work.
+    const auto dense = [&]() -> std::optional<Pattern> {
+        constexpr int64_t kDenseWork = 20000;
+        const TDenseRequest request{.MostWaste = PaddedBoardArea(raw) - PaddedArea(FKinds, counts, raw.CutWidth),
+                                    .MostWork = kDenseWork, .Limits = Limits, .WorkBefore = FWork};
+        if (request.MostWaste < 0)
+            return std::nullopt;
+        int64_t work = 0;
+        bool ended = false;
+        Pattern p = PackDense(raw, FKinds, counts, request, work, ended);
+        FWork += work;
+        FStopped = FStopped || ended;
+        if (complete(p))
+            return p;
         return std::nullopt;
+    };
+    if (FStages != 0)
+        return FStages == 3 ? dense() : std::nullopt;
     const TFrame f{raw.XSize, raw.YSize, raw.CutWidth, raw.MinCutSize, false, std::numeric_limits<int64_t>::max()};
     {
         // A search over the ways of cutting the pieces, for boards of few:
@@ -553,7 +558,7 @@ std::optional<TPatternSearch::Pattern> TPatternSearch::PackBoard(const TCRawReco
         if (complete(p))
             return p;
     }
-    return std::nullopt;
+    return dense();
 }
 
 

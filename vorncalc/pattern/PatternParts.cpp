@@ -1,6 +1,7 @@
 #include "vorncalc/pattern/PatternParts.h"
 
 #include <algorithm>
+#include <map>
 
 namespace vorncalc::pattern {
 
@@ -40,6 +41,35 @@ void RecutOneBoard(std::vector<Cut>& cuts, size_t c, Pattern p)
     } else {
         cuts[c].Board = std::move(p);
     }
+}
+
+void TurnBack(Pattern& p)
+{
+    for (TCCut& c : p.Cuts) {
+        std::swap(c.X, c.Y);
+        std::swap(c.Width, c.Height);
+    }
+    for (TCSpace& s : p.Free) {
+        std::swap(s.X, s.Y);
+        std::swap(s.Width, s.Height);
+    }
+}
+
+std::vector<Cut> MergeAlike(std::vector<Cut> cuts)
+{
+    std::vector<Cut> merged;
+    std::map<std::vector<int32_t>, size_t> alike;
+    for (Cut& cut : cuts) {
+        std::vector<int32_t> key{static_cast<int32_t>(cut.Raw)};
+        for (const TCCut& c : cut.Board.Cuts)
+            key.insert(key.end(), {c.PartNo, c.Orientation, c.X, c.Y, c.Width, c.Height});
+        const auto [at, added] = alike.try_emplace(std::move(key), merged.size());
+        if (added)
+            merged.push_back(std::move(cut));
+        else
+            ++merged[at->second].Repeat;
+    }
+    return merged;
 }
 
 }  // namespace vorncalc::pattern

@@ -48,6 +48,13 @@ Pattern WithoutPieces(const Pattern& p, std::vector<int64_t> off);
 // it is cut once, else a board split off it.
 void RecutOneBoard(std::vector<Cut>& cuts, size_t c, Pattern p);
 
+// The pattern of a board seen along X turned back onto the board.
+void TurnBack(Pattern& p);
+
+// Boards cut alike go back into one pattern cut on several boards, so the
+// saw is set up once for them.
+std::vector<Cut> MergeAlike(std::vector<Cut> cuts);
+
 }  // namespace pattern
 
 }  // namespace vorncalc

@@ -98,6 +98,19 @@ public:
     // loose, or when the limits ended it.
     std::unique_ptr<TCSolution> Repack(TCQuestion& question, int32_t moves, bool gather);
 
+    // A layout by the dense packing of one board (DenseBoard.h), for a
+    // question of one raw, aimed at `boards` boards (a lower bound): the
+    // waste all boards may leave is what that many boards leave beside the
+    // pieces. One by one: each board takes the most area of the pieces
+    // still wanted within the waste the boards before it left, and once a
+    // board leaves more, without a limit. Together: at most that many
+    // boards, filled one after the other in one search. Each search looks
+    // at up to `work` partial patterns, with the tie-breaks of `variant`.
+    // None with several raws, when it found none (together), when the stock
+    // ran out, or when the limits ended it.
+    std::unique_ptr<TCSolution> Dense(TCQuestion& question, int32_t boards, int64_t work, uint32_t variant,
+                                      bool together);
+
     // Work so far: hundreds of knapsack table entries filled.
     int64_t Work() const { return FWork; }
 
@@ -122,9 +135,13 @@ private:
     // Lays out the pieces of a few boards anew where that saves a board.
     void Improve(std::vector<Cut>& cuts, std::vector<int32_t>& stock);
     void CorrectValues(const std::vector<Cut>& cuts);
+    // The boards of Dense, none when it found no layout of every piece.
+    std::vector<Cut> DenseOneByOne(int32_t boards, int64_t work, uint32_t variant);
+    std::vector<Cut> DenseTogether(int32_t boards, int64_t work, uint32_t variant);
     // A layout of exactly `counts` pieces of each kind on one board of the
     // raw, by strips, by a bounded search over the ways of cutting the
-    // pieces, or piece by piece; none when none was found.
+    // pieces, piece by piece, or by the dense packing; none when none was
+    // found.
     std::optional<Pattern> PackBoard(const TCRawRecord& raw, const std::vector<int64_t>& counts);
     // Puts one loose piece of kind k onto a board of the cuts, or in place
     // of a smaller piece that becomes loose; false when no board takes it.

@@ -1,7 +1,6 @@
 // Boards saved from the best layout so far: the least used boards emptied
 // into the others (squeeze), and ruin and recreate (repack).
 #include <algorithm>
-#include <map>
 #include <numeric>
 
 #include "vorncalc/pattern/PatternParts.h"
@@ -9,29 +8,6 @@
 namespace vorncalc {
 
 using namespace pattern;
-
-namespace {
-
-// Boards cut alike go back into one pattern cut on several boards, so the
-// saw is set up once for them.
-std::vector<Cut> MergeAlike(std::vector<Cut> cuts)
-{
-    std::vector<Cut> merged;
-    std::map<std::vector<int32_t>, size_t> alike;
-    for (Cut& cut : cuts) {
-        std::vector<int32_t> key{static_cast<int32_t>(cut.Raw)};
-        for (const TCCut& c : cut.Board.Cuts)
-            key.insert(key.end(), {c.PartNo, c.Orientation, c.X, c.Y, c.Width, c.Height});
-        const auto [at, added] = alike.try_emplace(std::move(key), merged.size());
-        if (added)
-            merged.push_back(std::move(cut));
-        else
-            ++merged[at->second].Repeat;
-    }
-    return merged;
-}
-
-}  // namespace
 
 bool TPatternSearch::PlaceLoose(std::vector<Cut>& cuts, size_t k, std::vector<int64_t>& loose)
 {
