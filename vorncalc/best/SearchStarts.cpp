@@ -162,12 +162,19 @@ bool Run(const TDenseStart& s, const TStartContext& c)
         return false;
     const int64_t bound = QuestionBound(c.Question).Boards;
     TPatternSearch search(c.Question, static_cast<uint32_t>(c.Index), true, c.Stages);
-    if (!search.Usable() || bound < 1 || bound > kMostBoards)
+    // The first round, early in the series, holds a thread for the whole of
+    // a short time limit; it is kept for orders of few boards, where it
+    // meets the bound quickly. Larger ones begin their restarts a round
+    // later, after the series, so that both threads search patterns and
+    // repack early.
+    constexpr int64_t kMostBoardsEarly = 14;
+    const int32_t round = bound > kMostBoardsEarly ? s.Round - 1 : s.Round;
+    if (!search.Usable() || bound < 1 || bound > kMostBoards || round < 0)
         return false;
     const int64_t before = c.Work;
     const TSearchLimits limits([&](int64_t work) { return c.Ended(before + work); });
     search.Limits = &limits;
-    const uint32_t first = static_cast<uint32_t>(s.Round) * kRestarts;
+    const uint32_t first = static_cast<uint32_t>(round) * kRestarts;
     for (uint32_t restart = first; restart < first + kRestarts && !c.Ended(before + search.Work()); ++restart) {
         const bool together = restart % 4 == 3;
         const uint32_t variant = together ? restart / 4 : restart - (restart + 1) / 4;

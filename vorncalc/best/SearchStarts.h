@@ -54,7 +54,8 @@ struct TSqueezeStart {
 
 // TPatternSearch::Dense aimed at the lower bound, restarted with other
 // tie-breaks and more work, for questions that need few boards; a later
-// round goes on with the restarts where the one before ended.
+// round goes on with the restarts where the one before ended. Questions of
+// more than a handful of boards skip the first round, early in the series.
 struct TDenseStart {
     int32_t Round = 0;
     bool operator==(const TDenseStart&) const = default;
