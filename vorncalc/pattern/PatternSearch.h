@@ -66,29 +66,34 @@ public:
     // area, then the parts on the least used board, then patterns), when no
     // combination within the stock gives every piece, or when the limits
     // ended the solver before it found one. With fewestOnly, only the fewest
-    // patterns are sought, from the best layout so far.
+    // patterns are sought, from the best layout so far, also with patterns
+    // that merge two of its own (MergedPass); its least used board
+    // is not kept, and of layouts on as much area the one of fewer patterns
+    // is better.
     std::unique_ptr<TCSolution> Cover(TCQuestion& question, int32_t nodes, int32_t milliseconds,
                                       bool fewestOnly = false);
 
     // Takes a complete layout of the question found by another search into
     // the pool: its patterns become choices of the integer programme, and
     // the layout its start when it is better than every one so far (by the
-    // order that Cover gives). A layout of very many patterns and kinds is
-    // not taken.
-    void Adopt(const TCSolution& layout);
+    // order that Cover gives; with fewestPatterns, by board area, then
+    // patterns). A layout of very many patterns and kinds is not taken.
+    void Adopt(const TCSolution& layout, bool fewestPatterns = false);
 
     // The best complete layout so far (of the passes, the combinations and
     // what was adopted) with boards emptied: the pieces of the least used
     // board go onto the others, each board laid out anew with one more
     // piece, or with a piece in place of a smaller one that then moves on,
-    // until that board is empty; then the next least used. None when it
+    // or of a larger one that another board takes, until that board is
+    // empty; then the next least used. None when it
     // emptied no board, or when the limits ended it first.
     std::unique_ptr<TCSolution> Squeeze(TCQuestion& question);
 
     // The best complete layout so far with one board fewer, searched by
     // ruin and recreate: the least used board's pieces are loose, and again
-    // and again one or two boards at random are laid out anew together with
-    // the loose pieces, the pieces left over loose now. A move is kept when
+    // and again one or two boards are laid out anew together with the loose
+    // pieces, the pieces left over loose now (the boards drawn at random,
+    // every other move one of them with odds by its waste). A move is kept when
     // it leaves no more loose (by area, large pieces counting more) than
     // before it or than some moves ago (late acceptance); with `gather`, of
     // two moves that leave as much loose the one that gathers the waste on
@@ -126,6 +131,7 @@ public:
     };
     struct Pattern;
     struct Cut;
+    struct PiecesOff;
 
 private:
     // Fills boards one after the other until no board in stock takes a
@@ -143,11 +149,25 @@ private:
     // pieces, piece by piece, or by the dense packing; none when none was
     // found.
     std::optional<Pattern> PackBoard(const TCRawRecord& raw, const std::vector<int64_t>& counts);
-    // Puts one loose piece of kind k onto a board of the cuts, or in place
-    // of a smaller piece that becomes loose; false when no board takes it.
+    // Puts one loose piece of kind k onto a board of the cuts, in place of
+    // a smaller piece that becomes loose, or by PlaceMakingWay; false when
+    // no board takes it.
     bool PlaceLoose(std::vector<Cut>& cuts, size_t k, std::vector<int64_t>& loose);
+    // Puts one loose piece of kind k onto a board (of `order`, the boards
+    // with the most waste first) in place of a larger piece, which another
+    // board takes beside its own; false when no two boards do so.
+    bool PlaceMakingWay(std::vector<Cut>& cuts, const std::vector<size_t>& order, size_t k,
+                        std::vector<int64_t>& loose);
     // The pattern's place in the pool, added unless the pool is full.
     std::optional<size_t> AddToPool(const Cut& cut);
+    // The complete layout (patterns of the pool and their boards) with
+    // pairs of its patterns cut as one pattern on their boards together,
+    // as long as one board takes the pieces of a pair (less those cut
+    // beyond the wanted) and fewer patterns are left once those come off.
+    // The merged patterns join the pool.
+    std::vector<std::pair<size_t, int64_t>> MergedPass(std::vector<std::pair<size_t, int64_t>> pass);
+    // The patterns of the plan, its pieces taken off.
+    std::vector<Cut> CutsOf(const PiecesOff& plan) const;
     // The prices of the pieces in the best combination of the pool's
     // patterns in fractions of boards (none when there is none).
     std::vector<double> PieceDuals();
@@ -157,10 +177,14 @@ private:
     // `keep`: a pattern cut at least once.
     std::vector<double> SolveCover(const std::vector<double>& first, double areaBound, int32_t nodes,
                                    int32_t milliseconds, std::optional<size_t> keep = std::nullopt);
+    // How KeepBestPass orders complete layouts on as much board area: by
+    // the parts' area on the least used board, then patterns; or by
+    // patterns, then that board.
+    enum class TPassOrder { LeastUsedBoard, Patterns };
     // Remembers a complete layout when it is the best so far by board area,
-    // then the parts' area on its least used board, then patterns; true
-    // when it is.
-    bool KeepBestPass(const std::vector<Cut>& cuts, const std::vector<int64_t>& demand);
+    // then by the order; true when it is.
+    bool KeepBestPass(const std::vector<Cut>& cuts, const std::vector<int64_t>& demand,
+                      TPassOrder order = TPassOrder::LeastUsedBoard);
     // The layout of the cuts, each kind's pieces shared out to its parts.
     std::unique_ptr<TCSolution> Write(TCQuestion& question, const std::vector<Cut>& cuts) const;
     Pattern Fill(const TCRawRecord& raw, bool along, const std::vector<int64_t>& demand,
