@@ -197,7 +197,9 @@ void TBestCalc::RunStarts(const std::vector<TSearchStart>& series, const TClock&
                 .Ended = [&, i, deadline](int64_t done) { return ended(i, done, deadline); },
                 .Greedy = greedy,
                 .SolverMilliseconds =
-                    [&, deadline](double most) { return clock.SolverMilliseconds(deadline, std::min(most, clock.CoverMost)); },
+                    [&, deadline](double most) {
+                        return clock.SolverMilliseconds(deadline, std::min(most, clock.CoverMost));
+                    },
                 .IdleSeconds = clock.PatternIdle,
             };
             try {
