@@ -145,6 +145,7 @@ void TBestCalc::RunStarts(const std::vector<TSearchStart>& series, const TClock&
     std::exception_ptr error;
     std::atomic<bool> failed{false};
     std::atomic<size_t> next{0};
+    TDenseProgress dense;
     const auto over = [&](size_t i, int64_t work) {
         return failed || FLimits.StopRequested() || FBest.AtBound() ||
                (i > 0 && (FLimits.Reached(work) || clock.OutOfTime() || Limited(work)));
@@ -179,6 +180,7 @@ void TBestCalc::RunStarts(const std::vector<TSearchStart>& series, const TClock&
                 .Greedy = greedy,
                 .SolverMilliseconds = [&](double most) { return clock.SolverMilliseconds(clock.Deadline, most); },
                 .IdleSeconds = clock.PatternIdle,
+                .Dense = &dense,
             };
             try {
                 if (RunStart(StartAt(series, i), context))
