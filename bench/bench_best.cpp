@@ -18,7 +18,8 @@
 //                  come in blocks of ten), for a quicker sample
 //   bench_best --cintra / --hopper [--data DIR] [--time S] [--threads N]
 //                  cutting stock with demands (12 instances, no turning;
-//                  boards and patterns against the best known) / strip
+//                  boards and patterns against the best known, the peer's
+//                  patterns, CPU time over wall time) / strip
 //                  packing, the C set (C1-C7) and the guillotine T set
 //                  (T1-T7): length used against the optimum, mean gap per
 //                  set and over both
@@ -102,6 +103,7 @@ struct Outcome {
     int64_t plainLength = 0, bestLength = 0;  // strips: length used
     std::string check;
     double plainSeconds = 0, bestSeconds = 0;
+    double bestCpuSeconds = 0;  // over all threads
 };
 
 int64_t LengthUsed(const TCSolution* layout)
@@ -119,6 +121,14 @@ int64_t LengthUsed(const TCSolution* layout)
 double Since(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// CPU seconds of the process so far, all threads.
+double CpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
 // Total length of the saw cuts of a layout, trims left out: the guillotine
@@ -147,6 +157,7 @@ struct BestOutcome {
     size_t start = 0;        // the start that gave the layout
     std::string check;
     double seconds = 0;
+    double cpuSeconds = 0;  // over all threads
 };
 
 BestOutcome RunBest(const TCQuestion& question, double seconds, int threads)
@@ -158,9 +169,11 @@ BestOutcome RunBest(const TCQuestion& question, double seconds, int threads)
     TSearchLimits limits;
     TBestCalc best(question, params, limits);
     const auto start = std::chrono::steady_clock::now();
+    const double cpu = CpuSeconds();
     best.Run();
     BestOutcome o;
     o.seconds = Since(start);
+    o.cpuSeconds = CpuSeconds() - cpu;
     o.score = best.Score();
     o.check = best.Result() ? CheckLayout(question, *best.Result()) : "no layout";
     if (o.check.empty() && o.score.Unplaced > 0)
@@ -187,6 +200,7 @@ Outcome Compare(const TCQuestion& question, double seconds, int threads)
     }
     const BestOutcome best = RunBest(question, seconds, threads);
     o.bestSeconds = best.seconds;
+    o.bestCpuSeconds = best.cpuSeconds;
     o.best = best.score;
     o.bestLength = best.lengthUsed;
     o.check = best.check;
@@ -225,27 +239,40 @@ struct Figures {
 int RunCintra(const fs::path& data, double seconds, int threads, Figures& figures)
 {
     PrintMachine("best search on cutting stock (cintra, one board kind)", seconds, threads);
-    std::printf("%-34s %6s %9s %6s %6s %7s %7s\n", "cutting stock, no turning", "known", "range 100",
-                "pat", "best", "pat", "best s");
-    int64_t known = 0, plain = 0, best = 0, plainPatterns = 0, bestPatterns = 0;
+    // The peer's patterns at 10 s (its 3-stage run), where measured.
+    std::map<std::string, int64_t> peerPatterns;
+    for (const auto& row : ReadCsv(data / "peer-results" / "turn3-cutting-stock.csv"))
+        if (row.size() > 4 && row[1] == "peer_3HAO" && row[2] == "10")
+            peerPatterns[row[0]] = std::stoll(row[4]);
+    std::printf("%-34s %6s %9s %6s %6s %7s %7s %7s %8s\n", "cutting stock, no turning", "known", "range 100",
+                "pat", "best", "pat", "peer", "best s", "cpu/wall");
+    int64_t known = 0, plain = 0, best = 0, plainPatterns = 0, bestPatterns = 0, peer = 0;
+    double wall = 0, cpu = 0;
     int failures = 0;
     for (const auto& row : ReadCsv(data / "best-known" / "data_bin_packing_3hao_cintra2008.csv")) {
         const fs::path path = row.at(0);
         const Outcome o = Compare(FromInstance(data / path.parent_path() / "csv" / path.filename(), false, true),
                                   seconds, threads);
-        std::printf("%-34s %6s %9lld %6d %6lld %7d %7.1f %s\n", row.at(0).c_str(), row.at(1).c_str(),
+        const auto peerIt = peerPatterns.find(row.at(0));
+        std::printf("%-34s %6s %9lld %6d %6lld %7d %7s %7.1f %8.2f %s\n", row.at(0).c_str(), row.at(1).c_str(),
                     static_cast<long long>(o.plain.Boards), o.plain.Patterns,
-                    static_cast<long long>(o.best.Boards), o.best.Patterns, o.bestSeconds, o.check.c_str());
+                    static_cast<long long>(o.best.Boards), o.best.Patterns,
+                    peerIt == peerPatterns.end() ? "-" : std::to_string(peerIt->second).c_str(), o.bestSeconds,
+                    o.bestSeconds > 0 ? o.bestCpuSeconds / o.bestSeconds : 0.0, o.check.c_str());
         known += std::stoi(row.at(1));
         plain += o.plain.Boards;
         best += o.best.Boards;
         plainPatterns += o.plain.Patterns;
         bestPatterns += o.best.Patterns;
+        peer += peerIt == peerPatterns.end() ? 0 : peerIt->second;
+        wall += o.bestSeconds;
+        cpu += o.bestCpuSeconds;
         failures += !o.check.empty();
     }
-    std::printf("%-34s %6lld %9lld %6lld %6lld %7lld\n", "all", static_cast<long long>(known),
+    std::printf("%-34s %6lld %9lld %6lld %6lld %7lld %7lld %7.1f %8.2f\n", "all", static_cast<long long>(known),
                 static_cast<long long>(plain), static_cast<long long>(plainPatterns),
-                static_cast<long long>(best), static_cast<long long>(bestPatterns));
+                static_cast<long long>(best), static_cast<long long>(bestPatterns), static_cast<long long>(peer),
+                wall, wall > 0 ? cpu / wall : 0.0);
     figures.cintraBoards = best;
     figures.cintraPatterns = bestPatterns;
     figures.failures += failures;

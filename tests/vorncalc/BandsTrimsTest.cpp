@@ -270,11 +270,12 @@ uint64_t SavedFileHash(const kw::ITask& task)
 // A task file written before bands and trims existed is optimised into the
 // very file it was optimised into before (hashes recorded then; the best
 // search's again since the materials share its work limit by their pieces
-// wanted instead of passing on what one leaves).
+// wanted instead of passing on what one leaves, and since its last step cuts
+// the same five boards with four patterns instead of five).
 TEST(OldTaskTest, OptimisesIntoTheSameFileAsBefore)
 {
     const std::pair<Search, uint64_t> cases[] = {{Search::Beam, 6105110708895839630u},
-                                                 {Search::Best, 15196467422006445804u}};
+                                                 {Search::Best, 4265622012887964196u}};
     for (const auto& [search, expected] : cases) {
         SCOPED_TRACE(NameOf(search));
         const auto task = kw::CoTask::Create();

@@ -118,7 +118,9 @@ TEST(BestCalcTest, RandomTasksKeepEveryRuleAndAreNeverWorseThanTheOwnStart)
         TCalc own(q, false, true, false, false);
         own.SearchRange = 5;
         ASSERT_TRUE(own.Run());
-        EXPECT_FALSE(ScoreLayout(q, *own.Result()) < best.Score());
+        // With pieces wanted more than once the search ends preferring
+        // fewer patterns on as much board area.
+        EXPECT_FALSE(FewerPatternsFirst(ScoreLayout(q, *own.Result()), best.Score()));
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "QuestionBuilder.h"
 #include "vorncalc/best/BestLayout.h"
+#include "vorncalc/model/LayoutCheck.h"
 
 namespace vorncalc {
 namespace {
@@ -148,6 +149,33 @@ TEST(BestLayoutTest, LayoutsOfMoreStagesThanAllowedAreRefused)
         TBestLayout best(q, stages);
         best.Offer(0, Board(q, {0, 1, 3, 4}), kNoEnd);
         EXPECT_EQ(best.Have(), kept);
+    }
+}
+
+// On as much board area, the layout of the least used board emptiest is
+// kept while the search runs; with alternatives kept, the one of fewer
+// patterns takes its place at the end, and stays.
+TEST(BestLayoutTest, AtTheEndFewerPatternsGoFirst)
+{
+    TCQuestion q = TwoKindsQuestion();
+    for (const bool alternatives : {false, true}) {
+        SCOPED_TRACE(alternatives);
+        TBestLayout best(q, 0);
+        if (alternatives)
+            best.KeepAlternatives();
+        best.Offer(0, TwoKindsLayout(q, true), kNoEnd);
+        best.Offer(1, TwoKindsLayout(q, false), kNoEnd);
+        EXPECT_EQ(best.Score().Patterns, 2);
+        int seen = 0;
+        best.WithAlternatives([&](const TCSolution&) { ++seen; });
+        EXPECT_EQ(seen, alternatives ? 1 : 0);
+
+        best.PreferFewerPatterns();
+        EXPECT_EQ(best.Score().Patterns, alternatives ? 1 : 2);
+        best.Offer(2, TwoKindsLayout(q, true), kNoEnd);
+        EXPECT_EQ(best.Score().Patterns, alternatives ? 1 : 2);
+        EXPECT_EQ(best.Score().Boards, 2);
+        EXPECT_EQ(CheckLayout(q, *best.Layout()), "");
     }
 }
 

@@ -173,6 +173,29 @@ TEST(PatternSearchTest, AnAdoptedLayoutComesBackWithFewerPatterns)
     EXPECT_EQ(ScoreLayout(q, *merged).Patterns, 1);
 }
 
+// The two patterns of the left layout of TwoKindsQuestion merge into the
+// one of the right on their two boards, when only the fewest patterns
+// count; the combination of the least board area keeps them.
+TEST(PatternSearchTest, TheFewestPatternsMergeTwoPatternsOnTheirBoards)
+{
+    const TCQuestion q = TwoKindsQuestion();
+    for (const bool fewestOnly : {false, true}) {
+        SCOPED_TRACE(fewestOnly);
+        TCQuestion question = q;
+        TPatternSearch search(q, 1, false);
+        search.Adopt(*TwoKindsLayout(question, true), fewestOnly);
+        const std::unique_ptr<TCSolution> merged = search.Cover(question, 100, 0, fewestOnly);
+        if (!fewestOnly) {
+            EXPECT_EQ(merged, nullptr);
+            continue;
+        }
+        ASSERT_NE(merged, nullptr);
+        EXPECT_EQ(CheckLayout(q, *merged), "");
+        EXPECT_EQ(ScoreLayout(q, *merged).Boards, 2);
+        EXPECT_EQ(ScoreLayout(q, *merged).Patterns, 1);
+    }
+}
+
 // A layout of every piece on two boards, within the rules and stages.
 void ExpectAllOnTwoBoards(const TCQuestion& q, const TCSolution* layout, int32_t stages)
 {

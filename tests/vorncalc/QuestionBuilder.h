@@ -55,6 +55,52 @@ inline TCSpace& AddSpace(TCJob& job, int32_t x, int32_t y, int32_t w, int32_t h)
     return s;
 }
 
+// Cutting stock on 100 x 100 boards: P 50 x 100 and Q 50 x 50, two of
+// each, not turned. Two boards either way:
+//   +----+----+  +----+----+          +----+----+
+//   |    |    |  | Q  |    |          |    | Q  |
+//   | P  | P  |  +----+    |   or     | P  +----+   twice: one pattern,
+//   |    |    |  | Q  |    |          |    |    |   its least used board
+//   +----+----+  +----+----+          +----+----+   three quarters full
+//   two patterns, the least used board half full
+inline TCQuestion TwoKindsQuestion()
+{
+    TCQuestion q;
+    q.Raws = {Raw(0, 100, 100, -1)};
+    q.Parts = {Part(0, 50, 100, 2), Part(1, 50, 50, 2)};
+    for (TCPartRecord& part : q.Parts)
+        part.DirYX = false;
+    q.Arrange();
+    return q;
+}
+
+// The left layout above (twoPatterns) or the right one.
+inline std::unique_ptr<TCSolution> TwoKindsLayout(TCQuestion& q, bool twoPatterns)
+{
+    const auto at = [&](int32_t index) {
+        int32_t p = 0;
+        while (q.Parts[static_cast<size_t>(p)].Index != index)
+            ++p;
+        return p;
+    };
+    auto layout = std::make_unique<TCSolution>(q);
+    if (twoPatterns) {
+        TCJob& pp = AddJob(*layout, q, 0, 1, true);
+        AddCut(pp, at(0), 0, 0, 50, 100);
+        AddCut(pp, at(0), 50, 0, 50, 100);
+        TCJob& qq = AddJob(*layout, q, 0, 1, true);
+        AddCut(qq, at(1), 0, 0, 50, 50);
+        AddCut(qq, at(1), 0, 50, 50, 50);
+        AddSpace(qq, 50, 0, 50, 100);
+    } else {
+        TCJob& pq = AddJob(*layout, q, 0, 2, true);
+        AddCut(pq, at(0), 0, 0, 50, 100);
+        AddCut(pq, at(1), 50, 0, 50, 50);
+        AddSpace(pq, 50, 50, 50, 50);
+    }
+    return layout;
+}
+
 // A random task: one to three raw kinds (some with limited stock, some of
 // unlimited length when allowed), parts of 1 to 20 pieces.
 inline TCQuestion RandomQuestion(uint32_t seed, int32_t partKinds, bool unlimitedLength = true)

@@ -126,9 +126,14 @@ bool TBestCalc::Run()
         clock.Timed && repeats ? std::min(kMostReserve, kReserveShare * FParams.TimeLimit) : 0;
     clock.Deadline = clock.End - Seconds(reserve);
     clock.PatternIdle = clock.Timed && !repeats ? kIdleShare * FParams.TimeLimit : 0;
-    RunStarts(Series(), clock);
-    if (repeats && FBest.Layout() && !FLimits.Reached(FWork) && (!clock.Timed || Clock::now() < clock.End))
-        CoverWithFewerPatterns(clock);
+    if (reserve > 0)
+        FBest.KeepAlternatives();
+    // The other threads go on with the starts to the end of the time while
+    // this one cuts the best layout with fewer patterns.
+    RunStarts(Series(), clock, [&] {
+        if (repeats && FBest.Layout() && !FLimits.Reached(FWork) && (!clock.Timed || Clock::now() < clock.End))
+            CoverWithFewerPatterns(clock);
+    });
     if (FLimits.StopRequested()) {
         FBest.Clear();
         return false;
@@ -137,25 +142,29 @@ bool TBestCalc::Run()
 }
 
 // Runs the starts on the threads, each taking the next start of the series
-// when it is done with one. A start that fails (out of memory) ends the
-// search; the error is passed on once every thread has ended.
-void TBestCalc::RunStarts(const std::vector<TSearchStart>& series, const TClock& clock)
+// when it is done with one; the calling thread ends its starts at the
+// deadline, runs `last` and goes on with them to the end of the time, the
+// others go on to the end without a break. A
+// start that fails (out of memory) ends the search; the error is passed on
+// once every thread has ended.
+void TBestCalc::RunStarts(const std::vector<TSearchStart>& series, const TClock& clock,
+                          const std::function<void()>& last)
 {
     std::mutex mutex;
     std::exception_ptr error;
     std::atomic<bool> failed{false};
     std::atomic<size_t> next{0};
     TDenseProgress dense;
-    const auto over = [&](size_t i, int64_t work) {
+    const auto over = [&](size_t i, int64_t work, Clock::time_point deadline) {
         return failed || FLimits.StopRequested() || FBest.AtBound() ||
-               (i > 0 && (FLimits.Reached(work) || clock.OutOfTime() || Limited(work)));
+               (i > 0 && (FLimits.Reached(work) || (clock.Timed && Clock::now() >= deadline) || Limited(work)));
     };
     // The running starts ask this often, so a start on a lent thread may
     // pause here for another search's.
-    const auto ended = [&](size_t i, int64_t work) {
+    const auto ended = [&](size_t i, int64_t work, Clock::time_point deadline) {
         if (tLent && Lender)
-            Lender->Yield([&] { return over(i, work); });
-        return over(i, work);
+            Lender->Yield([&] { return over(i, work, deadline); });
+        return over(i, work, deadline);
     };
     // With a time or work limit the series goes on past its end with
     // pattern searches of further seeds and squeezes, so the time left is
@@ -163,11 +172,11 @@ void TBestCalc::RunStarts(const std::vector<TSearchStart>& series, const TClock&
     const bool endless = (clock.Timed || FParams.WorkLimit > 0) &&
                          TPatternSearch(FQuestion, kFirstFurtherSeed, false).Usable();
     const TSearchLimits greedy([&](int64_t) { return EndGreedy(clock, failed); });
-    const auto work = [&] {
+    const auto work = [&](Clock::time_point deadline) {
         for (size_t i = next++; endless || i < series.size(); i = next++) {
-            if (ended(i, FWork))
+            if (ended(i, FWork, deadline))
                 break;
-            const TLease lease(Lender, i, [&] { return ended(i, FWork); });
+            const TLease lease(Lender, i, [&] { return ended(i, FWork, deadline); });
             if (!lease)
                 break;
             const TStartContext context{
@@ -176,9 +185,9 @@ void TBestCalc::RunStarts(const std::vector<TSearchStart>& series, const TClock&
                 .Index = i,
                 .Best = FBest,
                 .Work = FWork,
-                .Ended = [&, i](int64_t done) { return ended(i, done); },
+                .Ended = [&, i, deadline](int64_t done) { return ended(i, done, deadline); },
                 .Greedy = greedy,
-                .SolverMilliseconds = [&](double most) { return clock.SolverMilliseconds(clock.Deadline, most); },
+                .SolverMilliseconds = [&, deadline](double most) { return clock.SolverMilliseconds(deadline, most); },
                 .IdleSeconds = clock.PatternIdle,
                 .Dense = &dense,
             };
@@ -200,19 +209,23 @@ void TBestCalc::RunStarts(const std::vector<TSearchStart>& series, const TClock&
         std::vector<std::jthread> pool;
         for (size_t t = 1; t < threads; ++t)
             pool.emplace_back([&] {
-                work();
+                work(clock.End);
                 ReleaseThreadSolver();
             });
-        work();
+        work(clock.Deadline);
+        last();
+        work(clock.End);
     }
     if (error)
         std::rethrow_exception(error);
 }
 
 // The best layout cut with as few patterns as give its board area, from its
-// own patterns.
+// own patterns, those of the other layouts kept on as much area, and
+// patterns that cut two of them at once.
 void TBestCalc::CoverWithFewerPatterns(const TClock& clock)
 {
+    FBest.PreferFewerPatterns();
     const TLease lease(Lender, FBest.Start() + 1,
                        [&] { return FLimits.Reached(FWork) || (clock.Timed && Clock::now() >= clock.End); });
     if (!lease)
@@ -220,7 +233,9 @@ void TBestCalc::CoverWithFewerPatterns(const TClock& clock)
     TPatternSearch search(FQuestion, 0, false, FParams.Stages);
     if (!search.Usable())
         return;
-    FBest.WithBest([&](const TCSolution& best) { search.Adopt(best); });
+    // The integer programme starts from the layout of fewest patterns.
+    FBest.WithBest([&](const TCSolution& best) { search.Adopt(best, true); });
+    FBest.WithAlternatives([&](const TCSolution& layout) { search.Adopt(layout, true); });
     const TSearchLimits limits(
         [&](int64_t) { return FLimits.Reached(FWork) || (clock.Timed && Clock::now() >= clock.End); });
     search.Limits = &limits;

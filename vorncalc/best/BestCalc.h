@@ -8,7 +8,10 @@
 // when the series is done (with one, pattern searches of further seeds
 // follow it while the pattern search can lay out the question). With
 // pieces wanted more than once, the end of the time goes to cutting the best
-// layout with fewer patterns (TPatternSearch::Cover from it). The
+// layout with fewer patterns (TPatternSearch::Cover from it and the other
+// layouts kept on as much board area) on one thread, while the others go
+// on with the starts; of layouts on as much area, the one of fewer patterns
+// is then better. The
 // first start (a greedy layout, quick even for large orders) runs to its end
 // unless another start has given a layout already, so there is a layout to
 // keep; a greedy start ends early at a request or a limit only then. The
@@ -96,7 +99,7 @@ private:
     std::vector<TSearchStart> Series() const;
     bool Limited(int64_t work) const;
     bool EndGreedy(const TClock& clock, bool failed) const;
-    void RunStarts(const std::vector<TSearchStart>& series, const TClock& clock);
+    void RunStarts(const std::vector<TSearchStart>& series, const TClock& clock, const std::function<void()>& last);
     void CoverWithFewerPatterns(const TClock& clock);
 
     TCQuestion FQuestion;

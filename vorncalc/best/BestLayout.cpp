@@ -17,6 +17,12 @@ bool TLayoutScore::operator<(const TLayoutScore& o) const
            std::tie(o.Unplaced, o.OtherArea, o.BoardArea, o.LastBoardArea, o.Patterns);
 }
 
+bool FewerPatternsFirst(const TLayoutScore& a, const TLayoutScore& b)
+{
+    return std::tie(a.Unplaced, a.OtherArea, a.BoardArea, a.Patterns, a.LastBoardArea) <
+           std::tie(b.Unplaced, b.OtherArea, b.BoardArea, b.Patterns, b.LastBoardArea);
+}
+
 TLayoutScore ScoreLayout(const TCQuestion& question, const TCSolution& layout)
 {
     TLayoutScore score;
@@ -92,7 +98,9 @@ void TBestLayout::Offer(size_t start, std::unique_ptr<TCSolution> layout, const 
     keepBetter(EmptyLeastUsedBoards(question, *layout, endEarly));
     keepBetter(MoveToSmallerBoards(question, *layout, endEarly));
     const std::lock_guard lock(FMutex);
-    if (!FBest || score < FScore || (!(FScore < score) && start < FStart)) {
+    if (!FBest || Better(score, FScore) || (!Better(FScore, score) && start < FStart)) {
+        if (FBest)
+            KeepAlternative(std::move(FBest), FScore);
         FBest = std::move(layout);
         FScore = score;
         FStart = start;
@@ -101,7 +109,69 @@ void TBestLayout::Offer(size_t start, std::unique_ptr<TCSolution> layout, const 
             OnImproved(score);
         if (score.Unplaced == 0 && score.Boards <= FFewestBoards)
             FAtBound = true;
+        std::erase_if(FAlternatives, [&](const auto& a) {
+            return std::tie(a.first.OtherArea, a.first.BoardArea) != std::tie(FScore.OtherArea, FScore.BoardArea);
+        });
+    } else {
+        KeepAlternative(std::move(layout), score);
     }
+}
+
+bool TBestLayout::Better(const TLayoutScore& a, const TLayoutScore& b) const
+{
+    return FFewerPatterns ? FewerPatternsFirst(a, b) : a < b;
+}
+
+void TBestLayout::KeepAlternative(std::unique_ptr<TCSolution> layout, const TLayoutScore& score)
+{
+    // Enough layouts for their patterns to differ, few enough for the
+    // integer programme over all of them to stay quick.
+    constexpr size_t kMostAlternatives = 12;
+    if (!FKeepAlternatives || score.Unplaced > 0 ||
+        std::tie(score.OtherArea, score.BoardArea) != std::tie(FScore.OtherArea, FScore.BoardArea))
+        return;
+    // Layouts of the same patterns and least used board are taken for the
+    // same (searches offer their best again and again).
+    const auto same = [&](const auto& a) {
+        return a.first.Patterns == score.Patterns && a.first.LastBoardArea == score.LastBoardArea;
+    };
+    if (std::any_of(FAlternatives.begin(), FAlternatives.end(), same))
+        return;
+    if (FAlternatives.size() < kMostAlternatives) {
+        FAlternatives.emplace_back(score, std::move(layout));
+        return;
+    }
+    const auto most = std::max_element(FAlternatives.begin(), FAlternatives.end(), [](const auto& a, const auto& b) {
+        return a.first.Patterns < b.first.Patterns;
+    });
+    if (score.Patterns < most->first.Patterns)
+        *most = {score, std::move(layout)};
+}
+
+void TBestLayout::KeepAlternatives()
+{
+    const std::lock_guard lock(FMutex);
+    FKeepAlternatives = true;
+}
+
+void TBestLayout::WithAlternatives(const std::function<void(const TCSolution&)>& use) const
+{
+    const std::lock_guard lock(FMutex);
+    for (const auto& alternative : FAlternatives)
+        use(*alternative.second);
+}
+
+void TBestLayout::PreferFewerPatterns()
+{
+    const std::lock_guard lock(FMutex);
+    FFewerPatterns = true;
+    for (auto& [score, layout] : FAlternatives)
+        if (Better(score, FScore)) {
+            std::swap(score, FScore);
+            std::swap(layout, FBest);
+            if (OnImproved)
+                OnImproved(FScore);
+        }
 }
 
 bool TBestLayout::WithBest(const std::function<void(const TCSolution&)>& use) const
@@ -121,6 +191,9 @@ void TBestLayout::Clear()
     FStart = 0;
     FHave = false;
     FAtBound = false;
+    FKeepAlternatives = false;
+    FFewerPatterns = false;
+    FAlternatives.clear();
 }
 
 }  // namespace vorncalc

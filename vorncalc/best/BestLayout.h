@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "vorncalc/model/CalcData.h"
 #include "vorncalc/model/SearchLimits.h"
@@ -28,6 +29,11 @@ struct TLayoutScore {
 };
 
 TLayoutScore ScoreLayout(const TCQuestion& question, const TCSolution& layout);
+
+// The order at the end of a search (TBestLayout::PreferFewerPatterns): as
+// TLayoutScore's, but on as much board area fewer patterns come before the
+// least used board.
+bool FewerPatternsFirst(const TLayoutScore& a, const TLayoutScore& b);
 
 // With one kind of board of finite size, where the boards' count alone
 // orders layouts, the boards every layout needs at least (QuestionBound);
@@ -51,6 +57,19 @@ public:
     // Calls use with the kept layout, under the lock; false when there is none.
     bool WithBest(const std::function<void(const TCSolution&)>& use) const;
 
+    // From now on a few other complete layouts on the kept layout's board
+    // area are kept beside it (those of fewest patterns), so that a cut
+    // with fewer patterns may combine their patterns.
+    void KeepAlternatives();
+    // Calls use with each of them, under the lock.
+    void WithAlternatives(const std::function<void(const TCSolution&)>& use) const;
+    // From now on, of two layouts on as much board area, the one of fewer
+    // patterns is better, whatever its least used board: at the end of a
+    // search that board no longer guides a search, and fewer patterns are
+    // fewer saw set-ups. The best of the alternatives by that order may
+    // take the kept layout's place.
+    void PreferFewerPatterns();
+
     bool Have() const { return FHave; }
     // A layout that places every piece on FewestBoards boards: no layout
     // needs fewer boards, and the search ends.
@@ -62,6 +81,10 @@ public:
 
 private:
     bool Keeps(const TCSolution& layout) const;
+    bool Better(const TLayoutScore& a, const TLayoutScore& b) const;
+    // Under the lock: keeps the layout as an alternative when it is on the
+    // kept layout's board area and among the fewest patterns.
+    void KeepAlternative(std::unique_ptr<TCSolution> layout, const TLayoutScore& score);
 
     const TCQuestion& FQuestion;
     const int32_t FStages;
@@ -72,6 +95,9 @@ private:
     size_t FStart = 0;
     std::atomic<bool> FHave{false};
     std::atomic<bool> FAtBound{false};
+    bool FKeepAlternatives = false;
+    bool FFewerPatterns = false;
+    std::vector<std::pair<TLayoutScore, std::unique_ptr<TCSolution>>> FAlternatives;
 };
 
 }  // namespace vorncalc

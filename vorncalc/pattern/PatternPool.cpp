@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <mutex>
+#include <set>
 #include <tuple>
 
 #include <glpk.h>
@@ -30,6 +31,160 @@ bool ToUnits(Rectangle& r, int32_t unit)
     return true;
 }
 
+// Pieces of one kind to take off each board of the patterns (boards[i]
+// boards, counts[i] pieces of the kind on each), as many of the surplus as
+// can come off evenly: the most that whole patterns' boards give, from a
+// table over the amounts up to the surplus; where that table would be too
+// large, the patterns in turn, least used first.
+std::vector<int64_t> EvenlyOff(const std::vector<int64_t>& boards, const std::vector<int64_t>& counts,
+                               int64_t surplus)
+{
+    constexpr double kMostSteps = 2e7;
+    const size_t n = boards.size();
+    std::vector<int64_t> off(n, 0);
+    double steps = 0;
+    for (size_t i = 0; i < n; ++i)
+        steps += static_cast<double>(counts[i] + 1) * static_cast<double>(surplus + 1);
+    if (steps > kMostSteps) {
+        for (size_t i = 0; i < n; ++i) {
+            off[i] = std::min(counts[i], surplus / boards[i]);
+            surplus -= off[i] * boards[i];
+        }
+        return off;
+    }
+    // taken[i][v]: pieces off each board of pattern i when the first i+1
+    // patterns give v; -1: they cannot.
+    const size_t amounts = static_cast<size_t>(surplus) + 1;
+    std::vector<std::vector<int32_t>> taken(n, std::vector<int32_t>(amounts, -1));
+    std::vector<bool> reached(amounts, false);
+    reached[0] = true;
+    for (size_t i = 0; i < n; ++i) {
+        std::vector<bool> next(amounts, false);
+        for (size_t v = 0; v < amounts; ++v)
+            for (int64_t c = 0; c <= counts[i] && static_cast<int64_t>(v) >= c * boards[i]; ++c)
+                if (reached[v - static_cast<size_t>(c * boards[i])]) {
+                    next[v] = true;
+                    taken[i][v] = static_cast<int32_t>(c);
+                    break;
+                }
+        reached = std::move(next);
+    }
+    size_t v = amounts - 1;
+    while (!reached[v])
+        --v;
+    for (size_t i = n; i-- > 0;) {
+        off[i] = taken[i][v];
+        v -= static_cast<size_t>(off[i] * boards[i]);
+    }
+    return off;
+}
+
+}  // namespace
+
+// How the pieces a layout cuts beyond those wanted come off its patterns:
+// the same number from each board of a pattern as far as that goes
+// (EvenlyOff), so that its boards stay alike; only what no patterns can give
+// up evenly comes off some of a pattern's boards, which splits it. The
+// least used patterns give first.
+struct TPatternSearch::PiecesOff {
+    std::vector<std::pair<size_t, int64_t>> Order;  // pool place and boards
+    // Each board of Order[i] loses Even[i][k] pieces of kind k, its first
+    // Extra[i][k] boards one more.
+    std::vector<std::vector<int64_t>> Even, Extra;
+    bool Complete = false;  // every piece beyond those wanted comes off
+
+    // Where the boards of Order[i] differ: from 0 to its boards.
+    std::vector<int64_t> Bounds(size_t i) const
+    {
+        std::vector<int64_t> bounds{0, Order[i].second};
+        for (const int64_t e : Extra[i])
+            if (e > 0)
+                bounds.push_back(e);
+        std::sort(bounds.begin(), bounds.end());
+        bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
+        return bounds;
+    }
+    // The patterns of the layout with the pieces off.
+    size_t Patterns() const
+    {
+        size_t patterns = 0;
+        for (size_t i = 0; i < Order.size(); ++i)
+            patterns += Bounds(i).size() - 1;
+        return patterns;
+    }
+};
+
+namespace {
+
+TPatternSearch::PiecesOff PlanPiecesOff(const std::vector<Cut>& pool, const std::vector<Kind>& kinds,
+                                        const std::vector<TCRawRecord>& raws,
+                                        std::vector<std::pair<size_t, int64_t>> layout)
+{
+    const size_t n = kinds.size();
+    std::vector<int64_t> surplus(n, 0);
+    for (size_t k = 0; k < n; ++k)
+        surplus[k] = -kinds[k].Demand;
+    for (const auto& [p, boards] : layout)
+        for (size_t k = 0; k < n; ++k)
+            surplus[k] += boards * pool[p].Board.Counts[k];
+    std::stable_sort(layout.begin(), layout.end(),
+                     [&](const auto& a, const auto& b) { return pool[a.first].Use(raws) < pool[b.first].Use(raws); });
+    TPatternSearch::PiecesOff plan;
+    plan.Order = std::move(layout);
+    const auto& order = plan.Order;
+    plan.Even.assign(order.size(), std::vector<int64_t>(n, 0));
+    plan.Extra = plan.Even;
+    auto& even = plan.Even;
+    auto& extra = plan.Extra;
+    const auto count = [&](size_t i, size_t k) { return pool[order[i].first].Board.Counts[k]; };
+    for (size_t k = 0; k < n; ++k) {
+        if (surplus[k] <= 0)
+            continue;
+        std::vector<int64_t> boards, counts;
+        for (size_t i = 0; i < order.size(); ++i) {
+            boards.push_back(order[i].second);
+            counts.push_back(count(i, k));
+        }
+        const std::vector<int64_t> off = EvenlyOff(boards, counts, surplus[k]);
+        for (size_t i = 0; i < order.size(); ++i) {
+            even[i][k] = off[i];
+            surplus[k] -= off[i] * boards[i];
+        }
+        // Whatever is left is then less than the boards of each pattern
+        // that has pieces of the kind left.
+        for (size_t i = 0; i < order.size(); ++i) {
+            const int64_t more = std::min(counts[i] - even[i][k], surplus[k] / boards[i]);
+            even[i][k] += more;
+            surplus[k] -= more * boards[i];
+        }
+    }
+    // What is left comes off the boards a pattern is split at already where
+    // it can (split[i]: the first boards of Order[i] that lose more pieces),
+    // then off a pattern split anew at that many boards, so that few
+    // patterns are split and each in two where it can be.
+    std::vector<int64_t> split(order.size(), 0);
+    const auto take = [&](size_t i, size_t k, int64_t boards) {
+        extra[i][k] = boards;
+        surplus[k] -= boards;
+    };
+    const auto canGive = [&](size_t i, size_t k) { return extra[i][k] == 0 && even[i][k] < count(i, k); };
+    for (size_t k = 0; k < n; ++k) {
+        for (size_t i = 0; i < order.size() && surplus[k] > 0; ++i)
+            if (split[i] > 0 && split[i] <= surplus[k] && canGive(i, k))
+                take(i, k, split[i]);
+        for (size_t i = 0; i < order.size() && surplus[k] > 0; ++i)
+            if (split[i] == 0 && canGive(i, k)) {
+                split[i] = std::min(surplus[k], order[i].second);
+                take(i, k, split[i]);
+            }
+        for (size_t i = 0; i < order.size() && surplus[k] > 0; ++i)
+            if (canGive(i, k))
+                take(i, k, std::min(surplus[k], order[i].second));
+    }
+    plan.Complete = std::none_of(surplus.begin(), surplus.end(), [](int64_t s) { return s > 0; });
+    return plan;
+}
+
 }  // namespace
 
 std::optional<size_t> TPatternSearch::AddToPool(const Cut& cut)
@@ -51,7 +206,7 @@ std::optional<size_t> TPatternSearch::AddToPool(const Cut& cut)
 }
 
 
-void TPatternSearch::Adopt(const TCSolution& layout)
+void TPatternSearch::Adopt(const TCSolution& layout, bool fewestPatterns)
 {
     // Each adopted pattern counts its pieces per kind: layouts of very many
     // patterns of very many kinds would not fit in memory, nor be done in
@@ -91,10 +246,11 @@ void TPatternSearch::Adopt(const TCSolution& layout)
                 return;
         cuts.push_back({static_cast<size_t>(raw - FRaws.begin()), std::move(p), job->Repeat});
     }
-    KeepBestPass(cuts, demand);
+    KeepBestPass(cuts, demand, fewestPatterns ? TPassOrder::Patterns : TPassOrder::LeastUsedBoard);
 }
 
-bool TPatternSearch::KeepBestPass(const std::vector<Cut>& cuts, const std::vector<int64_t>& demand)
+bool TPatternSearch::KeepBestPass(const std::vector<Cut>& cuts, const std::vector<int64_t>& demand,
+                                  TPassOrder order)
 {
     if (cuts.empty() || std::any_of(demand.begin(), demand.end(), [](int64_t d) { return d > 0; }))
         return false;
@@ -113,8 +269,13 @@ bool TPatternSearch::KeepBestPass(const std::vector<Cut>& cuts, const std::vecto
         const double tolerance = 1e-9 * FBestPassArea;
         if (area > FBestPassArea + tolerance)
             return false;
-        if (area >= FBestPassArea - tolerance &&
-            std::make_pair(least, pass.size()) >= std::make_pair(FBestPassLeast, FBestPass.size()))
+        // Of two layouts on as much area, the better by their least used
+        // board, then patterns, or the other way round.
+        const auto key = [order](double leastUsed, size_t patterns) {
+            const double n = static_cast<double>(patterns);
+            return order == TPassOrder::Patterns ? std::make_pair(n, leastUsed) : std::make_pair(leastUsed, n);
+        };
+        if (area >= FBestPassArea - tolerance && key(least, pass.size()) >= key(FBestPassLeast, FBestPass.size()))
             return false;
     }
     FBestPass = std::move(pass);
@@ -155,13 +316,31 @@ void CoverCallback(glp_tree* tree, void* info)
         glp_ios_terminate(tree);
 }
 
-// The solver keeps state per thread only where built so; one problem at a
-// time keeps it safe either way.
-std::mutex& SolverMutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
+// A solver built with its state per thread solves on every thread at once;
+// one built without it solves one problem at a time.
+class TSolverLock {
+public:
+    TSolverLock()
+    {
+        if (!kPerThread)
+            Mutex().lock();
+    }
+    TSolverLock(const TSolverLock&) = delete;
+    TSolverLock& operator=(const TSolverLock&) = delete;
+    ~TSolverLock()
+    {
+        if (!kPerThread)
+            Mutex().unlock();
+    }
+
+private:
+    static std::mutex& Mutex()
+    {
+        static std::mutex mutex;
+        return mutex;
+    }
+    static inline const bool kPerThread = glp_config("TLS") != nullptr;
+};
 
 // The integer programme over the pool: boards of each pattern (columns 1 to
 // pool). With an area bound, the fewest patterns within it (columns pool+1
@@ -233,7 +412,7 @@ std::vector<double> TPatternSearch::PieceDuals()
 {
     if (FPool.empty())
         return {};
-    const std::lock_guard lock(SolverMutex());
+    const TSolverLock lock;
     glp_term_out(GLP_OFF);
     glp_prob* lp = CoverProblem(FPool, FKinds, FRaws, 0);
     glp_smcp simplex;
@@ -255,7 +434,7 @@ std::vector<double> TPatternSearch::SolveCover(const std::vector<double>& first,
     const int pool = static_cast<int>(FPool.size());
     const double largest = LargestBoardArea(FRaws);
 
-    const std::lock_guard lock(SolverMutex());
+    const TSolverLock lock;
     glp_term_out(GLP_OFF);
     glp_prob* lp = CoverProblem(FPool, FKinds, FRaws, areaBound);
     if (keep)
@@ -310,10 +489,13 @@ std::unique_ptr<TCSolution> TPatternSearch::Cover(TCQuestion& question, int32_t 
     constexpr size_t kMostForFewestPatterns = 2000;
     if (FPool.empty())
         return nullptr;
+    // With the fewest patterns only, from the best layout with pairs of
+    // its patterns merged.
+    const std::vector<std::pair<size_t, int64_t>> start = fewestOnly ? MergedPass(FBestPass) : FBestPass;
     std::vector<double> first;
-    if (!FBestPass.empty()) {
+    if (!start.empty()) {
         first.assign(FPool.size(), 0);
-        for (const auto& [p, repeat] : FBestPass)
+        for (const auto& [p, repeat] : start)
             first[p] += static_cast<double>(repeat);
     }
     // Two thirds of the time for the least board area at most; what is
@@ -341,10 +523,13 @@ std::unique_ptr<TCSolution> TPatternSearch::Cover(TCQuestion& question, int32_t 
               : 0;
     if (boards > patterns && FPool.size() <= kMostForFewestPatterns && (!timed || left > 0)) {
         // As much area as the best layout so far: fewer patterns are sought
-        // from that layout, with its least used board kept.
+        // from that layout, with its least used board kept unless only the
+        // fewest patterns count.
         std::vector<double> from = chosen;
         std::optional<size_t> keep;
-        if (!FBestPass.empty() && area * largest >= FBestPassArea * (1 - 1e-9)) {
+        if (fewestOnly) {
+            from = first;
+        } else if (!FBestPass.empty() && area * largest >= FBestPassArea * (1 - 1e-9)) {
             from = first;
             keep = FBestPass.front().first;
             for (const auto& [p, repeat] : FBestPass)
@@ -354,66 +539,116 @@ std::unique_ptr<TCSolution> TPatternSearch::Cover(TCQuestion& question, int32_t 
         if (std::vector<double> fewer = SolveCover(from, area * (1 + 1e-9), nodes, left, keep); !fewer.empty())
             chosen = std::move(fewer);
     }
-    // Pieces beyond those wanted come off the least used patterns first,
-    // the same number from each board of a pattern as far as it goes, so
-    // that its boards stay alike; only what no pattern can give up evenly
-    // comes off some of a pattern's boards, which splits it in two. The
-    // place of a piece left off becomes free.
-    std::vector<int64_t> surplus(FKinds.size(), 0);
-    for (size_t k = 0; k < FKinds.size(); ++k)
-        surplus[k] = -FKinds[k].Demand;
-    std::vector<size_t> order;
+    std::vector<std::pair<size_t, int64_t>> layout;
     for (size_t p = 0; p < FPool.size(); ++p)
-        if (chosen[p] > 0) {
-            order.push_back(p);
-            for (size_t k = 0; k < FKinds.size(); ++k)
-                surplus[k] += static_cast<int64_t>(chosen[p]) * FPool[p].Board.Counts[k];
+        if (chosen[p] > 0)
+            layout.emplace_back(p, static_cast<int64_t>(chosen[p]));
+    const PiecesOff plan = PlanPiecesOff(FPool, FKinds, FRaws, layout);
+    if (!plan.Complete)
+        return nullptr;
+    std::vector<Cut> cuts = CutsOf(plan);
+    if (fewestOnly) {
+        // The patterns split by taking pieces off may merge again.
+        std::vector<std::pair<size_t, int64_t>> split;
+        for (const Cut& cut : cuts)
+            if (const std::optional<size_t> at = AddToPool({cut.Raw, cut.Board, 1}))
+                split.emplace_back(*at, cut.Repeat);
+        if (split.size() == cuts.size()) {
+            const PiecesOff again = PlanPiecesOff(FPool, FKinds, FRaws, MergedPass(split));
+            if (again.Complete && again.Patterns() < cuts.size())
+                cuts = CutsOf(again);
         }
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return FPool[a].Use(FRaws) < FPool[b].Use(FRaws); });
-    // Each board of order[i] loses even[i][k] pieces of kind k, its first
-    // extra[i][k] boards one more.
-    std::vector<std::vector<int64_t>> even(order.size(), std::vector<int64_t>(FKinds.size(), 0));
-    std::vector<std::vector<int64_t>> extra = even;
-    for (size_t i = 0; i < order.size(); ++i) {
-        const int64_t boards = static_cast<int64_t>(chosen[order[i]]);
-        for (size_t k = 0; k < FKinds.size(); ++k)
-            if (surplus[k] > 0) {
-                even[i][k] = std::min(FPool[order[i]].Board.Counts[k], surplus[k] / boards);
-                surplus[k] -= even[i][k] * boards;
-            }
     }
-    for (size_t i = 0; i < order.size(); ++i) {
-        const int64_t boards = static_cast<int64_t>(chosen[order[i]]);
-        for (size_t k = 0; k < FKinds.size(); ++k)
-            if (surplus[k] > 0 && even[i][k] < FPool[order[i]].Board.Counts[k]) {
-                extra[i][k] = std::min(surplus[k], boards);
-                surplus[k] -= extra[i][k];
-            }
-    }
+    // Given only when better than every complete layout so far (which it
+    // then becomes).
+    if (!KeepBestPass(cuts, std::vector<int64_t>(FKinds.size(), 0),
+                      fewestOnly ? TPassOrder::Patterns : TPassOrder::LeastUsedBoard))
+        return nullptr;
+    return Write(question, cuts);
+}
+
+std::vector<TPatternSearch::Cut> TPatternSearch::CutsOf(const PiecesOff& plan) const
+{
     std::vector<Cut> cuts;
-    for (size_t i = 0; i < order.size(); ++i) {
-        const Cut& pooled = FPool[order[i]];
-        std::vector<int64_t> bounds{0, static_cast<int64_t>(chosen[order[i]])};
-        for (const int64_t e : extra[i])
-            if (e > 0)
-                bounds.push_back(e);
-        std::sort(bounds.begin(), bounds.end());
-        bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
+    for (size_t i = 0; i < plan.Order.size(); ++i) {
+        const Cut& pooled = FPool[plan.Order[i].first];
+        const std::vector<int64_t> bounds = plan.Bounds(i);
         for (size_t b = 0; b + 1 < bounds.size(); ++b) {
             std::vector<int64_t> off(FKinds.size(), 0);
             for (size_t k = 0; k < FKinds.size(); ++k)
-                off[k] = even[i][k] + (bounds[b] < extra[i][k] ? 1 : 0);
+                off[k] = plan.Even[i][k] + (bounds[b] < plan.Extra[i][k] ? 1 : 0);
             Cut copy{pooled.Raw, WithoutPieces(pooled.Board, off), bounds[b + 1] - bounds[b]};
             if (!copy.Board.Cuts.empty())
                 cuts.push_back(std::move(copy));
         }
     }
-    // Given only when better than every complete layout so far (which it
-    // then becomes).
-    if (!KeepBestPass(cuts, std::vector<int64_t>(FKinds.size(), 0)))
-        return nullptr;
-    return Write(question, cuts);
+    return cuts;
+}
+
+std::vector<std::pair<size_t, int64_t>> TPatternSearch::MergedPass(std::vector<std::pair<size_t, int64_t>> pass)
+{
+    // Pieces the layout cuts beyond those wanted, which a merged pattern
+    // need not cut again.
+    std::vector<int64_t> surplus(FKinds.size(), 0);
+    for (size_t k = 0; k < FKinds.size(); ++k)
+        surplus[k] = -FKinds[k].Demand;
+    for (const auto& [p, repeat] : pass)
+        for (size_t k = 0; k < FKinds.size(); ++k)
+            surplus[k] += repeat * FPool[p].Board.Counts[k];
+    // A merge is kept when the layout has fewer patterns after the pieces
+    // beyond those wanted came off. Pairs of patterns that failed to merge,
+    // by their place in the pool and boards, are not tried again.
+    size_t patterns = PlanPiecesOff(FPool, FKinds, FRaws, pass).Patterns();
+    std::set<std::tuple<size_t, int64_t, size_t, int64_t>> failed;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t a = 0; a < pass.size() && !merged; ++a)
+            for (size_t b = a + 1; b < pass.size() && !merged; ++b) {
+                const auto [pa, ra] = pass[a];
+                const auto [pb, rb] = pass[b];
+                const size_t raw = FPool[pa].Raw;
+                if (FPool[pb].Raw != raw || pa == pb || !failed.insert({pa, ra, pb, rb}).second)
+                    continue;
+                if (Limits && Limits->Reached(FWork))
+                    return pass;
+                // Only the kinds of the two patterns count; the pieces of
+                // a kind on each board of the merged pattern.
+                const int64_t boards = ra + rb;
+                std::vector<int64_t> counts(FKinds.size(), 0);
+                double area = 0;
+                for (const Cut* cut : {&FPool[pa], &FPool[pb]})
+                    for (const TCCut& piece : cut->Board.Cuts) {
+                        const auto k = static_cast<size_t>(piece.PartNo);
+                        if (counts[k] > 0)
+                            continue;
+                        const int64_t pieces = ra * FPool[pa].Board.Counts[k] + rb * FPool[pb].Board.Counts[k];
+                        counts[k] = (std::max<int64_t>(0, pieces - surplus[k]) + boards - 1) / boards;
+                        area += static_cast<double>(counts[k]) * FKinds[k].Area;
+                    }
+                ++FWork;
+                if (area > static_cast<double>(FRaws[raw].XSize) * FRaws[raw].YSize)
+                    continue;
+                std::optional<Pattern> pattern = PackBoard(FRaws[raw], counts);
+                if (!pattern)
+                    continue;
+                const std::optional<size_t> at = AddToPool({raw, std::move(*pattern), 1});
+                if (!at)
+                    return pass;
+                std::vector<std::pair<size_t, int64_t>> trial = pass;
+                trial.erase(trial.begin() + static_cast<std::ptrdiff_t>(b));
+                trial[a] = {*at, boards};
+                const PiecesOff plan = PlanPiecesOff(FPool, FKinds, FRaws, trial);
+                if (!plan.Complete || plan.Patterns() >= patterns)
+                    continue;
+                for (size_t k = 0; k < FKinds.size(); ++k)
+                    surplus[k] += boards * FPool[*at].Board.Counts[k] - ra * FPool[pa].Board.Counts[k] -
+                                  rb * FPool[pb].Board.Counts[k];
+                pass = std::move(trial);
+                patterns = plan.Patterns();
+                merged = true;
+            }
+    }
+    return pass;
 }
 
 void ReleaseThreadSolver()

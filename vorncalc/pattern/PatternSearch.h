@@ -66,16 +66,19 @@ public:
     // area, then the parts on the least used board, then patterns), when no
     // combination within the stock gives every piece, or when the limits
     // ended the solver before it found one. With fewestOnly, only the fewest
-    // patterns are sought, from the best layout so far.
+    // patterns are sought, from the best layout so far, also with patterns
+    // that merge two of its own (MergedPass); its least used board
+    // is not kept, and of layouts on as much area the one of fewer patterns
+    // is better.
     std::unique_ptr<TCSolution> Cover(TCQuestion& question, int32_t nodes, int32_t milliseconds,
                                       bool fewestOnly = false);
 
     // Takes a complete layout of the question found by another search into
     // the pool: its patterns become choices of the integer programme, and
     // the layout its start when it is better than every one so far (by the
-    // order that Cover gives). A layout of very many patterns and kinds is
-    // not taken.
-    void Adopt(const TCSolution& layout);
+    // order that Cover gives; with fewestPatterns, by board area, then
+    // patterns). A layout of very many patterns and kinds is not taken.
+    void Adopt(const TCSolution& layout, bool fewestPatterns = false);
 
     // The best complete layout so far (of the passes, the combinations and
     // what was adopted) with boards emptied: the pieces of the least used
@@ -129,6 +132,7 @@ public:
     };
     struct Pattern;
     struct Cut;
+    struct PiecesOff;
 
 private:
     // Fills boards one after the other until no board in stock takes a
@@ -151,6 +155,14 @@ private:
     bool PlaceLoose(std::vector<Cut>& cuts, size_t k, std::vector<int64_t>& loose);
     // The pattern's place in the pool, added unless the pool is full.
     std::optional<size_t> AddToPool(const Cut& cut);
+    // The complete layout (patterns of the pool and their boards) with
+    // pairs of its patterns cut as one pattern on their boards together,
+    // as long as one board takes the pieces of a pair (less those cut
+    // beyond the wanted) and fewer patterns are left once those come off.
+    // The merged patterns join the pool.
+    std::vector<std::pair<size_t, int64_t>> MergedPass(std::vector<std::pair<size_t, int64_t>> pass);
+    // The patterns of the plan, its pieces taken off.
+    std::vector<Cut> CutsOf(const PiecesOff& plan) const;
     // The prices of the pieces in the best combination of the pool's
     // patterns in fractions of boards (none when there is none).
     std::vector<double> PieceDuals();
@@ -160,10 +172,14 @@ private:
     // `keep`: a pattern cut at least once.
     std::vector<double> SolveCover(const std::vector<double>& first, double areaBound, int32_t nodes,
                                    int32_t milliseconds, std::optional<size_t> keep = std::nullopt);
+    // How KeepBestPass orders complete layouts on as much board area: by
+    // the parts' area on the least used board, then patterns; or by
+    // patterns, then that board.
+    enum class TPassOrder { LeastUsedBoard, Patterns };
     // Remembers a complete layout when it is the best so far by board area,
-    // then the parts' area on its least used board, then patterns; true
-    // when it is.
-    bool KeepBestPass(const std::vector<Cut>& cuts, const std::vector<int64_t>& demand);
+    // then by the order; true when it is.
+    bool KeepBestPass(const std::vector<Cut>& cuts, const std::vector<int64_t>& demand,
+                      TPassOrder order = TPassOrder::LeastUsedBoard);
     // The layout of the cuts, each kind's pieces shared out to its parts.
     std::unique_ptr<TCSolution> Write(TCQuestion& question, const std::vector<Cut>& cuts) const;
     Pattern Fill(const TCRawRecord& raw, bool along, const std::vector<int64_t>& demand,
