@@ -56,7 +56,8 @@ struct TSqueezeStart {
 
 // TPatternSearch::Dense aimed at the lower bound, restarted with other
 // tie-breaks and more work, for questions that need few boards; a later
-// round goes on with the restarts where the one before ended.
+// round goes on with the restarts where the one before ended, unless the
+// rounds stopped paying (TDenseProgress).
 struct TDenseStart {
     int32_t Round = 0;
     bool operator==(const TDenseStart&) const = default;
