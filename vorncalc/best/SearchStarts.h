@@ -89,7 +89,7 @@ TSearchStart StartAt(const std::vector<TSearchStart>& series, size_t i);
 // bound is then out of their reach. Shared by the threads.
 class TDenseProgress {
 public:
-    static constexpr int64_t kFirstShare = 1000000;
+    static constexpr int64_t kFirstShare = 2000000;
 
     // A restart's work and the pieces' area its layout left off the
     // bound's boards; false once the rounds stop.

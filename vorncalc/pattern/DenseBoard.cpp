@@ -57,7 +57,8 @@ struct TNode {
     uint64_t Placing = 0;  // the placed pieces: the sum of their kinds' keys
 };
 
-// The most children of one partial pattern a beam keeps.
+// The most children of one partial pattern a full beam keeps; every other
+// four restarts keep half as many, as each finds fillings the other misses.
 constexpr size_t kChildrenPerParent = 16;
 
 struct TChild {
@@ -320,12 +321,13 @@ bool TDenseSearch::Run(size_t width, uint32_t variant)
     // partial patterns, not a few with all their children. A beam with room
     // for more lets each have more, so that a wide enough one is exhaustive.
     std::vector<TChild> own;
+    const size_t perParent = variant / 4 % 2 == 1 ? kChildrenPerParent / 2 : kChildrenPerParent;
     bool cut = false;
     int64_t checked = FWork;
     while (!beam.empty()) {
         children.clear();
         seen.clear();
-        const size_t most = std::max(kChildrenPerParent, (width + beam.size() - 1) / beam.size());
+        const size_t most = std::max(perParent, (width + beam.size() - 1) / beam.size());
         for (size_t b = 0; b < beam.size(); ++b) {
             if (FWork - checked >= 4096) {
                 checked = FWork;
