@@ -257,6 +257,45 @@ TEST(PatternSearchTest, SqueezingEmptiesTheLeastUsedBoard)
 }
 
 // Three boards of 100 x 100:
+//   +--------+   +--------+   +--+
+//   |   M    |   |        |   |S |      L 100 x 45, M 100 x 30, N 100 x 60,
+//   +--------+   |   N    |   +--+      S 45 x 45
+//   |   L    |   |        |
+//   +--------+   +--------+
+// S fits on no board as it is, and every piece is larger than S; with S in
+// place of M, M goes beside N:
+//   +--+         +--------+
+//   |S |         |   M    |
+//   +--+-----+   +--------+
+//   |   L    |   |   N    |
+//   +--------+   +--------+
+TEST(PatternSearchTest, SqueezingMovesALargerPieceOnToMakeWay)
+{
+    for (const int32_t stages : {0, 2}) {
+        SCOPED_TRACE("stages " + std::to_string(stages));
+        TCQuestion q;
+        q.Raws = {Raw(0, 100, 100, -1)};
+        q.Parts = {Part(0, 100, 45, 1), Part(1, 100, 30, 1), Part(2, 100, 60, 1), Part(3, 45, 45, 1)};
+        for (TCPartRecord& part : q.Parts)
+            part.DirYX = false;
+        q.Arrange();
+        TCQuestion question = q;
+        TCSolution layout(question);
+        TCJob& first = AddJob(layout, q, 0, 1, true);
+        AddCut(first, PartAt(q, 0), 0, 0, 100, 45);
+        AddCut(first, PartAt(q, 1), 0, 45, 100, 30);
+        AddCut(AddJob(layout, q, 0, 1, true), PartAt(q, 2), 0, 0, 100, 60);
+        AddCut(AddJob(layout, q, 0, 1, true), PartAt(q, 3), 0, 0, 45, 45);
+        ASSERT_EQ(CheckLayout(q, layout), "");
+
+        TPatternSearch search(q, 1, true, stages);
+        search.Adopt(layout);
+        TCQuestion out = q;
+        ExpectAllOnTwoBoards(q, search.Squeeze(out).get(), stages);
+    }
+}
+
+// Three boards of 100 x 100:
 //   +-----+      +-----+      +--+--+
 //   |     |      |     |      |Q |Q |   P 60 x 100, two pieces
 //   |  P  |      |  P  |      +--+--+   Q 40 x 50, four pieces
@@ -313,6 +352,44 @@ TEST(PatternSearchTest, RuinAndRecreateSavesABoardNoSingleMoveSaves)
         if (repacked) {
             EXPECT_EQ(ScoreLayout(q, *repacked).Patterns, 1);
         }
+    }
+}
+
+// The three boards above among 30 boards that one piece F of 100 x 100
+// fills. Only the two boards with room (P and the Q board) can take the
+// loose pieces; in a few moves the ruin and recreate draws them by their
+// waste, where a draw at random of 1 or 2 of 32 boards seldom hits them.
+TEST(PatternSearchTest, RuinAndRecreateFindsTheBoardsWithRoomAmongFullOnes)
+{
+    constexpr int32_t kFull = 30;
+    TCQuestion q;
+    q.Raws = {Raw(0, 100, 100, -1)};
+    q.Parts = {Part(0, 100, 100, kFull), Part(1, 60, 100, 2), Part(2, 40, 50, 4)};
+    for (TCPartRecord& part : q.Parts)
+        part.DirYX = false;
+    q.Arrange();
+    TCQuestion question = q;
+    TCSolution layout(question);
+    AddCut(AddJob(layout, q, 0, kFull, true), PartAt(q, 0), 0, 0, 100, 100);
+    for (int board = 0; board < 2; ++board)
+        AddCut(AddJob(layout, q, 0, 1, true), PartAt(q, 1), 0, 0, 60, 100);
+    TCJob& small = AddJob(layout, q, 0, 1, true);
+    for (const int32_t x : {0, 40})
+        for (const int32_t y : {0, 50})
+            AddCut(small, PartAt(q, 2), x, y, 40, 50);
+    ASSERT_EQ(CheckLayout(q, layout), "");
+
+    for (const bool gather : {false, true}) {
+        SCOPED_TRACE(gather ? "waste gathered" : "loose pieces alone");
+        TPatternSearch search(q, 1, true);
+        search.Adopt(layout);
+        TCQuestion out = q;
+        EXPECT_EQ(search.Squeeze(out), nullptr);
+        const std::unique_ptr<TCSolution> repacked = search.Repack(out, 12, gather);
+        ASSERT_NE(repacked, nullptr);
+        EXPECT_EQ(CheckLayout(q, *repacked), "");
+        EXPECT_EQ(ScoreLayout(q, *repacked).Unplaced, 0);
+        EXPECT_EQ(ScoreLayout(q, *repacked).Boards, kFull + 2);
     }
 }
 

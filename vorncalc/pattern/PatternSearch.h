@@ -84,14 +84,16 @@ public:
     // what was adopted) with boards emptied: the pieces of the least used
     // board go onto the others, each board laid out anew with one more
     // piece, or with a piece in place of a smaller one that then moves on,
-    // until that board is empty; then the next least used. None when it
+    // or of a larger one that another board takes, until that board is
+    // empty; then the next least used. None when it
     // emptied no board, or when the limits ended it first.
     std::unique_ptr<TCSolution> Squeeze(TCQuestion& question);
 
     // The best complete layout so far with one board fewer, searched by
     // ruin and recreate: the least used board's pieces are loose, and again
-    // and again one or two boards at random are laid out anew together with
-    // the loose pieces, the pieces left over loose now. A move is kept when
+    // and again one or two boards are laid out anew together with the loose
+    // pieces, the pieces left over loose now (the boards drawn at random,
+    // every other move one of them with odds by its waste). A move is kept when
     // it leaves no more loose (by area, large pieces counting more) than
     // before it or than some moves ago (late acceptance); with `gather`, of
     // two moves that leave as much loose the one that gathers the waste on
@@ -150,9 +152,15 @@ private:
     // pieces, piece by piece, or by the dense packing; none when none was
     // found.
     std::optional<Pattern> PackBoard(const TCRawRecord& raw, const std::vector<int64_t>& counts);
-    // Puts one loose piece of kind k onto a board of the cuts, or in place
-    // of a smaller piece that becomes loose; false when no board takes it.
+    // Puts one loose piece of kind k onto a board of the cuts, in place of
+    // a smaller piece that becomes loose, or by PlaceMakingWay; false when
+    // no board takes it.
     bool PlaceLoose(std::vector<Cut>& cuts, size_t k, std::vector<int64_t>& loose);
+    // Puts one loose piece of kind k onto a board (of `order`, the boards
+    // with the most waste first) in place of a larger piece, which another
+    // board takes beside its own; false when no two boards do so.
+    bool PlaceMakingWay(std::vector<Cut>& cuts, const std::vector<size_t>& order, size_t k,
+                        std::vector<int64_t>& loose);
     // The pattern's place in the pool, added unless the pool is full.
     std::optional<size_t> AddToPool(const Cut& cut);
     // The complete layout (patterns of the pool and their boards) with

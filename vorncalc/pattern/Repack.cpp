@@ -9,10 +9,16 @@ namespace vorncalc {
 
 using namespace pattern;
 
+namespace {
+
+// Pieces of a board tried in a loose piece's place: the largest of those
+// smaller than it, or the smallest of those larger.
+constexpr size_t kMostSwaps = 4;
+
+}  // namespace
+
 bool TPatternSearch::PlaceLoose(std::vector<Cut>& cuts, size_t k, std::vector<int64_t>& loose)
 {
-    // Smaller pieces of a board tried in the loose piece's place.
-    constexpr size_t kMostSwaps = 4;
     std::vector<size_t> order(cuts.size());
     for (size_t c = 0; c < cuts.size(); ++c)
         order[c] = c;
@@ -54,6 +60,53 @@ bool TPatternSearch::PlaceLoose(std::vector<Cut>& cuts, size_t k, std::vector<in
             }
             if (FStopped)
                 return false;
+        }
+    }
+    return PlaceMakingWay(cuts, order, k, loose);
+}
+
+bool TPatternSearch::PlaceMakingWay(std::vector<Cut>& cuts, const std::vector<size_t>& order, size_t k,
+                                    std::vector<int64_t>& loose)
+{
+    const auto waste = [&](size_t c) { return cuts[c].BoardArea(FRaws) - cuts[c].Board.Area; };
+    for (const size_t c : order) {
+        std::vector<size_t> larger;
+        for (size_t q = 0; q < FKinds.size(); ++q)
+            if (cuts[c].Board.Counts[q] > 0 && FKinds[q].Area > FKinds[k].Area &&
+                std::any_of(order.begin(), order.end(),
+                            [&](size_t d) { return d != c && waste(d) >= FKinds[q].Area; }))
+                larger.push_back(q);
+        std::stable_sort(larger.begin(), larger.end(),
+                         [&](size_t a, size_t b) { return FKinds[a].Area < FKinds[b].Area; });
+        larger.resize(std::min(larger.size(), kMostSwaps));
+        for (const size_t q : larger) {
+            std::vector<int64_t> counts = cuts[c].Board.Counts;
+            --counts[q];
+            ++counts[k];
+            std::optional<Pattern> made = PackBoard(FRaws[cuts[c].Raw], counts);
+            if (FStopped)
+                return false;
+            if (!made)
+                continue;
+            // The order has the most waste first.
+            for (const size_t d : order) {
+                if (waste(d) < FKinds[q].Area)
+                    break;
+                if (d == c)
+                    continue;
+                std::vector<int64_t> more = cuts[d].Board.Counts;
+                ++more[q];
+                if (std::optional<Pattern> taken = PackBoard(FRaws[cuts[d].Raw], more)) {
+                    // d first: a board split off c goes to the end, where it
+                    // moves no index.
+                    RecutOneBoard(cuts, d, std::move(*taken));
+                    RecutOneBoard(cuts, c, std::move(*made));
+                    --loose[k];
+                    return true;
+                }
+                if (FStopped)
+                    return false;
+            }
         }
     }
     return false;
@@ -153,6 +206,14 @@ std::unique_ptr<TCSolution> TPatternSearch::Repack(TCQuestion& question, int32_t
             s -= static_cast<double>(cut.Repeat) * cut.Use(FRaws) * cut.Use(FRaws);
         return s;
     };
+    const auto byWaste = [&](const std::vector<Cut>& some) -> std::optional<size_t> {
+        std::vector<double> waste;
+        for (const Cut& cut : some)
+            waste.push_back(cut.BoardArea(FRaws) - cut.Board.Area);
+        if (std::all_of(waste.begin(), waste.end(), [](double w) { return w <= 0; }))
+            return std::nullopt;
+        return std::discrete_distribution<size_t>(waste.begin(), waste.end())(FRandom);
+    };
     TState now{weight(loose), spread(cuts)};
     std::vector<TState> history(kHistory, now);
     double leastWeight = now.Loose;
@@ -164,6 +225,13 @@ std::unique_ptr<TCSolution> TPatternSearch::Repack(TCQuestion& question, int32_t
             taken[c] = c;
         std::shuffle(taken.begin(), taken.end(), FRandom);
         taken.resize(std::min<size_t>(taken.size(), 1 + FRandom() % kMostTaken));
+        // Every other move one of them is drawn with odds by its waste:
+        // among many boards cut nearly full, a draw at random seldom brings
+        // the loose pieces together with the room they need.
+        if (FRandom() % 2 == 0)
+            if (const std::optional<size_t> roomy = byWaste(cuts);
+                roomy && std::find(taken.begin(), taken.end(), *roomy) == taken.end())
+                taken.front() = *roomy;
         std::vector<int64_t> demand = loose;
         std::vector<int32_t> stock(FRaws.size(), 0);
         double before = 0;
