@@ -164,6 +164,7 @@ void TBestCalc::RunStarts(const std::vector<TSearchStart>& series, const TClock&
     std::exception_ptr error;
     std::atomic<bool> failed{false};
     std::atomic<size_t> next{0};
+    TDenseProgress dense;
     const auto over = [&](size_t i, int64_t work, Clock::time_point deadline) {
         return failed || FLimits.StopRequested() || FBest.AtBound() ||
                (i > 0 && (FLimits.Reached(work) || (clock.Timed && Clock::now() >= deadline) || Limited(work)));
@@ -201,6 +202,7 @@ void TBestCalc::RunStarts(const std::vector<TSearchStart>& series, const TClock&
                         return clock.SolverMilliseconds(deadline, std::min(most, clock.CoverMost));
                     },
                 .IdleSeconds = clock.PatternIdle,
+                .Dense = &dense,
             };
             try {
                 if (RunStart(StartAt(series, i), context))

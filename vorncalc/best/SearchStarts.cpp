@@ -63,6 +63,25 @@ TSearchStart StartAt(const std::vector<TSearchStart>& series, size_t i)
     return TPatternStart{static_cast<int32_t>(kFirstFurtherSeed + further / 2)};
 }
 
+bool TDenseProgress::Add(int64_t work, double offBound)
+{
+    const std::lock_guard lock(FMutex);
+    FWork += work;
+    if (offBound < FClosest) {
+        FClosest = offBound;
+        FWorkAtClosest = FWork;
+    } else if (FWork - FWorkAtClosest > std::max(FWorkAtClosest, kFirstShare)) {
+        FStalled = true;
+    }
+    return !FStalled;
+}
+
+bool TDenseProgress::Stalled() const
+{
+    const std::lock_guard lock(FMutex);
+    return FStalled;
+}
+
 void TStartContext::Offer(std::unique_ptr<TCSolution> layout) const
 {
     Best.Offer(Index, std::move(layout), Greedy);
@@ -160,6 +179,10 @@ bool Run(const TDenseStart& s, const TStartContext& c)
     constexpr uint32_t kMostDoublings = 8, kMostTogetherDoublings = 8;
     if (c.Stages == 2)
         return false;
+    TDenseProgress own;
+    TDenseProgress& progress = c.Dense ? *c.Dense : own;
+    if (progress.Stalled())
+        return false;
     const int64_t bound = QuestionBound(c.Question).Boards;
     TPatternSearch search(c.Question, static_cast<uint32_t>(c.Index), true, c.Stages);
     // The first round, early in the series, holds a thread for the whole of
@@ -181,10 +204,13 @@ bool Run(const TDenseStart& s, const TStartContext& c)
         const int64_t work = together ? kFirstTogether << std::min(variant / 2, kMostTogetherDoublings)
                                       : kFirstWork << std::min(variant / 3, kMostDoublings);
         TCQuestion question = c.Question;
+        const int64_t done = search.Work();
         if (std::unique_ptr<TCSolution> layout =
                 search.Dense(question, static_cast<int32_t>(bound), work, variant, together))
             c.Offer(std::move(layout));
         else if (!together)
+            break;
+        if (!progress.Add(search.Work() - done, search.DenseShort()))
             break;
     }
     c.Work += search.Work();
