@@ -5,9 +5,11 @@
 // check.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 
 #include "QuestionBuilder.h"
+#include "vorncalc/best/SearchStarts.h"
 #include "vorncalc/model/Guillotine.h"
 #include "vorncalc/model/LayoutCheck.h"
 #include "vorncalc/pattern/DenseBoard.h"
@@ -186,6 +188,15 @@ TEST(DenseBoardTest, DoesNotClaimAPinwheel)
         // Guillotine cuts give at most 2200 of it (without the 10 x 30).
         EXPECT_EQ(p.Area, 2200);
     }
+    // Without a work limit the widening beam ends once it drops no partial
+    // pattern: a full beam keeps few children of each, a wide one all.
+    TDenseRequest request;
+    request.MostWork = std::numeric_limits<int64_t>::max();
+    int64_t work = 0;
+    bool ended = false;
+    EXPECT_EQ(PackDense(Board(50, 50), Kinds(pieces), Counts(pieces), request, work, ended).Area, 2200);
+    EXPECT_FALSE(ended);
+    EXPECT_LT(work, 100000);
 }
 
 TEST(DenseBoardTest, RandomFillingsPassTheLayoutCheck)
@@ -204,6 +215,31 @@ TEST(DenseBoardTest, RandomFillingsPassTheLayoutCheck)
         EXPECT_GT(p.Area, 0);
         for (size_t k = 0; k < pieces.size(); ++k)
             EXPECT_LE(p.Counts[k], pieces[k].Count);
+    }
+}
+
+TEST(DenseProgressTest, RoundsStopOnceTheWorkSinceTheirClosestLayoutExceedsTheWorkUpToIt)
+{
+    constexpr int64_t share = TDenseProgress::kFirstShare;
+    struct TRestart {
+        int64_t Work;
+        double OffBound;
+        bool GoesOn;
+    };
+    // A first share of work without a closer layout goes on; past it the
+    // rounds stop, for good, whatever comes after.
+    const std::vector<TRestart> stalling = {
+        {10, 500, true}, {share, 500, true}, {1, 600, false}, {1, 0, false}};
+    // A layout closer after much work allows as much again.
+    const std::vector<TRestart> progressing = {
+        {10, 500, true}, {share, 500, true}, {share, 400, true}, {2 * share, 450, true}, {11, 450, false}};
+    for (const auto& restarts : {stalling, progressing}) {
+        TDenseProgress progress;
+        for (size_t i = 0; i < restarts.size(); ++i) {
+            SCOPED_TRACE("restart " + std::to_string(i));
+            EXPECT_EQ(progress.Add(restarts[i].Work, restarts[i].OffBound), restarts[i].GoesOn);
+            EXPECT_EQ(progress.Stalled(), !restarts[i].GoesOn);
+        }
     }
 }
 

@@ -30,6 +30,12 @@ constexpr double kMostReserve = 2;
 // of fewer patterns.
 constexpr double kIdleShare = 0.1;
 
+// The part of the time limit one integer programme of a pattern start may
+// take where each piece is wanted once. It holds the solver, which the other
+// threads' pattern searches wait for, and on such orders it seldom finds a
+// layout late; the squeezes make better use of the time.
+constexpr double kCoverShare = 0.1;
+
 // Whether this thread runs a start on a thread lent to it, so that it may
 // pause in favour of another search's start.
 thread_local bool tLent = false;
@@ -68,6 +74,8 @@ struct TBestCalc::TClock {
     Clock::time_point End;
     Clock::time_point Deadline;
     double PatternIdle = 0;  // seconds a pattern search may stall; 0: no limit
+    // Most seconds of one integer programme of a start.
+    double CoverMost = std::numeric_limits<double>::infinity();
 
     bool OutOfTime() const { return Timed && Clock::now() >= Deadline; }
     // The integer programme's time until `until`, at most `most` seconds;
@@ -126,6 +134,8 @@ bool TBestCalc::Run()
         clock.Timed && repeats ? std::min(kMostReserve, kReserveShare * FParams.TimeLimit) : 0;
     clock.Deadline = clock.End - Seconds(reserve);
     clock.PatternIdle = clock.Timed && !repeats ? kIdleShare * FParams.TimeLimit : 0;
+    if (clock.Timed && !repeats)
+        clock.CoverMost = kCoverShare * FParams.TimeLimit;
     if (reserve > 0)
         FBest.KeepAlternatives();
     // The other threads go on with the starts to the end of the time while
@@ -154,6 +164,7 @@ void TBestCalc::RunStarts(const std::vector<TSearchStart>& series, const TClock&
     std::exception_ptr error;
     std::atomic<bool> failed{false};
     std::atomic<size_t> next{0};
+    TDenseProgress dense;
     const auto over = [&](size_t i, int64_t work, Clock::time_point deadline) {
         return failed || FLimits.StopRequested() || FBest.AtBound() ||
                (i > 0 && (FLimits.Reached(work) || (clock.Timed && Clock::now() >= deadline) || Limited(work)));
@@ -186,8 +197,12 @@ void TBestCalc::RunStarts(const std::vector<TSearchStart>& series, const TClock&
                 .Work = FWork,
                 .Ended = [&, i, deadline](int64_t done) { return ended(i, done, deadline); },
                 .Greedy = greedy,
-                .SolverMilliseconds = [&, deadline](double most) { return clock.SolverMilliseconds(deadline, most); },
+                .SolverMilliseconds =
+                    [&, deadline](double most) {
+                        return clock.SolverMilliseconds(deadline, std::min(most, clock.CoverMost));
+                    },
                 .IdleSeconds = clock.PatternIdle,
+                .Dense = &dense,
             };
             try {
                 if (RunStart(StartAt(series, i), context))

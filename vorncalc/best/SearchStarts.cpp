@@ -63,6 +63,25 @@ TSearchStart StartAt(const std::vector<TSearchStart>& series, size_t i)
     return TPatternStart{static_cast<int32_t>(kFirstFurtherSeed + further / 2)};
 }
 
+bool TDenseProgress::Add(int64_t work, double offBound)
+{
+    const std::lock_guard lock(FMutex);
+    FWork += work;
+    if (offBound < FClosest) {
+        FClosest = offBound;
+        FWorkAtClosest = FWork;
+    } else if (FWork - FWorkAtClosest > std::max(FWorkAtClosest, kFirstShare)) {
+        FStalled = true;
+    }
+    return !FStalled;
+}
+
+bool TDenseProgress::Stalled() const
+{
+    const std::lock_guard lock(FMutex);
+    return FStalled;
+}
+
 void TStartContext::Offer(std::unique_ptr<TCSolution> layout) const
 {
     Best.Offer(Index, std::move(layout), Greedy);
@@ -160,24 +179,38 @@ bool Run(const TDenseStart& s, const TStartContext& c)
     constexpr uint32_t kMostDoublings = 8, kMostTogetherDoublings = 8;
     if (c.Stages == 2)
         return false;
+    TDenseProgress own;
+    TDenseProgress& progress = c.Dense ? *c.Dense : own;
+    if (progress.Stalled())
+        return false;
     const int64_t bound = QuestionBound(c.Question).Boards;
     TPatternSearch search(c.Question, static_cast<uint32_t>(c.Index), true, c.Stages);
-    if (!search.Usable() || bound < 1 || bound > kMostBoards)
+    // The first round, early in the series, holds a thread for the whole of
+    // a short time limit; it is kept for orders of few boards, where it
+    // meets the bound quickly. Larger ones begin their restarts a round
+    // later, after the series, so that both threads search patterns and
+    // repack early.
+    constexpr int64_t kMostBoardsEarly = 14;
+    const int32_t round = bound > kMostBoardsEarly ? s.Round - 1 : s.Round;
+    if (!search.Usable() || bound < 1 || bound > kMostBoards || round < 0)
         return false;
     const int64_t before = c.Work;
     const TSearchLimits limits([&](int64_t work) { return c.Ended(before + work); });
     search.Limits = &limits;
-    const uint32_t first = static_cast<uint32_t>(s.Round) * kRestarts;
+    const uint32_t first = static_cast<uint32_t>(round) * kRestarts;
     for (uint32_t restart = first; restart < first + kRestarts && !c.Ended(before + search.Work()); ++restart) {
         const bool together = restart % 4 == 3;
         const uint32_t variant = together ? restart / 4 : restart - (restart + 1) / 4;
         const int64_t work = together ? kFirstTogether << std::min(variant / 2, kMostTogetherDoublings)
                                       : kFirstWork << std::min(variant / 3, kMostDoublings);
         TCQuestion question = c.Question;
+        const int64_t done = search.Work();
         if (std::unique_ptr<TCSolution> layout =
                 search.Dense(question, static_cast<int32_t>(bound), work, variant, together))
             c.Offer(std::move(layout));
         else if (!together)
+            break;
+        if (!progress.Add(search.Work() - done, search.DenseShort()))
             break;
     }
     c.Work += search.Work();

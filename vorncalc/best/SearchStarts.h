@@ -7,7 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <mutex>
 #include <variant>
 #include <vector>
 
@@ -54,7 +56,9 @@ struct TSqueezeStart {
 
 // TPatternSearch::Dense aimed at the lower bound, restarted with other
 // tie-breaks and more work, for questions that need few boards; a later
-// round goes on with the restarts where the one before ended.
+// round goes on with the restarts where the one before ended, unless the
+// rounds stopped paying (TDenseProgress). Questions of more than a handful
+// of boards skip the first round, early in the series.
 struct TDenseStart {
     int32_t Round = 0;
     bool operator==(const TDenseStart&) const = default;
@@ -80,6 +84,26 @@ std::vector<TSearchStart> StartSeries(const TBeamStart& own, int32_t stages = 0)
 // boards.
 TSearchStart StartAt(const std::vector<TSearchStart>& series, size_t i);
 
+// How close the rounds of dense boards of one search came to the lower
+// bound, and at what work: they stop for good once the work since their
+// closest layout exceeds the work up to it (and a first share), as the
+// bound is then out of their reach. Shared by the threads.
+class TDenseProgress {
+public:
+    static constexpr int64_t kFirstShare = 2000000;
+
+    // A restart's work and the pieces' area its layout left off the
+    // bound's boards; false once the rounds stop.
+    bool Add(int64_t work, double offBound);
+    bool Stalled() const;
+
+private:
+    mutable std::mutex FMutex;
+    double FClosest = std::numeric_limits<double>::infinity();
+    int64_t FWork = 0, FWorkAtClosest = 0;
+    bool FStalled = false;
+};
+
 // What a start runs with.
 struct TStartContext {
     const TCQuestion& Question;
@@ -99,6 +123,8 @@ struct TStartContext {
     // board area; 0: no such limit, only a count of passes without any
     // better layout.
     double IdleSeconds = 0;
+    // Shared by the rounds of dense boards; none: each round on its own.
+    TDenseProgress* Dense = nullptr;
 
     void Offer(std::unique_ptr<TCSolution> layout) const;
 };

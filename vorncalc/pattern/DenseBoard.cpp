@@ -57,6 +57,10 @@ struct TNode {
     uint64_t Placing = 0;  // the placed pieces: the sum of their kinds' keys
 };
 
+// The most children of one partial pattern a full beam keeps; every other
+// four restarts keep half as many, as each finds fillings the other misses.
+constexpr size_t kChildrenPerParent = 16;
+
 struct TChild {
     TNode Node;
     int32_t From;  // its parent's place in the beam
@@ -300,11 +304,30 @@ bool TDenseSearch::Run(size_t width, uint32_t variant)
         return h;
     };
     const auto worse = [](const TChild& a, const TChild& b) { return a.Score < b.Score; };
+    // Keeps the child among the best `most` of the heap; false when it is
+    // not among them.
+    const auto keep = [&](std::vector<TChild>& heap, size_t most, const TChild& c) {
+        if (heap.size() == most && !(c.Score < heap.front().Score))
+            return false;
+        if (heap.size() == most) {
+            std::pop_heap(heap.begin(), heap.end(), worse);
+            heap.pop_back();
+        }
+        heap.push_back(c);
+        std::push_heap(heap.begin(), heap.end(), worse);
+        return true;
+    };
+    // The best children of one partial pattern: a full beam holds many
+    // partial patterns, not a few with all their children. A beam with room
+    // for more lets each have more, so that a wide enough one is exhaustive.
+    std::vector<TChild> own;
+    const size_t perParent = variant / 4 % 2 == 1 ? kChildrenPerParent / 2 : kChildrenPerParent;
     bool cut = false;
     int64_t checked = FWork;
     while (!beam.empty()) {
         children.clear();
         seen.clear();
+        const size_t most = std::max(perParent, (width + beam.size() - 1) / beam.size());
         for (size_t b = 0; b < beam.size(); ++b) {
             if (FWork - checked >= 4096) {
                 checked = FWork;
@@ -317,6 +340,7 @@ bool TDenseSearch::Run(size_t width, uint32_t variant)
             for (const TItem& it : FItems)
                 if (l[it.Kind] > 0)
                     smallest = {std::min(smallest.W, it.W), std::min(smallest.H, it.H)};
+            own.clear();
             for (int32_t i = 0; i < static_cast<int32_t>(FItems.size()); ++i)
                 for (const THow how : {THow::OnStack, THow::NewStack, THow::NewStrip, THow::NewBoard}) {
                     if ((n.How == THow::Root && how != THow::NewStrip) || (how == THow::NewBoard && F.Boards == 1))
@@ -336,19 +360,15 @@ bool TDenseSearch::Run(size_t width, uint32_t variant)
                                          static_cast<double>(std::max<int64_t>(c.Waste + c.PlacedPadded, 1));
                     double score = lean > 0 ? (waste + 1e-9) / std::pow(static_cast<double>(c.Placed), lean) : waste;
                     score *= itemNoise[static_cast<size_t>(i)];
-                    if (children.size() == width && !(score < children.front().Score)) {
+                    if (!keep(own, most, {c, static_cast<int32_t>(b), score}))
                         cut = true;
-                        continue;
-                    }
-                    if (!seen.insert(alike(c)).second)
-                        continue;
-                    if (children.size() == width) {
-                        std::pop_heap(children.begin(), children.end(), worse);
-                        children.pop_back();
-                    }
-                    children.push_back({c, static_cast<int32_t>(b), score});
-                    std::push_heap(children.begin(), children.end(), worse);
                 }
+            for (const TChild& c : own) {
+                if (children.size() == width && !(c.Score < children.front().Score))
+                    cut = true;
+                else if (seen.insert(alike(c.Node)).second)
+                    keep(children, width, c);
+            }
         }
         std::sort_heap(children.begin(), children.end(), worse);
         std::vector<int32_t> next;

@@ -14,7 +14,8 @@
 // cut is left to saw off. A partial pattern whose waste (with the room no
 // piece left fits into) exceeds what the request allows, or that can no
 // longer beat the best filling found, is dropped, and partial patterns
-// alike take one place in the beam. The beam widens (1, 2, 4, ...) until
+// alike take one place in the beam; a full beam keeps at most a few
+// children of each partial pattern. The beam widens (1, 2, 4, ...) until
 // every piece is placed, the search was exhaustive, or its work or the
 // limits end it. Deterministic: only the work count and the limits end it.
 #pragma once

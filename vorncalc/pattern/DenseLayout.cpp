@@ -11,6 +11,9 @@ using namespace pattern;
 std::unique_ptr<TCSolution> TPatternSearch::Dense(TCQuestion& question, int32_t boards, int64_t work,
                                                   uint32_t variant, bool together)
 {
+    FDenseShort = 0;
+    for (const Kind& kind : FKinds)
+        FDenseShort += kind.Area * static_cast<double>(kind.Demand);
     if (FRaws.size() != 1)
         return nullptr;
     std::vector<Cut> cuts = together ? DenseTogether(boards, work, variant) : DenseOneByOne(boards, work, variant);
@@ -60,6 +63,8 @@ std::vector<TPatternSearch::Cut> TPatternSearch::DenseOneByOne(int32_t boards, i
             demand[k] -= p.Counts[k];
         if (stock > 0)
             --stock;
+        if (std::ssize(cuts) < boards)
+            FDenseShort -= p.Area;
         cuts.push_back({0, std::move(p), 1});
     }
     return cuts;
@@ -88,6 +93,7 @@ std::vector<TPatternSearch::Cut> TPatternSearch::DenseTogether(int32_t boards, i
     FStopped = ended;
     std::vector<Cut> cuts;
     for (Pattern& p : patterns) {
+        FDenseShort -= p.Area;
         for (size_t k = 0; k < FKinds.size(); ++k)
             demand[k] -= p.Counts[k];
         cuts.push_back({0, std::move(p), 1});

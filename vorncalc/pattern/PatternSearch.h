@@ -115,6 +115,9 @@ public:
     // ran out, or when the limits ended it.
     std::unique_ptr<TCSolution> Dense(TCQuestion& question, int32_t boards, int64_t work, uint32_t variant,
                                       bool together);
+    // How far the last Dense call stayed from its aim: the area of the
+    // pieces not on its first `boards` boards (0: the aim was met).
+    double DenseShort() const { return FDenseShort; }
 
     // Work so far: hundreds of knapsack table entries filled.
     int64_t Work() const { return FWork; }
@@ -212,6 +215,7 @@ private:
     int64_t FWork = 0;
     bool FUsable = false;
     bool FStopped = false;
+    double FDenseShort = 0;
 };
 
 // Frees what the integer programme's solver keeps for the calling thread; a
