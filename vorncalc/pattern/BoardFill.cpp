@@ -18,15 +18,6 @@ using namespace pattern;
 
 namespace {
 
-// What is left on an extent beside pieces (`gap`) either disappears in one
-// kerf or is wide enough for the saw to take off. With a minimum cut a
-// sliver is not left at all: two slivers, one in a strip and one beyond it,
-// would add up to waste that one kerf does not take.
-bool GapFits(int64_t gap, int32_t kerf, int32_t minCut)
-{
-    return gap >= 0 && (gap == 0 || (minCut == 0 && gap <= kerf) || gap >= int64_t{kerf} + minCut);
-}
-
 // A column of a strip: Count pieces of one kind's shape stacked.
 struct TColumn {
     int32_t Kind, Shape, Count;

@@ -28,11 +28,7 @@ struct TDenseFrame {
     bool Along;
     int32_t Boards;  // the most boards
 
-    bool Fits(int64_t gap) const
-    {
-        return gap >= 0 &&
-               (gap == 0 || (MinCut == 0 && gap <= Kerf) || gap >= int64_t{Kerf} + MinCut);
-    }
+    bool Fits(int64_t gap) const { return GapFits(gap, Kerf, MinCut); }
     int64_t PaddedBoard() const { return (int64_t{W} + Kerf) * (int64_t{H} + Kerf); }
 };
 

@@ -29,9 +29,7 @@ std::vector<TPatternSearch::Cut> TPatternSearch::DenseOneByOne(int32_t boards, i
     const TCRawRecord& raw = FRaws.front();
     const int32_t kerf = raw.CutWidth;
     const int64_t board = PaddedBoardArea(raw);
-    std::vector<int64_t> demand;
-    for (const Kind& kind : FKinds)
-        demand.push_back(kind.Demand);
+    std::vector<int64_t> demand = Demands();
     int64_t slack = int64_t{boards} * board - PaddedArea(FKinds, demand, kerf);
     int64_t stock = raw.Quantity;
     std::vector<Cut> cuts;
@@ -75,9 +73,7 @@ std::vector<TPatternSearch::Cut> TPatternSearch::DenseTogether(int32_t boards, i
     const TCRawRecord& raw = FRaws.front();
     if (raw.Quantity >= 0)
         boards = std::min(boards, raw.Quantity);
-    std::vector<int64_t> demand;
-    for (const Kind& kind : FKinds)
-        demand.push_back(kind.Demand);
+    std::vector<int64_t> demand = Demands();
     const TDenseRequest request{.MostWaste = boards * PaddedBoardArea(raw) - PaddedArea(FKinds, demand, raw.CutWidth),
                                 .MostWork = work,
                                 .Variant = variant,

@@ -37,6 +37,15 @@ using Kind = TPatternSearch::Kind;
 using Shape = TPatternSearch::Shape;
 using Cut = TPatternSearch::Cut;
 
+// What is left on an extent beside pieces (`gap`) either disappears in one
+// kerf or is wide enough for the saw to take off. With a minimum cut a
+// sliver is not left at all: two slivers, one in a strip and one beyond it,
+// would add up to waste that one kerf does not take.
+inline bool GapFits(int64_t gap, int32_t kerf, int32_t minCut)
+{
+    return gap >= 0 && (gap == 0 || (minCut == 0 && gap <= kerf) || gap >= int64_t{kerf} + minCut);
+}
+
 // The area of the largest of the raws' boards.
 double LargestBoardArea(const std::vector<TCRawRecord>& raws);
 

@@ -116,17 +116,26 @@ struct TPatternSearch::PiecesOff {
 
 namespace {
 
+// Pieces of each kind the layout (pool places and boards) cuts beyond those
+// wanted; negative: too few.
+std::vector<int64_t> SurplusOf(const std::vector<Cut>& pool, const std::vector<Kind>& kinds,
+                               const std::vector<std::pair<size_t, int64_t>>& layout)
+{
+    std::vector<int64_t> surplus(kinds.size(), 0);
+    for (size_t k = 0; k < kinds.size(); ++k)
+        surplus[k] = -kinds[k].Demand;
+    for (const auto& [p, boards] : layout)
+        for (size_t k = 0; k < kinds.size(); ++k)
+            surplus[k] += boards * pool[p].Board.Counts[k];
+    return surplus;
+}
+
 TPatternSearch::PiecesOff PlanPiecesOff(const std::vector<Cut>& pool, const std::vector<Kind>& kinds,
                                         const std::vector<TCRawRecord>& raws,
                                         std::vector<std::pair<size_t, int64_t>> layout)
 {
     const size_t n = kinds.size();
-    std::vector<int64_t> surplus(n, 0);
-    for (size_t k = 0; k < n; ++k)
-        surplus[k] = -kinds[k].Demand;
-    for (const auto& [p, boards] : layout)
-        for (size_t k = 0; k < n; ++k)
-            surplus[k] += boards * pool[p].Board.Counts[k];
+    std::vector<int64_t> surplus = SurplusOf(pool, kinds, layout);
     std::stable_sort(layout.begin(), layout.end(),
                      [&](const auto& a, const auto& b) { return pool[a.first].Use(raws) < pool[b.first].Use(raws); });
     TPatternSearch::PiecesOff plan;
@@ -145,17 +154,12 @@ TPatternSearch::PiecesOff PlanPiecesOff(const std::vector<Cut>& pool, const std:
             boards.push_back(order[i].second);
             counts.push_back(count(i, k));
         }
+        // What is left is then less than the boards of each pattern that
+        // has pieces of the kind left: no more comes off evenly.
         const std::vector<int64_t> off = EvenlyOff(boards, counts, surplus[k]);
         for (size_t i = 0; i < order.size(); ++i) {
             even[i][k] = off[i];
             surplus[k] -= off[i] * boards[i];
-        }
-        // Whatever is left is then less than the boards of each pattern
-        // that has pieces of the kind left.
-        for (size_t i = 0; i < order.size(); ++i) {
-            const int64_t more = std::min(counts[i] - even[i][k], surplus[k] / boards[i]);
-            even[i][k] += more;
-            surplus[k] -= more * boards[i];
         }
     }
     // What is left comes off the boards a pattern is split at already where
@@ -215,9 +219,7 @@ void TPatternSearch::Adopt(const TCSolution& layout, bool fewestPatterns)
     if (static_cast<double>(layout.Jobs.Count()) * static_cast<double>(FKinds.size()) > kMostCounts)
         return;
     std::vector<Cut> cuts;
-    std::vector<int64_t> demand;
-    for (const Kind& kind : FKinds)
-        demand.push_back(kind.Demand);
+    std::vector<int64_t> demand = Demands();
     for (const TCJob* job : layout.Jobs.InOrder()) {
         if (job->Cuts.Count() == 0)
             continue;
@@ -599,12 +601,7 @@ std::vector<std::pair<size_t, int64_t>> TPatternSearch::MergedPass(std::vector<s
 {
     // Pieces the layout cuts beyond those wanted, which a merged pattern
     // need not cut again.
-    std::vector<int64_t> surplus(FKinds.size(), 0);
-    for (size_t k = 0; k < FKinds.size(); ++k)
-        surplus[k] = -FKinds[k].Demand;
-    for (const auto& [p, repeat] : pass)
-        for (size_t k = 0; k < FKinds.size(); ++k)
-            surplus[k] += repeat * FPool[p].Board.Counts[k];
+    std::vector<int64_t> surplus = SurplusOf(FPool, FKinds, pass);
     // A merge is kept when the layout has fewer patterns after the pieces
     // beyond those wanted came off. Pairs of patterns that failed to merge,
     // by their place in the pool and boards, are not tried again.

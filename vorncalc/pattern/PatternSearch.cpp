@@ -260,6 +260,14 @@ void TPatternSearch::Improve(std::vector<Cut>& cuts, std::vector<int32_t>& stock
     }
 }
 
+std::vector<int64_t> TPatternSearch::Demands() const
+{
+    std::vector<int64_t> demand;
+    for (const Kind& kind : FKinds)
+        demand.push_back(kind.Demand);
+    return demand;
+}
+
 std::unique_ptr<TCSolution> TPatternSearch::Next(TCQuestion& question)
 {
     std::vector<double> values = FValues;
@@ -279,9 +287,7 @@ std::unique_ptr<TCSolution> TPatternSearch::Next(TCQuestion& question)
         for (double& v : values)
             v *= noise(FRandom);
     }
-    std::vector<int64_t> demand;
-    for (const Kind& kind : FKinds)
-        demand.push_back(kind.Demand);
+    std::vector<int64_t> demand = Demands();
     std::vector<int32_t> stock;
     for (const TCRawRecord& raw : FRaws)
         stock.push_back(raw.Quantity);

@@ -137,6 +137,8 @@ public:
     struct PiecesOff;
 
 private:
+    // The pieces wanted of each kind.
+    std::vector<int64_t> Demands() const;
     // Fills boards one after the other until no board in stock takes a
     // piece still wanted; demand and stock are left with what remains.
     std::vector<Cut> Build(std::vector<int64_t>& demand, std::vector<int32_t>& stock,
